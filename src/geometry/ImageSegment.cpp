@@ -25,9 +25,8 @@ CFixedNumber CImageSegment::SignedDistanceToPoint(CImagePoint point) const {
     const int distance = SegmentPointDistance(point, start, end);
     if (distance == 0)
         return 0_fx;
-    // A segment whose ends meet has no direction to tell a side by: its check ends the rule. The interpreter's own
-    // account of this operation answers the plain distance there instead; the rule library's account, which lists
-    // this end of the run among its edge cases, is the one followed, so that the operation means one thing.
+    // A segment whose ends meet has no direction to tell a side by: its check ends the rule. The interpreter's row
+    // for this distance never asks it so: for such a segment the row gives the distance with no sign.
     const bool onDecreasingSide = SignedDistanceToLine(point, start, DirectionUnchecked()) < 0;
     return FixedFromInt(onDecreasingSide ? -distance : distance);
 }

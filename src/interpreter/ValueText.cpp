@@ -1,5 +1,7 @@
 #include "interpreter/ValueText.h"
 
+#include <algorithm>
+
 #include "classify/patterns/RecVariant.h"
 #include "classify/structural/rules/RuleContext.h"
 #include "geometry/NumberText.h"
@@ -94,9 +96,15 @@ std::u16string ValueText(const CDiffFeaturesVector* value) {
 std::u16string ValueText(CCalligraphAnalyzerContext* value) {
     if (value == nullptr)
         return u"Null";
-    // The file name of a font type cannot hold the hyphen that its name has. Other names, such as those of the
-    // magnetic fonts, are shown as they stand: a trace must not fail on a pattern set it did not foresee.
-    return value->FontType() == u"OCR_B" ? u"OCR-B" : value->FontType();
+    // The file name of a font type cannot hold the hyphen that its name has. The name comes from the engine's own
+    // choice of pattern set, never from a page or a file, so a font type without a text here is a mistake of ours.
+    static constexpr std::u16string_view Shown[] = {u"Normal",  u"Bold",       u"Italic",
+                                                    u"Printer", u"Typewriter", u"Underline"};
+    const std::u16string& fontType = value->FontType();
+    if (fontType == u"OCR_B")
+        return u"OCR-B";
+    CVX_ASSERT(std::ranges::find(Shown, fontType) != std::end(Shown));
+    return fontType;
 }
 
 std::u16string ValueText(const Cvx::CPtr<CRecognizerImage>& value) {

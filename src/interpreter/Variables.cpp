@@ -9,12 +9,13 @@ namespace {
 
 /// A copy of a variable, for a tracer. Objects and records that it points to are shared with the variable.
 template <class S>
-class CVariableWrapper final : public Qel::IQelVariableWrapper {
+class CQelVariableWrapper final : public Qel::IQelVariableWrapper {
 public:
-    CVariableWrapper() = default;
-    explicit CVariableWrapper(S value) : assigned(true), value(std::move(value)) {}
+    CQelVariableWrapper() = default;
+    explicit CQelVariableWrapper(S value) : assigned(true), value(std::move(value)) {}
 
     std::u16string ValueText() const override { return assigned ? Interp::ValueText(value) : u"???"; }
+    void Reserved(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
 
 private:
     bool assigned = false;
@@ -25,7 +26,7 @@ private:
 
 template <class V>
 Cvx::CPtr<Qel::IQelVariableWrapper> CVariable<V>::MakeWrapper() const {
-    using CWrapper = CVariableWrapper<decltype(SnapshotOf(value))>;
+    using CWrapper = CQelVariableWrapper<decltype(SnapshotOf(value))>;
     if (!assigned)
         return Cvx::MakeObject<CWrapper>();
     return Cvx::MakeObject<CWrapper>(SnapshotOf(value));

@@ -7,6 +7,7 @@
 // by the four bytes of a whole word, for literals and offsets.
 
 #include "classify/patterns/RecVariant.h"
+#include "classify/raster/RasterPatterns.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
 #include "classify/structural/rules/RuleContext.h"
@@ -96,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const auto rule = Interp::InterpretRule(library, assembly->Code(0), 0);
     const CMetricImage image{ImageOf(pattern, width, height), {0, 0, width, height}, height, 20, 1};
-    CCalligraphAnalyzerContext context(Cvx::MakeObject<CRecognizerImage>(image), u"Normal", {});
+    const CRasterPatterns noRaster(u"Normal");
+    CCalligraphAnalyzerContext context(Cvx::MakeObject<CRecognizerImage>(image), u"Normal", {.raster = &noRaster});
     // The host drops what a failing rule said, whatever it raised: a rule's checks end its run with an assertion when
     // the image does not suit it. A fault here is what the sanitizers see, or a run without end.
     try {

@@ -2,6 +2,7 @@
 
 #include "Codes.h"
 #include "InterpreterFixture.h"
+#include "classify/raster/RasterPatterns.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "interpreter/InterpretedRule.h"
 #include "rules/kit/DiffRun.h"
@@ -73,12 +74,14 @@ TEST_F(CompiledTwinTest, MeasuresWhatTheCompiledRuleMeasures) {
     const Qel::CQelCode& code = Program(TwinProgram());
     int glyphs = 0;
     std::set<int32_t> ratios;
+    const CRasterPatterns noRaster(u"Normal");
     for (const char* font : {SerifFont, HeavySansFont}) {
         for (const char character : std::string_view("0123456789acegkmosxzABHPQ")) {
             const CRenderedLine line = RenderLine(std::string(1, character), {.font = font});
             const CMetricImage metric(line.image, {0, 0, line.image.Width(), line.image.Height()}, line.baseLine,
                                       line.xHeight, 3);
-            CCalligraphAnalyzerContext glyph(Cvx::MakeObject<CRecognizerImage>(metric), u"Normal", {});
+            CCalligraphAnalyzerContext glyph(Cvx::MakeObject<CRecognizerImage>(metric), u"Normal",
+                                             {.raster = &noRaster});
             CRecVariant first;
             CRecVariant second;
             first.grapheme = "3"_grapheme;

@@ -131,5 +131,29 @@ TEST_F(OperandsTest, ConditionEvaluatorReadsOneOperation) {
     EXPECT_EQ(Interp::OperationLibrary(OperationLibraryId::First).interpreters[0], nullptr);
 }
 
+/// Whether the table object of each type slot in the descriptor holds that type's table.
+template <size_t... Slots>
+bool HoldTheirTables(const Qel::CQelOperationLibrary& library, std::index_sequence<0, Slots...>) {
+    const auto holds = [&]<size_t Slot>() {
+        using Interpreter = Interp::CQelInterpreter<static_cast<Type>(Slot)>;
+        const auto& operations = static_cast<const Interpreter*>(library.interpreters[Slot])->operations;
+        const auto table = Interp::Table<static_cast<Type>(Slot)>();
+        return operations.data() == table.data() && operations.size() == table.size();
+    };
+    return (holds.template operator()<Slots>() && ...);
+}
+
+TEST_F(OperandsTest, EachInstanceHasItsOwnTableObjectsWithTheOperationsOfTheirTypes) {
+    const auto& first = Interp::OperationLibrary(OperationLibraryId::First);
+    const auto& second = Interp::OperationLibrary(OperationLibraryId::Second);
+    for (const auto* library : {&first, &second}) {
+        EXPECT_EQ(library->typeCount, 32u);
+        EXPECT_TRUE(HoldTheirTables(*library, std::make_index_sequence<Qel::TypeSlotCount>()));
+    }
+    EXPECT_EQ(static_cast<const Interp::CQelInterpreter<Type::Length>*>(first.interpreters[5])->operations.size(), 90u);
+    for (size_t slot = 1; slot < first.interpreters.size(); ++slot)
+        EXPECT_NE(first.interpreters[slot], second.interpreters[slot]) << slot;
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

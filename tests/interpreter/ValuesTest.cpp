@@ -36,6 +36,15 @@ TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
     EXPECT_EQ(WrapperText(Cvx::MakeObject<CConnectedContour>()), u"Undefined");
     EXPECT_EQ(WrapperText(image), u"(0, 0) - (13, 19)");
     EXPECT_EQ(WrapperText(&context), u"Normal");
+    // A font type that has no text is a mistake of the engine, not a name to show.
+    for (const auto& [fontType, text] :
+         {std::pair(u"OCR_B", u"OCR-B"), {u"Underline", u"Underline"}, {u"Gothic", u""}}) {
+        CCalligraphAnalyzerContext other(image, fontType, {});
+        if (*text == u'\0')
+            EXPECT_THROW(WrapperText(&other), Cvx::CAssertionFailure);
+        else
+            EXPECT_EQ(WrapperText(&other), text);
+    }
     EXPECT_EQ(WrapperText(CImageArc()), u"Undefined");
     EXPECT_EQ(WrapperText(CImageStick()), u"Undefined");
     EXPECT_EQ(WrapperText(std::make_shared<CStickExtractionParams>(

@@ -5,6 +5,7 @@
 #include "RuleSamples.h"
 #include "classify/contour/ContourPatterns.h"
 #include "classify/omnifont/OmnifontPatterns.h"
+#include "classify/raster/RasterPatterns.h"
 #include "platform/corvix/Errors.h"
 #include "rules/b/ModuleB.h"
 #include "rules/kit/DiffRun.h"
@@ -169,10 +170,11 @@ TEST(RuleKit, AnImageWithoutInkIsMeasuredFromTheEmptyRectangle) {
 }
 
 TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
+    const CRasterPatterns raster(u"Normal");
     const COmnifontPatterns omnifont(u"Normal");
     const CContourPatterns contour(u"Normal");
     CCalligraphAnalyzerContext context(SampleFromArt(Cup).Context().TouchImage(), u"Normal",
-                                       {.omnifont = &omnifont, .contour = &contour});
+                                       {.raster = &raster, .omnifont = &omnifont, .contour = &contour});
     CRecVariant first{.omnifont = {40, 10}, .raster = {30, 10}, .contour = {20, 30}};
     CRecVariant second{.omnifont = {33, 20}, .raster = {35, 20}, .contour = {19, 20}};
     for (const RecVariantFlag block : {RVF_Omnifont, RVF_Raster, RVF_Contour}) {
@@ -188,10 +190,11 @@ TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
 
 // All three distances must point the same way, the first reading's being smaller, for a side to win.
 TEST(RuleKit, ThePairIsSettledWhenEveryClassifierFindsTheSameReadingNearer) {
+    const CRasterPatterns raster(u"Normal");
     const COmnifontPatterns omnifont(u"Normal");
     const CContourPatterns contour(u"Normal");
     CCalligraphAnalyzerContext context(SampleFromArt(Cup).Context().TouchImage(), u"Normal",
-                                       {.omnifont = &omnifont, .contour = &contour});
+                                       {.raster = &raster, .omnifont = &omnifont, .contour = &contour});
     static constexpr DiffRule& Decide = *[](CDiffRun& pair) {
         if (!pair.DecideByDistances())
             pair.PushCount(1);

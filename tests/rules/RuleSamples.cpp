@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "classify/raster/RasterPatterns.h"
 #include "platform/corvix/Random.h"
 
 namespace Draveth::Testing {
@@ -74,7 +75,9 @@ CCalligraphAnalyzerContext CRuleSample::Context(int left, int top) const {
     const CMetricImage metric(pixels, {left, top, left + pixels.Width(), top + pixels.Height()}, baseLine, letterHeight,
                               std::max(1, letterHeight / 8), CMetricImage::AnyTopCut, CMetricImage::AnyBottomCut,
                               false);
-    return {Cvx::MakeObject<CRecognizerImage>(metric), fontType, {}};
+    // With no raster patterns, as a context must have some.
+    static const CRasterPatterns noRaster(u"Normal");
+    return {Cvx::MakeObject<CRecognizerImage>(metric), fontType, {.raster = &noRaster}};
 }
 
 CRuleSample SampleFromArt(const CTextArt& rows, int factor) {

@@ -125,11 +125,14 @@ int CStructDiffSorter::DiffScore(CRecVariant& first, CRecVariant& second, CCalli
 void CStructDiffSorter::RewriteWeights(int considered, int topWeight) {
     constexpr int WidestGap = 4;
     constexpr int ScorePerWeight = 20;
+    CVX_ASSERT(considered >= 1);
+    CVX_ASSERT(considered <= variants.Count());
     for (int i = 1; i < considered; ++i) {
         const int above = variants[i - 1].weight;
         CRecVariantEntry& entry = variants[i];
         if (entry.tag != NoScore) {
             const int gap = std::min(static_cast<int>(entry.tag) / ScorePerWeight, WidestGap);
+            CVX_ASSERT(gap >= 0);
             SetWeight(entry, std::min<int>(entry.weight, above - gap));
         } else if (entry.weight > above) {
             SetWeight(entry, above - WidestGap);

@@ -11,15 +11,17 @@
 
 namespace Qel {
 
-/// Evaluates operands of one type and keeps their values as variables. Arguments reach a called function this way.
-class IQelOperandPusher {
+/// The table object of one type: the host's derived object holds the type's operations and their count. Through this
+/// base the interpreter evaluates operands of the type and keeps their values as variables; arguments reach a called
+/// function this way.
+class CQelInterpreterBase {
 public:
     /// Evaluates the next operand of `state`'s code and pushes its value, assigned, onto `stack`, which need not be
     /// the state's own.
     virtual void PushOperand(CQelProgramState& state, CQelInterpreterStack& stack) const = 0;
 
 protected:
-    ~IQelOperandPusher() = default;
+    ~CQelInterpreterBase() = default;
 };
 
 using StatementOperation = void (*)(CQelProgramState&);
@@ -28,7 +30,8 @@ using ConditionEvaluator = bool (*)(CQelProgramState&);
 /// One set of operations under an id; a program is built for one id.
 struct CQelOperationLibrary {
     uint32_t id = 0;
-    std::array<const IQelOperandPusher*, TypeSlotCount> interpreters{};  ///< by type; the first slot is empty
+    uint32_t typeCount = TypeSlotCount;
+    std::array<const CQelInterpreterBase*, TypeSlotCount> interpreters{};  ///< by type; the first slot is empty
     std::span<const StatementOperation> statements;
     /// Reads the index of a truth-valued operation and evaluates it.
     ConditionEvaluator evaluateCondition = nullptr;

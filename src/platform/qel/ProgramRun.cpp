@@ -55,7 +55,7 @@ void Run(CQelProgramState& state) {
 void BindArguments(CQelProgramState& caller, CQelProgramState& callee) {
     CVX_ASSERT(callee.library != nullptr && callee.code != nullptr);
     for (const Type parameter : callee.code->Function(callee.function).parameters) {
-        const IQelOperandPusher* pusher = callee.library->interpreters[static_cast<int>(parameter)];
+        const CQelInterpreterBase* pusher = callee.library->interpreters[static_cast<int>(parameter)];
         CVX_ASSERT(pusher != nullptr);
         pusher->PushOperand(caller, callee.variables);
     }
@@ -67,6 +67,7 @@ void EnterFunction(const CQelProgramState* caller, CQelProgramState& callee, con
         callee.tracer = caller->tracer;
         callee.depth = caller->depth + 1;
         callee.steps = caller->steps;
+        // A program from a patterns file may recurse without end: see MaxCallDepth.
         if (callee.depth > MaxCallDepth)
             RaiseCodeError(*caller, "calls nested too deep");
     }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/FastArray.h"
 #include "platform/corvix/Object.h"
 
 // The state of one interpreted run, as far as hosts and tracers see it.
@@ -21,6 +23,9 @@ struct CQelProgramState;
 class IQelVariableWrapper : public virtual Cvx::IObject {
 public:
     virtual std::u16string ValueText() const = 0;
+    /// Belongs to the interpreter, which fixes no meaning for its five words; a host's wrapper takes them and does
+    /// nothing.
+    virtual void Reserved(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) = 0;
 };
 
 class CQelInterpreterVariableBase {
@@ -124,6 +129,8 @@ struct CQelProgramState {
     int expressionDepth = 0;          ///< of operands within operands
     int64_t ownSteps = 0;
     int64_t* steps = &ownSteps;  ///< statements run so far by the host's run, all calls included
+    /// The interpreter's own working stack; no operation of the host touches it. Empty at the start of every run.
+    Cvx::CFastArray<uint32_t, 16> secondStack;
 
     /// Programs store no names, so they are made up: "arg0" for a parameter, "var3" for a local variable.
     std::u16string VariableName(int position) const;

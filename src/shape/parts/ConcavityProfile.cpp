@@ -55,6 +55,7 @@ bool CConcavityProfile::IsConcavityBottom(int position, Bend bend) const {
 }
 
 int CConcavityProfile::ConcavityShoulder(int position, Walk walk) const {
+    CVX_ASSERT(position >= 0 && position < Count());
     const CSample bottom = samples[position];
     const int step = walk == Walk::Forward ? 1 : -1;
     int shoulder = position;
@@ -110,6 +111,8 @@ int CConcavityProfile::MiddleOfBottom(int position) const {
 CConcavityProfile::CConcavity CConcavityProfile::FindDeepest(Bend bend) const {
     CConcavity deepest;
     int leftRim = BelowAll;
+    // The lowest pixel so far. Every height lies below 32767, so it is the first pixel from there on, and no pixel
+    // before the second can be a bottom: a search for the wall of a loop never starts before the first pixel.
     int lowest = 0;
     for (int i = 0; i < Count(); ++i) {
         const int height = HeightAt(i);
@@ -154,10 +157,10 @@ int CConcavityProfile::CountConcavities(Bend bend, int minDepth) && {
     return count;
 }
 
-/// Replaces `deepest` if the valley at `bottom` is deeper, given its left rim.
-void CConcavityProfile::OfferValley(CConcavity& deepest, int bottom, int leftRim) const {
+/// Replaces `deepest` if the valley at `bottom` is deeper, given its left rim and the height that walls it in there.
+void CConcavityProfile::OfferValley(CConcavity& deepest, int bottom, int leftRim, int leftHeight) const {
     const int rightRim = ConcavityShoulder(bottom, Walk::Forward);
-    const int depth = Min(HeightAt(leftRim), HeightAt(rightRim)) - HeightAt(bottom);
+    const int depth = Min(leftHeight, HeightAt(rightRim)) - HeightAt(bottom);
     if (depth > deepest.depth)
         deepest = {depth, bottom, leftRim, rightRim};
 }
@@ -169,7 +172,7 @@ int CConcavityProfile::MaxOpening() const {
         if (HeightAt(i) >= HeightAt(highest))
             highest = i;
         if (IsLocalMinimum(i))
-            OfferValley(deepest, i, highest);
+            OfferValley(deepest, i, highest, HeightAt(highest));
     }
     return OpeningOf(deepest);
 }
@@ -177,8 +180,14 @@ int CConcavityProfile::MaxOpening() const {
 int CConcavityProfile::Opening(Bend bend) const {
     CConcavity deepest;
     for (int i = 0; i < Count(); ++i) {
-        if (IsConcavityBottom(i, bend))
-            OfferValley(deepest, i, ConcavityShoulder(i, Walk::Backward));
+        if (!IsConcavityBottom(i, bend))
+            continue;
+        const int leftRim = ConcavityShoulder(i, Walk::Backward);
+        CVX_ASSERT(leftRim >= 0);
+        // As in the search for the deepest valley, a left bend that the contour has passed through before is walled
+        // in by the loop since then.
+        const int leftHeight = bend == Bend::Left ? RimWithinLoop(i, leftRim, HeightAt(leftRim)) : HeightAt(leftRim);
+        OfferValley(deepest, i, leftRim, leftHeight);
     }
     return OpeningOf(deepest);
 }
@@ -187,8 +196,10 @@ int CConcavityProfile::OpeningOf(CConcavity concavity) const {
     Check(unitsPerPixel == 1);
     if (concavity.depth == 0)
         return 0;
-    // Heights change by one at most from pixel to pixel, so the higher wall does pass the level of the lower rim.
-    const int level = HeightAt(concavity.bottom) + concavity.depth;
+    CVX_ASSERT(concavity.leftRim < concavity.bottom && concavity.bottom < concavity.rightRim);
+    // Heights change by one at most from pixel to pixel, so the higher wall does pass the level of the lower rim. The
+    // rims, not the depth, give the level: a loop may wall a valley in lower than its left rim stands.
+    const int level = Min(HeightAt(concavity.leftRim), HeightAt(concavity.rightRim));
     int left = concavity.leftRim;
     while (HeightAt(left) != level)
         ++left;
@@ -200,7 +211,9 @@ int CConcavityProfile::OpeningOf(CConcavity concavity) const {
 
 /// The pixels between two rims at one height; one more where the contour runs on past a rim instead of turning there.
 int CConcavityProfile::OpeningWidth(int left, int right) const {
+    CVX_ASSERT(left < right);
     const bool isUpright = PointAt(left).x == PointAt(right).x;
+    CVX_ASSERT(isUpright || PointAt(left).y == PointAt(right).y);
     const auto at = [&](int position) {
         const CImagePoint point = PointAt(Max(0, Min(position, Count() - 1)));
         return isUpright ? point.Transposed() : point;
@@ -230,7 +243,10 @@ CFixedNumber CSingleContourPart::ConcavityDepth(int direction, Bend bottom) cons
 
 CContourPixel CSingleContourPart::ConcavityPixel(int direction, Bend bottom) const {
     const CConcavityProfile::CConcavity deepest = ConcavityProfile(direction).FindDeepest(bottom);
-    return deepest.depth > 0 ? PixelAt(deepest.bottom) : CContourPixel();
+    if (deepest.depth == 0)
+        return {};
+    CVX_ASSERT(deepest.bottom >= 0 && deepest.bottom < PixelCount());
+    return PixelAt(deepest.bottom);
 }
 
 int CSingleContourPart::ConcavityCount(int direction, CFixedNumber minDepth, Bend bottom) const {

@@ -57,7 +57,7 @@ private:
     bool IsLocalMinimum(int position) const;
     int RimWithinLoop(int bottom, int searchStart, int rim) const;
     int MiddleOfBottom(int position) const;
-    void OfferValley(CConcavity& deepest, int bottom, int leftRim) const;
+    void OfferValley(CConcavity& deepest, int bottom, int leftRim, int leftHeight) const;
     int OpeningOf(CConcavity concavity) const;
     int OpeningWidth(int left, int right) const;
 };

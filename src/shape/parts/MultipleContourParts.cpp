@@ -140,7 +140,14 @@ bool CMultipleContourParts::ContainsPixel(const CContourPixel& pixel) const {
 }
 
 CContourPixel CMultipleContourParts::ExtremePixel(int direction) const {
-    return BestPixel([&](const auto& element) { return element.ExtremePixel(direction); }, ReachIn(direction));
+    const auto search = [&](const auto& element) {
+        CContourPixel found = element.ExtremePixel(direction);
+        Check(static_cast<bool>(found));
+        return found;
+    };
+    CContourPixel best = BestPixel(search, ReachIn(direction));
+    CVX_ASSERT(best);
+    return best;
 }
 
 CContourPixel CMultipleContourParts::ExtremePixelInRect(int direction, CImageRect rect) const {

@@ -29,9 +29,7 @@ CContourPixel CheapestPixel(const CSingleContourPart& stretch, Cost&& cost) {
 }  // namespace
 
 CSingleContourPart::CSingleContourPart(const CContour& contour, int start, int end)
-    : COneContourPart(&contour), start(start), end(end) {
-    CVX_ASSERT(start >= 0 && start < contour.PixelCount() && end >= 0 && end < contour.PixelCount());
-}
+    : COneContourPart(&contour), start(start), end(end) {}
 
 CSingleContourPart::CSingleContourPart(const CContourPixel& first, const CContourPixel& last)
     : COneContourPart(first ? &first.Contour() : nullptr), start(first.Index()), end(last.Index()) {
@@ -59,10 +57,15 @@ CContourPixel CSingleContourPart::LastPixel() const {
     return CContourPixel(CContourPosition{contour.Ptr(), end});
 }
 
+// A walk along a part goes round its contour at most once, so one reduction brings every place of it onto the
+// contour. A position past that would address no point of the contour: it fails here rather than reading past them.
 int CSingleContourPart::IndexAt(int position) const {
     const int count = Contour().PixelCount();
-    CVX_ASSERT(position >= 0 && position < count);
-    return (start + position) % count;
+    int index = start + position;
+    if (index >= count)
+        index -= count;
+    CVX_ASSERT(index >= 0 && index < count);
+    return index;
 }
 
 CContourPixel CSingleContourPart::PixelAt(int position) const {

@@ -127,9 +127,11 @@ CIntegers LinkHull(std::span<const CImagePoint> points, Bend hull) {
     for (int next = 2; next < links.size(); ++next) {
         int link = next - 1;
         if (!followsHull(links[link], link, next) || !followsHull(link - 1, link, next)) {
-            do
+            link = links[link];
+            while (link != 0 && !followsHull(links[link], link, next)) {
+                CVX_ASSERT(link >= 1);
                 link = links[link];
-            while (link != 0 && !followsHull(links[link], link, next));
+            }
         }
         links[next] = link;
     }
@@ -193,6 +195,7 @@ CFixedNumber CSingleContourPart::HullDeviation(Bend hull, CFixedNumber threshold
     const int leastDepth = FixedRound(SubpixelsPerPixel * threshold);
     int total = 0;
     for (int to = points.size() - 1; to > 0; to = links[to]) {
+        CVX_ASSERT(links[to] < to);
         const int depth = DepthUnderEdge(points, links[to], to);
         if (threshold == NoThreshold)
             total = Max(total, depth);

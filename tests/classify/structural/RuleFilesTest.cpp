@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "RuleFixture.h"
+#include "grapheme/translation/UserGraphemes.h"
 #include "platform/corvix/File.h"
 #include "support/RaisedError.h"
 
@@ -18,6 +19,8 @@ TEST_F(RuleFiles, RoundTrip) {
     codeFile.assembly.programs.push_back({u"", {}, {{u"f", {Qel::Type::Stick}, Qel::Type::Length, {1, 2, 3}}}, {0, 6}});
     codeFile.modules = {6};
     diffFile.models[1].defaults = {0.25};
+    // A list of no defaults is kept apart from none.
+    diffFile.models[2].hasEmptyDefaults = true;
     Load();
     EXPECT_EQ(ReadStructCodeFile(folder.File("rules.spt")), codeFile);
     EXPECT_EQ(ReadStructDiffFile(folder.File("rules.str")), diffFile);
@@ -25,25 +28,21 @@ TEST_F(RuleFiles, RoundTrip) {
 
 TEST_F(RuleFiles, FaultyContentsAreRefused) {
     const std::pair<std::function<void()>, std::string> faults[] = {
+        {[&] { codeFile.firstLevel[0].id.grapheme = FirstUserGrapheme; }, Corrupted},
+        // The empty id names no pattern, in a record of either kind.
+        {[&] { codeFile.firstLevel[0].id = {}; }, Corrupted},
         {[&] {
-             codeFile.firstLevel.push_back({{"3"_grapheme}, true, 0});
+             codeFile.differential.insert(codeFile.differential.begin(), {{}, 1});
          },
          Corrupted},
-        {[&] { codeFile.firstLevel[0].id.grapheme = FirstUserGrapheme; }, Corrupted},
+        {[&] { diffFile.models[0].ids.first = {}; }, Corrupted},
         {[&] { codeFile.firstLevel[0].program = 1; }, Corrupted},
-        {[&] { std::swap(codeFile.differential[0], codeFile.differential[1]); }, Corrupted},
         {[&] { std::swap(codeFile.differential[2].ids.first, codeFile.differential[2].ids.second); }, Corrupted},
         {[&] { codeFile.assembly.programs[0].procedures = {99}; }, Corrupted},
         {[&] { codeFile.assembly.programs[0].binding->entrySlot = MeasureSlot; }, Incompatible},
         {[&] { codeFile.differential.pop_back(); }, Corrupted},
         {[&] { ++diffFile.compatibilityWord; }, Incompatible},
-        {[&] { std::swap(diffFile.models[0], diffFile.models[1]); }, Corrupted},
         {[&] { diffFile.models[0].divisor = 0; }, Corrupted},
-        {[&] {
-             diffFile.models[0].defaults = {1, 2};
-         },
-         Corrupted},
-        {[&] { diffFile.models[0].defaults = {std::numeric_limits<double>::infinity()}; }, Corrupted},
     };
     const auto sound = std::pair(codeFile, diffFile);
     for (const auto& fault : faults) {
@@ -51,6 +50,69 @@ TEST_F(RuleFiles, FaultyContentsAreRefused) {
         fault.first();
         EXPECT_EQ(RaisedError([&] { Load(); }), fault.second) << "fault " << &fault - faults;
     }
+}
+
+TEST_F(RuleFiles, FirstLevelRulesAreFoundByGraphemeAndVariant) {
+    const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
+    codeFile.firstLevel = {{{"5"_grapheme}, true, 0}, {{"5"_grapheme, 3}, true, 0}, {{user, 0}, true, 0}};
+    const CStructCode& code = Load().Code();
+    EXPECT_EQ(code.Patterns().size(), 3u);
+    EXPECT_EQ(code.FindPatternIndex({"5"_grapheme, 3}), 1);
+    EXPECT_EQ(code.FindPatternIndex({"5"_grapheme, 5}), -1);
+    EXPECT_EQ(code.FindPatternIndex({"3"_grapheme}), -1);
+    // The rule of a user grapheme is kept with the file but never looked up.
+    EXPECT_EQ(code.FindPatternIndex({user, 0}), -1);
+    CollectUserGraphemes();
+}
+
+TEST_F(RuleFiles, RecordsOutOfOrderLoadAndTheLookUpsMissSomeOfThem) {
+    // "5" then "3": the range of "3" in the index is empty.
+    codeFile.firstLevel = {{{"5"_grapheme}, true, 0}, {{"3"_grapheme}, true, 0}};
+    // (3, 8) before (3, 5): the halving meets (3, 5) first and then looks past (3, 8). Its model must go, as a model
+    // whose rule is not found is a damaged file; the others are stored out of order too.
+    std::swap(codeFile.differential[0], codeFile.differential[1]);
+    const CStructDiffModel threeEight = diffFile.models[1];
+    diffFile.models.erase(diffFile.models.begin() + 1);
+    std::swap(diffFile.models[0], diffFile.models[1]);
+    const CStructPatternsSelection& patterns = Load();
+    const CStructCode& code = patterns.PatternSet().Code();
+
+    EXPECT_EQ(code.FindPatternIndex({"5"_grapheme}), 0);
+    EXPECT_EQ(code.FindPatternIndex({"3"_grapheme}), -1);
+    EXPECT_EQ(code.FindPatternIndex({"8"_grapheme}), -1);
+    EXPECT_EQ(code.FindRecordByPatternId(codeFile.differential[1].ids), &code.DiffCodes()[1]);
+    EXPECT_EQ(code.FindRecordByPatternId(threeEight.ids), nullptr);
+    // Models (5, 8) then (3, 5): the halving meets (3, 5) and moves past it, away from (5, 8).
+    const CStructDiffPattern* found = patterns.PatternSet().FindPattern(diffFile.models[1].ids);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Ids(), diffFile.models[1].ids);
+    EXPECT_EQ(patterns.PatternSet().FindPattern(diffFile.models[0].ids), nullptr);
+}
+
+TEST_F(RuleFiles, AModelsFileThatCannotBeOpenedIsReportedBeforeItsRulesAreRead) {
+    Load();
+    const std::string modelsFile = folder.File("rules.str");
+    std::remove(modelsFile.c_str());
+    Cvx::WriteFile(folder.File("rules.spt"), std::vector<uint8_t>{1, 2, 3});
+    const std::string missing = RaisedError([&] { GetPatterns(PatternKinds::Structural, u"Normal", nullptr); });
+    EXPECT_EQ(missing, RaisedError([&] { Cvx::ReadFile(modelsFile); }));
+    EXPECT_NE(missing, Corrupted);
+}
+
+TEST_F(RuleFiles, APairStoredMoreThanOnceIsFoundWhereTheHalvingMeetsIt) {
+    const CPatternIdPair threeFive = codeFile.differential[0].ids;
+    codeFile.differential.insert(codeFile.differential.begin(), 2, codeFile.differential[0]);
+    diffFile.models.insert(diffFile.models.begin(), diffFile.models[0]);
+    const CStructPatternsSelection& patterns = Load();
+    // Five rules, the first three of "3" and "5": the halving meets the third. Four models, the first two of "3" and
+    // "5": it moves down from the third and meets the second.
+    EXPECT_EQ(patterns.PatternSet().Code().FindRecordByPatternId(threeFive),
+              &patterns.PatternSet().Code().DiffCodes()[2]);
+    const CStructDiffPattern* found = patterns.PatternSet().FindPattern(threeFive);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Ids(), threeFive);
+    EXPECT_EQ(patterns.PatternSet().FindPattern({{"3"_grapheme}, {"8"_grapheme}}) - found, 1);
+    EXPECT_EQ(patterns.PatternSet().FindPattern({{"3"_grapheme, 1}, {"5"_grapheme}}), nullptr);
 }
 
 TEST_F(RuleFiles, DamagedFilesLoadOrRaiseANamedError) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "RuleFixture.h"
 #include "classify/contour/ContourPatterns.h"
 #include "classify/structural/ProbableGraphemesMapping.h"
@@ -85,18 +87,44 @@ TEST_F(RuleRun, AModelWeighsFeaturesAndDefaults) {
     EXPECT_EQ(ScorePair(), 1007);
     model.bias = -2000;
     EXPECT_EQ(ScorePair(), -4933);
-    model.defaults[1] = -1e300;
-    EXPECT_EQ(ScorePair(), NoScore - 1);
+    // The score keeps to a word: at the top it stops short of what reads as no score, at the bottom at the word's end.
+    // Defaults that are no finite numbers load and score the same way.
+    for (const auto& [weakDefault, score] : {std::pair(-1e300, NoScore - 1),
+                                             {1e300, INT32_MIN},
+                                             {-std::numeric_limits<double>::infinity(), NoScore - 1},
+                                             {std::numeric_limits<double>::infinity(), INT32_MIN},
+                                             {std::numeric_limits<double>::quiet_NaN(), 0}}) {
+        model.defaults[1] = weakDefault;
+        EXPECT_EQ(ScorePair(), score) << weakDefault;
+    }
     model = {model.ids, {1}, {}, 0, 256};
     try {
         ScorePair();
         ADD_FAILURE() << "no error raised";
     } catch (const CInterpreterError& error) {
-        // The program ran to its end: it has no place where it stopped.
+        // The program ran to its end: it has no place where it stopped. The error keeps the check it replaces and
+        // names the pattern by both ids.
         EXPECT_EQ(error.Position(), std::nullopt);
-        EXPECT_NE(error.LibraryText().find('2'), std::string::npos) << error.LibraryText();
+        EXPECT_EQ(error.Ids(), model.ids);
+        EXPECT_THROW(std::rethrow_exception(error.Caught()), Cvx::CAssertionFailure);
+        EXPECT_NE(std::string(error.what()).find("3:-1 / 5:-1"), std::string::npos) << error.what();
         EXPECT_NE(error.Code().Name(), u"");
     }
+    // Defaults that do not fit the weights load with the file, and fail the pattern when it is scored.
+    model = {model.ids, {512, -256}, {0.0}, 100, 256};
+    EXPECT_THROW(ScorePair(), CInterpreterError);
+}
+
+TEST_F(RuleRun, ScoresNearTheEndsOfTheWordAndAListOfNoDefaults) {
+    differential.differentiate = [](auto& features) { features.PushFeature(CFixedNumber::FromRaw(INT32_MAX)); };
+    CStructDiffModel& model = diffFile.models[0];
+    model = {model.ids, {-1}, {}, 0, 1};
+    EXPECT_EQ(ScorePair(), -2147483647);
+    model.weights = {1};
+    EXPECT_EQ(ScorePair(), NoScore - 1);
+    // A file's count of 0 defaults is a list of defaults that does not fit one weight, even for a defined feature.
+    model.hasEmptyDefaults = true;
+    EXPECT_THROW(ScorePair(), CInterpreterError);
 }
 
 TEST_F(RuleRun, AVerdictOutlivesAFailureButFeaturesDoNot) {
@@ -152,6 +180,8 @@ TEST_F(RuleRun, AContourEstimatePaysForTheOmnifontSetsGeometry) {
 
     const CCalligraphAnalyzerContext context(image, u"Normal", {nullptr, nullptr, &contour});
     EXPECT_EQ(context.ContourWeight(pair[0]), MaxVariantWeight);
+    // The raster set, unlike the other two, may not be missing.
+    EXPECT_THROW(context.RasterWeight(pair[0]), Cvx::CAssertionFailure);
     EXPECT_LT(context.ContourWeight(pair[1]), MaxVariantWeight);
     EXPECT_LT(context.ContourDistanceDifference(pair[0], pair[1]), 0_fx);
 }
@@ -167,6 +197,7 @@ TEST(ProbableGraphemesMapping, ListedGraphemesHaveTheirOwnBits) {
 
 struct CSevenWrapper : Qel::IQelVariableWrapper {
     std::u16string ValueText() const override { return u"7"; }
+    void Reserved(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
 };
 
 struct CSevenVariable : Qel::CQelInterpreterVariableBase {

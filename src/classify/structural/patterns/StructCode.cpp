@@ -4,6 +4,7 @@
 
 #include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternsManager.h"
+#include "classify/structural/patterns/PairBisection.h"
 #include "grapheme/GridSet.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/Text.h"
@@ -36,7 +37,7 @@ void CStructCode::Assign(CStructCodeFile contents, std::string_view source) {
     for (const auto& record : contents.firstLevel)
         patterns.push_back(
             {record.id, record.runsByDefault, CRuleFunction(library, assembly->Code(record.program), 0)});
-    index = CGraphemeIndex(patterns, [](const CStructPattern& pattern) { return pattern.id.grapheme; });
+    BuildGraphemeIndex();
 
     diffCodes.clear();
     diffCodes.reserve(contents.differential.size());
@@ -45,6 +46,17 @@ void CStructCode::Assign(CStructCodeFile contents, std::string_view source) {
         diffCodes.push_back({record.ids, &program, CRuleFunction(library, program, 0)});
     }
     CollectMergeChecks();
+}
+
+void CStructCode::BuildGraphemeIndex() {
+    graphemeIndex.assign(FirstUserGrapheme + 1, 0);
+    const int count = static_cast<int>(patterns.size());
+    int position = 0;
+    for (int grapheme = 0; grapheme <= FirstUserGrapheme; ++grapheme) {
+        while (position < count && patterns[position].id.grapheme < grapheme)
+            ++position;
+        graphemeIndex[grapheme] = position;
+    }
 }
 
 void CStructCode::CollectMergeChecks() {
@@ -81,8 +93,11 @@ void CStructCode::GetGraphemes(CGridSet& graphemes) const {
 }
 
 int CStructCode::FindPatternIndex(CPatternId id) const {
+    CVX_ASSERT(id.grapheme >= 0);
     CVX_ASSERT(IsValidGrapheme(id.grapheme));
-    for (const int position : index.Positions(id.grapheme)) {
+    if (IsUserGrapheme(id.grapheme))
+        return -1;
+    for (int position = graphemeIndex[id.grapheme]; position < graphemeIndex[id.grapheme + 1]; ++position) {
         if (patterns[position].id == id)
             return position;
     }
@@ -91,8 +106,8 @@ int CStructCode::FindPatternIndex(CPatternId id) const {
 
 const CStructDiffPatternCode* CStructCode::FindRecordByPatternId(CPatternIdPair ids) const {
     CVX_ASSERT(ids.IsValid());
-    const auto found = std::ranges::lower_bound(diffCodes, ids, {}, &CStructDiffPatternCode::ids);
-    return found != diffCodes.end() && found->ids == ids ? &*found : nullptr;
+    const int position = BisectByIds(diffCodes, ids, [](const CStructDiffPatternCode& code) { return code.ids; });
+    return position >= 0 ? &diffCodes[position] : nullptr;
 }
 
 // The checks of a reading run on the operation library of the file, as its patterns do: the code words of a program

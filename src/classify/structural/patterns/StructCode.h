@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "classify/patterns/GraphemeIndex.h"
 #include "classify/patterns/Patterns.h"
 #include "classify/structural/patterns/StructCodeFile.h"
 #include "classify/structural/patterns/StructPattern.h"
@@ -33,9 +32,11 @@ public:
     std::span<const CStructPattern> Patterns() const { return patterns; }
     std::span<const CStructDiffPatternCode> DiffCodes() const { return diffCodes; }
 
-    /// The position in Patterns() of the first-level pattern with exactly this id, or -1.
+    /// The position in Patterns() of the first first-level pattern with exactly this id, or -1; -1 for every user
+    /// grapheme. The grapheme has to be a valid one.
     int FindPatternIndex(CPatternId id) const;
-    /// The differential rule with exactly these ids, or null.
+    /// The differential rule with exactly these ids, or null; among rules stored for the same ids, the one the
+    /// bisection meets.
     const CStructDiffPatternCode* FindRecordByPatternId(CPatternIdPair ids) const;
     /// None when the program, the function or its code is missing.
     CRuleFunction FindFunction(std::u16string_view program, std::u16string_view function) const;
@@ -47,11 +48,14 @@ private:
     OperationLibraryId library = OperationLibraryId::First;
     Cvx::CPtr<Qel::CQelAssembly> assembly;
     std::vector<CStructPattern> patterns;
-    CGraphemeIndex index;
+    /// Entry g is the position of the first pattern whose grapheme is g or more (the count when there is none), for
+    /// every standard grapheme and the first user one; patterns of user graphemes lie past its last entry.
+    std::vector<int> graphemeIndex;
     std::vector<CStructDiffPatternCode> diffCodes;
     std::vector<std::pair<Grapheme, CRuleFunction>> mergeChecks;  ///< asked for at every piece, so found once
 
     void Assign(CStructCodeFile contents, std::string_view source);
+    void BuildGraphemeIndex();
     void CollectMergeChecks();
 };
 

@@ -33,15 +33,22 @@ int ReadRuleReference(Cvx::CArchive& archive, const Qel::CQelAssemblyData& assem
     return program;
 }
 
+/// Rule files name real patterns only: an id whose grapheme is not defined, the empty id (0, 0xFFFF) among them,
+/// is a damaged file and refused by name. Pattern files of other kinds may store the empty id, so the shared id test,
+/// which lets it pass, is not enough here.
+CPatternId ReadDefinedPatternId(Cvx::CArchive& archive) {
+    const CPatternId id = ReadRawPatternId(archive);
+    archive.Check(!id.IsEmpty() && id.IsValid());
+    return id;
+}
+
+// Records are meant to come in ascending order of grapheme, and nothing checks it: after "5" and "3" the index still
+// rises and keeps every range inside the records, but the range of "3" is empty and its rule is never found. Records
+// of user graphemes load too: they lie past the index, which never answers with them.
 void ReadFirstLevelRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
     contents.firstLevel.resize(archive.CheckCount(archive.Read<int32_t>(), 9));
-    Grapheme previous = 0;
     for (auto& record : contents.firstLevel) {
-        record.id = ReadRawPatternId(archive);
-        // The lookups by grapheme rely on this order and on standard graphemes alone; a file that breaks them is
-        // damaged outside input, so it is refused by name instead of failing an assertion or being searched wrongly.
-        archive.Check(record.id.IsValid() && !IsUserGrapheme(record.id.grapheme) && record.id.grapheme >= previous);
-        previous = record.id.grapheme;
+        record.id = ReadDefinedPatternId(archive);
         record.runsByDefault = archive.Read<bool>();
         record.program = ReadRuleReference(archive, contents.assembly, Qel::FunctionShape::FirstLevel);
     }
@@ -49,11 +56,8 @@ void ReadFirstLevelRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
 
 void ReadDiffRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
     contents.differential.resize(archive.CheckCount(archive.Read<int32_t>(), 12));
-    CPatternIdPair previous;
     for (auto& record : contents.differential) {
-        // An invalid or out-of-order pair would break the binary search of the records: refused as damaged, not
-        // asserted.
-        record.ids = previous = ReadNextPatternIdPair(archive, previous);
+        record.ids = ReadPatternIdPair(archive);
         record.program = ReadRuleReference(archive, contents.assembly, Qel::FunctionShape::Differential);
     }
 }
@@ -78,9 +82,12 @@ void WriteRecords(Cvx::CArchive& archive, const CStructCodeFile& contents) {
 
 }  // namespace
 
-CPatternIdPair ReadNextPatternIdPair(Cvx::CArchive& archive, CPatternIdPair previous) {
-    const CPatternIdPair ids{ReadRawPatternId(archive), ReadRawPatternId(archive)};
-    CheckNotCorrupted(archive, ids.IsValid() && ids >= previous);
+// An invalid pair comes from a damaged file: refused by name, not asserted. Out of order it loads; the halving then
+// stays inside the records, though it may miss one of them.
+CPatternIdPair ReadPatternIdPair(Cvx::CArchive& archive) {
+    const CPatternId first = ReadDefinedPatternId(archive);
+    const CPatternIdPair ids{first, ReadDefinedPatternId(archive)};
+    CheckNotCorrupted(archive, ids.IsValid());
     return ids;
 }
 

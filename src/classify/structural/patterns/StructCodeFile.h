@@ -14,7 +14,9 @@ namespace Draveth {
 struct CStructCodeFile {
     struct CFirstLevelRecord {
         CPatternId id;
-        bool runsByDefault = true;  ///< else only when approvals are rewarded
+        /// Else the rule runs only when approvals are rewarded. The loader itself does nothing with the flag; the
+        /// structural checks of a reading, which run these rules, are where its meaning is given, so they act on it.
+        bool runsByDefault = true;
         int program = 0;
 
         bool operator==(const CFirstLevelRecord&) const = default;
@@ -29,8 +31,8 @@ struct CStructCodeFile {
 
     OperationLibraryId library = OperationLibraryId::First;
     Qel::CQelAssemblyData assembly;
-    std::vector<CFirstLevelRecord> firstLevel;  ///< in ascending order of grapheme
-    std::vector<CDiffRecord> differential;      ///< in ascending order of ids
+    std::vector<CFirstLevelRecord> firstLevel;  ///< meant to be in ascending order of grapheme; not checked
+    std::vector<CDiffRecord> differential;      ///< meant to be in ascending order of ids; not checked
     std::vector<int> modules;                   ///< programs that only other rules call
 
     bool operator==(const CStructCodeFile&) const = default;
@@ -39,7 +41,8 @@ struct CStructCodeFile {
 CStructCodeFile ReadStructCodeFile(const std::string& fileName);
 void WriteStructCodeFile(const std::string& fileName, const CStructCodeFile& contents);
 
-/// Reads the ids of a differential record, which must be a valid pair that does not come before the previous one.
-CPatternIdPair ReadNextPatternIdPair(Cvx::CArchive& archive, CPatternIdPair previous);
+/// Reads the ids of a differential record or model, which must name two defined graphemes, the lower first. Their
+/// order among the records is not checked: records out of order load, and a look-up may then miss one.
+CPatternIdPair ReadPatternIdPair(Cvx::CArchive& archive);
 
 }  // namespace Draveth

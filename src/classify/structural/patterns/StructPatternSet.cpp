@@ -1,18 +1,12 @@
 #include "classify/structural/patterns/StructPatternSet.h"
 
-#include <algorithm>
-
 #include "classify/patterns/PatternFile.h"
+#include "classify/structural/patterns/PairBisection.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/InterpreterError.h"
+#include "geometry/RuleCheck.h"
 
 namespace Draveth {
-
-namespace {
-
-constexpr Cvx::CMessage ERR_DV_RULE_FEATURE_COUNT{"ERR_DV_RULE_FEATURE_COUNT"};
-
-}  // namespace
 
 int CStructDiffPattern::Score(CDiffFeaturesVector& features) const {
     // Looked up each time, as the pattern manager may have reloaded the rules.
@@ -25,10 +19,11 @@ int CStructDiffPattern::Score(CDiffFeaturesVector& features) const {
     const size_t count = features.Features().size();
     if (count == 0)
         return NoScore;
-    if (count != model.weights.size()) {
-        throw CInterpreterError(
-            ERR_DV_RULE_FEATURE_COUNT.Text(std::to_string(count), std::to_string(model.weights.size())), *code->program,
-            GraphemeName(model.ids.first.grapheme) + " / " + GraphemeName(model.ids.second.grapheme));
+    try {
+        Check(count == model.weights.size());
+        CVX_ASSERT(!model.HasDefaults() || model.defaults.size() == model.weights.size());
+    } catch (const Cvx::CException& caught) {
+        throw CInterpreterError(caught, *code->program, model.ids);
     }
     return model.Score(features.Features());
 }
@@ -49,8 +44,8 @@ CStructPatternSet::CStructPatternSet(std::u16string_view fontType, Cvx::CPtr<CPa
 
 const CStructDiffPattern* CStructPatternSet::FindPattern(CPatternIdPair ids) const {
     CVX_ASSERT(ids.IsValid());
-    const auto found = std::ranges::lower_bound(patterns, ids, {}, &CStructDiffPattern::Ids);
-    return found != patterns.end() && found->Ids() == ids ? &*found : nullptr;
+    const int position = BisectByIds(patterns, ids, [](const CStructDiffPattern& pattern) { return pattern.Ids(); });
+    return position >= 0 ? &patterns[position] : nullptr;
 }
 
 }  // namespace Draveth

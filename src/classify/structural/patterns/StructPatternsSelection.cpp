@@ -4,12 +4,16 @@
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/CompanionPatterns.h"
 #include "classify/raster/RasterPatterns.h"
+#include "platform/corvix/Archive.h"
 
 namespace Draveth {
 
 void CStructPatternsSelection::Load(const std::string& fileName, const CPatternList* newSelection) {
+    // The file is opened before the rules it was trained on are asked for: a file that cannot be opened is reported as
+    // such, even when the rules are missing or damaged too.
+    Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
     auto codeSet = CPatternsManager::Current().GetPatterns(PatternKinds::StructCode, fontType, nullptr);
-    CStructDiffFile contents = ReadStructDiffFile(fileName, codeSet->As<CStructCode>().Assembly().CompatibilityWord());
+    CStructDiffFile contents = ReadStructDiffFile(archive, codeSet->As<CStructCode>().Assembly().CompatibilityWord());
     patternSet = std::make_shared<CStructPatternSet>(fontType, std::move(codeSet), std::move(contents), fileName);
 
     selection = newSelection != nullptr ? std::optional(*newSelection) : std::nullopt;

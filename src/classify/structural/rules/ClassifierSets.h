@@ -6,7 +6,8 @@ class CContourPatterns;
 class COmnifontPatterns;
 class CRasterPatterns;
 
-/// The classifiers that rules may consult, all of one font type. A missing one has no opinion.
+/// The classifiers that rules may consult, all of one font type. The raster set is required; a missing omnifont or
+/// contour set has no opinion.
 struct CClassifierSets {
     const CRasterPatterns* raster = nullptr;
     const COmnifontPatterns* omnifont = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
+#include "classify/patterns/PatternId.h"
 #include "platform/corvix/Errors.h"
 #include "platform/qel/Assembly.h"
 
@@ -26,20 +28,29 @@ public:
 
     /// The interpreter's report of a run it could not go on with; `libraryText` is what the interpreter said.
     CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state);
-    /// A program that ran to its end but does not fit its pattern; `place` names the pattern.
-    CInterpreterError(std::string_view cause, const Qel::CQelCode& code, std::string_view place);
+    /// A program that ran to its end but does not fit the differential pattern of `ids`: raised in place of
+    /// `caught`, the check that failed, which it keeps. Call it while `caught` is being handled.
+    CInterpreterError(const Cvx::CException& caught, const Qel::CQelCode& code, CPatternIdPair ids);
 
     const Qel::CQelCode& Code() const { return *code; }
     /// Nothing for a program that ran to its end.
     const std::optional<CPosition>& Position() const { return position; }
     /// The cause alone, without the program's name or the place.
     const std::string& LibraryText() const { return libraryText; }
+    /// The exception that this one replaces, if any.
+    const std::exception_ptr& Caught() const { return caught; }
+    /// The pattern whose program did not fit it; empty for a run that the interpreter stopped.
+    CPatternIdPair Ids() const { return ids; }
 
 private:
     Cvx::CPtr<const Qel::CQelAssembly> assembly;  ///< which holds the code
     const Qel::CQelCode* code;
     std::optional<CPosition> position;
     std::string libraryText;
+    std::exception_ptr caught;
+    CPatternIdPair ids;
+
+    CInterpreterError(std::string_view cause, const Qel::CQelCode& code, std::string_view place);
 };
 
 }  // namespace Draveth

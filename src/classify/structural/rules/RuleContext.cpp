@@ -46,8 +46,10 @@ void CCalligraphAnalyzerContext::AddContextString(std::u16string_view name, std:
 }
 
 bool CCalligraphAnalyzerContext::EstimateRaster(CRecVariant& variant) const {
+    // Unlike the other two, the raster set is required of every context.
+    CVX_ASSERT(classifiers.raster != nullptr);
     const CRasterPatterns* raster = classifiers.raster;
-    if (!variant.Has(RVF_Raster) && raster != nullptr && raster->HasGrapheme(variant.grapheme))
+    if (!variant.Has(RVF_Raster) && raster->HasGrapheme(variant.grapheme))
         raster->EstimateVariant(variant, image->Descriptor(),
                                 CRasterCompareCode(image->Companion(), raster->Geometry(), false));
     return variant.Has(RVF_Raster);
@@ -115,7 +117,8 @@ int CCalligraphAnalyzerContext::OmnifontPairScore(CRecVariant& first, CRecVarian
 }
 
 int CCalligraphAnalyzerContext::RasterPairDistance(CRecVariant& first, CRecVariant& second) const {
-    if (classifiers.raster == nullptr || classifiers.raster->IsEmpty())
+    CVX_ASSERT(classifiers.raster != nullptr);
+    if (classifiers.raster->IsEmpty())
         return 0;
     const int firstWeight = RasterWeight(first);
     const int secondWeight = RasterWeight(second);
