@@ -210,6 +210,36 @@ TEST_F(Recognition, ASurePieceKeepsItsReadingsWhereSurePiecesAreTrusted) {
     EXPECT_EQ(TextOf(fragment), "breathed");
 }
 
+/// Sure of itself from its first look wherever it stands.
+class CSureEverywherePiece : public CScriptedPiece {
+public:
+    using CScriptedPiece::CScriptedPiece;
+    void Prerecognize() override {
+        CRasterImageRecognizer::Prerecognize();
+        second = MakeReading("o"_grapheme, 60, RVF_Raster);
+    }
+    void Recognize(RivalPieces rivals) override { CRasterImageRecognizer::Recognize(rivals); }
+};
+
+TEST_F(Recognition, APieceLeftUnreadBesideASureSiblingKeepsWhatItsFirstLookFound) {
+    const CRenderedLine rendered = RenderLine("breathed", {.size = Size, .tracking = 1});
+    const CQueuedInterval entry(CreateLine(LineSourceOf(rendered)), 0);
+    const Script letters = LettersOf(rendered);
+    CScriptedFragment<CFirstPassSplitter, CSureEverywherePiece> fragment(state, entry, letters,
+                                                                         FragmentFlag::TrustConfidentPieces);
+    fragment.Recognize();
+    CImageSplitter& start = *fragment.FirstSplitter();
+    CImageRecognizer& sibling = *start.Pieces().begin();
+    ASSERT_TRUE(sibling.IsConfident());
+    CImageRecognizer& piece = start.AddArc(std::make_unique<CSureEverywherePiece>(sibling, letters), sibling.To());
+    piece.Prerecognize();
+    piece.Recognize(RivalPieces::Allowed);
+    EXPECT_FALSE(piece.HasReadings());
+    EXPECT_EQ(piece.SecondGrapheme(), "o"_grapheme);
+    EXPECT_EQ(piece.SecondConfidence(), 60);
+    EXPECT_TRUE(piece.IsConfident());
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
 

@@ -145,10 +145,10 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     const CLineFragment& owner = Fragment();
     progress.recognized = true;
     // Beside a sure sibling the piece is not read at all, and stays without readings: what its first look found is
-    // dropped as well, so that the sibling's reading is the only one at this cut.
+    // dropped as well, so that the sibling's reading is the only one at this cut. The second grapheme and its
+    // confidence stay as the first look left them.
     if (owner.Flags().Has(FragmentFlag::TrustConfidentPieces) && HasConfidentRival()) {
         result.Reset();
-        second = {};
         return;
     }
 
