@@ -221,6 +221,24 @@ public:
     void Recognize(RivalPieces rivals) override { CRasterImageRecognizer::Recognize(rivals); }
 };
 
+// However weakly it was read, a recognised piece keeps the image that the classifiers saw, views and all.
+TEST_F(Recognition, AWeakPieceKeepsTheImageThatWasClassified) {
+    const CRenderedLine rendered = RenderLine("breathed", {.size = Size, .tracking = 1});
+    const CQueuedInterval entry(CreateLine(LineSourceOf(rendered)), 0);
+    const Script letters = LettersOf(rendered);
+    CScriptedFragment<CFirstPassSplitter, CSureEverywherePiece> fragment(state, entry, letters);
+    fragment.Recognize();
+    const std::vector<CImageRecognizer*> path = fragment.BestPath();
+    ASSERT_GE(path.size(), 3u);
+    CImageSplitter& start = *fragment.FirstSplitter();
+    std::unique_ptr<CImageRecognizer> across = start.GetArcTo(path[2]->To(), false);
+    ASSERT_NE(across, nullptr);
+    CImageRecognizer& piece = start.AddArc(std::move(across), path[2]->To());
+    piece.Recognize(RivalPieces::Forbidden);
+    ASSERT_LE(piece.BestWeight(), GoodWeight);
+    EXPECT_EQ(piece.PieceWithViews().Ptr(), piece.PieceWithViews().Ptr());
+}
+
 TEST_F(Recognition, APieceLeftUnreadBesideASureSiblingKeepsWhatItsFirstLookFound) {
     const CRenderedLine rendered = RenderLine("breathed", {.size = Size, .tracking = 1});
     const CQueuedInterval entry(CreateLine(LineSourceOf(rendered)), 0);

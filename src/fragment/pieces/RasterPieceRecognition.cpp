@@ -176,10 +176,8 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     if (recognizer.TryCutPairs(false))
         flags.Set(PieceFlag::MergeRejected);
     SetConfirmations(recognizer.IsOneConfirmed(), recognizer.IsCommaConfirmed());
-    // The piece keeps the image that was classified, with its views, only where it was read well enough to be used
-    // again: an image made afresh measures the same, so for a weak piece the copy would only hold memory.
-    if (BestWeight() > GoodWeight)
-        classifiedImage = recognizer.WholeImage();
+    // The piece keeps the image that was classified, with the views that the classifiers measured on it.
+    classifiedImage = recognizer.WholeImage();
 
     // In a table such a stick is as likely a ruled line; its parts are no better.
     const bool isSureStick =
