@@ -164,11 +164,6 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     }
     // Only checks that were spared here leave something for a later reading to do.
     progress.structuralDone = !options.Has(StructOnlyIfDoubtful);
-    // The contour classifier sees the piece now, and a later structural stage leaves it out. The mark says that the
-    // classifier has been applied, which this run does whenever the options name it: the alternatives that it splits
-    // off are marked by the same options below, and the piece they came from is no different. (Left unset here, so
-    // that the structural stage runs the classifier a second time, it changes none of the 224 book pages.)
-    progress.contourDone |= options.Has(Contour);
 
     CAccentsRecognizer recognizer(settings, comparisonImage, ClassifierImage(), result, second);
     recognizer.lineBottom = Line().Image().Height();
