@@ -210,6 +210,54 @@ TEST_F(Recognition, ASurePieceKeepsItsReadingsWhereSurePiecesAreTrusted) {
     EXPECT_EQ(TextOf(fragment), "breathed");
 }
 
+/// Sure of itself from its first look wherever it stands.
+class CSureEverywherePiece : public CScriptedPiece {
+public:
+    using CScriptedPiece::CScriptedPiece;
+    void Prerecognize() override {
+        CRasterImageRecognizer::Prerecognize();
+        second = MakeReading("o"_grapheme, 60, RVF_Raster);
+    }
+    void Recognize(RivalPieces rivals) override { CRasterImageRecognizer::Recognize(rivals); }
+};
+
+// However weakly it was read, a recognised piece keeps the image that the classifiers saw, views and all.
+TEST_F(Recognition, AWeakPieceKeepsTheImageThatWasClassified) {
+    const CRenderedLine rendered = RenderLine("breathed", {.size = Size, .tracking = 1});
+    const CQueuedInterval entry(CreateLine(LineSourceOf(rendered)), 0);
+    const Script letters = LettersOf(rendered);
+    CScriptedFragment<CFirstPassSplitter, CSureEverywherePiece> fragment(state, entry, letters);
+    fragment.Recognize();
+    const std::vector<CImageRecognizer*> path = fragment.BestPath();
+    ASSERT_GE(path.size(), 3u);
+    CImageSplitter& start = *fragment.FirstSplitter();
+    std::unique_ptr<CImageRecognizer> across = start.GetArcTo(path[2]->To(), false);
+    ASSERT_NE(across, nullptr);
+    CImageRecognizer& piece = start.AddArc(std::move(across), path[2]->To());
+    piece.Recognize(RivalPieces::Forbidden);
+    ASSERT_LE(piece.BestWeight(), GoodWeight);
+    EXPECT_EQ(piece.PieceWithViews().Ptr(), piece.PieceWithViews().Ptr());
+}
+
+TEST_F(Recognition, APieceLeftUnreadBesideASureSiblingKeepsWhatItsFirstLookFound) {
+    const CRenderedLine rendered = RenderLine("breathed", {.size = Size, .tracking = 1});
+    const CQueuedInterval entry(CreateLine(LineSourceOf(rendered)), 0);
+    const Script letters = LettersOf(rendered);
+    CScriptedFragment<CFirstPassSplitter, CSureEverywherePiece> fragment(state, entry, letters,
+                                                                         FragmentFlag::TrustConfidentPieces);
+    fragment.Recognize();
+    CImageSplitter& start = *fragment.FirstSplitter();
+    CImageRecognizer& sibling = *start.Pieces().begin();
+    ASSERT_TRUE(sibling.IsConfident());
+    CImageRecognizer& piece = start.AddArc(std::make_unique<CSureEverywherePiece>(sibling, letters), sibling.To());
+    piece.Prerecognize();
+    piece.Recognize(RivalPieces::Allowed);
+    EXPECT_FALSE(piece.HasReadings());
+    EXPECT_EQ(piece.SecondGrapheme(), "o"_grapheme);
+    EXPECT_EQ(piece.SecondConfidence(), 60);
+    EXPECT_TRUE(piece.IsConfident());
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
 

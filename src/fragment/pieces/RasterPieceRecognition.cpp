@@ -145,10 +145,10 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     const CLineFragment& owner = Fragment();
     progress.recognized = true;
     // Beside a sure sibling the piece is not read at all, and stays without readings: what its first look found is
-    // dropped as well, so that the sibling's reading is the only one at this cut.
+    // dropped as well, so that the sibling's reading is the only one at this cut. The second grapheme and its
+    // confidence stay as the first look left them.
     if (owner.Flags().Has(FragmentFlag::TrustConfidentPieces) && HasConfidentRival()) {
         result.Reset();
-        second = {};
         return;
     }
 
@@ -164,11 +164,6 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     }
     // Only checks that were spared here leave something for a later reading to do.
     progress.structuralDone = !options.Has(StructOnlyIfDoubtful);
-    // The contour classifier sees the piece now, and a later structural stage leaves it out. The mark says that the
-    // classifier has been applied, which this run does whenever the options name it: the alternatives that it splits
-    // off are marked by the same options below, and the piece they came from is no different. (Left unset here, so
-    // that the structural stage runs the classifier a second time, it changes none of the 224 book pages.)
-    progress.contourDone |= options.Has(Contour);
 
     CAccentsRecognizer recognizer(settings, comparisonImage, ClassifierImage(), result, second);
     recognizer.lineBottom = Line().Image().Height();
@@ -176,10 +171,8 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     if (recognizer.TryCutPairs(false))
         flags.Set(PieceFlag::MergeRejected);
     SetConfirmations(recognizer.IsOneConfirmed(), recognizer.IsCommaConfirmed());
-    // The piece keeps the image that was classified, with its views, only where it was read well enough to be used
-    // again: an image made afresh measures the same, so for a weak piece the copy would only hold memory.
-    if (BestWeight() > GoodWeight)
-        classifiedImage = recognizer.WholeImage();
+    // The piece keeps the image that was classified, with the views that the classifiers measured on it.
+    classifiedImage = recognizer.WholeImage();
 
     // In a table such a stick is as likely a ruled line; its parts are no better.
     const bool isSureStick =

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "context/analysis/ContextAnalizer.h"
 #include "fragment/hypotheses/transforms/SlantCandidates.h"
 #include "fragment/hypotheses/underline/UnderlineFinder.h"
+#include "line/RecognitionState.h"
 #include "support/RenderedLine.h"
+#include "support/TestLanguage.h"
 #include "support/TextArt.h"
 
 namespace Draveth::Testing {
@@ -22,6 +25,29 @@ TEST(Slant, BothMeasuresFindTheShearOfUprightPrint) {
                   slant);
     }
     EXPECT_EQ(EstimateImageSlant(ImageFromArt({"##.#"})), 0);
+}
+
+// The page's slant is tried early among the slants that this line's image allows, and only among them.
+TEST(Slant, ThePagesSlantIsTriedEarlyOnlyWhereTheLineAllowsIt) {
+    CContextAnalizer analizer{Cvx::MakeObject<CTestLanguage>()};
+    CContextAnalizer* const previous = CContextAnalizer::SetCurrent(&analizer);
+    const CRenderedLine line = RenderLine("nu", {.font = SansFont});
+    const auto candidates = [&](rational pageSlant) {
+        CRecognitionState state;
+        state.slant = pageSlant;
+        const CSlantCandidates found(line.image, line.xHeight, state);
+        std::vector<rational> slants;
+        for (int i = 0; i < found.Count(); ++i)
+            slants.push_back(found[i]);
+        return slants;
+    };
+    const std::vector<rational> upright = candidates(0);
+    ASSERT_EQ(upright.size(), 2u);
+    EXPECT_EQ(upright[0], 0);
+    EXPECT_EQ(upright[1], rational(1, 5));
+    EXPECT_EQ(candidates(rational(2, 5)), upright);
+    EXPECT_EQ(candidates(rational(1, 5)), upright);
+    CContextAnalizer::SetCurrent(previous);
 }
 
 /// Stems 20 rows high on the base row 40; the last one descends.

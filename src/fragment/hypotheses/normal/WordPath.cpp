@@ -89,6 +89,10 @@ CWords ChooseWords(const CWordSplitter& first) {
     return best;
 }
 
+// The next word's first cut is measured by its span against its fragment's two space widths, strong and ordinary:
+// those are the two limits that a fragment keeps, and no record of the piece or its line holds a vertical position
+// that they could be set against. The span, not the white between the best path's pieces, since the blanks that the
+// splitter swallowed into the cut are part of the space as printed.
 bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {
     if (next.Start().wordFlags.Has(WordVertexFlag::AtSpace))
         return false;

@@ -61,8 +61,12 @@ void CWordSplitter::OnInsert() {
         wordFlags.Set(StartsLaterPart);
     } else if (position == 0 || cut.IsEnd() || cut.flags.Has(SplitterFlag::StrongSpaceMark)) {
         wordFlags.Set(AtSpace);
-        // The piece's measure against its fragment's limit is its gap against the strong-space limit, as elsewhere in
-        // the word graph; context analysis reads the flag as a boundary that no gluing undoes.
+        // What is set against a limit here is the cut's span: the white at the cut with the blanks that the splitter
+        // swallowed into it. The records of the piece and of its line keep no vertical position that a limit of the
+        // line is measured in, and the limits that the cut's fragment keeps are its two space widths, so the span is
+        // measured against the strong one. The clear-space tests of the word path read the white between the best
+        // path's pieces (`gapWidth`) instead, which leaves out the swallowed blanks; here they belong to the space as
+        // printed. Context analysis reads the flag as a boundary that no gluing undoes.
         wordFlags.Set(AtWideSpace, cut.Span() > cut.Fragment().SpaceLimits().strong);
     }
 }

@@ -79,12 +79,10 @@ CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, con
     }
 
     // The current slant is put last or first whether or not the analyser offered it, so that it is always tried. A
-    // list cut to its best entry so gains the current slant and the page's slant again: the order asks for both, and
-    // that is the order followed, so such a list may try more than its one best slant.
-    MoveUpTo(isDecisive ? Count() : 0, currentSlant);
-    // A page seldom has more than one italic font, so its slant is tried early here; like the current slant, it is
-    // added where the analyser did not offer it, since the analyser judges this line alone and the page's slant is
-    // worth a try on every line of the page.
+    // list cut to its best entry so gains the current slant again: the order asks for it, and that is the order
+    // followed, so such a list may try more than its one best slant.
+    InsertOrMoveUpTo(isDecisive ? Count() : 0, currentSlant);
+    // A page seldom has more than one italic font, so its slant, where the analyser offered it, is tried early.
     if (state.slant != 0 && entries[0].slant != 0)
         MoveUpTo(0, state.slant);
     else if (state.slant != 0 && Count() > 1)
@@ -117,11 +115,15 @@ bool CSlantCandidates::RankByScore(const CRLEImage& image, int letterHeight) {
 
 /// Adds the slant if it is missing.
 void CSlantCandidates::MoveUpTo(int place, rational slant) {
+    CEntry* const entry = std::ranges::find(entries, slant, &CEntry::slant);
+    if (entry != entries.end() && entry - entries.begin() > place)
+        std::rotate(entries.begin() + place, entry, entry + 1);
+}
+
+void CSlantCandidates::InsertOrMoveUpTo(int place, rational slant) {
     if (std::ranges::find(entries, slant, &CEntry::slant) == entries.end())
         entries.push_back({slant});
-    CEntry* const entry = std::ranges::find(entries, slant, &CEntry::slant);
-    if (entry - entries.begin() > place)
-        std::rotate(entries.begin() + place, entry, entry + 1);
+    MoveUpTo(place, slant);
 }
 
 }  // namespace Draveth

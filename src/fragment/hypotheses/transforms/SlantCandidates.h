@@ -32,7 +32,10 @@ private:
     Cvx::CFastArray<CEntry, 9> entries;
 
     bool RankByScore(const CRLEImage& image, int letterHeight);
+    /// Moves an entry of the slant to `place` unless it stands before it already; a slant not listed stays out.
     void MoveUpTo(int place, Cvx::rational slant);
+    /// The same, adding the slant at the end first when it is not listed.
+    void InsertOrMoveUpTo(int place, Cvx::rational slant);
 };
 
 }  // namespace Draveth
