@@ -8,9 +8,12 @@ namespace Draveth {
 
 void RegisterExpressionClasses() {
     // The library's classes are its own; an object of each tells their type.
-    Cvx::RegisterCreateObjectFunction(RegExpCompilerClassName, typeid(*RegExp::CreateRegExpCompiler()),
+    const Cvx::CPtr<RegExp::IRegExpCompiler> compiler = RegExp::CreateRegExpCompiler();
+    const Cvx::CPtr<RegExp::INondeterministicMachineState> state = RegExp::CreateMachineState();
+    const Cvx::IObject &compilerObject = *compiler, &stateObject = *state;
+    Cvx::RegisterCreateObjectFunction(RegExpCompilerClassName, typeid(compilerObject),
                                       []() -> Cvx::CPtr<Cvx::IObject> { return RegExp::CreateRegExpCompiler(); });
-    Cvx::RegisterCreateObjectFunction(MachineStateClassName, typeid(*RegExp::CreateMachineState()),
+    Cvx::RegisterCreateObjectFunction(MachineStateClassName, typeid(stateObject),
                                       []() -> Cvx::CPtr<Cvx::IObject> { return RegExp::CreateMachineState(); });
 }
 

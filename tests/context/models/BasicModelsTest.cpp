@@ -245,7 +245,9 @@ TEST_F(BasicModelsTest, AnExpressionModelFailsOnAnotherObjectUnderTheCompilersNa
     CTestLanguageItem& item = language->Item();
     item.kind = LanguageItemKind::RegularExpression;
     item.expression = u"\\d+";
-    Cvx::RegisterCreateObjectFunction(RegExpCompilerClassName, typeid(*RegExp::CreateMachineState()),
+    const Cvx::CPtr<RegExp::INondeterministicMachineState> state = RegExp::CreateMachineState();
+    const Cvx::IObject& stateObject = *state;
+    Cvx::RegisterCreateObjectFunction(RegExpCompilerClassName, typeid(stateObject),
                                       []() -> Cvx::CPtr<Cvx::IObject> { return RegExp::CreateMachineState(); });
     CRegExpModel model(analizer, item);
     EXPECT_THROW(model.VerifyAndPrepare(), Cvx::CAssertionFailure);
