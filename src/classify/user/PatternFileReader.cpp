@@ -64,20 +64,17 @@ Grapheme FindUserGrapheme(const CGridMap& map, LetterView letters) {
     return 0;
 }
 
-// A stored base line far beyond any page is kept to a size that the arithmetic holds: shrinking an image to 40 rows
-// multiplies its base by 40 in an int, which a base of 53687092 would overflow, and the comparisons subtract a page's
-// base from it.
-constexpr int MaxStoredBase = INT32_MAX / CSampleSize::MaxHeight;
-// Converting a margin multiplies it by the new width, up to 80, in an int: a margin of 26843546 would overflow.
-constexpr int MaxStoredMargin = INT32_MAX / CSampleSize::MaxWidth;
+bool IsPossibleSize(const CSampleSize& size) {
+    return size.width <= MaxRleSize && size.height <= MaxRleSize && size.base >= -MaxRleSize && size.base <= MaxRleSize;
+}
 
-// Sizes beyond those of any page are loaded: of the upper bounds, only those above are kept, for the arithmetic.
+// Beyond the lower bounds that a pattern needs, sizes and margins are kept to what an image can have here: larger ones
+// were written by no engine, so the record is dropped as damaged rather than allocated.
 bool IsPossible(const CPatternGeometry& geometry) {
-    const auto isPossibleBase = [](int base) { return base >= -MaxStoredBase && base <= MaxStoredBase; };
-    return isPossibleBase(geometry.image.base) && isPossibleBase(geometry.scaled.base) &&
+    return IsPossibleSize(geometry.image) && IsPossibleSize(geometry.scaled) &&
            geometry.image.width >= geometry.scaled.width && geometry.image.height >= geometry.scaled.height &&
-           geometry.marginX >= 1 && geometry.marginX <= MaxStoredMargin && geometry.marginY >= 1 &&
-           geometry.marginY <= MaxStoredMargin;
+           geometry.marginX >= 1 && geometry.marginX <= MaxRleSize && geometry.marginY >= 1 &&
+           geometry.marginY <= MaxRleSize;
 }
 
 /// Whether a raster of this size could hold even one sample.
@@ -106,9 +103,8 @@ std::unique_ptr<CCachePattern> CPatternFileReader::ReadPattern(uint32_t serial) 
     CPatternGeometry geometry = ReadGeometry();
     const auto sampleCount = archive.Read<int32_t>(), score = archive.Read<int32_t>();
     CBalanceRaster raster = ReadRaster(geometry, sampleCount);
-    // A raster's cells are read back as 16-bit counts of black samples, for a mirror, a conversion or a picture, so a
-    // larger count is damage: a record of 40000 samples with a cell black in all of them would come back from its grey
-    // image as -25536 black samples in that cell, and mirrored or converted, as a raster that no longer adds up.
+    // A raster's cells are read back as 16-bit counts of black samples, so no raster holds more samples than that: a
+    // larger count is damage.
     const bool isIntact = CheckIntact(IsPossible(geometry) && sampleCount >= 1 && sampleCount <= INT16_MAX &&
                                       score >= 0 && raster.HasPossibleSteps());
     if (!stored || !isIntact || !ConvertGeometry(geometry, raster))

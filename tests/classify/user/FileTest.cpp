@@ -154,6 +154,7 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
     const CRecord damaged[] = {{.itemWords = {3, 0, 0, 0}},
                                {.itemWords = {0, -1, 0, 0}},
                                {.imageWidth = 3},
+                               {.imageWidth = INT32_MAX},
                                {.margin = 0},
                                {.samples = 0},
                                {.samples = 40000},
@@ -173,17 +174,6 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
     EXPECT_EQ(cache.Patterns().back().Item().grapheme, "e"_grapheme);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_FALSE(cache.HasLostRecords());
-}
-
-// No page is this large, but nothing goes wrong with such a record: it is kept, brought to the present limits.
-TEST_F(UserPatternFile, LoadsImageSizesBeyondThoseOfAPage) {
-    for (const int width : {40000, INT32_MAX}) {
-        Load(FileOf(5, {{.imageWidth = width}, {"e"_grapheme}}));
-        ASSERT_EQ(cache.PatternCount(), 2);
-        EXPECT_EQ(cache.Patterns().front().Geometry().image.width, width);
-        EXPECT_EQ(cache.Patterns().front().Geometry().scaled.width, CSampleSize::MaxWidth);
-        EXPECT_FALSE(cache.HasLostRecords());
-    }
 }
 
 TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
