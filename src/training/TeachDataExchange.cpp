@@ -69,6 +69,8 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         }
     }
     item.letters = CLetterString::FromUnicodeText(text);
+    // The languages' flag that maps typed letters to user graphemes alone is the user-patterns-only flag among the
+    // recognition flags that the current parameter set gives its analyser: one word, read here through the fragment.
     const bool userOnly =
         pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (item.styleFlags & RVS_Italic);
     item.grapheme = GraphemeFromLetters(item.letters, userOnly);
