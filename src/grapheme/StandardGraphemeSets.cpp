@@ -224,7 +224,7 @@ constexpr CGridSet RasterHighMarkGraphemes = "\" ' ` ^ ~ * dg TM ч- ar_! ar_? o
 
 constexpr CGridSet RasterLowMarkGraphemes = ", . _ \"1 ,rev"_graphemes;
 
-// No grapheme is held back from teaching yet, so the set is empty.
+// The set names no grapheme: none is held back from teaching, and the dialog leaves out whatever it holds.
 constexpr CGridSet TrainingExcludedGraphemes;
 
 }  // namespace Draveth
