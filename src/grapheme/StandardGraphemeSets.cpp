@@ -224,4 +224,7 @@ constexpr CGridSet RasterHighMarkGraphemes = "\" ' ` ^ ~ * dg TM ч- ar_! ar_? o
 
 constexpr CGridSet RasterLowMarkGraphemes = ", . _ \"1 ,rev"_graphemes;
 
+// The set names no grapheme: none is held back from teaching, and the dialog leaves out whatever it holds.
+constexpr CGridSet TrainingExcludedGraphemes;
+
 }  // namespace Draveth

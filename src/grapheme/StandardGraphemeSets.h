@@ -89,4 +89,8 @@ extern const CGridSet RasterHighMarkGraphemes;
 extern const CGridSet RasterLowMarkGraphemes;
 extern const CGridSet ContourCheckGraphemes;
 
+// What the user may not teach.
+/// The teach dialog offers none of these for the letters typed, nor takes one by its name.
+extern const CGridSet TrainingExcludedGraphemes;
+
 }  // namespace Draveth

@@ -6,6 +6,7 @@
 #include "fragment/LineFragment.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/Grapheme.h"
+#include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Settings.h"
@@ -50,7 +51,8 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         if (!IsGraphemeName(text))
             Fail(letters);
         item.grapheme = GraphemeByName(text);
-        if (!pieces.front()->Fragment().Graphemes().readable->Has(item.grapheme)) {
+        if (!pieces.front()->Fragment().Graphemes().readable->Has(item.grapheme) ||
+            TrainingExcludedGraphemes.Has(item.grapheme)) {
             item.grapheme = 0;
             Fail(letters);
         }
@@ -67,6 +69,8 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         }
     }
     item.letters = CLetterString::FromUnicodeText(text);
+    // The languages' flag that maps typed letters to user graphemes alone is the user-patterns-only flag among the
+    // recognition flags that the current parameter set gives its analyser: one word, read here through the fragment.
     const bool userOnly =
         pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (item.styleFlags & RVS_Italic);
     item.grapheme = GraphemeFromLetters(item.letters, userOnly);

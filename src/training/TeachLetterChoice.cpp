@@ -12,6 +12,7 @@
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/splitters/TeachImageSplitter.h"
 #include "grapheme/Grapheme.h"
+#include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
 #include "grapheme/translation/GridMap.h"
@@ -119,10 +120,9 @@ const CLetterSet& CTeachCacheDialog::LanguageLetters() const {
 
 Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed, bool userOnly) const {
     const CLineFragment& fragment = pieces.front()->Fragment();
-    // Of the grapheme sets that the engine builds, none names graphemes that must not be trained, so every grapheme
-    // of the languages may be; the same holds for a grapheme named by its name.
     CGridSet candidates =
-        PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) & *fragment.Graphemes().readable;
+        (PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) & *fragment.Graphemes().readable) -
+        TrainingExcludedGraphemes;
     if (userOnly)
         candidates.ClearPages(0, FirstUserGrapheme / 256);
     if (candidates.IsEmpty()) {

@@ -57,7 +57,7 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
     // The image is kept whatever the verdict, and a part's image never takes its place. What is kept is no record of
     // the verdict but the piece's own classified image with its views, which the piece hands to later readers in place
     // of one made afresh; an image made afresh measures the same, so keeping it saves work and changes nothing read,
-    // and the caller keeps it only for a piece read well. A body's image is not the piece's: handed up, it would give
+    // and the caller keeps it for every piece it reads. A body's image is not the piece's: handed up, it would give
     // every later reader of the piece the measures of its body alone.
     wholeImage = &recognizer.Image();
     // The confirmations are kept whatever the merge verdict: kept only for merged pieces, confirmed commas turn into

@@ -164,6 +164,8 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     }
     // Only checks that were spared here leave something for a later reading to do.
     progress.structuralDone = !options.Has(StructOnlyIfDoubtful);
+    // The contour mark is left as it is: only the alternatives below and the structural stage set it, so that stage
+    // runs the contour classifier on this piece once more.
 
     CAccentsRecognizer recognizer(settings, comparisonImage, ClassifierImage(), result, second);
     recognizer.lineBottom = Line().Image().Height();
@@ -171,7 +173,8 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     if (recognizer.TryCutPairs(false))
         flags.Set(PieceFlag::MergeRejected);
     SetConfirmations(recognizer.IsOneConfirmed(), recognizer.IsCommaConfirmed());
-    // The piece keeps the image that was classified, with the views that the classifiers measured on it.
+    // The piece keeps the image that was classified, with the views that the classifiers measured on it, however it
+    // was read. It is shared rather than copied: nothing changes it once classified, and its views are built once.
     classifiedImage = recognizer.WholeImage();
 
     // In a table such a stick is as likely a ruled line; its parts are no better.

@@ -99,7 +99,9 @@ std::vector<CImageRecognizer*> CTeachImageSplitter::CollectCandidates() {
     // Judging a piece may add a rival, which gets its turn too.
     for (int i = 0; i < ArcCount(); ++i) {
         CImageRecognizer& piece = PieceAt(i);
-        if (piece.IsOpen() && AcceptArc(piece))
+        if (!piece.IsOpen() || piece.IsAccepted())
+            continue;
+        if (AcceptArc(piece))
             candidates.push_back(&piece);
         else
             piece.Reject();
