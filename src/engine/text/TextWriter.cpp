@@ -175,12 +175,9 @@ Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
     flags.Set(InDictionary, best.IsConfirmed() && !best.flags.Has(VariantFlag::IrregularCase));
     flags.Set(ProperName, part.from == 0 && best.IsConfirmed() && best.flags.Has(VariantFlag::ProperName));
     flags.Set(Leader, word.flags.Has(WordArcFlag::DashWord));
-    // The flag tells the client that the part was read by the right-to-left pass, on the mirrored line, and the
-    // client turns the letters of such a part back into the order in which they are typed. Taken from a group flag
-    // of the model, which none of the engine's kinds of word sets, it would never be written, and the client would have
-    // only the languages of the letters to go by: the numbers of a Hebrew line, read by that pass's number model in
-    // letters of no right-to-left language, would come out reversed ("12:15" as "51:21"), and the Hebrew numbers of
-    // the accuracy bench would go from 0.00% to 3.79% wrong.
+    // A model's group flag is its pass: the analyser keeps its processors in two groups, one for each pass, and the
+    // model takes the pass of the processor that owns it, 1 for the right-to-left languages, whose lines are read
+    // mirrored. There is no other field: the pass is that flag.
     flags.Set(RightToLeft, best.model->Pass() == 1);
     flags.Set(CutShort, part.isCutShort);
     flags.Set(GluedToNext, part.isGluedToNext);
