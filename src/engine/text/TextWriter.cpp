@@ -142,6 +142,8 @@ bool CTextWriter::IsCutShortLetter(const CContextFragment& word, int index) cons
     return std::ranges::find(cutShortLetters, std::pair(&word, index)) != cutShortLetters.end();
 }
 
+// The glue and the doubtful space of an end are set as it is written; this sets them again, through the same call of
+// the client, only for an end that the next line has shown to be glued.
 void CTextWriter::GlueLastWord(const CContextFragment& word) {
     if (lastWord != &word || !lastWordEnd)
         return;
