@@ -102,7 +102,11 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
             write(std::exchange(start, i + 1), i, i == count - 1, i < count - 1);
         else if (best[i].flags.Has(ContextLetterFlag::SpaceBefore))
             write(std::exchange(start, i), i, false, false);
-        // What the word goes on with is written apart, so that the part shows where the unread ink begins.
+        // A word longer than a fragment's graph can hold (400 letters without a space, or 452 cheque figures) is read
+        // only as far as the graph reached, 90 letters or 309 figures, and the rest of the fragment's ink is dropped.
+        // Written whole, as one part, the word would tell the client nothing of that, and its letters would run on
+        // over the unread ink; so it ends a part at the last letter read, glued to what follows and marked CutShort,
+        // and the client names the ink after it as unread.
         if (IsCutShortLetter(word, i) && i + 1 < count && best.FirstCandidate(i + 1) != LetterNewLine &&
             !best[i + 1].flags.Has(ContextLetterFlag::SpaceBefore))
             write(std::exchange(start, i + 1), i + 1, false, false, true);
@@ -111,8 +115,8 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
         write(start, count, true, false);
 }
 
-// A reader must hear of the ink that a given-up graph left unread, and where it begins: after the last letter that
-// the chosen words took from that fragment.
+// The ink that a given-up graph left unread begins after the last letter that the chosen words took from that
+// fragment; that letter ends its part, so that the part reported as cut short ends where the unread ink begins.
 void CTextWriter::FindCutShortLetters(const CNormalHypothesis& reading) {
     cutShortLetters.clear();
     for (const auto& fragment : reading.Fragments()) {
