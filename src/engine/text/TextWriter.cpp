@@ -45,6 +45,10 @@ Cvx::CFlags<TextWordFlag> KindOfWord(const CModel& model) {
 
 }  // namespace
 
+// A reading's fragments lie one to a line, in order, and one whose graph kept no path gives no letter: so the fragment
+// that the part's first letter was read from is the one reached by walking the fragments that hold paths, from the
+// first, on to the next at each line change. Walking would hand a word the other line's fragment where the words are
+// written from last to first; the letter's own fragment cannot.
 const CLineFragment& CTextWriter::CWordPart::Fragment() const {
     return word.Best()[from].arc->Fragment();
 }
