@@ -20,14 +20,28 @@ CLine::CLine(CLineSource source)
       type(source.type),
       baseRows{description.baseLine, description.baseLine},
       directionIndex(source.directionIndex),
-      owner(std::move(source.binarizations)),
       options(source.options),
       bound(image),
+      owner(std::move(source.binarizations)),
       minGap(std::max(3, Cvx::RoundHalfUpDiv(description.height, 8))),
       wideSpace(description.height),
       narrowSpace(description.height),
       erasedSpans(std::move(source.erasedSpans)) {
     CVX_ASSERT(description.height >= 1 && description.baseLine >= 1);
+}
+
+CLine::~CLine() {
+    cutFinder.reset();
+    std::vector<CGap>().swap(gaps);
+    for (CFragmentRecords& records : fragmentRecords)
+        records = CFragmentRecords();
+    std::vector<int>().swap(rowWeights);
+}
+
+void CLine::TakeOverFragmentRecords(const CLine& parent) {
+    for (size_t i = 0; i < fragmentRecords.size(); i++)
+        fragmentRecords[i].insert(fragmentRecords[i].end(), parent.fragmentRecords[i].begin(),
+                                  parent.fragmentRecords[i].end());
 }
 
 bool CLine::MayRead(Grapheme grapheme) const {

@@ -13,9 +13,11 @@
 #include "line/cuts/CutFinder.h"
 #include "line/gaps/GapKinds.h"
 #include "line/measure/BaseLineAdjuster.h"
+#include "platform/corvix/FastArray.h"
 #include "platform/corvix/Object.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,10 +57,22 @@ struct CIntervalImage {
     CRLEBound rightCut;
 };
 
+/// A record of three words that the fragment graph keeps with a line.
+struct CFragmentRecord {
+    int32_t words[3] = {};
+    friend bool operator==(const CFragmentRecord&, const CFragmentRecord&) = default;
+};
+/// A small list of such records; most lines keep none or a few.
+using CFragmentRecords = Cvx::CFastArray<CFragmentRecord, 5>;
+
 /// One line of text: its image and geometry, its white gaps, the candidate cuts between its characters and its
 /// division into word intervals. Built by CreateLine (LineFactory.h) or derived from a fragment of another line.
 class CLine : public Cvx::IObject {
 public:
+    /// Lets go of its parts in this order: the cut finder, the gaps, the fragment records, the row weights, the
+    /// creator's object, the bound, the image and the word intervals.
+    ~CLine() override;
+
     /// Measures and divides the line; run once, right after construction. False when it is not of this kind.
     virtual bool Prepare() = 0;
 
@@ -140,6 +154,10 @@ public:
     const CErasedSpans& ErasedSpans() const { return erasedSpans; }
     CErasedSpans& ErasedSpans() { return erasedSpans; }
 
+    /// Five lists that the fragment graph keeps with the line. A line made from a fragment of this one takes them over.
+    std::span<const CFragmentRecords, 5> FragmentRecords() const { return fragmentRecords; }
+    std::span<CFragmentRecords, 5> FragmentRecords() { return fragmentRecords; }
+
     /// The width over the height of a one as the text prints it; a numerator below 1 means that none is known.
     /// Nothing measures it yet, so a line keeps none.
     Cvx::rational ReferenceOneProportion() const { return referenceOneProportion; }
@@ -165,14 +183,18 @@ protected:
     void BuildCutFinder();
     void SetSpaceBounds(int wide, int narrow, int average);
     void ComputeAverageSpace();
+    /// Appends the fragment records of the line that this one was made from to its own.
+    void TakeOverFragmentRecords(const CLine& parent);
     /// The base rows measured from the ink left of column `rightLimit`.
     CBaseRows MeasureBaseRows(int rightLimit) const;
 
+    // Members are declared so that those the destructor leaves go in reverse: the creator's object, the bound, the
+    // image, then the word intervals.
+    std::vector<CWordInterval> intervals;
     const CRLEImage image;
     const CLineDescription description;
     CLineTypeFlags type;
     std::vector<CGap> gaps;
-    std::vector<CWordInterval> intervals;
     CGraphicBounds startBound;
     CBaseRows baseRows;
     /// The state word. Its low two bits hold what the base-line adjustment returned: 1 when it measured the base
@@ -189,12 +211,13 @@ protected:
     Cvx::rational strokeWidth{0};
     std::vector<int> rowWeights;  ///< what a black pixel of each row counts towards being a character
     int maxRowDivisor = 0;
+    std::array<CFragmentRecords, 5> fragmentRecords;
 
 private:
     const int directionIndex;
-    const Cvx::CPtr<CImageWithThresholds> owner;
     const CLineOptions options;
     const CRLEBound bound;
+    const Cvx::CPtr<CImageWithThresholds> owner;
     const int minGap;
     int inkWidth = 0;
 

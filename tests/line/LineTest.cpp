@@ -2,6 +2,7 @@
 
 #include <random>
 #include <ranges>
+#include <utility>
 
 #include "fragment/LineFragment.h"
 #include "grapheme/GridSet.h"
@@ -291,9 +292,17 @@ TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
     CLineSource source = LineSourceOf(rendered);
     source.description.origin = {100, 200};
     const auto parent = CreateLine(source);
+    // The fragment records go with the line; more than a list holds inline must all be taken over.
+    for (int i = 0; i < 7; i++)
+        parent->FragmentRecords()[1].push_back({{i, 10 * i, -i}});
+    parent->FragmentRecords()[4].push_back({{7, 8, 9}});
+    const auto hasParentsRecords = [&](const CLine& line) {
+        return std::ranges::equal(line.FragmentRecords(), std::as_const(*parent).FragmentRecords());
+    };
     const CQueuedInterval place(parent, 1);
 
     const Cvx::CPtr<CLine> italic = Cvx::MakeObject<CItalicLine>(Cvx::rational(1, 5), place, place.image, place.offset);
+    EXPECT_TRUE(hasParentsRecords(*italic));
     ASSERT_TRUE(italic->Prepare());
     EXPECT_EQ(italic->IntervalCount(), 1);
     EXPECT_EQ(italic->Description().origin, (Cvx::CPoint{100 + rendered.words[1].left, 200}));
@@ -302,12 +311,14 @@ TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
 
     const int breaks[] = {rendered.letters[9].box.left - place.offset.x};
     const Cvx::CPtr<CLine> split = Cvx::MakeObject<CMultiFragmentLine>(place, breaks, nullptr);
+    EXPECT_TRUE(hasParentsRecords(*split));
     ASSERT_TRUE(split->Prepare());
     ASSERT_EQ(split->IntervalCount(), 2);
     EXPECT_EQ(split->Interval(1).left, breaks[0]);
     EXPECT_TRUE(split->Interval(0).endsAtNarrowGap);
 
     const Cvx::CPtr<CLine> thinned = Cvx::MakeObject<CMultiFragmentLine>(place, place.image, place.offset, 2, nullptr);
+    EXPECT_TRUE(hasParentsRecords(*thinned));
     EXPECT_EQ(thinned->Description().strokeMark, 2);
     EXPECT_EQ(thinned->LooseBase(), parent->LooseBase() - 2);
     EXPECT_EQ(thinned->WideSpace(), parent->WideSpace() + 2);

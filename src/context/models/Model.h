@@ -129,6 +129,8 @@ public:
 protected:
     CContextAnalizer& analizer;
     const ITextLanguageItem* const item;
+    /// 0 or 1, that of its processor: which of the analyser's two groups of processors it runs in, and so also the
+    /// model's group flag, which the text written for the client carries.
     const int pass;
     LanguageId language = 0;
     CContextFragment* fragment = nullptr;

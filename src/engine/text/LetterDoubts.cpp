@@ -130,6 +130,8 @@ CLetterDoubts::TranslationFit CLetterDoubts::FitOfTranslation(int index) const {
     if (differsInAccentOnly && letter != "i"_letter)
         return TranslationFit::Odd;
 
+    // The word's language: its model writes that into every letter; only a word of two languages joined holds two, and
+    // there each letter's is that of its own half.
     const CLetterSet& alphabet = Tongara::GetLanguageAlphabet(best[index].language);
     bool hasUsualLetter = false;
     for (const CGridMap::CString string : usual.Strings(grapheme))

@@ -45,6 +45,10 @@ Cvx::CFlags<TextWordFlag> KindOfWord(const CModel& model) {
 
 }  // namespace
 
+// A reading's fragments lie one to a line, in order, and one whose graph kept no path gives no letter: so the fragment
+// that the part's first letter was read from is the one reached by walking the fragments that hold paths, from the
+// first, on to the next at each line change. Walking would hand a word the other line's fragment where the words are
+// written from last to first; the letter's own fragment cannot.
 const CLineFragment& CTextWriter::CWordPart::Fragment() const {
     return word.Best()[from].arc->Fragment();
 }
@@ -102,7 +106,11 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
             write(std::exchange(start, i + 1), i, i == count - 1, i < count - 1);
         else if (best[i].flags.Has(ContextLetterFlag::SpaceBefore))
             write(std::exchange(start, i), i, false, false);
-        // What the word goes on with is written apart, so that the part shows where the unread ink begins.
+        // A word longer than a fragment's graph can hold (400 letters without a space, or 452 cheque figures) is read
+        // only as far as the graph reached, 90 letters or 309 figures, and the rest of the fragment's ink is dropped.
+        // Written whole, as one part, the word would tell the client nothing of that, and its letters would run on
+        // over the unread ink; so it ends a part at the last letter read, glued to what follows and marked CutShort,
+        // and the client names the ink after it as unread.
         if (IsCutShortLetter(word, i) && i + 1 < count && best.FirstCandidate(i + 1) != LetterNewLine &&
             !best[i + 1].flags.Has(ContextLetterFlag::SpaceBefore))
             write(std::exchange(start, i + 1), i + 1, false, false, true);
@@ -111,8 +119,8 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
         write(start, count, true, false);
 }
 
-// A reader must hear of the ink that a given-up graph left unread, and where it begins: after the last letter that
-// the chosen words took from that fragment.
+// The ink that a given-up graph left unread begins after the last letter that the chosen words took from that
+// fragment; that letter ends its part, so that the part reported as cut short ends where the unread ink begins.
 void CTextWriter::FindCutShortLetters(const CNormalHypothesis& reading) {
     cutShortLetters.clear();
     for (const auto& fragment : reading.Fragments()) {
@@ -142,6 +150,8 @@ bool CTextWriter::IsCutShortLetter(const CContextFragment& word, int index) cons
     return std::ranges::find(cutShortLetters, std::pair(&word, index)) != cutShortLetters.end();
 }
 
+// The glue and the doubtful space of an end are set as it is written; this sets them again, through the same call of
+// the client, only for an end that the next line has shown to be glued.
 void CTextWriter::GlueLastWord(const CContextFragment& word) {
     if (lastWord != &word || !lastWordEnd)
         return;
@@ -175,12 +185,9 @@ Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
     flags.Set(InDictionary, best.IsConfirmed() && !best.flags.Has(VariantFlag::IrregularCase));
     flags.Set(ProperName, part.from == 0 && best.IsConfirmed() && best.flags.Has(VariantFlag::ProperName));
     flags.Set(Leader, word.flags.Has(WordArcFlag::DashWord));
-    // The flag tells the client that the part was read by the right-to-left pass, on the mirrored line, and the
-    // client turns the letters of such a part back into the order in which they are typed. Taken from a group flag
-    // of the model, which none of the engine's kinds of word sets, it would never be written, and the client would have
-    // only the languages of the letters to go by: the numbers of a Hebrew line, read by that pass's number model in
-    // letters of no right-to-left language, would come out reversed ("12:15" as "51:21"), and the Hebrew numbers of
-    // the accuracy bench would go from 0.00% to 3.79% wrong.
+    // A model's group flag is its pass: the analyser keeps its processors in two groups, one for each pass, and the
+    // model takes the pass of the processor that owns it, 1 for the right-to-left languages, whose lines are read
+    // mirrored. There is no other field: the pass is that flag.
     flags.Set(RightToLeft, best.model->Pass() == 1);
     flags.Set(CutShort, part.isCutShort);
     flags.Set(GluedToNext, part.isGluedToNext);

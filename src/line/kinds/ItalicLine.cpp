@@ -20,6 +20,7 @@ CLineSource ItalicSource(const CQueuedInterval& place, CRLEImage image, Cvx::CPo
 CItalicLine::CItalicLine(Cvx::rational slant, const CQueuedInterval& place, CRLEImage image, Cvx::CPoint offset)
     : CTypesetLine(ItalicSource(place, std::move(image), offset)), place(place), slant(slant) {
     baseRows = {place.BaseRow() - offset.y, place.line->StrictBase() - offset.y};
+    TakeOverFragmentRecords(*place.line);
 }
 
 bool CItalicLine::Prepare() {

@@ -32,6 +32,7 @@ CMultiFragmentLine::CMultiFragmentLine(const CQueuedInterval& place, CRLEImage i
     : CTypesetLine(RedrawnSource(place, std::move(image), offset, strokeChange, std::move(binarizations))),
       place(place) {
     const CLine& parent = *place.line;
+    TakeOverFragmentRecords(parent);
     DiscountStrokes();
     const int rise = offset.y + strokeChange;
     baseRows = {place.BaseRow() - rise, parent.StrictBase() - rise};

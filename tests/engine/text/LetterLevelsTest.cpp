@@ -162,6 +162,31 @@ TEST(LetterRecords, NameTheUserPatternOfTheLettersOwnShape) {
     EXPECT_EQ(other.patternVariant, 0);
 }
 
+// The lowering and raising marks are one field of two bits: a reading that carries both is written as neither.
+TEST(LetterRecords, WriteTheLoweringOrRaisingMarkOnlyWhereItStandsAlone) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    std::vector<CHandPiece> pieces = PiecesOf("ab");
+    pieces[1].readings = {{"b", 55, ScriptPosition::Superscript}};
+    CHandBuiltWord word(analizer, "ab", pieces);
+    const CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.LetterCount(), 2);
+    // No reading is recognised with both marks, so they are given to the one read.
+    CRecVariant& reading = best[1].arc->result[best[1].variantIndex];
+    struct CCase {
+        bool lowered, raised, isSubscript, isSuperscript;
+    };
+    for (const CCase& c : {CCase{false, false, false, false}, CCase{true, false, true, false},
+                           CCase{false, true, false, true}, CCase{true, true, false, false}}) {
+        reading.flags.Set(RVF_Subscript, c.lowered);
+        reading.flags.Set(RVF_Superscript, c.raised);
+        const CTextLetterRecord record = MakeLetterRecord(best, 1);
+        EXPECT_EQ(record.flags.Has(TextLetterFlag::Subscript), c.isSubscript) << c.lowered << c.raised;
+        EXPECT_EQ(record.flags.Has(TextLetterFlag::Superscript), c.isSuperscript) << c.lowered << c.raised;
+    }
+}
+
 class CLastResortModel final : public CUnmodelWord {
 public:
     CLastResortModel(CContextAnalizer& analizer, const ITextLanguageItem& item) : CUnmodelWord(analizer, item) {
