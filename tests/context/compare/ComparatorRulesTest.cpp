@@ -562,21 +562,40 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
     }
 }
 
-// A sure word offers its pieces to the user patterns, all but a drop capital, whose size is no letter of the text's.
-TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButADropCapitalToTheUserPatterns) {
-    for (const bool dropCapital : {false, true}) {
+// A sure word offers its pieces to the user patterns, all but one that the user has taught, whose reading is final.
+TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButATaughtOneToTheUserPatterns) {
+    for (const bool taught : {false, true}) {
         Print("Word");
         CContextVariant& variant = Read(words, "Word");
         variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
         Word().variants.Take(variant);
-        variant[0].arc->flags.Set(PieceFlag::DropCapital, dropCapital);
+        if (taught)
+            variant[0].arc->MarkLearnt();
         Word().MarkLetters();
-        const std::vector<Grapheme> rest{"o"_grapheme, "r"_grapheme, "d"_grapheme};
-        std::vector<Grapheme> expected = rest;
-        if (!dropCapital)
+        std::vector<Grapheme> expected{"o"_grapheme, "r"_grapheme, "d"_grapheme};
+        if (!taught)
             expected.insert(expected.begin(), "W"_grapheme);
-        EXPECT_EQ(word->Taught(), expected) << dropCapital;
+        EXPECT_EQ(word->Taught(), expected) << taught;
     }
+    // A drop capital is a piece like any other.
+    Print("Word");
+    CContextVariant& variant = Read(words, "Word");
+    variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+    Word().variants.Take(variant);
+    variant[0].arc->flags.Set(PieceFlag::DropCapital);
+    Word().MarkLetters();
+    EXPECT_EQ(word->Taught().front(), "W"_grapheme);
+}
+
+// Two sticks in one piece and an unknown shape teach nothing; a long dash teaches the hyphen.
+TEST_F(ComparatorRulesTest, OnlyShapesThatAreOneLetterAreOfferedToTheUserPatterns) {
+    Print("ab-c", {{0, 1, {{"rn"}}}, {1, 2, {{"l.l"}}}, {2, 3, {{"--"}}}, {3, 4, {{"UNKNOWN"}}}});
+    CContextVariant& variant = Read(words, "rnl·l-");
+    ASSERT_EQ(Describe(variant), "|rnl·l-\xEF\xBF\xBD|");
+    variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+    Word().variants.Take(variant);
+    Word().MarkLetters();
+    EXPECT_EQ(word->Taught(), std::vector{GraphemeHyphen});
 }
 
 // The user patterns learn a piece with the index marks that its reading has, both of them when it has both.
