@@ -384,6 +384,34 @@ TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("."_grapheme, Clean, "e"_grapheme, Clean), 0);
 }
 
+// The pairs whose own rows speak for their cut also meet the rows for any shape beside a stick, so none scores below
+// 0, and the whole word's cut bonus, which must never be a gain, needs no bound.
+TEST_F(ComparatorRulesTest, NoPairOfTheCutTableSpeaksForItsCutOnTheWhole) {
+    using enum CutLocation;
+    const struct {
+        const char* left;
+        CutLocation leftCut;
+        const char* right;
+        CutLocation rightCut;
+        int score;
+    } pairs[] = {{"r", Top, "|", Middle, 0},
+                 {"г", Top, "|", Middle, 0},
+                 {"|", TopAndBottom, "|", TopAndBottom, 20},
+                 {"|", Middle, "e", Middle, 5},
+                 {"i", Middle, "e", Middle, 5}};
+    for (const auto& pair : pairs)
+        EXPECT_EQ(CCutHeuristics::ScoreCutPair(GraphemeByNameA(pair.left), pair.leftCut, GraphemeByNameA(pair.right),
+                                               pair.rightCut),
+                  pair.score)
+            << pair.left << pair.right;
+
+    Print("rl", {{0, 1, {{"r"}}}, {1, 2, {{"l"}}}});
+    CContextVariant& variant = Read(words, "rl");
+    PieceOf(variant[0]).rightCut = Top;
+    PieceOf(variant[1]).leftCut = Middle;
+    EXPECT_EQ(FindRule(&CDiffComparatorRuleMap::secondBonuses, "IntegralCutBonus")(variant), 0);
+}
+
 CDivisionSide Side(std::string_view left, std::string_view right = {}, std::array<int, 4> numbers = {}) {
     return {{GraphemeByNameA(left), right.empty() ? Grapheme{0} : GraphemeByNameA(right), 0}, numbers};
 }
