@@ -663,6 +663,25 @@ TEST_F(ComparatorRulesTest, SmallCapitalsFollowTheLineNotTheLatestWord) {
     }
 }
 
+// A foreign word keeps an accent that its piece shows; only the first letter of each step is compared, so the second
+// letter of a ligature, which the two languages' words may read apart, does not stop the comparison.
+TEST_F(ComparatorRulesTest, AForeignWordKeepsTheAccentThatItsPieceShows) {
+    Print("éfi", {{0, 1, {{"é"}}}, {1, 3, {{"fi"}}}});
+    CTestLanguageItem french{"French"_language}, spanish{"Spanish"_language};
+    CWordModel frenchWords{analizer, french, nullptr}, spanishWords{analizer, spanish, nullptr};
+    CContextVariant &accented = Read(frenchWords, "éfi"), &bare = Read(spanishWords, "efi"),
+                    &otherLigature = Read(spanishWords, "efl");
+    for (CContextVariant* variant : {&accented, &bare, &otherLigature})
+        variant->flags.Set(VariantFlag::FirstChoice);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, bare), 6);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", bare, accented), -6);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, otherLigature), 6);
+    // A difference that is no accent, at the start of a step, gives no answer.
+    CContextVariant& otherStart = Read(spanishWords, "afi");
+    otherStart.flags.Set(VariantFlag::FirstChoice);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, otherStart), 0);
+}
+
 // A stick read for a one is measured against the ones of the line, which knows none here, not against the last one
 // that the words before it confirmed.
 TEST_F(ComparatorRulesTest, AThinOneIsMeasuredByTheLineNotByTheLatestOne) {

@@ -51,9 +51,10 @@ bool ShowsAccent(const CBoundWord& word, const CContextVariant& accented, const 
 }
 
 bool AddsOnlyAccents(const CBoundWord& word, const CContextVariant& accented, const CContextVariant& bare) {
-    // The readings may differ by nothing but accents, so every letter of a step is compared, not only its first.
+    // The first letter of each step is compared. The two readings are walked together, the longer of their two steps
+    // setting the next letter, so that the walk is the same whichever of them is the accented one.
     bool differs = false;
-    for (int i = 0; i < accented.LetterCount(); i++) {
+    for (int i = 0; i >= 0; i = std::max(accented.NextPathLetter(i), bare.NextPathLetter(i))) {
         if (accented.FirstCandidate(i) == bare.FirstCandidate(i))
             continue;
         if (!ShowsAccent(word, accented, bare, i))
@@ -70,8 +71,9 @@ int ForeignDiacriticsCompare(const CBoundWord& word, const CComparedVariant& fir
         return variant.model->Item() && IsModel(variant, ModelClass::Word) &&
                variant.flags.Has(VariantFlag::FirstChoice) && !variant.HasSeveralCandidates();
     };
-    if (ItemLanguage(a) == ItemLanguage(b) || a.LetterCount() != b.LetterCount() || !isSettledWord(a) ||
-        !isSettledWord(b) || GetLanguageGraphicsType(ItemLanguage(a)) != GetLanguageGraphicsType(ItemLanguage(b)))
+    if (ItemLanguage(a) == ItemLanguage(b) || a.LetterCount() != b.LetterCount() || a.LetterCount() == 0 ||
+        !isSettledWord(a) || !isSettledWord(b) ||
+        GetLanguageGraphicsType(ItemLanguage(a)) != GetLanguageGraphicsType(ItemLanguage(b)))
         return 0;
     return AddsOnlyAccents(word, a, b) ? 6 : AddsOnlyAccents(word, b, a) ? -6 : 0;
 }
