@@ -79,7 +79,8 @@ void CContextFragment::MarkLetters() const {
     const WordReliability reliability = ReliabilityOf(*this);
     for (int i = 0; i < Best().LetterCount(); i++) {
         const CContextLetter& letter = Best()[i];
-        // What the user has taught is final; the word has nothing to add to it.
+        // The piece's own mark of having been taught, which teaching sets: what the user has taught is final, and
+        // the word has nothing to add to it. A drop capital is offered as any other piece is.
         if (letter.arc->IsLearnt())
             continue;
         const CRecVariant& reading = letter.Reading();
