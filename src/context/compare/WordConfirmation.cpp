@@ -54,8 +54,7 @@ Grapheme ConfirmedGrapheme(const CContextFragment& word, int index) {
         CContextAnalizer::Current().GetLetterMap(word.Pass()).HasLetter(read, letter, variant.IsSmallCapitals()))
         return read;
 
-    const Grapheme usual =
-        letter == LetterUnknown ? Grapheme{0} : word.FindSingleLetterGrapheme(letter, variant.IsSmallCapitals());
+    const Grapheme usual = word.FindSingleLetterGrapheme(letter, variant.IsSmallCapitals());
     if (usual == 0)
         return 0;
     // A piece that has lost its accent must not become a sample of the accented shape.
@@ -80,8 +79,9 @@ void CContextFragment::MarkLetters() const {
     const WordReliability reliability = ReliabilityOf(*this);
     for (int i = 0; i < Best().LetterCount(); i++) {
         const CContextLetter& letter = Best()[i];
-        // A drop capital stands several lines tall: kept as a pattern, it would be a sample of no size the text has.
-        if (letter.arc->flags.Has(PieceFlag::DropCapital))
+        // The piece's own mark of having been taught, which teaching sets: what the user has taught is final, and
+        // the word has nothing to add to it. A drop capital is offered as any other piece is.
+        if (letter.arc->IsLearnt())
             continue;
         const CRecVariant& reading = letter.Reading();
         const bool hasPercentage = reading.flags.HasAll({RVF_Percentage, RVF_Raster});

@@ -82,7 +82,8 @@ CImageRecognizer::CImageRecognizer(const CImageRecognizer& other, CLineFragment&
       piece(other.piece),
       rotated(other.rotated),
       serial(++pieceCount),
-      widthFactor(other.widthFactor) {
+      widthFactor(other.widthFactor),
+      learnt(other.learnt) {
     fragment.ChargePiece();
 }
 

@@ -164,6 +164,9 @@ public:
     /// Context analysis has read the piece as `grapheme`, so the user patterns may learn from it. `percentage` is the
     /// weight of the sample, or `CRecVariant::NoPercentage`.
     virtual void UserPatternHook(Grapheme /*grapheme*/, WordReliability, PositionMark, int /*percentage*/) {}
+    /// Whether the user has taught the piece: its reading is final, and the user patterns learn nothing more from it.
+    bool IsLearnt() const { return learnt; }
+    void MarkLearnt() { learnt = true; }
 
 protected:
     CLetterPiece summary;
@@ -189,6 +192,7 @@ private:
     std::shared_ptr<const CMetricImage> rotated;
     uint32_t serial;
     int widthFactor = 256;
+    bool learnt = false;
 
     StructDecision GetStructuralDecision(CRecVariant& reading) const;
     void SummarizeReadings();

@@ -49,7 +49,6 @@ private:
         bool recognized = false;
         bool structuralDone = false;
         bool contourDone = false;
-        bool taught = false;
     };
 
     CRLEImage comparisonImage;

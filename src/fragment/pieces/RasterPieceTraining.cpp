@@ -69,7 +69,7 @@ void CRasterImageRecognizer::TeachPiece(const CTrainingItem& item) {
         result.Reset();
     }
     second = {};
-    progress.taught = true;
+    MarkLearnt();
     if (item.grapheme == 0)
         return;
     SetSingleReading(item.grapheme, RVF_Taught);
@@ -87,7 +87,7 @@ void CRasterImageRecognizer::TeachPiece(const CTrainingItem& item) {
 
 void CRasterImageRecognizer::UserPatternHook(Grapheme grapheme, WordReliability reliability, PositionMark mark,
                                              int percentage) {
-    if (!HasImage() || progress.taught || !Fragment().UserPatterns())
+    if (!HasImage() || IsLearnt() || !Fragment().UserPatterns())
         return;
     CTrainingItem item;
     item.scriptPosition = mark;

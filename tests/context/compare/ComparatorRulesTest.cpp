@@ -384,6 +384,34 @@ TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("."_grapheme, Clean, "e"_grapheme, Clean), 0);
 }
 
+// The pairs whose own rows speak for their cut also meet the rows for any shape beside a stick, so none scores below
+// 0, and the whole word's cut bonus, which must never be a gain, needs no bound.
+TEST_F(ComparatorRulesTest, NoPairOfTheCutTableSpeaksForItsCutOnTheWhole) {
+    using enum CutLocation;
+    const struct {
+        const char* left;
+        CutLocation leftCut;
+        const char* right;
+        CutLocation rightCut;
+        int score;
+    } pairs[] = {{"r", Top, "|", Middle, 0},
+                 {"г", Top, "|", Middle, 0},
+                 {"|", TopAndBottom, "|", TopAndBottom, 20},
+                 {"|", Middle, "e", Middle, 5},
+                 {"i", Middle, "e", Middle, 5}};
+    for (const auto& pair : pairs)
+        EXPECT_EQ(CCutHeuristics::ScoreCutPair(GraphemeByNameA(pair.left), pair.leftCut, GraphemeByNameA(pair.right),
+                                               pair.rightCut),
+                  pair.score)
+            << pair.left << pair.right;
+
+    Print("rl", {{0, 1, {{"r"}}}, {1, 2, {{"l"}}}});
+    CContextVariant& variant = Read(words, "rl");
+    PieceOf(variant[0]).rightCut = Top;
+    PieceOf(variant[1]).leftCut = Middle;
+    EXPECT_EQ(FindRule(&CDiffComparatorRuleMap::secondBonuses, "IntegralCutBonus")(variant), 0);
+}
+
 CDivisionSide Side(std::string_view left, std::string_view right = {}, std::array<int, 4> numbers = {}) {
     return {{GraphemeByNameA(left), right.empty() ? Grapheme{0} : GraphemeByNameA(right), 0}, numbers};
 }
@@ -562,21 +590,40 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
     }
 }
 
-// A sure word offers its pieces to the user patterns, all but a drop capital, whose size is no letter of the text's.
-TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButADropCapitalToTheUserPatterns) {
-    for (const bool dropCapital : {false, true}) {
+// A sure word offers its pieces to the user patterns, all but one that the user has taught, whose reading is final.
+TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButATaughtOneToTheUserPatterns) {
+    for (const bool taught : {false, true}) {
         Print("Word");
         CContextVariant& variant = Read(words, "Word");
         variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
         Word().variants.Take(variant);
-        variant[0].arc->flags.Set(PieceFlag::DropCapital, dropCapital);
+        if (taught)
+            variant[0].arc->MarkLearnt();
         Word().MarkLetters();
-        const std::vector<Grapheme> rest{"o"_grapheme, "r"_grapheme, "d"_grapheme};
-        std::vector<Grapheme> expected = rest;
-        if (!dropCapital)
+        std::vector<Grapheme> expected{"o"_grapheme, "r"_grapheme, "d"_grapheme};
+        if (!taught)
             expected.insert(expected.begin(), "W"_grapheme);
-        EXPECT_EQ(word->Taught(), expected) << dropCapital;
+        EXPECT_EQ(word->Taught(), expected) << taught;
     }
+    // A drop capital is a piece like any other.
+    Print("Word");
+    CContextVariant& variant = Read(words, "Word");
+    variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+    Word().variants.Take(variant);
+    variant[0].arc->flags.Set(PieceFlag::DropCapital);
+    Word().MarkLetters();
+    EXPECT_EQ(word->Taught().front(), "W"_grapheme);
+}
+
+// Two sticks in one piece and an unknown shape teach nothing; a long dash teaches the hyphen.
+TEST_F(ComparatorRulesTest, OnlyShapesThatAreOneLetterAreOfferedToTheUserPatterns) {
+    Print("ab-c", {{0, 1, {{"rn"}}}, {1, 2, {{"l.l"}}}, {2, 3, {{"--"}}}, {3, 4, {{"UNKNOWN"}}}});
+    CContextVariant& variant = Read(words, "rnl·l-");
+    ASSERT_EQ(Describe(variant), "|rnl·l-\xEF\xBF\xBD|");
+    variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+    Word().variants.Take(variant);
+    Word().MarkLetters();
+    EXPECT_EQ(word->Taught(), std::vector{GraphemeHyphen});
 }
 
 // The user patterns learn a piece with the index marks that its reading has, both of them when it has both.
@@ -614,6 +661,25 @@ TEST_F(ComparatorRulesTest, SmallCapitalsFollowTheLineNotTheLatestWord) {
         EXPECT_EQ(Compare("SmallCapsCompare", small, plain), isMarkedLine ? 1 : -1) << isMarkedLine;
         EXPECT_EQ(Compare("SmallCapsCompare", plain, small), isMarkedLine ? -1 : 1) << isMarkedLine;
     }
+}
+
+// A foreign word keeps an accent that its piece shows; only the first letter of each step is compared, so the second
+// letter of a ligature, which the two languages' words may read apart, does not stop the comparison.
+TEST_F(ComparatorRulesTest, AForeignWordKeepsTheAccentThatItsPieceShows) {
+    Print("éfi", {{0, 1, {{"é"}}}, {1, 3, {{"fi"}}}});
+    CTestLanguageItem french{"French"_language}, spanish{"Spanish"_language};
+    CWordModel frenchWords{analizer, french, nullptr}, spanishWords{analizer, spanish, nullptr};
+    CContextVariant &accented = Read(frenchWords, "éfi"), &bare = Read(spanishWords, "efi"),
+                    &otherLigature = Read(spanishWords, "efl");
+    for (CContextVariant* variant : {&accented, &bare, &otherLigature})
+        variant->flags.Set(VariantFlag::FirstChoice);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, bare), 6);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", bare, accented), -6);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, otherLigature), 6);
+    // A difference that is no accent, at the start of a step, gives no answer.
+    CContextVariant& otherStart = Read(spanishWords, "afi");
+    otherStart.flags.Set(VariantFlag::FirstChoice);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, otherStart), 0);
 }
 
 // A stick read for a one is measured against the ones of the line, which knows none here, not against the last one

@@ -17,6 +17,7 @@ namespace {
 
 /// A word of up to three letters has too few trigrams to tell by, and the tables start at one letter: read from the
 /// length itself, a three-letter word with a miss would lose a point and a four-letter one three, where one is meant.
+/// So the row is the letter count less one, capped at the last row.
 int TrigramScore(const CContextVariant& variant) {
     static constexpr int OneMiss[] = {0, 0, 0, -1, -3, -5}, SeveralMisses[] = {0, 0, 0, -1, -4, -7};
     if (variant.trigramMisses == 0 || variant.LetterCount() == 0)
@@ -128,9 +129,23 @@ int ListingLetterDigitCompare(const CBoundWord& word, const CComparedVariant& fi
     return score;
 }
 
-/// From the likeliest to the least likely. A word's class is made here and can be none but these four, so there is no
-/// fifth class to refuse.
-enum class WordCase { Small, Capitalised, Capital, Mixed };
+/// How a word's letters are cased.
+enum class WordCase { Mixed = 0, Small = 1, Capital = 2, Capitalised = 3 };
+
+/// From the likeliest to the least likely.
+int RankOf(WordCase wordCase) {
+    switch (wordCase) {
+        case WordCase::Small:
+            return 0;
+        case WordCase::Capitalised:
+            return 1;
+        case WordCase::Capital:
+            return 2;
+        case WordCase::Mixed:
+            return 3;
+    }
+    CVX_FAIL();
+}
 
 WordCase CaseClass(const CContextVariant& variant) {
     const CLetterSet& small = CaseMaskLetters[CaseMask::Small | CaseMask::Caseless];
@@ -151,7 +166,7 @@ WordCase CaseClass(const CContextVariant& variant) {
 }
 
 int CapitalizationCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
-    return static_cast<int>(CaseClass(*b.variant)) - static_cast<int>(CaseClass(*a.variant));
+    return RankOf(CaseClass(*b.variant)) - RankOf(CaseClass(*a.variant));
 }
 
 /// The neighbour's language wins, then the text's, then the one seen more recently.
@@ -160,6 +175,7 @@ int RightLangCompare1(const CBoundWord& word, const CComparedVariant& a, const C
         return 0;
     if (const int score = RightLangCompare(word, a, b))
         return score;
+    // A model's language is that of its language item; a model without an item has no language to compare.
     const bool hasItemA = a.variant->model->Item(), hasItemB = b.variant->model->Item();
     if (!hasItemA || !hasItemB)
         return hasItemA - hasItemB;

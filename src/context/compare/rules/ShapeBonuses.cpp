@@ -229,10 +229,8 @@ int CutMarkCost(const CContextLetter& letter) {
 }
 
 int IntegralCutBonus(const CContextVariant& variant) {
-    // A few pairs speak for their cut, but no bonus may be a gain.
-    return variant.LetterCount() == 0
-               ? 0
-               : std::min(0, -CCutHeuristics::ScoreCuts(variant, 0, variant.StepStarts().back()));
+    // The rows that speak for a cut never outweigh the rows for any shape on that side, so no pair's score is below 0.
+    return variant.LetterCount() == 0 ? 0 : -CCutHeuristics::ScoreCuts(variant, 0, variant.StepStarts().back());
 }
 
 int IntegralDotsBonus(const CContextVariant& variant) {

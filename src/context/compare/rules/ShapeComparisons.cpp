@@ -27,8 +27,11 @@ int LetterHeightCompare(const CBoundWord& word, const CComparedVariant& a, const
 int SmallCapsCompare(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
     if (a.variant->IsSmallCapitals() == b.variant->IsSmallCapitals())
         return 0;
-    // The line's own flag, not the recognition state's, which follows only the latest word. The page sets it on
-    // typeset text that may turn out to be OCR-A.
+    // The line's own flag, not the recognition state's, which follows only the latest word: the one flag that the
+    // line's description keeps at this place, which the page sets on typeset lines when the parameter set asks for
+    // OCR-A to be looked for (CPageRecognizer::FlagsOfLine), and on whose lines alone the fragment recogniser tries its
+    // OCR-A reading. The description has no flag of small capitals besides, so a line counts as one of small capitals
+    // by this flag.
     const bool isSmallCapitalsLine = word.arc.Fragment().Line().Description().flags.Has(LineFlag::MayBeOcrA);
     return a.variant->IsSmallCapitals() == isSmallCapitalsLine ? 1 : -1;
 }
@@ -48,9 +51,10 @@ bool ShowsAccent(const CBoundWord& word, const CContextVariant& accented, const 
 }
 
 bool AddsOnlyAccents(const CBoundWord& word, const CContextVariant& accented, const CContextVariant& bare) {
-    // The readings may differ by nothing but accents, so every letter of a step is compared, not only its first.
+    // The first letter of each step is compared. The two readings are walked together, the longer of their two steps
+    // setting the next letter, so that the walk is the same whichever of them is the accented one.
     bool differs = false;
-    for (int i = 0; i < accented.LetterCount(); i++) {
+    for (int i = 0; i >= 0; i = std::max(accented.NextPathLetter(i), bare.NextPathLetter(i))) {
         if (accented.FirstCandidate(i) == bare.FirstCandidate(i))
             continue;
         if (!ShowsAccent(word, accented, bare, i))
@@ -67,8 +71,9 @@ int ForeignDiacriticsCompare(const CBoundWord& word, const CComparedVariant& fir
         return variant.model->Item() && IsModel(variant, ModelClass::Word) &&
                variant.flags.Has(VariantFlag::FirstChoice) && !variant.HasSeveralCandidates();
     };
-    if (ItemLanguage(a) == ItemLanguage(b) || a.LetterCount() != b.LetterCount() || !isSettledWord(a) ||
-        !isSettledWord(b) || GetLanguageGraphicsType(ItemLanguage(a)) != GetLanguageGraphicsType(ItemLanguage(b)))
+    if (ItemLanguage(a) == ItemLanguage(b) || a.LetterCount() != b.LetterCount() || a.LetterCount() == 0 ||
+        !isSettledWord(a) || !isSettledWord(b) ||
+        GetLanguageGraphicsType(ItemLanguage(a)) != GetLanguageGraphicsType(ItemLanguage(b)))
         return 0;
     return AddsOnlyAccents(word, a, b) ? 6 : AddsOnlyAccents(word, b, a) ? -6 : 0;
 }

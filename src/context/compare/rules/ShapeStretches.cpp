@@ -238,11 +238,17 @@ bool HasPiecesApart(const CStretch& side) {
 /// The cut table and the rules of one letter against two know the stems and arches of Latin and Cyrillic letters. An
 /// Armenian or Hebrew letter cut through its ink gives pieces that read as whole letters too, such as the stem of a he
 /// as a zayin, or a het as a zayin, a yod and a vav, and the longer reading, which a word model allows more errors,
-/// wins every tie. No other rule speaks for the whole letter there: without this one a plain Hebrew line reads "אחד"
-/// as "אדוד" and "באביב" as "באמב", and pages in either script lose two or three letters in a hundred. So in such a
-/// word a cut through ink speaks for the whole letter, as it does for m against rn. Two letters that stand apart, with
-/// white between them, are no more one letter than r and n are, as a bet and a yod are no mem; but a he or a qof is
-/// printed as two pieces of ink, its leg under its roof, and they keep their chance.
+/// wins every tie. No other rule speaks for the whole letter there, so in such a word a cut through ink speaks for the
+/// whole letter, as it does for m against rn. Two letters that stand apart, with white between them, are no more one
+/// letter than r and n are, as a bet and a yod are no mem; but a he or a qof is printed as two pieces of ink, its leg
+/// under its roof, and they keep their chance.
+///
+/// Measured on the Hebrew and Armenian pages of bench/pages/accuracy, errors per hundred characters with this rule and
+/// without it: Hebrew 0.00 and 2.16 (1.73 at 150 dpi, from 0.00), Hebrew numbers 0.00 and 0.63, quoted Hebrew 1.84 and
+/// 2.46, pointed Hebrew 13.6 and 19.6, Armenian italic 0.73 and 3.65 (0.36 and 2.55 at 150 dpi), Armenian at 150 dpi
+/// 0.00 and 1.09; only upright Armenian at 300 dpi reads the same (2.92). Without it the plain Hebrew page reads "אחד"
+/// as "אדוד", "אופים" as "אופיום" and "באביב" as "באמב", the same page at 150 dpi "הנמל" as "זתנמל", and the Armenian
+/// italic page "բայց" as "բւսյց".
 int WholeScriptLetterAdvantage(const CStretch& one, const CStretch& several) {
     const LanguageId language = ItemLanguage(one.variant);
     if (language == 0 || PieceHas(one[0], MergeRejected))

@@ -109,8 +109,11 @@ private:
 
     /// A typist without a key for the figure one typed a capital I for it, so a typed I is one as freely as it is the
     /// letter, in a year ("I9I7") as in a rank ("Ier"). A word of nothing but typed I's and l's is no number on that
-    /// account: the l is as much a one as a letter, so with the I free as well nothing speaks for the letters, and a
-    /// typed French "Il a bu" reads "11 a bu", the pronoun as eleven. Such a word pays for its ones as any other does.
+    /// account: the l is as much a one as a letter, so with the I free as well nothing speaks for the letters, and the
+    /// pronoun becomes eleven. Such a word pays for its ones as any other does. Measured on the French typescript lines
+    /// of the shared pages: with the I free in such words too, 64 of their 2797 lines change and their errors on those
+    /// lines go from 49 to 168 characters, every "Il" of them read "11" (the line "Il a bu la ciguë" of
+    /// 12148-btv1b10583038c reads "11 a bu la ciguë", "III" reads "111"), and none reads better.
     bool HasOtherThanIAndL() const {
         for (int i = 0; i < variant.LetterCount(); i++) {
             const Grapheme shape = variant[i].grapheme;
