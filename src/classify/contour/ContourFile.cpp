@@ -84,7 +84,8 @@ CContourFile ReadContourFile(const std::string& fileName, const CPatternList* se
         contents.weights = ReadWeightTable(archive);
     // An old file's table is checked as its records are converted: one whose distances lie outside 0..INT32_MAX,
     // with a weight above the highest or rising with the distance, is damage, named. The present layout's table is
-    // taken as it stands; a subset checks it (`CContourPatterns::CreateSubset`).
+    // taken as it stands once it has the two points that every classification interpolates between, which
+    // `ReadWeightTable` asks of every table; a subset checks the rest (`CContourPatterns::CreateSubset`).
     if (layout == OldLayout)
         CheckNotCorrupted(archive, contents.weights.IsValid(0, INT32_MAX));
     return contents;
