@@ -80,12 +80,14 @@ CContourFile ReadContourFile(const std::string& fileName, const CPatternList* se
     CContourFile contents;
     contents.patterns =
         layout == OldLayout ? ReadOldPatterns(archive, selection) : ReadFeaturePatterns(archive, selection);
-    if ((flags & HasWeightTable) != 0) {
+    if ((flags & HasWeightTable) != 0)
         contents.weights = ReadWeightTable(archive);
-        // The set made from the file asserts that its table turns every distance into a weight, falling as the
-        // distance grows; a file that holds another table would reach that assertion, so it is refused here by name.
+    // An old file's table is checked as its records are converted: one whose distances lie outside 0..INT32_MAX,
+    // with a weight above the highest or rising with the distance, is damage, named. The present layout's table is
+    // taken as it stands once it has the two points that every classification interpolates between, which
+    // `ReadWeightTable` asks of every table; a subset checks the rest (`CContourPatterns::CreateSubset`).
+    if (layout == OldLayout)
         CheckNotCorrupted(archive, contents.weights.IsValid(0, INT32_MAX));
-    }
     return contents;
 }
 

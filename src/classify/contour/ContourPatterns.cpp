@@ -2,6 +2,7 @@
 
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/CompanionPatterns.h"
+#include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternsManager.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "shape/MetricImage.h"
@@ -18,6 +19,7 @@ void CContourPatterns::Assign(CContourFile contents) {
 
 void CContourPatterns::Load(const std::string& fileName, const CPatternList* selection) {
     Assign(ReadContourFile(fileName, selection));
+    sourceFile = fileName;
     LinkCompanion(selection);
 }
 
@@ -26,10 +28,16 @@ void CContourPatterns::LinkCompanion(const CPatternList* selection) {
 }
 
 std::unique_ptr<CPatterns> CContourPatterns::CreateSubset(const CPatternList* selection) const {
-    CVX_ASSERT(core.Weights().IsValid(0, INT32_MAX));
+    const bool isTableValid = core.Weights().IsValid(0, INT32_MAX);
+    // A file of the present layout brings its table unchecked: one with a distance below 0, a weight above the
+    // highest or rising with the distance, such as (0, 10), (500, 20), reaches this check, and is named with the file.
+    if (!sourceFile.empty())
+        Cvx::CheckOrThrow(isTableValid, ERR_DV_PATTERNS_FILE_CORRUPTED, sourceFile);
+    CVX_ASSERT(isTableValid);
     auto subset = std::make_unique<CContourPatterns>(fontType);
     subset->core.CopyFrom(core, selection);
     subset->companion = companion;
+    subset->sourceFile = sourceFile;
     return subset;
 }
 

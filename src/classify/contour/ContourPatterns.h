@@ -46,6 +46,7 @@ private:
     std::u16string fontType;
     CCommonPatterns core;
     Cvx::CPtr<CPatternsProxy> companion;
+    std::string sourceFile;  ///< the file the records were read from, which the errors of a subset name
 
     void Assign(CContourFile contents);
     const COmnifontPatterns& Companion() const;

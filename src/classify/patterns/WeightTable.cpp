@@ -17,9 +17,12 @@ int Approximate(int x, std::span<const CWeightPoint> table) {
     while (x > right->x)
         right++;
     const CWeightPoint* left = right - 1;
-    // In 64 bits, so that a wide table cannot overflow the product; where 32 bits suffice the value is the same.
-    const int64_t rise = int64_t{right->y} - left->y;
-    return static_cast<int>(left->y + rise * (int64_t{x} - left->x) / (int64_t{right->x} - left->x));
+    // A file's table may span the whole 32-bit range, from (INT32_MIN, INT32_MIN) to (INT32_MAX, INT32_MAX): its
+    // rise times its run needs 65 bits, so the product is taken in 128. The quotient lies between the two weights, and
+    // where fewer bits suffice the value is the same.
+    const __int128 rise = int64_t{right->y} - left->y;
+    return static_cast<int>(left->y +
+                            static_cast<int64_t>(rise * (int64_t{x} - left->x) / (int64_t{right->x} - left->x)));
 }
 
 void CWeightTable::Read(Cvx::CArchive& archive) {

@@ -173,29 +173,23 @@ CRasterDiffPattern ReadDiffRecord(Cvx::CArchive& area, CPatternId first) {
     return record;
 }
 
-/// The records of a group, from its offset up to the next group's offset. One whose offset is not below that end
-/// holds nothing, and groups may share bytes of the area. Only the first group of a standard first pattern is ever
-/// read by a lookup: a record there that runs past the area is damage, named and not read out of bounds, while the
-/// records of a group that is never read are kept only as far as they lie within the area.
-void ReadGroupAsItStands(const Cvx::CArchive& area, CPatternId first, size_t offset, size_t end, bool isRead,
-                         bool repeats, std::vector<CRasterDiffPattern>& records) {
-    const std::vector<uint8_t>& bytes = area.Bytes();
+/// Hands on the records of a group one by one, from its offset for as long as one begins before `end`: a record's
+/// size is its own, so the last may run past `end`, and one whose offset is not below `end` holds nothing. Groups may
+/// thus share bytes of the area. Answers false, at the first record that runs past the area, before reading it.
+template <class Take>
+bool WalkGroup(const std::vector<uint8_t>& bytes, CPatternId first, size_t offset, size_t end, Take&& take) {
     constexpr size_t fixedSize = 12;
-    bool isGroupStart = true;
     for (size_t position = offset; position < end;) {
         const bool fits = position + fixedSize <= bytes.size() &&
                           position + fixedSize + 2 * size_t{bytes[position + fixedSize - 1]} <= bytes.size();
-        if (!fits) {
-            area.Check(!isRead);
-            return;
-        }
+        if (!fits)
+            return false;
         const size_t size = fixedSize + 2 * size_t{bytes[position + fixedSize - 1]};
         Cvx::CArchive record = Cvx::CArchive::FromBytes({bytes.begin() + position, bytes.begin() + position + size});
-        records.push_back(ReadDiffRecord(record, first));
-        records.back().repeatsGroup = isGroupStart && repeats;
-        isGroupStart = false;
+        take(ReadDiffRecord(record, first), size);
         position += size;
     }
+    return true;
 }
 
 /// The section is an area of records and then a list of groups, each a first pattern and the offset of its records.
@@ -224,34 +218,45 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
         for (size_t group = 0; group < groups.size(); group++) {
             const CPatternId first = groups[group].first;
             const bool repeats = !firstsSeen.insert(first).second;
-            ReadGroupAsItStands(area, first, groups[group].offset, endOf(group),
-                                IsBelowUserGraphemes(first.grapheme) && !repeats, repeats, records);
+            bool isGroupStart = true;
+            const bool fits = WalkGroup(area.Bytes(), first, groups[group].offset, endOf(group),
+                                        [&](CRasterDiffPattern record, size_t) {
+                                            record.repeatsGroup = isGroupStart && repeats;
+                                            isGroupStart = false;
+                                            records.push_back(std::move(record));
+                                        });
+            // A record that runs past the area is damage where a lookup would read it, in the first group of a
+            // standard first pattern; in a group that is never read, the records within the area are kept.
+            area.Check(fits || !IsBelowUserGraphemes(first.grapheme) || repeats);
         }
     } else {
-        if (!groups.empty())
-            area.ReadBytes(groups.front().offset);
+        // A group may begin anywhere from the end of the records kept before it to the end of the area, below the
+        // group before it too: of groups at 0 (not selected), 24 and 12, the last is walked from 12. Where the records
+        // are held as stored, the kept ones move down over those already walked, so a group that begins within the
+        // kept records, as one at 6 after a kept 12-byte record at 0, would be read from bytes already overwritten:
+        // such a file is damaged, and named.
+        size_t keptEnd = 0;
         for (size_t group = 0; group < groups.size(); group++) {
             const CPatternId first = groups[group].first;
-            const size_t end = endOf(group);
-            // The kept records move down in the area, so the groups must follow one another within it.
-            area.Check(area.Position() <= end && end <= area.Bytes().size());
-            if (!IsBelowUserGraphemes(first.grapheme) || !selection->HasAnyVariant(first)) {
-                area.ReadBytes(end - area.Position());
+            const size_t offset = groups[group].offset, end = endOf(group);
+            area.Check(keptEnd <= offset && offset <= area.Bytes().size());
+            if (!IsBelowUserGraphemes(first.grapheme) || !selection->HasAnyVariant(first))
                 continue;
-            }
+            area.Check(end <= area.Bytes().size());
             const bool repeats = firstsSeen.contains(first);
             bool isGroupStart = true;
-            while (area.Position() < end) {
-                CRasterDiffPattern record = ReadDiffRecord(area, first);
+            const bool fits = WalkGroup(area.Bytes(), first, offset, end, [&](CRasterDiffPattern record, size_t size) {
                 // The records of a filtered group must be sound; a damaged file is named, not asserted.
                 area.Check(record.IsValid());
                 if (!IsBelowUserGraphemes(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
-                    continue;
+                    return;
                 record.repeatsGroup = isGroupStart && repeats;
                 isGroupStart = false;
+                keptEnd += size;
                 records.push_back(std::move(record));
-            }
-            area.Check(area.Position() == end);
+            });
+            // Every record of a selected group is read: one that runs past the area is damage, named.
+            area.Check(fits);
             if (!isGroupStart)
                 firstsSeen.insert(first);
         }

@@ -10,9 +10,7 @@ namespace {
 
 std::vector<CAccentKindSubstitutions::CRow> StandardRows() {
     using enum AccentKind;
-    // Print does not tell the Greek tonos from an acute. Of the acute's rows only this one is a primary translation:
-    // the rows are secondary "unless stated", the mark stands after the tonos, and the acute's other rows mirror the
-    // grave's, which are all secondary.
+    // Of the acute's rows only the one to the tonos is primary; every other row, those below too, is secondary.
     std::vector<CAccentKindSubstitutions::CRow> rows = {{Acute, Tonos, false}};
     const auto add = [&](AccentKind from, std::initializer_list<AccentKind> others) {
         for (AccentKind to : others)

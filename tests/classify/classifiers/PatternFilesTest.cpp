@@ -138,6 +138,71 @@ TEST_F(PatternFiles, RasterRecordsOutOfReachOrNeverScoredLoadAsTheyStand) {
     EXPECT_EQ(ReadRasterFile(pts, &selection).diffPatterns, std::vector({records[4]}));
 }
 
+/// A raster record as it stands in the area: its second pattern, bias, divisor 1, kind 0 and the bytes of its terms.
+std::vector<uint8_t> StoredRasterRecord(CPatternId second, int16_t bias, std::span<const uint8_t> terms = {}) {
+    Cvx::CArchive record = Cvx::CArchive::ForStoring();
+    second.Write(record);
+    for (const int16_t field : {bias, int16_t{1}, int16_t{0}})
+        record.Write<int16_t>(field);
+    record.Write<uint8_t>(0);
+    record.Write<uint8_t>(static_cast<uint8_t>(terms.size() / 2));
+    record.WriteArray<uint8_t>(terms);
+    return record.Bytes();
+}
+
+// The groups of a selected read may begin anywhere from the end of the records kept so far to the end of the area,
+// and their records may run past the next group's offset. A group that begins within the kept records, or a record
+// that runs past the area, is damage.
+TEST_F(PatternFiles, RasterGroupsAreReadWhereverTheirOffsetsPoint) {
+    const std::vector<uint8_t> a = StoredRasterRecord({Three, 0}, 1), b = StoredRasterRecord({Three, 0}, 2),
+                               c = StoredRasterRecord({Three, 0}, 3), holdingC = StoredRasterRecord({Three, 5}, 4, c);
+    std::vector<uint8_t> abc = a;
+    abc.insert(abc.end(), b.begin(), b.end());
+    abc.insert(abc.end(), c.begin(), c.end());
+    const std::vector<uint8_t> cutShort(abc.begin(), abc.begin() + 18);
+    const struct {
+        std::vector<uint8_t> area;
+        std::vector<std::pair<CPatternId, uint32_t>> groups;
+        std::vector<CPatternId> excluded;
+        std::string outcome;  // the biases of the kept records, or the error
+    } cases[] = {
+        {abc, {{{One, 0}, 0}, {{One, 1}, 24}, {{Two, 0}, 12}}, {{One, 0}}, "2 3"},
+        {abc, {{{One, 1}, 0}, {{Two, 0}, 12}, {{Two, 1}, 6}}, {{One, 0}}, Corrupted},
+        {holdingC, {{{One, 1}, 0}, {{Two, 0}, 12}}, {{Three, 5}}, "3"},
+        {holdingC, {{{One, 1}, 0}, {{Two, 0}, 12}}, {}, Corrupted},
+        {cutShort, {{{Two, 0}, 0}}, {}, Corrupted},
+        {cutShort, {{{Two, 0}, 0}}, {{Two, 0}}, ""},
+        {abc, {{{Two, 0}, 40}}, {{Two, 0}}, Corrupted},
+    };
+    for (size_t index = 0; index < std::size(cases); index++) {
+        const auto& [area, groups, excluded, outcome] = cases[index];
+        files.raster.diffPatterns.clear();
+        Write();
+        std::vector<uint8_t> bytes = Cvx::ReadFile(pts);
+        Cvx::CArchive section = Cvx::CArchive::ForStoring();
+        section.Write<int32_t>(static_cast<int32_t>(area.size()));
+        section.WriteArray<uint8_t>(area);
+        section.Write<uint32_t>(static_cast<uint32_t>(groups.size()));
+        for (const auto& [first, offset] : groups) {
+            first.Write(section);
+            section.Write<uint32_t>(offset);
+        }
+        const size_t weightsSize = sizeof(int32_t) + 2 * sizeof(int32_t) * files.raster.weights.Points().size();
+        bytes.insert(bytes.end() - static_cast<ptrdiff_t>(weightsSize), section.Bytes().begin(), section.Bytes().end());
+        bytes[16] |= 1;  // the header's mark of a differential section
+        Cvx::WriteFile(pts, bytes);
+
+        CPatternList selection(CGridSet{One, Two, Three});
+        selection.excludedIds = excluded;
+        std::string biases;
+        const std::string error = RaisedError([&] {
+            for (const CRasterDiffPattern& record : ReadRasterFile(pts, &selection).diffPatterns)
+                biases += (biases.empty() ? "" : " ") + std::to_string(record.bias);
+        });
+        EXPECT_EQ(error.empty() ? biases : error, outcome) << index;
+    }
+}
+
 TEST_F(PatternFiles, OnlyTheItalicRecordThatIsScoredMustBeSound) {
     const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
     const CDiffPattern broken{.constant = 1, .divisor = 0, .isDisabled = false};

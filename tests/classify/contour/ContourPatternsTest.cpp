@@ -11,6 +11,7 @@
 #include "platform/corvix/File.h"
 #include "shape/RecognizerImage.h"
 #include "support/RaisedError.h"
+#include "support/SmallPatternSets.h"
 #include "support/TemporaryFolder.h"
 #include "support/TextArt.h"
 
@@ -101,7 +102,6 @@ TEST(ContourFile, RoundTripsSelectsAndRefusesDamage) {
     };
     const size_t weightCount = bytes.size() - 2 * 2 * sizeof(int32_t) - sizeof(int32_t);
     EXPECT_EQ(withWord(weightCount, -1), "ERR_BAD_ARCHIVE");
-    EXPECT_EQ(withWord(bytes.size() - sizeof(int32_t), 56), "ERR_DV_PATTERNS_FILE_CORRUPTED");  // a rising weight
     EXPECT_EQ(withWord(48, -1), "ERR_DV_PATTERNS_FILE_CORRUPTED");
     EXPECT_EQ(withWord(0, 0), "ERR_DV_PATTERNS_FILE_CORRUPTED");
     bytes[8] = 1;  // the old sub-version with the present layout
@@ -111,6 +111,38 @@ TEST(ContourFile, RoundTripsSelectsAndRefusesDamage) {
     std::swap(contents.patterns[0], contents.patterns[2]);
     WriteContourFile(path, contents);
     EXPECT_EQ(error(), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+}
+
+// A file of the present layout brings its weight table as it stands: one that rises with the distance still turns
+// distances into weights, and only a subset, which needs a falling table, names the file. An old file's table is
+// checked as the file is read.
+TEST(ContourFile, APresentWeightTableIsCheckedWhereASubsetIsMade) {
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("rising.ptc");
+    CContourFile contents = ThreeLetters();
+    contents.weights = {{0, 10}, {500, 20}};
+    WriteContourFile(path, contents);
+    const CSmallPatternsManager manager{CSmallPatternFiles()};
+    CContourPatterns patterns(u"Normal");
+    patterns.Load(path, nullptr);
+    EXPECT_EQ(patterns.Core().Weights().WeightOf(250), 15);
+    CRecVariantList list;
+    patterns.Classify(FeaturesOf(LetterE, 6), {}, list, false);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0].grapheme, "E"_grapheme);
+    EXPECT_EQ(RaisedError([&] { patterns.CreateSubset(nullptr); }), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    EXPECT_THROW(CContourPatterns(u"Normal", contents).CreateSubset(nullptr), Cvx::CAssertionFailure);
+
+    for (const auto& [weights, error] : {std::pair(contents.weights, std::string("ERR_DV_PATTERNS_FILE_CORRUPTED")),
+                                         {CWeightTable{{0, 20}, {500, 10}}, std::string()}}) {
+        Cvx::CArchive old = Cvx::CArchive::ForStoring();
+        old.WriteBytes("PCNV", 4);
+        for (const int word : {2, 1, 18, 90, 1, 0, 0, 0, 0, 0, 0, 0})  // a weight table and no records
+            old.Write<int32_t>(word);
+        weights.Write(old);
+        old.SaveToFile(path);
+        EXPECT_EQ(RaisedError([&] { ReadContourFile(path); }), error);
+    }
 }
 
 TEST(ContourFile, OldRecordsAreConvertedAndSorted) {

@@ -94,6 +94,9 @@ TEST(WeightTable, InterpolatesTowardsTheLeftPointAndChecksItsShape) {
     EXPECT_TRUE(table.IsValid(0, 100));
     EXPECT_FALSE(table.IsValid(100, 0));
     EXPECT_FALSE(CWeightTable({{0, 56}, {10, 50}}).IsValid(0, 100));
+    // A file may hold a table that spans the whole range, whose rise times its run needs more than 64 bits.
+    const CWeightPoint widest[] = {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}};
+    EXPECT_EQ(Approximate(500, widest), 500);
 }
 
 TEST(PatternList, IntersectionSelectsWhatBothSelect) {
