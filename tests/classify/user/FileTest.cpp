@@ -83,8 +83,8 @@ protected:
         Teach(trained, "a.");
         Teach(trained, "e", SampleKind::Strong);
         // A style bit above the sixteen that readings carry must survive a load and a save.
-        const CTrainingItem ligature{
-            AddUserGrapheme(CLetterString("r n"), 0), PositionMark::Superscript, 0, {}, RVS_Bold | 0x10000u};
+        const CTrainingItem ligature{AddUserGrapheme(CLetterString("r n"), 0), PositionMark::Superscript, 0,
+                                     CLetterString("r n"), RVS_Bold | 0x10000u};
         trained.AddPattern(RenderPiece("rn"), ligature, nullptr, SampleKind::Taught, 0);
         trained.AddResolution(300);
         return Stored(trained);
