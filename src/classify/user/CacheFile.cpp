@@ -1,7 +1,6 @@
 #include "classify/user/Cache.h"
 #include "classify/user/PatternFileFormat.h"
 #include "classify/user/PatternFileReader.h"
-#include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/ScopeExit.h"
 
@@ -21,18 +20,12 @@ void WriteHeader(Cvx::CArchive& archive, int recordCount) {
                         std::string(Cvx::GetBuildVersion()) + " \r\n\r\n");
 }
 
-/// A user grapheme is known by its letters alone, and a pattern that the engine began may not have been given them.
-LetterView LettersToStore(const CTrainingItem& item) {
-    if (!IsUserGrapheme(item.grapheme) || !item.letters.empty())
-        return item.letters;
-    const CGridMap::CStrings strings = PrimaryGridMaps(item.translationTable).Strings(item.grapheme);
-    CVX_ASSERT(strings.Count() > 0);
-    return strings[0].letters;
-}
-
 void WriteItem(Cvx::CArchive& archive, const CTrainingItem& item, VariantCase caseClass) {
     CVX_ASSERT(IsValidGrapheme(item.grapheme));
-    const LetterView letters = LettersToStore(item);
+    // A user grapheme is stored as 0 and known again by its letters alone. Every trained pattern of one has them: the
+    // teaching dialog names what it teaches, and a pattern read from a file is given "? ? ?" where it had none.
+    CVX_ASSERT(!IsUserGrapheme(item.grapheme) || !item.letters.empty());
+    const LetterView letters = item.letters;
     CVX_ASSERT(letters.size() < NoLetters);
     archive.Write<Grapheme>(IsUserGrapheme(item.grapheme) ? 0 : item.grapheme);
     archive.Write<uint8_t>(static_cast<uint8_t>(letters.size()));

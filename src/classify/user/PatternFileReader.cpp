@@ -156,13 +156,11 @@ bool CPatternFileReader::ResolveGrapheme(CTrainingItem& item) {
             Cvx::MessageBox(ContainsInvalidSymbols.Text());
         item.letters = CLetterString(std::string_view("? ? ?"));
     }
-    // The grapheme registry makes no user grapheme for a name of more than 16 letters (a record of 17 "a" would get no
-    // code), so the record cannot be kept; it is told as damaged, not as a lack of free codes, which it is not.
-    if (!CheckIntact(item.letters.Length() <= MaxUserGraphemeLetters))
-        return false;
     item.grapheme = FindUserGrapheme(map, item.letters);
     if (item.grapheme == 0)
         item.grapheme = AddUserGrapheme(item.letters, item.translationTable);
+    // No code for the letters, for want of a free one or because they are more than a user grapheme can be named by
+    // (17 "a"): the record is left out alone, and the set stays as saved.
     if (item.grapheme == 0 && IsFirstTime(Trouble::GraphemesLimit))
         Cvx::MessageBox(GraphemesLimitExceeded.Text());
     return item.grapheme != 0;

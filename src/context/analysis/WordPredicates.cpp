@@ -60,6 +60,7 @@ int ConfusionDoubt(const CImageRecognizer& arc) {
     return static_cast<int>(Cvx::RoundDiv(row->weight * present, possible));
 }
 
+// A cut bound of one part is read as a cut through ink: bounds keep no count of parts, only whether they cross ink.
 int CutDotDoubt(const CImageRecognizer& arc) {
     if (!arc.TouchesInkCut())
         return 0;
@@ -107,9 +108,10 @@ bool CContextFragment::IsDoubtfulWord() const {
     const CContextVariant& best = Best();
     if (best.unknownCount > 0)
         return true;
-    // A long word that is poor throughout is past help: its mean step weight, exactly, is at most 35.
+    // A long word that is poor throughout is past help. Its mean step weight is truncated, as in the test of short
+    // words below: six steps that weigh 215 together have a mean of 35.
     const int steps = statistics.steps;
-    if (steps > 5 && statistics.weightSum <= 35 * steps && statistics.confidentSteps < steps / 3)
+    if (steps > 5 && statistics.weightSum / steps <= 35 && statistics.confidentSteps < steps / 3)
         return false;
     if (IsUnmodelled(best) || flags.HasAny({HasWeakStep, HasOverwidePiece, HasWeakCutPiece}) || HasWeakPunctuation())
         return true;

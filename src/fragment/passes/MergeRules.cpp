@@ -46,8 +46,7 @@ void AddMergeRuleGraphemes(CGridSet& graphemes) {
             if (member != "!1"_grapheme && halves.Has(rules.ClassOf(member)))
                 graphemes.Add(member);
     }
-    // The rows that hold in underlined print ("v" for "y", "D" for "p", the accents below) are those of the
-    // similar-shape table; the standard tables hold none of that kind, and would add nothing.
+    // The standard table of underlined-print rows is read as the similar-shape one: the others have no such rows.
     SimilarShapeSubstitutions().AddSubstitutes(graphemes, SubstitutionFlag::InUnderlinedLine);
     if (graphemes.Has(GraphemeDash))
         graphemes.Add(GraphemeHyphen);

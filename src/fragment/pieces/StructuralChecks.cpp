@@ -13,6 +13,8 @@
 namespace Draveth {
 namespace {
 
+constexpr Cvx::CError ERR_DV_RULE_FAILED{"ERR_DV_RULE_FAILED"};
+
 const CStructCode& RulesOf(const CCharPatternSets& sets) {
     CVX_ASSERT(sets.structural != nullptr);
     return sets.structural->Code();
@@ -51,13 +53,21 @@ int StructuralMergeEstimate(const CImageRecognizer& left, const CImageRecognizer
     const CImageSplitter& start = left.From();
     CCalligraphAnalyzerContext context =
         RuleContextOf(start.Bound().MakePieceImage(right.To().Bound(), start.Baseline(), false), sets);
-    // A program that the two pieces do not suit stops on a failed check, and raises no objection to the join.
+    // The program comes from the structural patterns file that the parameter set loads, so a check that fails in it
+    // is a fault of that file, not of ours: it stops the reading as a failed rule that names the program and the two
+    // pieces, for the file's author to mend.
+    const auto failed = [&](const Cvx::CException& cause) {
+        const Cvx::CRect first = left.Rect(), second = right.Rect();
+        const std::string pieces =
+            Cvx::Format("the pieces of columns %d-%d and %d-%d", first.left, first.right, second.left, second.right);
+        return Cvx::CCheckException(ERR_DV_RULE_FAILED, ERR_DV_RULE_FAILED.Text(program, pieces, cause.what()));
+    };
     try {
         return FixedRound(rule.ScorePair(context, RuleImageOf(left.Piece(), sets), RuleImageOf(right.Piece(), sets)));
-    } catch (const Cvx::CAssertionFailure&) {
-        return 0;
-    } catch (const CInterpreterError&) {
-        return 0;
+    } catch (const Cvx::CAssertionFailure& cause) {
+        throw failed(cause);
+    } catch (const CInterpreterError& cause) {
+        throw failed(cause);
     }
 }
 

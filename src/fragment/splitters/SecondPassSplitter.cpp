@@ -107,8 +107,7 @@ bool CSecondPassSplitter::IsUnwantedPiece(const CImageRecognizer& piece) const {
 CSecondPassSplitter::CPieceEnd CSecondPassSplitter::EndOf(const CImageRecognizer& piece) const {
     const CImageSplitter& target = piece.To();
     const bool windsThroughWhite = !target.CrossesInk() && target.WhiteWidth() < 0;
-    // A fifth of the line height to the nearest pixel: adding 2 before the division is the rounding, and a whole
-    // height never gives a half. Rounding the quotient once more would count the 2 twice, as (h + 4) / 5.
+    // Read as (h + 2) / 5 truncated, which is h / 5 to the nearest already: rounding it again would add the 2 twice.
     return {target.LeftEdge(), target.RightEdge(), target.CrossesInk(), windsThroughWhite ? (LineHeight() + 2) / 5 : 0};
 }
 

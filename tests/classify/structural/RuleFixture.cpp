@@ -39,6 +39,8 @@ CRuleFixture::CRuleFixture() {
         CQelProgram::Native(u"check_comma", {ModuleId, PredicateSlot}, FunctionShape::Predicate, u"красивая_запятая"),
         CQelProgram::Native(u"HelveticOne", {ModuleId, PredicateSlot}, FunctionShape::Predicate, u"красивая_единица"),
         CQelProgram::Native(u"letter_or_digit", {ModuleId, MeasureSlot}, FunctionShape::Measure, u"буква_или_цифра"),
+        CQelProgram::Native(u"estimate_substitution_r_|_for_П", {ModuleId, PairScoreSlot}, FunctionShape::PairScore,
+                            u"оценить_подстановку"),
     };
     codeFile.firstLevel = {{{"5"_grapheme}, true, 0}};
     for (const CPatternIdPair ids :

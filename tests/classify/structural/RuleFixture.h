@@ -22,6 +22,7 @@ struct CFakeRule final : IRuleBody {
     std::function<void(CDiffFeaturesVector&)> differentiate;
     std::function<bool()> test;
     std::function<CFixedNumber()> measure;
+    std::function<CFixedNumber()> scorePair;
 
     explicit CFakeRule(Qel::FunctionShape shape) : shape(shape) {}
 
@@ -32,10 +33,15 @@ struct CFakeRule final : IRuleBody {
     void Differentiate(CDiffFeaturesVector& features) const override { differentiate(features); }
     bool Test(CCalligraphAnalyzerContext&) const override { return test(); }
     CFixedNumber Measure(CCalligraphAnalyzerContext&) const override { return measure(); }
+    CFixedNumber ScorePair(CCalligraphAnalyzerContext&, const Cvx::CPtr<CRecognizerImage>&,
+                           const Cvx::CPtr<CRecognizerImage>&) const override {
+        return scorePair();
+    }
 };
 
 /// A rule module with one fake rule of each shape, rule files that use them, and a pattern manager that loads those.
-/// "5" has the first-level rule, and the pairs among "3", "5" and "8" have the differential one.
+/// "5" has the first-level rule, the pairs among "3", "5" and "8" have the differential one, and the merge of "r" and
+/// "|" into "П" has the pair score.
 class CRuleFixture : public testing::Test, public CPatternsManager {
 public:
     CRuleFixture();
@@ -46,12 +52,13 @@ public:
 
 protected:
     static constexpr uint32_t ModuleId = 77;
-    enum Slot : uint32_t { FirstLevelSlot, DifferentialSlot, PredicateSlot, MeasureSlot, UnbuiltSlot };
+    enum Slot : uint32_t { FirstLevelSlot, DifferentialSlot, PredicateSlot, MeasureSlot, UnbuiltSlot, PairScoreSlot };
 
     CFakeRule firstLevel{Qel::FunctionShape::FirstLevel};
     CFakeRule differential{Qel::FunctionShape::Differential};
     CFakeRule predicate{Qel::FunctionShape::Predicate};
     CFakeRule measure{Qel::FunctionShape::Measure};
+    CFakeRule pairScore{Qel::FunctionShape::PairScore};
     CStructCodeFile codeFile;
     CStructDiffFile diffFile;
     CTemporaryFolder folder;
@@ -67,8 +74,8 @@ protected:
     static std::string ToText(const CRecVariantList& list);
 
 private:
-    const Qel::INativeFunction* functions[5] = {&firstLevel, &differential, &predicate, &measure, nullptr};
-    const uint32_t unitStarts[6] = {0, 1, 2, 3, 4, 5};
+    const Qel::INativeFunction* functions[6] = {&firstLevel, &differential, &predicate, &measure, nullptr, &pairScore};
+    const uint32_t unitStarts[7] = {0, 1, 2, 3, 4, 5, 6};
     Qel::CQelCompiledNativeCode module{ModuleId, functions, unitStarts};
     Cvx::CPtr<CPatternsProxy> loaded;
 };

@@ -83,8 +83,8 @@ protected:
         Teach(trained, "a.");
         Teach(trained, "e", SampleKind::Strong);
         // A style bit above the sixteen that readings carry must survive a load and a save.
-        const CTrainingItem ligature{
-            AddUserGrapheme(CLetterString("r n"), 0), PositionMark::Superscript, 0, {}, RVS_Bold | 0x10000u};
+        const CTrainingItem ligature{AddUserGrapheme(CLetterString("r n"), 0), PositionMark::Superscript, 0,
+                                     CLetterString("r n"), RVS_Bold | 0x10000u};
         trained.AddPattern(RenderPiece("rn"), ligature, nullptr, SampleKind::Taught, 0);
         trained.AddResolution(300);
         return Stored(trained);
@@ -158,8 +158,7 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
                                {.margin = 0},
                                {.samples = 0},
                                {.samples = 40000},
-                               {.step = 2},
-                               {.grapheme = 0, .letters = CLetterString(17, "a"_letter)}};
+                               {.step = 2}};
     for (const CRecord& record : damaged) {
         Load(FileOf(5, {record, {"e"_grapheme}, record}));
         EXPECT_EQ(NamesOf(cache), "e");
@@ -174,6 +173,18 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
     EXPECT_EQ(cache.Patterns().back().Item().grapheme, "e"_grapheme);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_FALSE(cache.HasLostRecords());
+}
+
+// Letters that no user grapheme can be made for leave their records out, as a lack of free codes does, and only that:
+// the set is as saved.
+TEST_F(UserPatternFile, ARecordWithoutAGraphemeCodeIsLeftOutAlone) {
+    const CRecord tooLong{.grapheme = 0, .letters = CLetterString(17, "a"_letter)};
+    Load(FileOf(5, {tooLong, {"e"_grapheme}, tooLong}));
+    EXPECT_EQ(NamesOf(cache), "e");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("no room for more new characters"), std::string::npos) << messages[0];
+    EXPECT_FALSE(cache.IsModified() || cache.HasLostRecords());
+    EXPECT_TRUE(cache.HasResolutionNear(300));
 }
 
 TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
