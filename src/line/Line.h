@@ -16,6 +16,8 @@
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Object.h"
 
+#include <draveth/TextType.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -35,8 +37,9 @@ struct CLineOptions {
     /// The graphemes that may be read, by direction index. Null allows all.
     std::array<const CGridSet*, 2> graphemes{};
     bool findLeaders = true;
-    /// The client named matrix print as the text type; no hypothesis merely guessed it.
-    bool isMatrixTextType = false;
+    /// The text type that the client named for the block, whatever kinds the hypotheses later give the line: matrix
+    /// print named here is not merely guessed, and Gothic print named here reads no expected letter shapes.
+    TextType textType = TextType::Typeset;
 };
 
 /// What a line is built from.

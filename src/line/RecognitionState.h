@@ -148,7 +148,8 @@ struct CRecognitionState {
     }
     bool IsSuperThinMinority() const { return notSuperThinReadings >= 2 * superThinReadings + 2; }
 
-    /// The shapes in which letters were last read. Upright and italic text keep separate tables.
+    /// The shapes in which letters were last read. Upright and italic text keep separate tables: the state's mode word
+    /// is the kinds of the line being read, and its italic bit the one that chooses the pair.
     Cvx::CPtr<CLeftContextTranslationsTable>& LeftContextTable(int direction) {
         return leftContextTables[position.lineType.Has(LineType::Italic) ? 1 : 0][direction];
     }

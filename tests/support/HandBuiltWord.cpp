@@ -167,13 +167,14 @@ std::vector<CHandPiece> PiecesOf(std::string_view text) {
 
 CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed,
                                const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType, const CTypeStyle& style,
-                               FragmentFlags fragmentFlags, CLineFlags lineFlags)
+                               FragmentFlags fragmentFlags, CLineFlags lineFlags, TextType textType)
     : parts(std::make_unique<CParts>(analizer)) {
     const CRenderedLine line = RenderLine(WithoutMarks(printed), style);
     // The line is only a backdrop, so it is made of something that is sure to pass for text.
     static const CRenderedLine Backdrop = RenderLine("backdrop");
     CLineSource backdrop = LineSourceOf(Backdrop);
     backdrop.description.flags |= lineFlags;
+    backdrop.options.textType = textType;
     parts->fragment = std::make_unique<CIdleFragment>(parts->state, CQueuedInterval(CreateLine(std::move(backdrop)), 0),
                                                       fragmentFlags);
     parts->state.position = parts->fragment->Position();

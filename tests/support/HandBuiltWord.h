@@ -11,6 +11,8 @@
 #include "line/LineDescription.h"
 #include "support/RenderedLine.h"
 
+#include <draveth/TextType.h>
+
 namespace Draveth::Testing {
 
 struct CHandReading {
@@ -48,7 +50,7 @@ class CHandBuiltWord {
 public:
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed, const std::vector<CHandPiece>& pieces,
                    CLineTypeFlags lineType = {}, const CTypeStyle& style = {.tracking = 2},
-                   FragmentFlags fragmentFlags = {}, CLineFlags lineFlags = {});
+                   FragmentFlags fragmentFlags = {}, CLineFlags lineFlags = {}, TextType textType = TextType::Typeset);
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed)
         : CHandBuiltWord(analizer, printed, PiecesOf(printed)) {}
     ~CHandBuiltWord();

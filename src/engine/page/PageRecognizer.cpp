@@ -36,7 +36,7 @@ CLineOptions CurrentLineOptions(const IRecognizerParams& params) {
     const CContextAnalizer& analyser = CContextAnalizer::Current();
     return {.graphemes = {&analyser.Alphabet(0).extendedGraphemes, &analyser.Alphabet(1).extendedGraphemes},
             .findLeaders = !analyser.HasFlag(AnalizerFlag::UserPatternsOnly),
-            .isMatrixTextType = params.GetTextType() == TextType::Matrix};
+            .textType = params.GetTextType()};
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     state.flags.Set(StateFlag::SmallCapitals, word.Best().IsSmallCapitals());
+    // Reading taken: what the word's model forbids here is read from the recognition flags of the analyser that owns
+    // the model, the same no-heights flag that leaves the height candidates empty and the same fast-or-Gothic flag.
     if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
     if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))
@@ -156,8 +158,11 @@ void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word) 
     for (int i : best.StepStarts()) {
         if (!ShowsBaseLine(state, best, i))
             continue;
-        // The top of a piece's line record is the first row of the line image, from which the pieces' rows and the
-        // drift already count: nothing is left to subtract.
+        // Reading taken: the top of a piece's line record is the first row of the line image, from which the pieces'
+        // rows already count, and so does the drift, which the fragments set from their line's base row. Subtracting
+        // the image's place on the page instead (its origin, 1200 on a line that far down) would hand the next
+        // fragment a base row near -1160 for letters standing on row 40, where it blends that row with its own
+        // measure as a row of the line image.
         const int bottom = best[i].piece->rect.bottom;
         if (count++ == 0)
             first = last = bottom;

@@ -34,7 +34,8 @@ bool CTypesetLine::FindSpaces() {
     int wide = histogram.WideThreshold();
     // In a single word of matrix print, the gaps between the letters would pass for spaces beside those between the
     // dots.
-    if (type.Has(LineType::DraftPrinter) && !description.flags.Has(LineFlag::WholeLine) && Options().isMatrixTextType)
+    if (type.Has(LineType::DraftPrinter) && !description.flags.Has(LineFlag::WholeLine) &&
+        Options().textType == TextType::Matrix)
         wide = std::max(wide, Height() / 2);
     int narrow = histogram.NarrowThreshold();
     // In OCR-B a word space is an empty cell, so that a space leaves at least a cell of white. Two narrow signs side by

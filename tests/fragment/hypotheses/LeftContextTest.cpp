@@ -39,6 +39,25 @@ TEST_F(LeftContextTest, TheExpectedShapesSurviveTheFirstRecordedWord) {
     EXPECT_NE(shapes.Get("x"_letter), Grapheme{0});
 }
 
+// Gothic print named as the block's text type drops the expected shapes for good: neither the first word nor a later
+// one enters them, while what the words read is still recorded.
+TEST_F(LeftContextTest, GothicTextTypeDropsTheExpectedShapes) {
+    for (const TextType textType : {TextType::Typeset, TextType::Gothic}) {
+        const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}}, {}, {.tracking = 2}, {}, {}, textType);
+        CContextStack::Reset();
+        CContextVariant variant(word.FirstChoicePath(), map);
+        variant.model = &model;
+        CRecognitionState state;
+        for (int words = 0; words < 2; words++)
+            UpdateLeftContext(state, variant);
+        const bool isSeeded = textType != TextType::Gothic;
+        const CLeftContextTranslationsTable& shapes = *state.LeftContextTable(model.Pass());
+        EXPECT_EQ(shapes.Get("_в"_letter), isSeeded ? "в"_grapheme : Grapheme{0}) << static_cast<int>(textType);
+        EXPECT_EQ(shapes.Get("k"_letter), isSeeded ? "k"_grapheme : Grapheme{0}) << static_cast<int>(textType);
+        EXPECT_NE(shapes.Get("x"_letter), Grapheme{0});
+    }
+}
+
 // The bounds are whole numbers: a number height of 5 is not near a size of 4, whose upper bound 16 / 3 rounds to 5.
 TEST(IsSizeNear, ComparesWithTruncatedBounds) {
     struct Case {

@@ -129,12 +129,14 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
     const CContextFragment& lastWord = *words.back();
     hasUnjoinedHyphen = lastWord.End().wordFlags.Has(WordVertexFlag::StartsLaterPart);
     const CLineFragment& lastFragment = cuts[lastWord.endPosition - 1]->Fragment();
-    // Where the graph was cut at a later part, the parts from that one on go back to the queue; at the true end every
-    // part read stays read, one whose fragment gave no pieces too.
+    // Where the graph was cut at a later part, the parts from that one on go back to the queue, and the parts read are
+    // those before it; at the true end every part read stays read, one whose fragment gave no pieces too.
+    const CLineFragment* laterPart = nullptr;
     if (hasUnjoinedHyphen) {
-        const auto closing = std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); });
-        CVX_ASSERT(closing != fragments.end());
-        recognizedParts = static_cast<int>(closing - fragments.begin() + 1);
+        laterPart = &cuts[lastWord.endPosition]->Fragment();
+        const auto later = std::ranges::find(fragments, laterPart, [](const auto& owned) { return owned.get(); });
+        CVX_ASSERT(later != fragments.end());
+        recognizedParts = static_cast<int>(later - fragments.begin());
         passHasDictionary = CContextAnalizer::Current().HasDictionaryProcessor(pass);
     }
 
@@ -142,11 +144,10 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
     for (const CContextFragment* word : words)
         UpdateStateFromWord(liveState, *word);
 
-    // Whether the text so far ends in a carried word is told by the end of the part that the last word closes. Where
-    // the graph was cut at a later part, that is the part before it: the later part goes back to the queue unread,
-    // and its own end says nothing about where it begins.
-    const CLineFragment& closing = hasUnjoinedHyphen ? lastFragment : *fragments.back();
-    const bool isCarriedOver = (hasUnjoinedHyphen || endsInCarry) && IsSureCarry(closing.CheckPieces()) &&
+    // Whether the text so far ends in a carried word is told by the pieces of the later part where the graph was cut
+    // there, and by those of the last part at the true end.
+    const CLineFragment& told = laterPart ? *laterPart : *fragments.back();
+    const bool isCarriedOver = (laterPart || endsInCarry) && IsSureCarry(told.CheckPieces()) &&
                                !lastWord.Best().model->IsOfModelClass(ModelClass::PunctString);
     liveState.flags.Set(StateFlag::AtWordStart, !isCarriedOver);
     liveState.recognizedParts += recognizedParts;

@@ -54,8 +54,8 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
         }
         while (width >= 0 && histogram[width] > 0)
             upperCount += histogram[width--];
-        // The split is the blank width just under the group, and a gap counts as a space when it is wider: below the
-        // widest letter gap it would make that gap a space.
+        // Reading taken for "the current bin" after a group: the split is the blank width just under the group, and a
+        // gap counts as a space when it is wider; below the widest letter gap it would make that gap a space.
         const int split = width;
         if (split < widestLetterGap)
             break;

@@ -33,10 +33,12 @@ bool IsConvincing(const CWordChain& chain, const CWords& words) {
     return slants.IsMixed();
 }
 
+/// A strong space whose gap exceeds its fragment's limit, or, on an italic line, one whose piece stands lower than its
+/// line allows, as the word graph tests it where a word may start.
 bool IsClearSpace(const CImageSplitter& cut) {
-    const int limit = cut.Fragment().SpaceLimits().strong;
     return cut.flags.Has(SplitterFlag::StrongSpaceMark) &&
-           (cut.gapWidth > limit || (cut.Fragment().LineKinds().Has(LineType::Italic) && cut.Span() > limit));
+           (cut.gapWidth > cut.Fragment().SpaceLimits().strong ||
+            (cut.Fragment().LineKinds().Has(LineType::Italic) && IsBelowLineLimit(cut)));
 }
 
 /// The shortest word from the vertex that was read and whose end passes the test, or null.
@@ -89,20 +91,20 @@ CWords ChooseWords(const CWordSplitter& first) {
     return best;
 }
 
-// The next word's first cut is measured by its span against its fragment's two space widths, strong and ordinary:
-// those are the two limits that a fragment keeps, and no record of the piece or its line holds a vertical position
-// that they could be set against. The span, not the white between the best path's pieces, since the blanks that the
-// splitter swallowed into the cut are part of the space as printed.
+// The next word's first piece is set by its vertical position, the row its base line stands on, against the two limits
+// of its fragment, strong and ordinary, in that order.
 bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {
-    if (next.Start().wordFlags.Has(WordVertexFlag::AtSpace))
+    if (next.Start().wordFlags.HasAny({WordVertexFlag::StartsLaterPart, WordVertexFlag::AtSpace}))
         return false;
     const CImageSplitter& cut = next.Start().Cut();
     const CSpaceLimits limits = cut.Fragment().SpaceLimits();
-    if (cut.flags.Has(SplitterFlag::MergedWider))
-        return true;
+    const std::optional<int> position = PieceBaseRow(cut);
+    const bool isMerged = cut.flags.Has(SplitterFlag::MergedWider);
+    if (!isMerged && !(position && *position < limits.strong))
+        return false;
     const bool wordsVouchForIt = (word.flags & next.flags).Has(WordArcFlag::Reliable) &&
                                  std::max(word.Best().LetterCount(), next.Best().LetterCount()) >= 5;
-    return cut.Span() < limits.strong && !(wordsVouchForIt && cut.Span() >= limits.ordinary);
+    return !(position && *position >= limits.ordinary && !isMerged && wordsVouchForIt);
 }
 
 /// Tells the fragments of the gaps inside a word that may be spaces, for the text writer to point out.

@@ -4,6 +4,9 @@
 #include "context/models/Model.h"
 #include "fragment/hypotheses/SlantVotes.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "fragment/splitters/ImageSplitter.h"
+#include "line/Line.h"
 
 #include <algorithm>
 
@@ -21,6 +24,21 @@ bool IsReliable(const CContextFragment& word) {
 }
 
 }  // namespace
+
+// The piece counts its base line from its own top row; here it is converted to a row of the line image.
+std::optional<int> PieceBaseRow(const CImageSplitter& cut) {
+    const std::vector<CImageRecognizer*>& path = cut.Fragment().BestPath();
+    const auto piece = std::ranges::find(path, &cut, [](const CImageRecognizer* arc) { return &arc->From(); });
+    if (piece == path.end() || !(*piece)->HasImage())
+        return std::nullopt;
+    return (*piece)->Rect().top + (*piece)->BaselineRow();
+}
+
+// Reading taken: of the limits that a line keeps, the one that a vertical position can exceed is its lower limit row.
+bool IsBelowLineLimit(const CImageSplitter& cut) {
+    const std::optional<int> baseRow = PieceBaseRow(cut);
+    return baseRow && *baseRow > cut.Line().Description().bottomRow;
+}
 
 CWordChain CWordChain::After(CContextFragment& word) const {
     const bool isReliable = IsReliable(word);
@@ -61,13 +79,7 @@ void CWordSplitter::OnInsert() {
         wordFlags.Set(StartsLaterPart);
     } else if (position == 0 || cut.IsEnd() || cut.flags.Has(SplitterFlag::StrongSpaceMark)) {
         wordFlags.Set(AtSpace);
-        // What is set against a limit here is the cut's span: the white at the cut with the blanks that the splitter
-        // swallowed into it. The records of the piece and of its line keep no vertical position that a limit of the
-        // line is measured in, and the limits that the cut's fragment keeps are its two space widths, so the span is
-        // measured against the strong one. The clear-space tests of the word path read the white between the best
-        // path's pieces (`gapWidth`) instead, which leaves out the swallowed blanks; here they belong to the space as
-        // printed. Context analysis reads the flag as a boundary that no gluing undoes.
-        wordFlags.Set(AtWideSpace, cut.Span() > cut.Fragment().SpaceLimits().strong);
+        wordFlags.Set(AtWideSpace, IsBelowLineLimit(cut));
     }
 }
 

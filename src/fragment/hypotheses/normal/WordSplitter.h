@@ -3,9 +3,18 @@
 #include "context/analysis/ContextFragment.h"
 #include "context/analysis/WordGraph.h"
 
+#include <optional>
+
 namespace Draveth {
 
 class CNormalHypothesis;
+
+/// The piece's vertical position: the row of the line image on which the piece that starts at the cut on its
+/// fragment's best path stands, its base line. None where no piece with an image starts there.
+std::optional<int> PieceBaseRow(const CImageSplitter& cut);
+/// Whether that piece stands lower than its line allows: its vertical position is below the line's lower limit row,
+/// below which ink may belong to the next line.
+bool IsBelowLineLimit(const CImageSplitter& cut);
 
 /// A chain of words from some vertex to an end of the word graph. A word's span is the length of its body.
 struct CWordChain {

@@ -78,9 +78,9 @@ CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, con
         return;
     }
 
-    // The current slant is put last or first whether or not the analyser offered it, so that it is always tried. A
-    // list cut to its best entry so gains the current slant again: the order asks for it, and that is the order
-    // followed, so such a list may try more than its one best slant.
+    // The current slant is put last or first whether or not the analyser offered it, so that it is always tried.
+    // Reading taken where the order and the cut to one entry disagree: the order holds, so a list cut to its best
+    // entry gains the current slant again and may try two slants, never more.
     InsertOrMoveUpTo(isDecisive ? Count() : 0, currentSlant);
     // A page seldom has more than one italic font, so its slant, where the analyser offered it, is tried early.
     if (state.slant != 0 && entries[0].slant != 0)
