@@ -10,6 +10,8 @@ namespace Draveth {
 CFixedNumber COneContourPart::StrokeWidth() const {
     if (!HasContour())
         return -1024_fx;
+    // (P + 4)^2 - 4A is (P + 8)P + (4 - A)4, formed in 64 bits: in 32 a bar 23200 x 2 (P = A = 46400) wraps to
+    // -2141821680 and reads as a stroke 11601 pixels wide, where it is half a pixel.
     const int64_t length = Contour().GetSubtreePerimeter() + 4;
     const int64_t discriminant = length * length - 4 * int64_t{Contour().GetSubtreeArea()};
     if (discriminant <= 0)

@@ -103,6 +103,9 @@ public:
 private:
     static constexpr int NotMeasured = -1;
 
+    // Indexes and length in full ints, not 16 bits: on a contour of 40000 points the whole stretch (0, 39999) would
+    // end at -25537, so that its last point is read from before the points and it counts 14464 pixels, not 40000; and
+    // a stretch longer than 32767 pixels would wrap its length.
     int start = 0;
     int end = 0;
     mutable CImageRect boundingRect;

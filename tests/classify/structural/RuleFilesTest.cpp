@@ -65,6 +65,16 @@ TEST_F(RuleFiles, FirstLevelRulesAreFoundByGraphemeAndVariant) {
     CollectUserGraphemes();
 }
 
+TEST_F(RuleFiles, ModuleRecordsAreKeptInFileOrderWithTheirSet) {
+    codeFile.modules = {4, 3};
+    const CStructCode& code = Load().Code();
+    ASSERT_EQ(code.Modules().size(), 2u);
+    for (size_t position = 0; position < 2; ++position) {
+        EXPECT_EQ(code.Modules()[position].owner, &code);
+        EXPECT_EQ(code.Modules()[position].code, &code.Assembly().Code(codeFile.modules[position])) << position;
+    }
+}
+
 TEST_F(RuleFiles, RecordsOutOfOrderLoadAndTheLookUpsMissSomeOfThem) {
     // "5" then "3": the range of "3" in the index is empty.
     codeFile.firstLevel = {{{"5"_grapheme}, true, 0}, {{"3"_grapheme}, true, 0}};

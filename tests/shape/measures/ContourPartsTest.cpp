@@ -312,6 +312,15 @@ TEST(ContourParts, SmallShapesGiveExactValues) {
     }
 }
 
+TEST(ContourParts, TheStrokeWidthOfALongBarIsHalfAPixelEvenPastWhat32BitsHold) {
+    // Its outline is 46400 long and its area 46400: the discriminant passes 2^31.
+    const CImage bar = Place(ImageFromRects(23200, 2, {{0, 0, 23200, 2}}));
+    const CConnectedContour outline = bar->OuterContours().LargestContour();
+    EXPECT_EQ(outline.Contour().GetSubtreePerimeter(), 46400);
+    EXPECT_EQ(outline.Contour().GetSubtreeArea(), 46400);
+    EXPECT_EQ(outline.StrokeWidth(), 512_fx);
+}
+
 TEST(ContourParts, UndefinedOnesFailTheCheckOrFindNothing) {
     const CSingleContourPart none = MakeSingleContourPart({}, {});
     EXPECT_FALSE(none);

@@ -45,6 +45,11 @@ void CStructCode::Assign(CStructCodeFile contents, std::string_view source) {
         const Qel::CQelCode& program = assembly->Code(record.program);
         diffCodes.push_back({record.ids, &program, CRuleFunction(library, program, 0)});
     }
+
+    modules.clear();
+    modules.reserve(contents.modules.size());
+    for (const int program : contents.modules)
+        modules.push_back({this, &assembly->Code(program)});
     CollectMergeChecks();
 }
 

@@ -15,6 +15,9 @@ class CStructCode : public CPatterns {
 public:
     /// `source` names the contents in an error text.
     explicit CStructCode(std::u16string_view fontType, CStructCodeFile contents = {}, std::string_view source = {});
+    /// Its module records point back at it.
+    CStructCode(const CStructCode&) = delete;
+    CStructCode& operator=(const CStructCode&) = delete;
 
     /// Rules are never selected: the whole file is read.
     void Load(const std::string& fileName, const CPatternList* selection) override;
@@ -31,6 +34,7 @@ public:
     const Qel::CQelAssembly& AssemblyForRecords() const { return Assembly(); }
     std::span<const CStructPattern> Patterns() const { return patterns; }
     std::span<const CStructDiffPatternCode> DiffCodes() const { return diffCodes; }
+    std::span<const CStructModule> Modules() const { return modules; }
 
     /// The position in Patterns() of the first first-level pattern with exactly this id, or -1; -1 for every user
     /// grapheme. The grapheme has to be a valid one.
@@ -52,6 +56,7 @@ private:
     /// every standard grapheme and the first user one; patterns of user graphemes lie past its last entry.
     std::vector<int> graphemeIndex;
     std::vector<CStructDiffPatternCode> diffCodes;
+    std::vector<CStructModule> modules;
     std::vector<std::pair<Grapheme, CRuleFunction>> mergeChecks;  ///< asked for at every piece, so found once
 
     void Assign(CStructCodeFile contents, std::string_view source);

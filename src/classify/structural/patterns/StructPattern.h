@@ -7,6 +7,7 @@
 
 namespace Draveth {
 
+class CStructCode;
 struct CRecVariant;
 
 /// The first-level rule of a grapheme.
@@ -28,6 +29,13 @@ struct CStructDiffPatternCode {
 
     /// A rule that fails leaves no features, but its verdict stands.
     void Run(CDiffFeaturesVector& features) const;
+};
+
+/// A program that only other rules call. Those calls go through the calling program's own table of procedures; the
+/// set keeps the record so that it holds every program its file names.
+struct CStructModule {
+    const CStructCode* owner = nullptr;
+    const Qel::CQelCode* code = nullptr;
 };
 
 }  // namespace Draveth
