@@ -70,7 +70,7 @@ struct CIdleFragment final : CLineFragment {
 
 struct CIdleWordVertex final : CWordVertex {
     explicit CIdleWordVertex(int position) : CWordVertex(position) {
-        wordFlags = {WordVertexFlag::AtSpace, WordVertexFlag::AtWideSpace};
+        wordFlags = {WordVertexFlag::AtSpace, WordVertexFlag::BelowLineLimit};
     }
     void GenerateArcs() override {}
     bool AcceptArc(CGLDArc&) override { return false; }
@@ -198,7 +198,7 @@ CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view prin
             cuts[position]->flags.Set(SplitterFlag::SpaceMark);
         } else {
             CWordVertex& end = parts->graph.Insert(std::make_unique<CIdleWordVertex>(position));
-            end.wordFlags.Set(WordVertexFlag::AtWideSpace, character == ' ' || character == HairSpace);
+            end.wordFlags.Set(WordVertexFlag::BelowLineLimit, character == ' ' || character == HairSpace);
             words.push_back(&start->AddArc(
                 std::make_unique<CContextFragment>(parts->state, parts->state, &context, start->position, position),
                 end));

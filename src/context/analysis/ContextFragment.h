@@ -183,7 +183,7 @@ private:
     bool DecideReliability();
     bool IsSplitByGaps();
     bool FindSpaceInPunctuation(int from, int to);
-    bool IsBetweenWideSpaces() const;
+    bool StartsAndEndsBelowLineLimit() const;
     bool HasWeakPunctuation() const;
     int SortClass() const;
 };

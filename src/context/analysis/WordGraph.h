@@ -29,7 +29,7 @@ enum class WordVertexFlag : uint32_t {
     LongReliableWord = 0x40,   ///< A reliable word of several pieces leads from here to a space.
     StartsLaterPart = 0x100,   ///< The first cut of a fragment other than the first.
     AtSpace = 0x400,           ///< A word may start here.
-    AtWideSpace = 0x1000,      ///< The gap here exceeds the fragment's limit for a strong space.
+    BelowLineLimit = 0x1000,   ///< A word may start here, and its piece stands below the line's lower limit row.
     SlantConflict = 0x4000,    ///< The path from here mixes upright and italic words.
 };
 

@@ -160,7 +160,7 @@ bool CContextFragment::DecideReliability() {
     const CModel& model = *best.model;
     const bool isRegularWord = best.IsConfirmed() && !best.flags.Has(VariantFlag::IrregularCase);
     if (model.IsOfModelClass(ModelClass::PunctString))
-        return best.BodyLength() >= 6 || (isRegularWord && IsBetweenWideSpaces()) ||
+        return best.BodyLength() >= 6 || (isRegularWord && StartsAndEndsBelowLineLimit()) ||
                (best.IsConfirmed() && best.LetterCount() == 1 && best.HasCandidate(0, LetterF1));
     if (best.flags.Has(VariantFlag::JointAtSpace) || IsSplitByGaps() || HasWeakPunctuation())
         return false;
@@ -170,12 +170,12 @@ bool CContextFragment::DecideReliability() {
     if (model.IsOfModelClass(ModelClass::URL) || model.IsOfModelClass(ModelClass::FilePath))
         return best.lengthAllowance != 0;
     const CLetterSet& sureDigits = model.Analizer().Alphabet(model.Pass()).digitLikeLetters;
-    return model.IsNumberLike() && (best.BodyLength() > 1 || IsBetweenWideSpaces() ||
+    return model.IsNumberLike() && (best.BodyLength() > 1 || StartsAndEndsBelowLineLimit() ||
                                     best.EachLetterHasCandidateIn(best.bodyStart, best.bodyEnd, sureDigits));
 }
 
-bool CContextFragment::IsBetweenWideSpaces() const {
-    return Start().wordFlags.Has(WordVertexFlag::AtWideSpace) && End().wordFlags.Has(WordVertexFlag::AtWideSpace);
+bool CContextFragment::StartsAndEndsBelowLineLimit() const {
+    return Start().wordFlags.Has(WordVertexFlag::BelowLineLimit) && End().wordFlags.Has(WordVertexFlag::BelowLineLimit);
 }
 
 /// True when a gap inside the word looks like a space, and the word is not letter-spaced throughout.

@@ -8,6 +8,7 @@
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/accents/AccentTables.h"
 #include "grapheme/translation/GridMap.h"
+#include "line/Line.h"
 
 namespace Draveth {
 namespace {
@@ -75,7 +76,7 @@ void CLeftContextTranslationsTable::EnterSeeds(bool isGothic) {
 
 bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVariant& variant, int index,
                           Letter letter) {
-    table.SeedOnFirstUse(variant[index].arc->LineKinds().Has(LineType::Gothic));
+    table.SeedOnFirstUse(variant[index].arc->Line().Options().textType == TextType::Gothic);
 
     const Letter key = KeyOf(variant, index, letter);
     const Grapheme known = table.Get(key);

@@ -18,16 +18,17 @@ bool IsJoiningSign(const CContextVariant& variant, int index) {
     return !variant.HasLetterOutsideSet(index, SlashDashPlusLetters) || variant.HasCandidate(index, LetterApostrophe);
 }
 
-/// A hyphen, a slash or an apostrophe at the edge of a word ties it to its neighbour, unless the gap is wide.
+/// A hyphen, a slash or an apostrophe at the edge of a word ties it to its neighbour, unless the piece where the
+/// neighbours meet stands below its line's lower limit row.
 void GlueAtJoiningSigns(CContextFragment& word) {
     const CContextVariant& variant = word.Best();
     if (variant.LetterCount() < 2)
         return;
     const CWordVertex &start = word.Start(), &end = word.End();
-    if (!end.wordFlags.Has(WordVertexFlag::AtWideSpace) && end.NextVertex() &&
+    if (!end.wordFlags.Has(WordVertexFlag::BelowLineLimit) && end.NextVertex() &&
         IsJoiningSign(variant, variant.LetterCount() - 1))
         word.SetGlued(true);
-    if (!start.wordFlags.Has(WordVertexFlag::AtWideSpace) && start.PrevVertex() && IsJoiningSign(variant, 0))
+    if (!start.wordFlags.Has(WordVertexFlag::BelowLineLimit) && start.PrevVertex() && IsJoiningSign(variant, 0))
         start.PrevVertex()->ChosenWord().SetGlued(true);
 }
 

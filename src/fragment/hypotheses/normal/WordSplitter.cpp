@@ -79,7 +79,7 @@ void CWordSplitter::OnInsert() {
         wordFlags.Set(StartsLaterPart);
     } else if (position == 0 || cut.IsEnd() || cut.flags.Has(SplitterFlag::StrongSpaceMark)) {
         wordFlags.Set(AtSpace);
-        wordFlags.Set(AtWideSpace, IsBelowLineLimit(cut));
+        wordFlags.Set(BelowLineLimit, IsBelowLineLimit(cut));
     }
 }
 
