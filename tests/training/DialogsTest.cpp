@@ -16,6 +16,7 @@
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
+#include "support/RaisedError.h"
 #include "support/TextArt.h"
 #include "training/BitmapExt.h"
 #include "training/DialogExt.h"
@@ -140,6 +141,16 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
                  Cvx::CAssertionFailure);
     canvas.EndDraw();
     EXPECT_THROW(canvas.EndDraw(), Cvx::CAssertionFailure);
+
+    // A picture that cannot be drawn into is a named error, and leaves it free to be drawn into once it can. Another
+    // painter on the very picture is the one refusal that Qt lets a test bring about.
+    {
+        QPainter busy(const_cast<QImage*>(&canvas.Image()));
+        EXPECT_EQ(Testing::RaisedError([&] { canvas.BeginDraw(); }), "ERR_NO_GDI_RESOURCE");
+    }
+    canvas.BeginDraw().fillRect(0, 0, 1, 1, Qt::black);
+    canvas.EndDraw();
+    EXPECT_EQ(canvas.Image().pixel(0, 0), black);
 }
 
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
