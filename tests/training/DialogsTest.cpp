@@ -544,16 +544,32 @@ TEST(InsertSymbolTest, OpensWhereItWasClosedWithinTheScreen) {
 
 TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     App();
+    Cvx::ResetSettings();
     QDialog dialog;
     dialog.setFont(QFont("Serif", 13));
     CPatternNameControl name(&dialog);
     EXPECT_EQ(name.font().family(), "Arial");
     EXPECT_EQ(name.font().pointSize(), 13);
     EXPECT_FALSE(name.font().styleStrategy() & QFont::NoFontMerging);
-    // Without the automatic font, characters that the face lacks are not borrowed from another.
+
+    // The faces are read once for the session: what a host writes after the first control was made changes neither
+    // the next control nor a face set again.
+    Cvx::SetSetting("Fonts", "ControlFontName", "DejaVu Sans");
+    Cvx::SetSetting("Fonts", "ControlFontSize", "9");
     Cvx::SetSetting("Fonts", "RichEditAutoFont", "false");
+    CPatternNameControl next(&dialog);
+    EXPECT_EQ(next.font().family(), "Arial");
+    EXPECT_EQ(next.font().pointSize(), 13);
     name.SetFont("Serif", 11);
-    EXPECT_TRUE(name.font().styleStrategy() & QFont::NoFontMerging);
+    EXPECT_FALSE(name.font().styleStrategy() & QFont::NoFontMerging);
+
+    // Without the automatic font, characters that the face lacks are not borrowed from another.
+    Cvx::ResetSettings();
+    Cvx::SetSetting("Fonts", "ControlFontSize", "9");
+    Cvx::SetSetting("Fonts", "RichEditAutoFont", "false");
+    CPatternNameControl without(&dialog);
+    EXPECT_EQ(without.font().pointSize(), 9);
+    EXPECT_TRUE(without.font().styleStrategy() & QFont::NoFontMerging);
     Cvx::ResetSettings();
 }
 
