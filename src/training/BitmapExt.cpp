@@ -55,7 +55,7 @@ QPainter& CBitmapExt::BeginDraw() {
     painter = std::make_unique<QPainter>(&image);
     if (!painter->isActive()) {
         painter.reset();
-        Cvx::ThrowMemoryException();
+        Cvx::GenCheck(Cvx::ERR_NO_GDI_RESOURCE);
     }
     return *painter;
 }

@@ -25,8 +25,8 @@
 
 namespace Draveth {
 
-constinit const Cvx::CSetup<std::string> ControlFontName{"Fonts", "ControlFontName", "Arial"};
-constinit const Cvx::CSetup<int> ControlFontSize{"Fonts", "ControlFontSize", -1};
+constinit const Cvx::CCachedSetup<std::string> ControlFontName{"Fonts", "ControlFontName", "Arial"};
+constinit const Cvx::CCachedSetup<int> ControlFontSize{"Fonts", "ControlFontSize", -1};
 
 namespace {
 constexpr Cvx::CMessage MSG_HELP_CANT_RUN_HELP{"MSG_HELP_CANT_RUN_HELP"};

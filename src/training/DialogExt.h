@@ -100,9 +100,10 @@ int GetSelectedComboItem(const QComboBox& combo);
 QRect FitRectToWorkArea(QRect rect);
 
 /// The face of the lists and name fields, and the size in points of the name fields' text; -1 keeps the size of
-/// the dialog's font.
-extern const Cvx::CSetup<std::string> ControlFontName;
-extern const Cvx::CSetup<int> ControlFontSize;
+/// the dialog's font. Both are read when the first control asks and kept for the process, so that every dialog of a
+/// session shows the same faces.
+extern const Cvx::CCachedSetup<std::string> ControlFontName;
+extern const Cvx::CCachedSetup<int> ControlFontSize;
 
 /// The character height, in pixels and negative, of a size in points on the screen that the widget is on (or the
 /// main screen), rounded half away from zero.

@@ -10,7 +10,7 @@ namespace Draveth {
 namespace {
 
 /// Whether characters that the face lacks are drawn from another face.
-constinit const Cvx::CSetup<bool> RichEditAutoFont{"Fonts", "RichEditAutoFont", true};
+constinit const Cvx::CCachedSetup<bool> RichEditAutoFont{"Fonts", "RichEditAutoFont", true};
 
 void ApplyFallback(QFont& face) {
     face.setStyleStrategy(RichEditAutoFont ? QFont::PreferDefault : QFont::NoFontMerging);

@@ -15,13 +15,14 @@ using Client::SettingKind;
 // The command line refuses what is missing from the list, so a setting added to the engine without it could not be
 // set, and one left in it after its reader went would be taken and ignored.
 TEST(KnownSettings, AreTheSettingsThatTheSourcesDefine) {
-    const std::regex definition(R"re(CSetup<\s*(bool|int|std::string)\s*>\s+\w+\s*\{\s*"([^"]+)",\s*"([^"]+)")re");
+    const std::regex definition(
+        R"re(C(?:Cached)?Setup<\s*(bool|int|std::string)\s*>\s+\w+\s*\{\s*"([^"]+)",\s*"([^"]+)")re");
     std::set<std::tuple<std::string, std::string, SettingKind>> defined, listed;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DRAVETH_SOURCE_DIR "/src")) {
         if (!entry.is_regular_file() || entry.path().filename() == "Settings.h")
             continue;
         const std::string text = Cvx::ReadTextFile(entry.path());
-        if (text.find("CSetup<") == std::string::npos)
+        if (text.find("Setup<") == std::string::npos)
             continue;
         for (std::sregex_iterator found(text.begin(), text.end(), definition), end; found != end; ++found) {
             const std::string type = (*found)[1];

@@ -16,6 +16,7 @@
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
+#include "support/RaisedError.h"
 #include "support/TextArt.h"
 #include "training/BitmapExt.h"
 #include "training/DialogExt.h"
@@ -140,6 +141,16 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
                  Cvx::CAssertionFailure);
     canvas.EndDraw();
     EXPECT_THROW(canvas.EndDraw(), Cvx::CAssertionFailure);
+
+    // A picture that cannot be drawn into is a named error, and leaves it free to be drawn into once it can. Another
+    // painter on the very picture is the one refusal that Qt lets a test bring about.
+    {
+        QPainter busy(const_cast<QImage*>(&canvas.Image()));
+        EXPECT_EQ(Testing::RaisedError([&] { canvas.BeginDraw(); }), "ERR_NO_GDI_RESOURCE");
+    }
+    canvas.BeginDraw().fillRect(0, 0, 1, 1, Qt::black);
+    canvas.EndDraw();
+    EXPECT_EQ(canvas.Image().pixel(0, 0), black);
 }
 
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
@@ -533,16 +544,32 @@ TEST(InsertSymbolTest, OpensWhereItWasClosedWithinTheScreen) {
 
 TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     App();
+    Cvx::ResetSettings();
     QDialog dialog;
     dialog.setFont(QFont("Serif", 13));
     CPatternNameControl name(&dialog);
     EXPECT_EQ(name.font().family(), "Arial");
     EXPECT_EQ(name.font().pointSize(), 13);
     EXPECT_FALSE(name.font().styleStrategy() & QFont::NoFontMerging);
-    // Without the automatic font, characters that the face lacks are not borrowed from another.
+
+    // The faces are read once for the session: what a host writes after the first control was made changes neither
+    // the next control nor a face set again.
+    Cvx::SetSetting("Fonts", "ControlFontName", "DejaVu Sans");
+    Cvx::SetSetting("Fonts", "ControlFontSize", "9");
     Cvx::SetSetting("Fonts", "RichEditAutoFont", "false");
+    CPatternNameControl next(&dialog);
+    EXPECT_EQ(next.font().family(), "Arial");
+    EXPECT_EQ(next.font().pointSize(), 13);
     name.SetFont("Serif", 11);
-    EXPECT_TRUE(name.font().styleStrategy() & QFont::NoFontMerging);
+    EXPECT_FALSE(name.font().styleStrategy() & QFont::NoFontMerging);
+
+    // Without the automatic font, characters that the face lacks are not borrowed from another.
+    Cvx::ResetSettings();
+    Cvx::SetSetting("Fonts", "ControlFontSize", "9");
+    Cvx::SetSetting("Fonts", "RichEditAutoFont", "false");
+    CPatternNameControl without(&dialog);
+    EXPECT_EQ(without.font().pointSize(), 9);
+    EXPECT_TRUE(without.font().styleStrategy() & QFont::NoFontMerging);
     Cvx::ResetSettings();
 }
 

@@ -56,6 +56,12 @@ void SaveSettings(const std::string& path) {
 
 void ResetSettings() {
     ChangeStore([](CIniFile& store) { store = {}; });
+    CSetupBase::NoteReset();
+}
+
+std::mutex& SettingsCacheLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 int32_t CSetupBase::ReadNumber(int32_t defaultValue) const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     /// Counts the changes to any setting, so that what is derived from one can tell when it is stale.
     static uint32_t Generation() { return generation.load(std::memory_order_relaxed); }
     static void NoteChange() { generation++; }
+    /// Counts the times that all values were forgotten, after which even the values kept for the process are read
+    /// again.
+    static uint32_t Resets() { return resets.load(std::memory_order_relaxed); }
+    static void NoteReset() { resets++; }
 
 protected:
     /// Integers may be hexadecimal; "true", "yes" and "on" read as 1 and their opposites as 0.
@@ -39,6 +44,7 @@ protected:
 
 private:
     static inline std::atomic<uint32_t> generation = 1;
+    static inline std::atomic<uint32_t> resets = 0;
     std::string_view section;
     std::string_view key;
 };
@@ -82,6 +88,35 @@ public:
 
 private:
     std::string_view defaultValue;
+};
+
+/// Guards the values that settings keep for the process.
+std::mutex& SettingsCacheLock();
+
+/// A setting read on its first use and kept for the rest of the process, for what is set up once, such as the faces
+/// of the dialogs' controls: a value written after that first read is not seen, until `ResetSettings` forgets all.
+template <class T>
+class CCachedSetup {
+public:
+    using Default = std::conditional_t<std::is_same_v<T, std::string>, std::string_view, T>;
+
+    constexpr CCachedSetup(std::string_view section, std::string_view key, Default defaultValue)
+        : setting(section, key, defaultValue) {}
+
+    T Get() const {
+        const std::lock_guard lock(SettingsCacheLock());
+        if (!kept || keptAtReset != CSetupBase::Resets()) {
+            keptAtReset = CSetupBase::Resets();
+            kept = setting.Get();
+        }
+        return *kept;
+    }
+    operator T() const { return Get(); }
+
+private:
+    CSetup<T> setting;
+    mutable std::optional<T> kept;
+    mutable uint32_t keptAtReset = 0;
 };
 
 }  // namespace Cvx

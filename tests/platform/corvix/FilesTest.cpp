@@ -581,6 +581,26 @@ TEST(Settings, FollowFileOverridesAndReset) {
     EXPECT_TRUE(flag);
 }
 
+// A kept setting is read once: a value written after that is not seen, not even through a changed generation, until
+// all values are forgotten.
+TEST(Settings, KeptSettingsAreReadOnceUntilReset) {
+    const CCachedSetup<std::string> face{"Draveth\\Test", "Face", "Arial"};
+    const CCachedSetup<int> size{"Draveth\\Test", "Size", -1};
+    ResetSettings();
+    SetSetting("Draveth\\Test", "Size", "9");
+    EXPECT_EQ(face.Get(), "Arial");
+    EXPECT_EQ(size, 9);
+    SetSetting("Draveth\\Test", "Face", "DejaVu Sans");
+    SetSetting("Draveth\\Test", "Size", "12");
+    EXPECT_EQ(face.Get(), "Arial");
+    EXPECT_EQ(size, 9);
+    ResetSettings();
+    SetSetting("Draveth\\Test", "Face", "DejaVu Sans");
+    EXPECT_EQ(face.Get(), "DejaVu Sans");
+    EXPECT_EQ(size, -1);
+    ResetSettings();
+}
+
 TEST(SharedFiles, FolderIsTakenRelativeToTheDataFolder) {
     const CTemporaryFolder folder;
     const std::string previous = GetDataFolder();
