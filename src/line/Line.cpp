@@ -35,7 +35,7 @@ CLine::~CLine() {
     std::vector<CGap>().swap(gaps);
     for (CFragmentRecords& records : fragmentRecords)
         records = CFragmentRecords();
-    std::vector<int>().swap(rowWeights);
+    rowWeights = Cvx::CFastArray<int, 100>();
 }
 
 void CLine::TakeOverFragmentRecords(const CLine& parent) {

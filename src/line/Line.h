@@ -169,7 +169,8 @@ protected:
     explicit CLine(CLineSource source);
 
     /// The measured base rows, or nothing when the line keeps those that it was given. A line of no kind measures
-    /// them over its whole width.
+    /// them over its whole width. An adjustment only ever answers 1 (measured) or 0 (kept), so the optional carries
+    /// that answer with the rows, and the caller writes it into the state word's two result bits.
     virtual std::optional<CBaseRows> AdjustBaseLine() const;
     /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind. A line of no kind
     /// has no word spaces: every gap between its margins lies inside one word.
@@ -212,7 +213,7 @@ protected:
     void DiscountStrokes() { state &= ~StrokeAnalysis; }
     bool DoStrokesCount() const { return (state & StrokeAnalysis) != 0; }
     Cvx::rational strokeWidth{0};
-    std::vector<int> rowWeights;  ///< what a black pixel of each row counts towards being a character
+    Cvx::CFastArray<int, 100> rowWeights;  ///< what a black pixel of each row counts towards being a character
     int maxRowDivisor = 0;
     std::array<CFragmentRecords, 5> fragmentRecords;
 

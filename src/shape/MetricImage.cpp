@@ -94,8 +94,10 @@ CMetricImage CMetricImage::Uncropped(CRLEImage image, const Cvx::CRect& rect, in
 }
 
 void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
-    // A piece of any height is measured and cropped as it is made, not refused: the row measures live in growing
-    // arrays (see `Normalize`). Only cutting it again against its line stops at `MostRecutRows`.
+    // A piece of any height is measured and cropped as it is made, not refused: a rule down a page scanned at 300 dpi
+    // is some 3000 rows tall, and a limit of 1200 rows would stop that page at an assertion or, in the cropping,
+    // empty the piece and lose it. The row measures live in growing arrays (see `Normalize`). Only cutting it again
+    // against its line stops at `MostRecutRows`.
     CVX_ASSERT(!IsEmpty());
     if (!tryCut) {
         Normalize(0, Rows(), false);

@@ -323,8 +323,11 @@ void CSpeller::ApplyMatch(const CMatch& match, std::span<const int> positions, C
         if (variant.HasCandidate(i, LetterCarry))
             variant[i].flags.Set(ContextLetterFlag::Carry);
     }
-    if (const auto sign = SignOf(match.form, variant))
+    if (const auto sign = SignOf(match.form, variant)) {
+        // Only a match whose sign the word holds is believed.
+        CVX_ASSERT(variant.HasCandidate(sign->index, sign->letter));
         variant.SetLetterChar(sign->index, sign->letter);
+    }
 }
 
 bool CSpeller::IsNeutral(Letter letter) const {

@@ -1,5 +1,7 @@
 #include "shape/contour/Contourizer.h"
 
+#include "platform/corvix/Assert.h"
+
 namespace Draveth {
 
 namespace {
@@ -106,6 +108,8 @@ const CRun* CContourizer::TraceBetweenRows(const CRun* above, const CRun* below,
 }
 
 void CContourizer::AddEdge(const CEdgeEnd& left, const CEdgeEnd& right, int y, bool hasInkAbove) {
+    // Runs are never empty and never touch, so two run boundaries met in turn always lie apart.
+    CVX_ASSERT(left.x < right.x);
     const int edge = static_cast<int>(edges.size());
     const auto from = static_cast<int16_t>(hasInkAbove ? right.x : left.x);
     const auto to = static_cast<int16_t>(hasInkAbove ? left.x : right.x);
@@ -120,8 +124,11 @@ void CContourizer::AddEdge(const CEdgeEnd& left, const CEdgeEnd& right, int y, b
         ExtendPiece(edge, right.slot, left.slot);
     else if (*left.slot != *right.slot)
         JoinPieces(edge, left.slot, right.slot);
-    else
+    else {
+        // A piece closes where both of its ends meet.
+        CVX_ASSERT(pieces[*left.slot].leftEnd == left.slot && pieces[*left.slot].rightEnd == right.slot);
         ClosePiece(edge, pieces[*left.slot]);
+    }
 }
 
 void CContourizer::StartPiece(int edge, CSlot* left, CSlot* right, bool startsAtLeft) {
@@ -137,7 +144,10 @@ void CContourizer::ExtendPiece(int edge, CSlot* from, CSlot* to) {
 
 /// Carries an end down to the next row. The scan passes under the arch at its left end and leaves it at its right.
 void CContourizer::MoveEnd(CSlot* from, CSlot* to) {
+    // Every run boundary of the row above ends a piece.
+    CVX_ASSERT(*from >= 0 && *from < std::ssize(pieces));
     CPiece& piece = pieces[*to = *from];
+    CVX_ASSERT(piece.leftEnd == from || piece.rightEnd == from);
     if (piece.leftEnd == from) {
         piece.leftEnd = to;
         enclosingPieces.push_back(*to);
@@ -171,6 +181,7 @@ void CContourizer::JoinPieces(int edge, CSlot* left, CSlot* right) {
         enclosingPieces.resize(enclosingPieces.size() - 2);
         release(first);
     } else {  // side by side
+        CVX_ASSERT(first.rightEnd == left && second.leftEnd == right);
         first.rightEnd = second.rightEnd;
         *first.rightEnd = firstIndex;
         first.innerLoops = Concatenate(loops, first.innerLoops, second.innerLoops);

@@ -100,7 +100,7 @@ public:
 
 private:
     COmnifontFeatures& features;
-    Cvx::CFastArray<CFeatureRow, 160> profile;
+    Cvx::CFastArray<CFeatureRow, 100> profile;
     int width = 0;       ///< of the profiled image
     int frameWidth = 0;  ///< what its margins are measured against
 

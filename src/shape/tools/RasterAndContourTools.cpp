@@ -66,8 +66,11 @@ CContourPixel CRasterAndContourTools::ExtremePixel(CImageRect rect, int directio
         if (contour.GetPixelRect().Overlaps(rect))
             search.OfferRun(contour, 0, contour.Pixels());
     }
-    return CContourPixel(search.IsPassedTwice() ? FindFacingPass(tree, search.BestPoint(), rect, direction)
-                                                : search.Best());
+    if (!search.IsPassedTwice())
+        return CContourPixel(search.Best());
+    // The chain passes the point again further on, so its first pass is never the chain's last pixel.
+    CVX_ASSERT(search.Best().pixelIndex < search.Best().contour->PixelCount() - 1);
+    return CContourPixel(FindFacingPass(tree, search.BestPoint(), rect, direction));
 }
 
 CContourPixel CRasterAndContourTools::ExtremePixelInImage(int direction) const {
