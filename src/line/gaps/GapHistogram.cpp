@@ -205,10 +205,8 @@ bool CGapHistogram::WalkClusters() {
 bool CGapHistogram::WalkByStatistics() {
     if (gapCount < 5)
         return false;
-    // The walk starts as the cluster walk does, from no thresholds: the narrow one it takes is the first trough that
-    // divides the widths, not what the cluster walk left; the search keeps and restores that one around both walks.
-    wideThreshold = 0;
-    narrowThreshold = 0;
+    // The walk goes on from what the failed cluster walk left: no wide threshold, and the narrow one that walk took,
+    // which stays unless it is 0.
     double leastScatter = std::numeric_limits<double>::max();
     int runnerUp = 0;
     bool found = false;
@@ -227,6 +225,7 @@ bool CGapHistogram::WalkByStatistics() {
             if (strength.isStrong)
                 break;
         }
+        // Only a trough that the walk goes on past may give the narrow threshold; one that ends the walk gives none.
         if (narrowThreshold == 0)
             narrowThreshold = trough.Middle();
     }
