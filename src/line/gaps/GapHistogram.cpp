@@ -181,7 +181,8 @@ bool CGapHistogram::WalkClusters() {
     int strong = 0;
     for (const CTrough trough : FindTroughs()) {
         // A broad trough is judged by the wide gaps beyond it alone: with too few of them to end the walk, the walk
-        // goes on to the next trough, and only a trough that is not broad is tried as the narrow threshold.
+        // goes on to the next trough. The separation test is for a trough that is not broad, never for a broad one
+        // that failed to end the walk.
         if (trough.end - trough.start >= height / 3 && trough.start <= widestLetterGap && trough.end > 3 * height / 5) {
             const int spaces = Sum(trough.end, MaxBin() + 1);
             if (trough.end == MaxBin() && spaces < 3)
