@@ -151,6 +151,23 @@ TEST(GapHistogram, ABroadTroughWithTooFewSpacesBeyondItIsNoNarrowThreshold) {
     EXPECT_FALSE(histogram.HasNarrowThreshold());
 }
 
+TEST(GapHistogram, TheStatisticalWalkKeepsTheNarrowThresholdThatTheClusterWalkLeft) {
+    // Twelve white widths on a height of 30 leave a trough from 3 to 6, which divides them without being strong, and
+    // one from 7 to 14, which is strong but not broad enough to need no statistics. The cluster walk fails with a
+    // narrow threshold of 9, raised from 4 by the strong trough; the statistical walk takes 9 as the wide one and
+    // keeps that narrow one.
+    CLineSource source;
+    source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
+    source.description = {.baseLine = 50, .height = 30, .bottomRow = 60, .flags = LineFlag::WholeLine};
+    const auto line = CreateLine(source);
+    ASSERT_EQ(line->IntervalCount(), 1);
+    const std::vector<int> whiteWidths{2, 2, 2, 2, 2, 2, 2, 2, 6, 14, 14, 14};
+    CGapHistogram histogram(*line, {}, whiteWidths, 300);
+    EXPECT_TRUE(histogram.FindSpaceGap());
+    EXPECT_EQ(histogram.WideThreshold(), 9);
+    EXPECT_EQ(histogram.NarrowThreshold(), 9);
+}
+
 TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
     std::vector<CWordInterval> intervals{
         {.left = 0,

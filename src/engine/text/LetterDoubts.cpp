@@ -120,6 +120,8 @@ CLetterDoubts::TranslationFit CLetterDoubts::FitOfTranslation(int index) const {
     const Letter letter = best.FirstCandidate(index);
     const Grapheme grapheme = best[index].grapheme;
     const bool smallCaps = best.IsSmallCapitals();
+    // The maps of the word's language are those of the language set it was read with, in the model's direction: a
+    // set's languages share one translation table, chosen by the set's translation index.
     const CGridMap& usual = model.Analizer().GetLetterMap(model.Pass());
     if (usual.HasLetter(grapheme, letter, smallCaps))
         return TranslationFit::Settled;
@@ -181,8 +183,9 @@ int CLetterDoubts::VariantLevel(int index) const {
 
     if (!best.flags.Has(VariantFlag::TookPartInAgreement))
         return level;
-    // The bare list takes out what the narrow set with its accented forms would: the set of narrow letters and marks
-    // is built from the bare list, so it holds none of the accented forms.
+    // The set that the case rules of the engine test is read as that of the narrow letters and marks. The bare list
+    // takes out what the narrow set with its accented forms would: the set of narrow letters and marks is built from
+    // the bare list, so it holds none of the accented forms.
     const bool isMarkCutFromInk =
         letter.piece->flags.HasAny({LetterPieceFlag::InkCutLeft, LetterPieceFlag::InkCutRight}) &&
         NarrowOrMarkGraphemes.Has(letter.grapheme) && !BareNarrowGraphemes.Has(letter.grapheme);

@@ -72,6 +72,11 @@ CWordCoords CTextWriter::WriteHypothesis(const CNormalHypothesis& reading, CWord
     if (words.empty())
         return written;
     FindCutShortLetters(reading);
+    // The direction of the language set is that of the analyser the words were read with, not the one selected now.
+    // Improved lines are written again only after the last stored line was read again, when the selected analyser
+    // is the last block's: on a page of a right-to-left block followed by a left-to-right one, both with lines
+    // improved, the selected analyser would have the right-to-left lines written again with their words in the
+    // reverse of the order in which they were first written.
     const bool isAgainstLine = reading.Pass() != words.front()->Best().model->Analizer().MainPass();
     for (size_t i = 0; i < words.size(); i++)
         WriteWord(*words[isAgainstLine ? words.size() - 1 - i : i], inserter, written);

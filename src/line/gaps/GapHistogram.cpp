@@ -181,7 +181,8 @@ bool CGapHistogram::WalkClusters() {
     int strong = 0;
     for (const CTrough trough : FindTroughs()) {
         // A broad trough is judged by the wide gaps beyond it alone: with too few of them to end the walk, the walk
-        // goes on to the next trough, and only a trough that is not broad is tried as the narrow threshold.
+        // goes on to the next trough. The separation test is for a trough that is not broad, never for a broad one
+        // that failed to end the walk.
         if (trough.end - trough.start >= height / 3 && trough.start <= widestLetterGap && trough.end > 3 * height / 5) {
             const int spaces = Sum(trough.end, MaxBin() + 1);
             if (trough.end == MaxBin() && spaces < 3)
@@ -205,10 +206,8 @@ bool CGapHistogram::WalkClusters() {
 bool CGapHistogram::WalkByStatistics() {
     if (gapCount < 5)
         return false;
-    // The walk starts as the cluster walk does, from no thresholds: the narrow one it takes is the first trough that
-    // divides the widths, not what the cluster walk left; the search keeps and restores that one around both walks.
-    wideThreshold = 0;
-    narrowThreshold = 0;
+    // The walk goes on from what the failed cluster walk left: no wide threshold, and the narrow one that walk took,
+    // which stays unless it is 0.
     double leastScatter = std::numeric_limits<double>::max();
     int runnerUp = 0;
     bool found = false;
@@ -227,6 +226,7 @@ bool CGapHistogram::WalkByStatistics() {
             if (strength.isStrong)
                 break;
         }
+        // Only a trough that the walk goes on past may give the narrow threshold; one that ends the walk gives none.
         if (narrowThreshold == 0)
             narrowThreshold = trough.Middle();
     }
