@@ -33,6 +33,18 @@ QRgb Combine(QRgb destination, QRgb source, RasterOp op, QRgb brush) {
     return source;
 }
 
+/// The composition of a painter that meets what is there as `op` does, the brush aside.
+QPainter::CompositionMode CompositionOf(RasterOp op) {
+    switch (op) {
+        case RasterOp::Copy:
+        case RasterOp::BrushOrSource:
+            return QPainter::CompositionMode_Source;
+        case RasterOp::And:
+            return QPainter::RasterOp_SourceAndDestination;
+    }
+    return QPainter::CompositionMode_Source;
+}
+
 }  // namespace
 
 CBitmapExt::CBitmapExt(QSize size) : image(size, QImage::Format_RGB32) {
@@ -65,10 +77,27 @@ void CBitmapExt::EndDraw() {
     painter.reset();
 }
 
-void CBitmapExt::Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height) const {
+void CBitmapExt::Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height,
+                      RasterOp op) const {
     CVX_ASSERT(!IsNull() && !painter);
     CVX_ASSERT(sourceX >= 0 && sourceY >= 0 && sourceX + width <= image.width() && sourceY + height <= image.height());
-    target.drawImage(QPoint(x, y), image, QRect(sourceX, sourceY, width, height));
+    const QRect part(sourceX, sourceY, width, height);
+    const QPainter::CompositionMode before = target.compositionMode();
+    target.setCompositionMode(CompositionOf(op));
+    if (op == RasterOp::BrushOrSource) {
+        // What is there plays no part, so the brush is laid on a copy of the pixels, which then replaces it.
+        QImage painted = image.copy(part);
+        const QRgb brush = target.brush().color().rgb();
+        for (int row = 0; row < painted.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(painted.scanLine(row));
+            for (int column = 0; column < painted.width(); ++column)
+                line[column] = Combine(line[column], line[column], op, brush) | 0xFF000000;
+        }
+        target.drawImage(QPoint(x, y), painted);
+    } else {
+        target.drawImage(QPoint(x, y), image, part);
+    }
+    target.setCompositionMode(before);
 }
 
 void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, const Cvx::CRect& source, RasterOp op,

@@ -13,7 +13,7 @@ namespace Draveth {
 
 class CCachePattern;
 
-/// How the pixels of a stretched picture meet those already there.
+/// How the pixels of a picture that is copied or stretched meet those already there.
 enum class RasterOp {
     Copy,           ///< the picture replaces them
     And,            ///< only its black shows, over what was there
@@ -42,8 +42,9 @@ public:
     QPainter& BeginDraw();
     void EndDraw();
 
-    /// Copies `width` x `height` pixels from (sourceX, sourceY), which must lie inside the picture, to (x, y).
-    void Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height) const;
+    /// Copies `width` x `height` pixels from (sourceX, sourceY), which must lie inside the picture, to (x, y), meeting
+    /// what is there as `op` says; the brush of `BrushOrSource` is the target's own.
+    void Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height, RasterOp op) const;
     /// Stretches the source rectangle onto the destination rectangle of another picture. A destination whose left
     /// lies right of its right is mirrored: its first column is its left one, and it runs to the column after its
     /// right. What of the source lies outside this picture leaves the destination as it was. Neither picture may be

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWhatsThis>
 
+#include <vector>
+
 #include "grapheme/Grapheme.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
@@ -134,7 +136,7 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     CBitmapExt canvas(QSize(4, 4));
     QImage screen(4, 4, QImage::Format_RGB32);
     QPainter onScreen(&screen);
-    EXPECT_THROW(canvas.Draw(onScreen, 0, 0, 1, 0, 4, 4), Cvx::CAssertionFailure);
+    EXPECT_THROW(canvas.Draw(onScreen, 0, 0, 1, 0, 4, 4, RasterOp::Copy), Cvx::CAssertionFailure);
     canvas.BeginDraw();
     EXPECT_THROW(canvas.BeginDraw(), Cvx::CAssertionFailure);
     EXPECT_THROW(ink.StretchDraw(canvas, {0, 0, 4, 4}, {0, 0, 4, 2}, RasterOp::Copy, StretchMode::BlackOnWhite),
@@ -151,6 +153,35 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     canvas.BeginDraw().fillRect(0, 0, 1, 1, Qt::black);
     canvas.EndDraw();
     EXPECT_EQ(canvas.Image().pixel(0, 0), black);
+}
+
+// Copied unstretched onto a painter, the picture replaces, darkens or paints with the painter's brush what is there,
+// and the painter is left composing as it was.
+TEST(BitmapTest, DrawingMeetsWhatIsThereAsAsked) {
+    App();
+    const CBitmapExt ink = BitmapOfInk(Testing::ImageFromRects(3, 1, {{1, 0, 2, 1}}), {0, 0, 3, 1});
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    const struct {
+        RasterOp op;
+        std::vector<QRgb> pixels;
+    } cases[] = {
+        {RasterOp::Copy, {red, white, black, white}},
+        {RasterOp::And, {red, red, black, red}},
+        {RasterOp::BrushOrSource, {red, white, green, white}},
+    };
+    for (const auto& c : cases) {
+        QImage screen(4, 1, QImage::Format_RGB32);
+        screen.fill(red);
+        QPainter painter(&screen);
+        painter.setBrush(QColor(green));
+        ink.Draw(painter, 1, 0, 0, 0, 3, 1, c.op);
+        EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+        painter.end();
+        std::vector<QRgb> pixels;
+        for (int x = 0; x < 4; ++x)
+            pixels.push_back(screen.pixel(x, 0));
+        EXPECT_EQ(pixels, c.pixels) << static_cast<int>(c.op);
+    }
 }
 
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
