@@ -45,10 +45,11 @@ public:
     /// Copies `width` x `height` pixels from (sourceX, sourceY), which must lie inside the picture, to (x, y), meeting
     /// what is there as `op` says; the brush of `BrushOrSource` is the target's own.
     void Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height, RasterOp op) const;
-    /// Stretches the source rectangle onto the destination rectangle of another picture. A destination whose left
-    /// lies right of its right is mirrored: its first column is its left one, and it runs to the column after its
-    /// right. What of the source lies outside this picture leaves the destination as it was. Neither picture may be
-    /// being drawn into.
+    /// Stretches the source rectangle onto the destination rectangle of another picture. A rectangle, source or
+    /// destination, whose left lies right of its right runs right to left: its first column is its left one, and it
+    /// runs to the column after its right (and rows likewise). So when one of the two runs backwards the copy is
+    /// mirrored, and when both do it is not. What of the source lies outside this picture leaves the destination as it
+    /// was. Neither picture may be being drawn into.
     void StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, const Cvx::CRect& source, RasterOp op,
                      StretchMode mode, QColor brush = Qt::black) const;
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWhatsThis>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "grapheme/Grapheme.h"
@@ -125,6 +127,9 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::BrushOrSource, StretchMode::BlackOnWhite, red),
               std::pair(green, white));
     EXPECT_EQ(stretched({1, 0, -1, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red), std::pair(white, black));
+    // Given right to left, the source runs from its left column (here past the edge) down to the one after its right.
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red, {4, 0, 0, 2}),
+              std::pair(white, black));
     // A source that reaches past the picture's edge, on either side, leaves what lies under its outer part.
     EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red, {2, 0, 6, 2}),
               std::pair(white, red));
@@ -181,6 +186,45 @@ TEST(BitmapTest, DrawingMeetsWhatIsThereAsAsked) {
         for (int x = 0; x < 4; ++x)
             pixels.push_back(screen.pixel(x, 0));
         EXPECT_EQ(pixels, c.pixels) << static_cast<int>(c.op);
+    }
+}
+
+// A source given right to left (or bottom to top) mirrors the copy, starting at its left (or top) pixel, as a
+// destination given so does; when both are, the copy is straight again. The column or row the source then starts on
+// past the picture's edge has nothing to give and leaves what is there.
+TEST(BitmapTest, AReversedSourceMirrorsTheCopy) {
+    App();
+    QImage shades(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            shades.setPixel(x, y, qRgb(20 * x, 20 * y, 0));
+    const CBitmapExt picture(shades);
+    const QRgb ground = qRgb(0, 0, 255);
+    const struct {
+        Cvx::CRect destination;
+        Cvx::CRect source;
+        // The source pixel that lands on (x, y), or none.
+        std::function<std::optional<QPoint>(int, int)> from;
+    } cases[] = {
+        {{0, 0, 10, 10},
+         {10, 0, 0, 10},
+         [](int x, int y) { return x == 0 ? std::nullopt : std::optional(QPoint(10 - x, y)); }},
+        {{0, 0, 10, 10},
+         {0, 10, 10, 0},
+         [](int x, int y) { return y == 0 ? std::nullopt : std::optional(QPoint(x, 10 - y)); }},
+        {{9, 0, -1, 10}, {9, 0, -1, 10}, [](int x, int y) { return std::optional(QPoint(x, y)); }},
+    };
+    for (const auto& c : cases) {
+        CBitmapExt target(QSize(10, 10));
+        target.BeginDraw().fillRect(0, 0, 10, 10, QColor(ground));
+        target.EndDraw();
+        picture.StretchDraw(target, c.destination, c.source, RasterOp::Copy, StretchMode::ColorOnColor);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const std::optional<QPoint> from = c.from(x, y);
+                EXPECT_EQ(target.Image().pixel(x, y), from ? shades.pixel(*from) : ground)
+                    << c.source.left << "," << c.source.top << " at " << x << "," << y;
+            }
     }
 }
 
