@@ -13,12 +13,22 @@ namespace {
 
 constexpr QRgb Black = 0xFF000000;
 
-/// The source pixels [first, end) that stand for destination pixel `i` of `count` when `length` pixels are stretched
-/// over them: at least one.
-std::pair<int, int> SourceSpan(int i, int count, int length) {
-    const int first = static_cast<int>(int64_t{i} * length / count);
-    const int end = static_cast<int>(int64_t{i + 1} * length / count);
-    return {first, std::max(end, first + 1)};
+/// The source pixels that stand for destination pixel `i` of `count` when the `length` pixels from `origin` (leftwards
+/// or upwards when it is negative, `origin` itself first) are stretched over them: at least one. They are kept to
+/// [0, size), as [low, high), with `first` the one met first going along the source.
+struct SourceCover {
+    int low, high, first;
+    bool IsEmpty() const { return low >= high; }
+};
+
+SourceCover CoverOf(int i, int count, int origin, int length, int size) {
+    const int64_t span = std::abs(int64_t{length});
+    const int from = static_cast<int>(int64_t{i} * span / count);
+    const int to = std::max(static_cast<int>(int64_t{i + 1} * span / count), from + 1);
+    const bool backwards = length < 0;
+    const int low = std::max(backwards ? origin - to + 1 : origin + from, 0);
+    const int high = std::min(backwards ? origin - from + 1 : origin + to, size);
+    return {low, high, backwards ? high - 1 : low};
 }
 
 QRgb Combine(QRgb destination, QRgb source, RasterOp op, QRgb brush) {
@@ -31,6 +41,18 @@ QRgb Combine(QRgb destination, QRgb source, RasterOp op, QRgb brush) {
             return brush | source;
     }
     return source;
+}
+
+/// The composition of a painter that meets what is there as `op` does, the brush aside.
+QPainter::CompositionMode CompositionOf(RasterOp op) {
+    switch (op) {
+        case RasterOp::Copy:
+        case RasterOp::BrushOrSource:
+            return QPainter::CompositionMode_Source;
+        case RasterOp::And:
+            return QPainter::RasterOp_SourceAndDestination;
+    }
+    return QPainter::CompositionMode_Source;
 }
 
 }  // namespace
@@ -65,10 +87,27 @@ void CBitmapExt::EndDraw() {
     painter.reset();
 }
 
-void CBitmapExt::Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height) const {
+void CBitmapExt::Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height,
+                      RasterOp op) const {
     CVX_ASSERT(!IsNull() && !painter);
     CVX_ASSERT(sourceX >= 0 && sourceY >= 0 && sourceX + width <= image.width() && sourceY + height <= image.height());
-    target.drawImage(QPoint(x, y), image, QRect(sourceX, sourceY, width, height));
+    const QRect part(sourceX, sourceY, width, height);
+    const QPainter::CompositionMode before = target.compositionMode();
+    target.setCompositionMode(CompositionOf(op));
+    if (op == RasterOp::BrushOrSource) {
+        // What is there plays no part, so the brush is laid on a copy of the pixels, which then replaces it.
+        QImage painted = image.copy(part);
+        const QRgb brush = target.brush().color().rgb();
+        for (int row = 0; row < painted.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(painted.scanLine(row));
+            for (int column = 0; column < painted.width(); ++column)
+                line[column] = Combine(line[column], line[column], op, brush) | 0xFF000000;
+        }
+        target.drawImage(QPoint(x, y), painted);
+    } else {
+        target.drawImage(QPoint(x, y), image, part);
+    }
+    target.setCompositionMode(before);
 }
 
 void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, const Cvx::CRect& source, RasterOp op,
@@ -76,7 +115,7 @@ void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, 
     CVX_ASSERT(!IsNull() && !painter && !target.IsNull() && !target.painter);
     const int columns = std::abs(destination.right - destination.left);
     const int rows = std::abs(destination.bottom - destination.top);
-    if (columns == 0 || rows == 0 || source.IsEmpty())
+    if (columns == 0 || rows == 0 || source.Width() == 0 || source.Height() == 0)
         return;
     const int stepX = destination.right < destination.left ? -1 : 1;
     const int stepY = destination.bottom < destination.top ? -1 : 1;
@@ -88,25 +127,22 @@ void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, 
             continue;
         // What of the source lies outside the picture has no pixels to give: the destination pixels that only it
         // would cover stay as they were.
-        const auto [top, bottom] = SourceSpan(j, rows, source.Height());
-        const int firstRow = std::max(source.top + top, 0), endRow = std::min(source.top + bottom, image.height());
-        if (firstRow >= endRow)
+        const SourceCover across = CoverOf(j, rows, source.top, source.Height(), image.height());
+        if (across.IsEmpty())
             continue;
         auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
         for (int i = 0; i < columns; ++i) {
             const int x = destination.left + stepX * i;
             if (x < 0 || x >= canvas.width())
                 continue;
-            const auto [left, right] = SourceSpan(i, columns, source.Width());
-            const int firstColumn = std::max(source.left + left, 0);
-            const int endColumn = std::min(source.left + right, image.width());
-            if (firstColumn >= endColumn)
+            const SourceCover along = CoverOf(i, columns, source.left, source.Width(), image.width());
+            if (along.IsEmpty())
                 continue;
-            QRgb merged = image.pixel(firstColumn, firstRow);
+            QRgb merged = image.pixel(along.first, across.first);
             if (mode == StretchMode::BlackOnWhite)
-                for (int sy = firstRow; sy < endRow; ++sy) {
+                for (int sy = across.low; sy < across.high; ++sy) {
                     const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
-                    for (int sx = firstColumn; sx < endColumn; ++sx)
+                    for (int sx = along.low; sx < along.high; ++sx)
                         merged &= from[sx];
                 }
             line[x] = Combine(line[x], merged, op, brushColour) | 0xFF000000;

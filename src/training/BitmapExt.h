@@ -13,7 +13,7 @@ namespace Draveth {
 
 class CCachePattern;
 
-/// How the pixels of a stretched picture meet those already there.
+/// How the pixels of a picture that is copied or stretched meet those already there.
 enum class RasterOp {
     Copy,           ///< the picture replaces them
     And,            ///< only its black shows, over what was there
@@ -42,12 +42,14 @@ public:
     QPainter& BeginDraw();
     void EndDraw();
 
-    /// Copies `width` x `height` pixels from (sourceX, sourceY), which must lie inside the picture, to (x, y).
-    void Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height) const;
-    /// Stretches the source rectangle onto the destination rectangle of another picture. A destination whose left
-    /// lies right of its right is mirrored: its first column is its left one, and it runs to the column after its
-    /// right. What of the source lies outside this picture leaves the destination as it was. Neither picture may be
-    /// being drawn into.
+    /// Copies `width` x `height` pixels from (sourceX, sourceY), which must lie inside the picture, to (x, y), meeting
+    /// what is there as `op` says; the brush of `BrushOrSource` is the target's own.
+    void Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height, RasterOp op) const;
+    /// Stretches the source rectangle onto the destination rectangle of another picture. A rectangle, source or
+    /// destination, whose left lies right of its right runs right to left: its first column is its left one, and it
+    /// runs to the column after its right (and rows likewise). So when one of the two runs backwards the copy is
+    /// mirrored, and when both do it is not. What of the source lies outside this picture leaves the destination as it
+    /// was. Neither picture may be being drawn into.
     void StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, const Cvx::CRect& source, RasterOp op,
                      StretchMode mode, QColor brush = Qt::black) const;
 

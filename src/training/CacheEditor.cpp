@@ -118,7 +118,7 @@ QPixmap CPatternsModel::ImageOf(const CCachePattern& pattern) const {
     CBitmapExt small(QSize(h + 5, h));
     QPainter& row = small.BeginDraw();
     row.fillRect(0, 0, h + 5, h, rowBackground);
-    drawn.Draw(row, 0, 0, 0, 0, h, h);
+    drawn.Draw(row, 0, 0, 0, 0, h, h, RasterOp::Copy);
     row.fillRect(h, 0, 1, h, rowFace);
     small.EndDraw();
     images.push_back({&pattern, QPixmap::fromImage(large.Image()), QPixmap::fromImage(small.Image())});

@@ -162,7 +162,7 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
     if (selected < 0)
         return;
     if (!picture.IsNull())
-        picture.Draw(painter, 0, 0, 0, 0, picture.GetSize().width(), picture.GetSize().height());
+        picture.Draw(painter, 0, 0, 0, 0, picture.GetSize().width(), picture.GetSize().height(), RasterOp::Copy);
     const CLeftBoundedTracker tracker = dragging ? *dragging : Tracker();
     const QColor colour = FromColorRef(TrainingTrackerColor);
     painter.setPen(colour);

@@ -12,6 +12,10 @@
 #include <QTimer>
 #include <QWhatsThis>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "grapheme/Grapheme.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
@@ -123,6 +127,9 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::BrushOrSource, StretchMode::BlackOnWhite, red),
               std::pair(green, white));
     EXPECT_EQ(stretched({1, 0, -1, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red), std::pair(white, black));
+    // Given right to left, the source runs from its left column (here past the edge) down to the one after its right.
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red, {4, 0, 0, 2}),
+              std::pair(white, black));
     // A source that reaches past the picture's edge, on either side, leaves what lies under its outer part.
     EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red, {2, 0, 6, 2}),
               std::pair(white, red));
@@ -134,7 +141,7 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     CBitmapExt canvas(QSize(4, 4));
     QImage screen(4, 4, QImage::Format_RGB32);
     QPainter onScreen(&screen);
-    EXPECT_THROW(canvas.Draw(onScreen, 0, 0, 1, 0, 4, 4), Cvx::CAssertionFailure);
+    EXPECT_THROW(canvas.Draw(onScreen, 0, 0, 1, 0, 4, 4, RasterOp::Copy), Cvx::CAssertionFailure);
     canvas.BeginDraw();
     EXPECT_THROW(canvas.BeginDraw(), Cvx::CAssertionFailure);
     EXPECT_THROW(ink.StretchDraw(canvas, {0, 0, 4, 4}, {0, 0, 4, 2}, RasterOp::Copy, StretchMode::BlackOnWhite),
@@ -151,6 +158,74 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     canvas.BeginDraw().fillRect(0, 0, 1, 1, Qt::black);
     canvas.EndDraw();
     EXPECT_EQ(canvas.Image().pixel(0, 0), black);
+}
+
+// Copied unstretched onto a painter, the picture replaces, darkens or paints with the painter's brush what is there,
+// and the painter is left composing as it was.
+TEST(BitmapTest, DrawingMeetsWhatIsThereAsAsked) {
+    App();
+    const CBitmapExt ink = BitmapOfInk(Testing::ImageFromRects(3, 1, {{1, 0, 2, 1}}), {0, 0, 3, 1});
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    const struct {
+        RasterOp op;
+        std::vector<QRgb> pixels;
+    } cases[] = {
+        {RasterOp::Copy, {red, white, black, white}},
+        {RasterOp::And, {red, red, black, red}},
+        {RasterOp::BrushOrSource, {red, white, green, white}},
+    };
+    for (const auto& c : cases) {
+        QImage screen(4, 1, QImage::Format_RGB32);
+        screen.fill(red);
+        QPainter painter(&screen);
+        painter.setBrush(QColor(green));
+        ink.Draw(painter, 1, 0, 0, 0, 3, 1, c.op);
+        EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+        painter.end();
+        std::vector<QRgb> pixels;
+        for (int x = 0; x < 4; ++x)
+            pixels.push_back(screen.pixel(x, 0));
+        EXPECT_EQ(pixels, c.pixels) << static_cast<int>(c.op);
+    }
+}
+
+// A source given right to left (or bottom to top) mirrors the copy, starting at its left (or top) pixel, as a
+// destination given so does; when both are, the copy is straight again. The column or row the source then starts on
+// past the picture's edge has nothing to give and leaves what is there.
+TEST(BitmapTest, AReversedSourceMirrorsTheCopy) {
+    App();
+    QImage shades(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            shades.setPixel(x, y, qRgb(20 * x, 20 * y, 0));
+    const CBitmapExt picture(shades);
+    const QRgb ground = qRgb(0, 0, 255);
+    const struct {
+        Cvx::CRect destination;
+        Cvx::CRect source;
+        // The source pixel that lands on (x, y), or none.
+        std::function<std::optional<QPoint>(int, int)> from;
+    } cases[] = {
+        {{0, 0, 10, 10},
+         {10, 0, 0, 10},
+         [](int x, int y) { return x == 0 ? std::nullopt : std::optional(QPoint(10 - x, y)); }},
+        {{0, 0, 10, 10},
+         {0, 10, 10, 0},
+         [](int x, int y) { return y == 0 ? std::nullopt : std::optional(QPoint(x, 10 - y)); }},
+        {{9, 0, -1, 10}, {9, 0, -1, 10}, [](int x, int y) { return std::optional(QPoint(x, y)); }},
+    };
+    for (const auto& c : cases) {
+        CBitmapExt target(QSize(10, 10));
+        target.BeginDraw().fillRect(0, 0, 10, 10, QColor(ground));
+        target.EndDraw();
+        picture.StretchDraw(target, c.destination, c.source, RasterOp::Copy, StretchMode::ColorOnColor);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const std::optional<QPoint> from = c.from(x, y);
+                EXPECT_EQ(target.Image().pixel(x, y), from ? shades.pixel(*from) : ground)
+                    << c.source.left << "," << c.source.top << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
