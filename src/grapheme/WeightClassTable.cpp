@@ -61,6 +61,8 @@ bool ParseWeightClass(std::span<const std::string_view> words, CWeightClass& wei
            ParseNumber(words[3], thresholds[2]) && std::ranges::is_sorted(thresholds);
 }
 
+}  // namespace
+
 // The classes are read from the file that the pattern training writes beside the standard patterns, not built into
 // the engine as a fixed table. A row holds for one pattern variant of one trained set: the trainer grades each
 // variant by the distances at which the samples it matched were read right and wrong, so the rows must be made again
@@ -69,13 +71,13 @@ bool ParseWeightClass(std::span<const std::string_view> words, CWeightClass& wei
 // the seven shapes that have no opinion whatever pattern matched carry over, and the file has those. It has no rows of
 // patterns that are always right: one that the samples never found wrong is graded up to about the farthest distance
 // at which they matched it, since they say nothing of matches farther off. The classes feed only the two classifier
-// weights of the letters handed out; no reading of a page depends on them.
-CWeightClassTable LoadStandardTable() {
-    const std::string path = Cvx::FileSystem::Merge(Cvx::GetDataFolder(), "patterns/weight-classes.txt");
-    return Cvx::FileSystem::Exists(path) ? CWeightClassTable(Cvx::ReadTextFile(path), path) : CWeightClassTable();
+// weights of the letters handed out; no reading of a page depends on them. The table belongs to the standard
+// patterns as much as they do: a data folder without it, or with one that cannot be read, would give every letter
+// weights of no opinion and report nothing, so the reading stops with the file error, which names the file.
+CWeightClassTable LoadWeightClassTable(const std::string& dataFolder) {
+    const std::string path = Cvx::FileSystem::Merge(dataFolder, "patterns/weight-classes.txt");
+    return CWeightClassTable(Cvx::ReadTextFile(path), path);
 }
-
-}  // namespace
 
 // The table comes from a data file, not from the code, so a row that does not parse or that overlaps another is told
 // as a damaged file with its place rather than as a fault of the engine.
@@ -144,7 +146,7 @@ const CWeightClass* CWeightClassTable::Find(Grapheme grapheme, int variant, Weig
 }
 
 const CWeightClass* FindGraphemesWeightClass(Grapheme grapheme, int variant, WeightClassifier classifier) {
-    static const CWeightClassTable table = LoadStandardTable();
+    static const CWeightClassTable table = LoadWeightClassTable(Cvx::GetDataFolder());
     return table.Find(grapheme, variant, classifier);
 }
 

@@ -57,8 +57,12 @@ private:
     static bool ParseRow(std::string_view line, CRow& row, CNamed& lastNamed);
 };
 
-/// Searches the table of the standard patterns, patterns/weight-classes.txt in the data folder, which is read on first
-/// use. Without that file no pattern has a row.
+/// Reads the table of the standard patterns, patterns/weight-classes.txt in `dataFolder`. Raises `ERR_FILE`, naming
+/// it, when that file is missing or cannot be read.
+CWeightClassTable LoadWeightClassTable(const std::string& dataFolder);
+
+/// Searches the table of the standard patterns in the data folder, which is read on first use, as
+/// `LoadWeightClassTable` reads it.
 const CWeightClass* FindGraphemesWeightClass(Grapheme grapheme, int variant, WeightClassifier classifier);
 
 }  // namespace Draveth

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <span>
 
@@ -9,9 +10,11 @@
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/WeightClassTable.h"
 #include "image/store/ImageFormat.h"
+#include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "platform/tongara/Letter.h"
 #include "support/RaisedError.h"
+#include "support/TemporaryFolder.h"
 #include "support/TextArt.h"
 
 namespace Draveth {
@@ -206,6 +209,28 @@ TEST(WeightClassTable, RefusesMalformedText) {
           "a +1 raster none", "a 2147483648 raster none", "a 0 raster graded 1 2 3x", "a 0 raster graded 1 2 3 4"})
         EXPECT_EQ(Testing::RaisedError([=] { CWeightClassTable(text, "file"); }), "ERR_DV_WEIGHT_CLASSES_CORRUPTED")
             << text;
+}
+
+TEST(WeightClassTable, TheStandardTableIsReadFromTheDataFolderAndCannotBeMissing) {
+    const Testing::CTemporaryFolder folder;
+    const std::string path = folder.File("patterns/weight-classes.txt");
+    const auto message = [&] {
+        try {
+            LoadWeightClassTable(folder.Path());
+        } catch (const Cvx::CCheckException& error) {
+            return std::string(error.Id()) + " " + error.what();
+        }
+        return std::string();
+    };
+    // Missing, or a folder in its place: the file error, naming the table.
+    EXPECT_TRUE(message().starts_with("ERR_FILE ")) << message();
+    EXPECT_NE(message().find(path), std::string::npos) << message();
+    std::filesystem::create_directories(path);
+    EXPECT_TRUE(message().starts_with("ERR_FILE ")) << message();
+    std::filesystem::remove(path);
+    Cvx::WriteTextFile(path, "rn * omnifont none\n");
+    EXPECT_EQ(LoadWeightClassTable(folder.Path()).Find("rn"_grapheme, 3, WeightClassifier::Omnifont)->type,
+              CWeightClass::NoOpinion);
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ std::vector<CFeaturePattern> ReadFeaturePatterns(Cvx::CArchive& archive, const C
         const std::span<const uint8_t> descriptors = archive.ReadBytes(MaxFeatureCount);
         CheckNotCorrupted(archive, IsValidGrapheme(id.grapheme));
         // Only the kept records are indexed, so only they must be in order and of one pattern of a standard grapheme.
-        if (selection == nullptr || selection->Has(id)) {
+        // For a record of one pattern this answers as `Has`; one of any variant, as ("A", 0xFFFF) in a damaged file,
+        // cannot be asked of `Has`, so it stays when its grapheme is selected and is named as damage with the others.
+        if (selection == nullptr || selection->HasAnyVariant(id)) {
             order.Next(archive, id);
             std::ranges::copy(descriptors, records.emplace_back(CFeaturePattern{id}).descriptors.begin());
         }

@@ -33,10 +33,34 @@ int CRasterDiffPattern::Score(const CRecVariant& first, const CRecVariant& secon
     return (distanceWeight * RasterDistanceDifference(first, second) + sum * 256) * 8 / divisor;
 }
 
+void CRasterDiffLayout::CheckSelection(std::span<const CRasterDiffPattern> records, const CPatternList& selection,
+                                       std::string_view source) const {
+    // A group may begin anywhere from the end of the records kept before it to the end of the area, below the group
+    // before it too: of groups at 0 (not selected), 24 and 12, the last is walked from 12. The kept records move down
+    // over those already walked, so a group that begins within them, as one at 6 after a kept 12-byte record at 0,
+    // would be read from bytes already overwritten: such a file is damaged, and named.
+    const auto check = [&](bool isSound) { Cvx::CheckOrThrow(isSound, ERR_DV_PATTERNS_FILE_CORRUPTED, source); };
+    size_t keptEnd = 0, next = 0;
+    for (size_t group = 0; group < groups.size(); group++) {
+        const CGroup& entry = groups[group];
+        const std::span<const CRasterDiffPattern> own = records.subspan(next, entry.recordCount);
+        next += entry.recordCount;
+        check(keptEnd <= entry.offset && entry.offset <= areaSize);
+        if (!IsBelowUserGraphemes(entry.first.grapheme) || !selection.HasAnyVariant(entry.first))
+            continue;
+        check((group + 1 < groups.size() ? groups[group + 1].offset : areaSize) <= areaSize && !entry.runsPastArea);
+        for (const CRasterDiffPattern& record : own) {
+            if (IsBelowUserGraphemes(record.ids.second.grapheme) && selection.HasAnyVariant(record.ids.second))
+                keptEnd += record.StoredSize();
+        }
+    }
+}
+
 CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> patterns, const CPatternList* selection,
-                                         std::string_view source)
+                                         std::string_view source, const CRasterDiffLayout& layout)
     : records(std::move(patterns)) {
     if (selection != nullptr) {
+        layout.CheckSelection(records, *selection, source);
         // As a filtered read marks them: a group repeats when an earlier group of its first pattern kept a record.
         std::vector<CRasterDiffPattern> kept;
         std::set<CPatternId> keptFirsts;

@@ -20,6 +20,8 @@ struct CRasterDiffPattern {
     static constexpr uint8_t LastScoredKind = 1;
     /// The one kind whose second pattern is any variant of a grapheme.
     static constexpr uint8_t WholeGraphemeKind = 3;
+    /// The bytes a record takes in a file before its pixel terms, of two bytes each.
+    static constexpr size_t FixedStoredSize = 12;
 
     struct CPixelTerm {
         uint8_t pixel = 0;  ///< row * width + column
@@ -38,6 +40,7 @@ struct CRasterDiffPattern {
     /// lookups stop before it, and find nothing when it comes first.
     bool repeatsGroup = false;
 
+    size_t StoredSize() const { return FixedStoredSize + 2 * terms.size(); }
     bool IsScored() const { return kind <= LastScoredKind; }
     /// A kind with a second pattern of one variant, or the kind of any variant with the any-variant number.
     bool IsValid() const;
@@ -49,15 +52,37 @@ struct CRasterDiffPattern {
     bool operator==(const CRasterDiffPattern&) const = default;
 };
 
+/// Where a file placed its groups of differential records in the record area. Groups may share bytes, begin below
+/// the group before them or hold nothing, and a selection keeps the records in place; those it keeps must not overlap
+/// the groups still to be read.
+struct CRasterDiffLayout {
+    struct CGroup {
+        CPatternId first;
+        size_t offset = 0;          ///< of its first record in the area
+        size_t recordCount = 0;     ///< the records read from it, which follow those of the groups before it
+        bool runsPastArea = false;  ///< its last record runs past the area and was left unread
+    };
+
+    size_t areaSize = 0;
+    std::vector<CGroup> groups;
+
+    /// Raises the damage error of the file `source` unless each group begins between the end of the records that
+    /// the selection keeps before it and the end of the area, and each group that the selection walks ends within
+    /// the area, all its records read. `records` are those of the groups, in their order.
+    void CheckSelection(std::span<const CRasterDiffPattern> records, const CPatternList& selection,
+                        std::string_view source) const;
+};
+
 /// The differential patterns of a raster set.
 class CRasterDiffPatterns {
 public:
     CRasterDiffPatterns() = default;
     /// Keeps the selected records, which must be in ascending order of their first grapheme as a file stores it.
     /// Without a selection every record is kept as it stands. With one, only the groups of selected standard first
-    /// patterns are walked, and their records must be sound: `source` names the file they came from.
+    /// patterns are walked, and their records must be sound: `source` names the file they came from, and `layout`
+    /// where it placed them, when they were read without a selection.
     CRasterDiffPatterns(std::vector<CRasterDiffPattern> records, const CPatternList* selection,
-                        std::string_view source = {});
+                        std::string_view source = {}, const CRasterDiffLayout& layout = {});
 
     const std::vector<CRasterDiffPattern>& Records() const { return records; }
     /// The record for exactly these two patterns in the first group of the first pattern, or null.

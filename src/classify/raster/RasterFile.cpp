@@ -178,7 +178,7 @@ CRasterDiffPattern ReadDiffRecord(Cvx::CArchive& area, CPatternId first) {
 /// thus share bytes of the area. Answers false, at the first record that runs past the area, before reading it.
 template <class Take>
 bool WalkGroup(const std::vector<uint8_t>& bytes, CPatternId first, size_t offset, size_t end, Take&& take) {
-    constexpr size_t fixedSize = 12;
+    constexpr size_t fixedSize = CRasterDiffPattern::FixedStoredSize;
     for (size_t position = offset; position < end;) {
         const bool fits = position + fixedSize <= bytes.size() &&
                           position + fixedSize + 2 * size_t{bytes[position + fixedSize - 1]} <= bytes.size();
@@ -186,81 +186,51 @@ bool WalkGroup(const std::vector<uint8_t>& bytes, CPatternId first, size_t offse
             return false;
         const size_t size = fixedSize + 2 * size_t{bytes[position + fixedSize - 1]};
         Cvx::CArchive record = Cvx::CArchive::FromBytes({bytes.begin() + position, bytes.begin() + position + size});
-        take(ReadDiffRecord(record, first), size);
+        take(ReadDiffRecord(record, first));
         position += size;
     }
     return true;
 }
 
 /// The section is an area of records and then a list of groups, each a first pattern and the offset of its records.
-/// Without a selection the records are kept as they stand; with one, only the groups of selected standard first
-/// patterns are walked, each of their records must be sound, and a group that keeps nothing leaves no trace.
+/// Every group is walked as far as its records lie within the area. Without a selection the records are kept as they
+/// stand; with one, only the groups of selected standard first patterns count, each of their records must be sound,
+/// and a group that keeps nothing leaves no trace. `layout`, when given, gets where the file placed the groups.
 std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const CRasterGeometry& geometry,
-                                                 const CPatternList* selection) {
+                                                 const CPatternList* selection, CRasterDiffLayout* layout) {
     Cvx::CArchive area = Cvx::CArchive::FromBytes(archive.ReadArray<uint8_t>(archive.Read<int32_t>()), archive.Name());
     area.SetDamageError(ERR_DV_PATTERNS_FILE_CORRUPTED);
-    struct CGroup {
-        CPatternId first;
-        size_t offset;
-    };
-    std::vector<CGroup> groups(archive.CheckCount(archive.Read<uint32_t>(), DiffGroupSize));
-    for (CGroup& group : groups)
+    CRasterDiffLayout read{area.Bytes().size()};
+    read.groups.resize(archive.CheckCount(archive.Read<uint32_t>(), DiffGroupSize));
+    for (CRasterDiffLayout::CGroup& group : read.groups)
         group = {ReadRawPatternId(archive), archive.Read<uint32_t>()};
-    const auto endOf = [&](size_t group) {
-        return group + 1 < groups.size() ? groups[group + 1].offset : area.Bytes().size();
-    };
 
     std::vector<CRasterDiffPattern> records;
     // The first patterns of the groups so far: a lookup reads only the first group of its first pattern, even when
     // that group holds no record.
     std::set<CPatternId> firstsSeen;
-    if (selection == nullptr) {
-        for (size_t group = 0; group < groups.size(); group++) {
-            const CPatternId first = groups[group].first;
-            const bool repeats = !firstsSeen.insert(first).second;
-            bool isGroupStart = true;
-            const bool fits = WalkGroup(area.Bytes(), first, groups[group].offset, endOf(group),
-                                        [&](CRasterDiffPattern record, size_t) {
-                                            record.repeatsGroup = isGroupStart && repeats;
-                                            isGroupStart = false;
-                                            records.push_back(std::move(record));
-                                        });
-            // A record that runs past the area is damage where a lookup would read it, in the first group of a
-            // standard first pattern; in a group that is never read, the records within the area are kept.
-            area.Check(fits || !IsBelowUserGraphemes(first.grapheme) || repeats);
-        }
-    } else {
-        // A group may begin anywhere from the end of the records kept before it to the end of the area, below the
-        // group before it too: of groups at 0 (not selected), 24 and 12, the last is walked from 12. Where the records
-        // are held as stored, the kept ones move down over those already walked, so a group that begins within the
-        // kept records, as one at 6 after a kept 12-byte record at 0, would be read from bytes already overwritten:
-        // such a file is damaged, and named.
-        size_t keptEnd = 0;
-        for (size_t group = 0; group < groups.size(); group++) {
-            const CPatternId first = groups[group].first;
-            const size_t offset = groups[group].offset, end = endOf(group);
-            area.Check(keptEnd <= offset && offset <= area.Bytes().size());
-            if (!IsBelowUserGraphemes(first.grapheme) || !selection->HasAnyVariant(first))
-                continue;
-            area.Check(end <= area.Bytes().size());
-            const bool repeats = firstsSeen.contains(first);
-            bool isGroupStart = true;
-            const bool fits = WalkGroup(area.Bytes(), first, offset, end, [&](CRasterDiffPattern record, size_t size) {
-                // The records of a filtered group must be sound; a damaged file is named, not asserted.
-                area.Check(record.IsValid());
-                if (!IsBelowUserGraphemes(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
-                    return;
-                record.repeatsGroup = isGroupStart && repeats;
-                isGroupStart = false;
-                keptEnd += size;
-                records.push_back(std::move(record));
-            });
-            // Every record of a selected group is read: one that runs past the area is damage, named.
-            area.Check(fits);
-            if (!isGroupStart)
-                firstsSeen.insert(first);
-        }
+    for (size_t group = 0; group < read.groups.size(); group++) {
+        CRasterDiffLayout::CGroup& entry = read.groups[group];
+        const bool repeats = !firstsSeen.insert(entry.first).second;
+        const size_t end = group + 1 < read.groups.size() ? read.groups[group + 1].offset : read.areaSize;
+        const size_t before = records.size();
+        entry.runsPastArea = !WalkGroup(area.Bytes(), entry.first, entry.offset, end, [&](CRasterDiffPattern record) {
+            record.repeatsGroup = records.size() == before && repeats;
+            records.push_back(std::move(record));
+        });
+        entry.recordCount = records.size() - before;
+        // A record that runs past the area is damage where a lookup would read it: in the first group of a standard
+        // first pattern of one variant, since a reading carries the number of the one pattern it matched. In a
+        // group that is never read, as one whose first pattern is of any variant, the records within the area are
+        // kept. A selection checks the groups it walks.
+        const bool isLookedUp = IsBelowUserGraphemes(entry.first.grapheme) && entry.first.variant >= 0 && !repeats;
+        area.Check(selection != nullptr || !entry.runsPastArea || !isLookedUp);
     }
+    // The selection keeps the records of the groups it walks where the file placed them.
+    if (selection != nullptr)
+        records = CRasterDiffPatterns(std::move(records), selection, archive.Name(), read).Records();
+    else if (layout != nullptr)
+        *layout = std::move(read);
     // The lookup finds a grapheme's groups by the order of first graphemes; out of order, it would find the wrong
     // ones, and a group before a lower grapheme none at all.
     area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) { return FileGrapheme(record.ids.first); }));
@@ -303,7 +273,7 @@ void WriteDiffPatterns(Cvx::CArchive& archive, std::span<const CRasterDiffPatter
 
 }  // namespace
 
-CRasterFile ReadRasterFile(const std::string& fileName, const CPatternList* selection) {
+CRasterFile ReadRasterFile(const std::string& fileName, const CPatternList* selection, CRasterDiffLayout* diffLayout) {
     Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
     const CHeader header = ReadHeader(archive);
     CRasterFile contents;
@@ -312,7 +282,7 @@ CRasterFile ReadRasterFile(const std::string& fileName, const CPatternList* sele
     contents.patterns = readRecords(archive, header.recordCount, contents.geometry, selection);
     contents.graphemeGeometry = ReadGeometryRows(archive, header.geometryRowCount);
     if (header.flags.Has(HeaderFlag::HasDiffPatterns))
-        contents.diffPatterns = ReadDiffPatterns(archive, contents.geometry, selection);
+        contents.diffPatterns = ReadDiffPatterns(archive, contents.geometry, selection, diffLayout);
     contents.weights = ReadWeightTable(archive);
     return contents;
 }

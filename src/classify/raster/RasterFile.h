@@ -31,8 +31,10 @@ struct CRasterFile {
     bool operator==(const CRasterFile&) const = default;
 };
 
-/// Reads a file of version 6 or 7, keeping the selected patterns.
-CRasterFile ReadRasterFile(const std::string& fileName, const CPatternList* selection = nullptr);
+/// Reads a file of version 6 or 7, keeping the selected patterns. Read without a selection, `diffLayout` gets where
+/// the file placed its differential records, which a later selection checks.
+CRasterFile ReadRasterFile(const std::string& fileName, const CPatternList* selection = nullptr,
+                           CRasterDiffLayout* diffLayout = nullptr);
 /// Writes a file of version 7.
 void WriteRasterFile(const std::string& fileName, const CRasterFile& contents);
 

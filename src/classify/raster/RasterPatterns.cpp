@@ -30,7 +30,9 @@ void CRasterPatterns::Assign(CRasterFile contents) {
 }
 
 void CRasterPatterns::Load(const std::string& fileName, const CPatternList* selection) {
-    Assign(ReadRasterFile(fileName, selection));
+    CRasterDiffLayout layout;
+    Assign(ReadRasterFile(fileName, selection, &layout));
+    diffLayout = std::move(layout);
     sourceFile = fileName;
 }
 
@@ -39,12 +41,16 @@ std::unique_ptr<CPatterns> CRasterPatterns::CreateSubset(const CPatternList* sel
     std::ranges::copy_if(store.Records(), std::back_inserter(subset.patterns),
                          [&](const CRasterPattern& record) { return !selection || selection->Has(record.id); });
     // A group that the selection empties no longer hides a later group of its first pattern, whose records were
-    // out of reach when the file was read.
-    const CRasterDiffPatterns kept(diffPatterns.Records(), selection, sourceFile);
+    // out of reach when the file was read. The file's offsets of its groups are checked as a selected read checks
+    // them.
+    const CRasterDiffPatterns kept(diffPatterns.Records(), selection, sourceFile, diffLayout);
     kept.CheckReachableRecords(geometry.rows * geometry.width, sourceFile);
     subset.diffPatterns = kept.Records();
     auto result = std::make_unique<CRasterPatterns>(u"", std::move(subset));
     result->sourceFile = sourceFile;
+    // A copy of every record keeps them where the file placed them.
+    if (selection == nullptr)
+        result->diffLayout = diffLayout;
     return result;
 }
 

@@ -55,6 +55,7 @@ private:
     CRasterGeometry geometry;
     CRasterPatternArray store;
     CRasterDiffPatterns diffPatterns;
+    CRasterDiffLayout diffLayout;  ///< where the file placed the differential records, when read without a selection
 };
 
 /// Adds to the raster distance of each entry what the piece's size and position cost its grapheme.

@@ -514,7 +514,8 @@ TEST_F(PatternFiles, RasterGroupsAreReadFromTheirOwnOffsetsAndOnlyReadGroupsMust
     EXPECT_FALSE(found({One, 0}, {Three, 1}));
 
     // Stray bytes at the end of a group that no lookup reads, or a record there that runs past the area.
-    const std::pair<CPatternId, int32_t> neverRead[] = {{{user, 0}, 12}, {{One, 0}, 12}};
+    const std::pair<CPatternId, int32_t> neverRead[] = {
+        {{user, 0}, 12}, {{One, 0}, 12}, {{One, CPatternId::AnyVariant}, 12}};
     for (const auto& [first, offset] : neverRead) {
         withSection(
             [&](Cvx::CArchive& area) {
@@ -524,9 +525,31 @@ TEST_F(PatternFiles, RasterGroupsAreReadFromTheirOwnOffsetsAndOnlyReadGroupsMust
         EXPECT_EQ(ReadRasterFile(pts).diffPatterns.size(), 1u) << first.grapheme;
         EXPECT_TRUE(found({One, 0}, {Two, 1}));
     }
+    // A group whose first pattern is of any variant is never looked up, even when it is the only one.
+    withSection([&](Cvx::CArchive& area) { record(area, {Two, 0}, 5); }, {{{One, CPatternId::AnyVariant}, 0}});
+    EXPECT_TRUE(ReadRasterFile(pts).diffPatterns.empty());
     // In a group that a lookup reads, the same record would be read out of bounds.
     withSection([&](Cvx::CArchive& area) { record(area, {Two, 1}), record(area, {Three, 0}, 5); }, {{{One, 0}, 0}});
     EXPECT_EQ(ErrorOf(pts), Corrupted);
+
+    // The group of "3" shares the record of that of "1". A selection keeps the records of "1" in place, over which
+    // the group of "3" would then be read: a subset of the whole set refuses it as a selected read does, while one
+    // that does not keep the records of "1" walks the group of "3" from its offset.
+    withSection(
+        [&](Cvx::CArchive& area) {
+            record(area, {Three, 0});
+        },
+        {{{One, 0}, 0}, {{Two, 0}, 12}, {{Three, 0}, 0}});
+    CRasterPatterns whole(u"Normal");
+    whole.Load(pts, nullptr);
+    ASSERT_EQ(whole.DiffPatterns().Records().size(), 2u);
+    const CPatternList overlapping(CGridSet{One, Three}), apart(CGridSet{Two, Three});
+    EXPECT_EQ(ErrorOf(pts, &overlapping), Corrupted);
+    EXPECT_EQ(RaisedError([&] { whole.CreateSubset(&overlapping); }), Corrupted);
+    EXPECT_EQ(RaisedError([&] { whole.CreateSubset(nullptr)->CreateSubset(&overlapping); }), Corrupted);
+    const auto subset = whole.CreateSubset(&apart);
+    EXPECT_EQ(static_cast<const CRasterPatterns&>(*subset).DiffPatterns().Records(),
+              ReadRasterFile(pts, &apart).diffPatterns);
 }
 
 TEST_F(PatternFiles, TheErrorsOfASubsetNameTheFileOfItsRecords) {

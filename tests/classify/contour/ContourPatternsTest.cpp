@@ -111,6 +111,16 @@ TEST(ContourFile, RoundTripsSelectsAndRefusesDamage) {
     std::swap(contents.patterns[0], contents.patterns[2]);
     WriteContourFile(path, contents);
     EXPECT_EQ(error(), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+
+    // A record of any variant is damage, with or without a selection that takes its grapheme, and is dropped by one
+    // that does not.
+    contents = ThreeLetters();
+    contents.patterns[1].id.variant = CPatternId::AnyVariant;
+    WriteContourFile(path, contents);
+    EXPECT_EQ(error(), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    EXPECT_EQ(RaisedError([&] { ReadContourFile(path, &onlyE); }), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    const CPatternList withoutE(CGridSet{"C"_grapheme, "H"_grapheme});
+    EXPECT_EQ(ReadContourFile(path, &withoutE).patterns.size(), 2u);
 }
 
 // A file of the present layout brings its weight table as it stands: one that rises with the distance still turns
