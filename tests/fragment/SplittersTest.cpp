@@ -206,6 +206,46 @@ TEST(TeachImageSplitter, TeachesAFramedPieceOfOtherInkAsANewPiece) {
     EXPECT_TRUE(first.Pieces().Find(isFramed));
 }
 
+/// Training services that note which candidate the dialog would show first.
+class CPreselectingServices : public CTrainingServices {
+public:
+    std::vector<std::string> preselected;
+
+    using CTrainingServices::CTrainingServices;
+    void TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int first,
+                       bool canGoBack) override {
+        preselected.push_back(GraphemeName(pieces[static_cast<size_t>(first)]->BestGrapheme()));
+        CTrainingServices::TrainFragment(result, pieces, first, canGoBack);
+    }
+};
+
+// Of two candidates that read about as well, the longer comes first when it reads as a compound of which the shorter's
+// reading is a component, on either side of it, even where its own reading ranks lower.
+TEST(TeachImageSplitter, ShowsFirstTheLongerPieceThatReadsAsACompoundOfTheShorter) {
+    const CRenderedLine rendered = RenderLine("ox", {});
+    const Cvx::CRect o = rendered.letters[0].box;
+    for (const char* component : {"'", "A"}) {
+        const Script script = [&](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
+            if (std::abs(piece.left - o.left) > 1)
+                return {Reading("x", 56)};
+            if (std::abs(piece.right - o.right) <= 1)
+                return {Reading("'A", 52)};
+            if (piece.right < o.right)
+                return {Reading(component, 50)};
+            return {};
+        };
+        CPreselectingServices services{ValidGraphemes()};
+        // Read as no letter of the language, the compound alone would rank below its part.
+        services.readable.Remove("'A"_grapheme);
+        const CRecognitionState state;
+        CScriptedFragment<CTeachImageSplitter> fragment(state, CQueuedInterval(CreateLine(LineSourceOf(rendered)), 0),
+                                                        script);
+        fragment.Recognize();
+        ASSERT_FALSE(services.preselected.empty()) << component;
+        EXPECT_EQ(services.preselected.front(), "'A") << component;
+    }
+}
+
 // Whatever the user selects or frames is read afresh, and the graph keeps nothing of it: neither the pieces read, nor
 // a splitter where a frame ends between cuts, nor their share of the fragment's memory.
 TEST(TeachImageSplitter, ReadingWhatTheUserSelectsLeavesTheGraphAsItWas) {

@@ -25,13 +25,16 @@ bool IsKnownItalic(const CImageRecognizer& piece) {
     return HasKnownStyle(piece) && (piece.result[0].style & RVS_Italic) != 0;
 }
 
-/// Whether `whole` goes on behind `part` and reads about as well, as a compound that begins with it.
+/// Whether `whole` goes on behind `part` and reads about as well, as a compound that has `part`'s reading for one of
+/// its two components, whichever side.
 bool Completes(const CImageRecognizer& whole, const CImageRecognizer& part) {
     if (whole.BestGrapheme() == 0 || part.BestGrapheme() == 0 || std::abs(whole.BestWeight() - part.BestWeight()) > 10)
         return false;
+    const Grapheme component = part.BestGrapheme();
     return whole.To().Cut().Compare(part.To().Cut()) == CutOrder::Right &&
-           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()),
-                               [&](const CCompoundGrapheme& row) { return row.left == part.BestGrapheme(); });
+           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()), [=](const CCompoundGrapheme& row) {
+               return row.left == component || row.right == component;
+           });
 }
 
 int RankOf(const CImageRecognizer& piece) {
