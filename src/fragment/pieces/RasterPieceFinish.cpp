@@ -41,6 +41,7 @@ void CRasterImageRecognizer::FinishResult() {
     }
     const bool hasDictionary = Fragment().Analyser().HasDictionaryProcessor(Fragment().Direction());
     for (CRecVariant& reading : result) {
+        // A taught reading is the user's word: no limit lowers its levels, not even those for where the piece stands.
         if (reading.Has(RVF_Taught))
             continue;
         hasDictionary ? LimitConfidenceInWords(reading) : LimitConfidenceWithoutWords(reading);
