@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "classify/patterns/RecVariantList.h"
 #include "fragment/splitters/TrainingResult.h"
 #include "grapheme/GridSet.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
@@ -96,9 +97,9 @@ private:
     /// Runs a handler; what it throws waits until the loop has returned.
     template <class Handler>
     void Guarded(Handler handler);
-    /// The selection, a candidate or the piece that the user framed, read afresh. Null when the frame holds nothing
-    /// that can be read.
-    const CImageRecognizer* ReadSelection();
+    /// The readings of the selection, a candidate or the piece that the user framed, read afresh. None when the frame
+    /// holds nothing that can be read.
+    CRecResult ReadSelection();
     /// Fills the item from a reading if the reading's letters are known; false otherwise.
     bool TryVariant(const CRecVariant& variant);
     /// The letters of the user pattern that gave the reading, if it still stands for them; else empty.

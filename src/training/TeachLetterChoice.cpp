@@ -47,9 +47,7 @@ void CTeachCacheDialog::ProposeItem() {
     item = {};
     item.translationTable = candidate.Fragment().Direction();
     item.styleFlags = style;
-    const CImageRecognizer* read = ReadSelection();
-    if (read && read->HasReadings()) {
-        const CRecResult& readings = read->result;
+    if (const CRecResult readings = ReadSelection(); !readings.IsEmpty()) {
         // What the piece was read as before comes first when the new reading agrees with it: it may hold the letters
         // of the pattern that read it.
         bool proposed = candidate.HasReadings() && candidate.BestGrapheme() == readings[0].grapheme &&
@@ -65,11 +63,11 @@ void CTeachCacheDialog::ProposeItem() {
     Changed();
 }
 
-const CImageRecognizer* CTeachCacheDialog::ReadSelection() {
+CRecResult CTeachCacheDialog::ReadSelection() {
     auto* splitter = dynamic_cast<CTeachImageSplitter*>(&pieces.front()->From());
     if (!splitter || view->Piece().IsEmpty() || splitter->Cut().Compare(view->RightCut().Cut()) != CutOrder::Left)
-        return nullptr;
-    return &splitter->ReadFramedPiece(view->Piece(), view->RightCut());
+        return {};
+    return splitter->ReadFramedPiece(view->Piece(), view->RightCut());
 }
 
 bool CTeachCacheDialog::TryVariant(const CRecVariant& variant) {

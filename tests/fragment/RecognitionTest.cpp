@@ -290,5 +290,33 @@ TEST(RasterPieceFinish, CallsAReadingStrongByTheCountOfItsStringsNotTheirLength)
     }
 }
 
+// A piece is marked as starting after its owner's cut only when its own cut lies wholly right of that one. A cut
+// that meets the owner's in the upper rows and bends round two columns of ink below does not.
+TEST(RasterPieceFinish, MarksAPieceThatStartsAfterItsOwnerOnlyWhereItsCutLiesWhollyRight) {
+    const CRenderedLine rendered = RenderLine("oo", {.size = 42, .tracking = 4});
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
+    const CScriptedSession session;
+    const auto fragment = session.Read(line, LettersOf(rendered, 0));
+    ASSERT_EQ(fragment->BestPath().size(), 2u);
+    const CImageRecognizer& second = *fragment->BestPath()[1];
+    CImageSplitter& owner = second.From();
+
+    CRLEBound bent = owner.Cut();
+    std::vector<int> rows;
+    for (int y = 0; y < bent.RowCount(); ++y)
+        rows.push_back(bent.PositionAt(y) + (y >= bent.RowCount() / 2 + 1 ? 2 : 0));
+    bent.SetPositions(rows);
+    ASSERT_EQ(bent.Compare(owner.Cut()), CutOrder::Right);
+    CGraphicBounds bentStart = owner.Bound();
+    bentStart.MaxWith(bent);
+
+    for (const auto& [start, isAfter] : {std::pair{bentStart, false}, {second.To().Bound(), true}}) {
+        CImageRecognizer& piece = owner.AddArc(
+            std::make_unique<CRasterImageRecognizer>(second.Piece(), second.Fragment(), start), second.To());
+        piece.FinishResult();
+        EXPECT_EQ(piece.Summary().flags.Has(LetterPieceFlag::StartsAfterOwner), isAfter);
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "classify/user/Cache.h"
@@ -203,6 +204,115 @@ TEST(TeachImageSplitter, TeachesAFramedPieceOfOtherInkAsANewPiece) {
                piece.Piece().image.IsEqual(services.framed.image);
     };
     EXPECT_TRUE(first.Pieces().Find(isFramed));
+}
+
+/// Training services that note which candidate the dialog would show first.
+class CPreselectingServices : public CTrainingServices {
+public:
+    std::vector<std::string> preselected;
+
+    using CTrainingServices::CTrainingServices;
+    void TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int first,
+                       bool canGoBack) override {
+        preselected.push_back(GraphemeName(pieces[static_cast<size_t>(first)]->BestGrapheme()));
+        CTrainingServices::TrainFragment(result, pieces, first, canGoBack);
+    }
+};
+
+// Of two candidates that read about as well, the longer comes first when it reads as a compound of which the shorter's
+// reading is a component, on either side of it, even where its own reading ranks lower.
+TEST(TeachImageSplitter, ShowsFirstTheLongerPieceThatReadsAsACompoundOfTheShorter) {
+    const CRenderedLine rendered = RenderLine("ox", {});
+    const Cvx::CRect o = rendered.letters[0].box;
+    for (const char* component : {"'", "A"}) {
+        const Script script = [&](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
+            if (std::abs(piece.left - o.left) > 1)
+                return {Reading("x", 56)};
+            if (std::abs(piece.right - o.right) <= 1)
+                return {Reading("'A", 52)};
+            if (piece.right < o.right)
+                return {Reading(component, 50)};
+            return {};
+        };
+        CPreselectingServices services{ValidGraphemes()};
+        // Read as no letter of the language, the compound alone would rank below its part.
+        services.readable.Remove("'A"_grapheme);
+        const CRecognitionState state;
+        CScriptedFragment<CTeachImageSplitter> fragment(state, CQueuedInterval(CreateLine(LineSourceOf(rendered)), 0),
+                                                        script);
+        fragment.Recognize();
+        ASSERT_FALSE(services.preselected.empty()) << component;
+        EXPECT_EQ(services.preselected.front(), "'A") << component;
+    }
+}
+
+// Whatever the user selects or frames is read afresh, and the graph keeps nothing of it: neither the pieces read, nor
+// a splitter where a frame ends between cuts, nor their share of the fragment's memory.
+TEST(TeachImageSplitter, ReadingWhatTheUserSelectsLeavesTheGraphAsItWas) {
+    const CRenderedLine rendered = RenderLine("ox", {});
+    const Cvx::CRect o = rendered.letters[0].box;
+    const Script script = [&](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
+        if (std::abs(piece.left - o.left) > 1)
+            return {Reading("x", 56)};
+        return {std::abs(piece.right - o.right) <= 1 ? Reading("o", 40) : Reading("c", 30)};
+    };
+    class CSelectingServices : public CTrainingServices {
+    public:
+        using CTrainingServices::CTrainingServices;
+        bool isDone = false;
+
+        static std::pair<int, int> Count(const CImageSplitter& splitter) {
+            std::pair<int, int> count;
+            for (const CGLDVertex& vertex : splitter.Graph()->Vertices()) {
+                ++count.first;
+                count.second += vertex.ArcCount();
+            }
+            return count;
+        }
+
+        void TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int, bool) override {
+            result.action = TrainingAction::Stop;
+            if (isDone || pieces.size() < 2)
+                return;
+            isDone = true;
+            auto& splitter = dynamic_cast<CTeachImageSplitter&>(pieces.front()->From());
+            const std::pair<int, int> before = Count(splitter);
+            // Stepping to and fro between two candidates, as the user may for as long as it takes.
+            const auto best = [](const CRecResult& readings) { return readings.IsEmpty() ? 0 : readings[0].grapheme; };
+            std::array<Grapheme, 2> firstRead{};
+            for (int i = 0; i < 600; ++i) {
+                const CImageRecognizer& piece = *pieces[static_cast<size_t>(i % 2)];
+                const CRecResult readings = splitter.ReadFramedPiece(piece.Piece(), piece.To().Bound());
+                if (i < 2)
+                    firstRead[i % 2] = best(readings);
+                ASSERT_EQ(best(readings), firstRead[i % 2]);
+            }
+            EXPECT_NE(firstRead, (std::array<Grapheme, 2>{}));
+            // A frame drawn to end where no cut of the graph stands.
+            const auto isFree = [&](const CGraphicBounds& cut) {
+                for (const CImageSplitter& other : splitter.Fragment().Splitters())
+                    if (other.Cut().Compare(cut.Cut()) == CutOrder::Same)
+                        return false;
+                return true;
+            };
+            CGraphicBounds end = splitter.Bound();
+            for (int x = std::max(end.Cut().Left(), end.Cut().Right()) + 2; !isFree(end); ++x)
+                end.AdvanceTo(x);
+            const CMetricImage framed = splitter.Bound().MakePieceImage(end, splitter.Baseline());
+            ASSERT_FALSE(framed.IsEmpty());
+            splitter.ReadFramedPiece(framed, end);
+            EXPECT_EQ(Count(splitter), before);
+            EXPECT_FALSE(splitter.Fragment().IsOverMemoryLimit());
+        }
+    };
+    CSelectingServices services{ValidGraphemes()};
+    CSmallPatternsManager patterns{TrainSmallPatterns("ocx")};
+    services.patterns = {.raster = &patterns.Raster(), .omnifont = &patterns.Omnifont()};
+    const CRecognitionState state;
+    CScriptedFragment<CTeachImageSplitter> fragment(state, CQueuedInterval(CreateLine(LineSourceOf(rendered)), 0),
+                                                    script);
+    fragment.Recognize();
+    EXPECT_TRUE(services.isDone);
 }
 
 int CheapestWayOn(const CImageSplitter& splitter, std::map<const CImageSplitter*, int>& known) {

@@ -60,9 +60,10 @@ void CImageRecognizer::ResetSerialCounter() {
     pieceCount = 0;
 }
 
-CImageRecognizer::CImageRecognizer(CMetricImage image, CLineFragment& fragment)
+CImageRecognizer::CImageRecognizer(CMetricImage image, CLineFragment& fragment, PieceLifetime lifetime)
     : fragment(&fragment), piece(std::move(image)), serial(++pieceCount) {
-    fragment.ChargePiece();
+    if (lifetime == PieceLifetime::Kept)
+        fragment.ChargePiece();
     if (!HasImage()) {
         piece.rect = {};
         return;

@@ -39,6 +39,10 @@ enum class PieceFlag : uint16_t {
 /// Whether a recognition may add the piece without its accents as a rival piece.
 enum class RivalPieces { Forbidden, Allowed };
 
+/// A piece that the graph keeps counts against its fragment's memory allowance; one that is read and let go at once,
+/// as a frame that the user draws, leaves nothing behind to count.
+enum class PieceLifetime { Kept, Passing };
+
 /// How sure context analysis is of the word that a piece was read in.
 enum class WordReliability { Wrong = -1, Unknown = 0, Plausible = 1, Sure = 2 };
 
@@ -182,7 +186,7 @@ protected:
     /// Of the readings in the set keeps only the first, and returns its index; -1 when there is none.
     int KeepFirstReadingOf(const CGridSet& graphemes);
 
-    CImageRecognizer(CMetricImage image, CLineFragment& fragment);
+    CImageRecognizer(CMetricImage image, CLineFragment& fragment, PieceLifetime lifetime = PieceLifetime::Kept);
     /// A copy, which may be for another fragment over the same line.
     CImageRecognizer(const CImageRecognizer& other, CLineFragment& fragment);
 

@@ -8,8 +8,8 @@
 namespace Draveth {
 
 CRasterImageRecognizer::CRasterImageRecognizer(CMetricImage image, CLineFragment& fragment,
-                                               const CGraphicBounds& leftCut)
-    : CImageRecognizer(std::move(image), fragment), leftCut(leftCut) {}
+                                               const CGraphicBounds& leftCut, PieceLifetime lifetime)
+    : CImageRecognizer(std::move(image), fragment, lifetime), leftCut(leftCut) {}
 
 CRasterImageRecognizer::CRasterImageRecognizer(const CRasterImageRecognizer& other, CLineFragment& fragment)
     : CImageRecognizer(other, fragment),

@@ -19,7 +19,8 @@ extern const Cvx::CSetup<bool> UseRasterGeometry;
 class CRasterImageRecognizer : public CImageRecognizer {
 public:
     /// `image` may be empty; `leftCut` is the cut at which it starts.
-    CRasterImageRecognizer(CMetricImage image, CLineFragment& fragment, const CGraphicBounds& leftCut);
+    CRasterImageRecognizer(CMetricImage image, CLineFragment& fragment, const CGraphicBounds& leftCut,
+                           PieceLifetime lifetime = PieceLifetime::Kept);
 
     const CGraphicBounds& LeftCut() const { return leftCut; }
     /// The piece at the size of the raster patterns; made on first request.

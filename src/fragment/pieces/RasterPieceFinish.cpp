@@ -20,6 +20,12 @@ void Limit(uint8_t& level, uint8_t limit) {
     level = std::min(level, limit);
 }
 
+/// Whether the cut lies wholly right of the other: its nearer edge right of the other's further one. Lying right of it
+/// or on it in every row, as a cut does that bends round ink below a top that it shares with the other, is not enough.
+bool IsWhollyRightOf(const CRLEBound& cut, const CRLEBound& other) {
+    return std::min(cut.Left(), cut.Right()) > std::max(other.Left(), other.Right());
+}
+
 }  // namespace
 
 void CRasterImageRecognizer::FinishResult() {
@@ -28,13 +34,14 @@ void CRasterImageRecognizer::FinishResult() {
     if (HasImage())
         KeepFirstReadingOf(StickGraphemes);
     summary.flags.Set(LetterPieceFlag::Strong, IsStrongReading());
-    summary.flags.Set(LetterPieceFlag::StartsAfterOwner, CompareLeftCut(From()) == CutOrder::Right);
+    summary.flags.Set(LetterPieceFlag::StartsAfterOwner, IsWhollyRightOf(leftCut.Cut(), From().Cut()));
     if (flags.Has(PieceFlag::MergeRejected)) {
         summary.flags.Set(LetterPieceFlag::MergeRejected);
         result.AddToWeights(std::min(-2, 53 - BestWeight()));
     }
     const bool hasDictionary = Fragment().Analyser().HasDictionaryProcessor(Fragment().Direction());
     for (CRecVariant& reading : result) {
+        // A taught reading is the user's word: no limit lowers its levels, not even those for where the piece stands.
         if (reading.Has(RVF_Taught))
             continue;
         hasDictionary ? LimitConfidenceInWords(reading) : LimitConfidenceWithoutWords(reading);

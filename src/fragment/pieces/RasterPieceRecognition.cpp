@@ -159,6 +159,10 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     if (onlyUserPatterns) {
         static constexpr CGridSet NoAccents;
         settings.graphemes.accentsAbove = settings.graphemes.accentsBelow = &NoAccents;
+        // The accents recogniser has the omnifont, contour and structural sets whichever patterns read the piece; only
+        // the raster set stays out, as no comparison image is made for it.
+        settings.patterns = owner.PatternSets();
+        settings.patterns.raster = nullptr;
     } else {
         ComparisonImage();
     }

@@ -7,6 +7,7 @@
 #include "fragment/pieces/RasterImageRecognizer.h"
 #include "fragment/splitters/TrainingResult.h"
 #include "grapheme/substitution/CompoundGraphemeTable.h"
+#include "platform/corvix/ScopeExit.h"
 
 namespace Draveth {
 namespace {
@@ -24,13 +25,16 @@ bool IsKnownItalic(const CImageRecognizer& piece) {
     return HasKnownStyle(piece) && (piece.result[0].style & RVS_Italic) != 0;
 }
 
-/// Whether `whole` goes on behind `part` and reads about as well, as a compound that begins with it.
+/// Whether `whole` goes on behind `part` and reads about as well, as a compound that has `part`'s reading for one of
+/// its two components, whichever side.
 bool Completes(const CImageRecognizer& whole, const CImageRecognizer& part) {
     if (whole.BestGrapheme() == 0 || part.BestGrapheme() == 0 || std::abs(whole.BestWeight() - part.BestWeight()) > 10)
         return false;
+    const Grapheme component = part.BestGrapheme();
     return whole.To().Cut().Compare(part.To().Cut()) == CutOrder::Right &&
-           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()),
-                               [&](const CCompoundGrapheme& row) { return row.left == part.BestGrapheme(); });
+           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()), [=](const CCompoundGrapheme& row) {
+               return row.left == component || row.right == component;
+           });
 }
 
 int RankOf(const CImageRecognizer& piece) {
@@ -164,16 +168,20 @@ void CTeachImageSplitter::ApplyTraining(const CTrainingResult& result) {
     static_cast<CRasterImageRecognizer*>(chosen)->TeachPiece(result.item);
 }
 
-const CImageRecognizer& CTeachImageSplitter::ReadFramedPiece(const CMetricImage& image,
-                                                             const CGraphicBounds& rightCut) {
+CRecResult CTeachImageSplitter::ReadFramedPiece(const CMetricImage& image, const CGraphicBounds& rightCut) {
     CVX_ASSERT(!image.IsEmpty() && Cut().Compare(rightCut.Cut()) == CutOrder::Left);
+    // The piece is read between two splitters, as every piece is. Where the frame ends at no splitter of the graph,
+    // it ends at one of a graph of its own, which goes with the reading.
+    CGLD aside;
+    CImageSplitter* end = FindSuccessor(rightCut.Cut());
+    if (!end)
+        end = &aside.Insert(CreateSuccessor(rightCut));
     auto& piece =
-        AddArc(std::make_unique<CRasterImageRecognizer>(image, Fragment(), Bound()), FindOrCreateSuccessor(rightCut));
-    piece.Reject();
-    framedPieces.push_back(&piece);
+        AddArc(std::make_unique<CRasterImageRecognizer>(image, Fragment(), Bound(), PieceLifetime::Passing), *end);
+    const Cvx::CScopeExit letGo([&] { DeleteArcsIf([&](const CGLDArc& arc) { return &arc == &piece; }); });
     piece.Prerecognize();
     piece.Recognize(RivalPieces::Forbidden);
-    return piece;
+    return piece.result;
 }
 
 bool CTeachImageSplitter::AcceptArc(CGLDArc& arc) {
@@ -186,8 +194,7 @@ bool CTeachImageSplitter::AcceptArc(CGLDArc& arc) {
 bool CTeachImageSplitter::ResetToGenerated(const CGLDRollbackException& rollback) {
     CSecondPassSplitter::ResetToGenerated(rollback);
     for (CGLDArc& arc : Arcs())
-        if (std::ranges::find(framedPieces, &arc) == framedPieces.end())
-            arc.Reopen();
+        arc.Reopen();
     const bool hadTaught = teachingStep != NotTaught;
     if (hadTaught)
         Fragment().UserPatterns()->Rollback(teachingStep);

@@ -18,9 +18,9 @@ public:
 
     std::unique_ptr<CRasterImageSplitter> CreateSuccessor(const CGraphicBounds& cut) const override;
     void SortArcs() override;
-    /// Reads a piece that the user framed, so that the dialog can name it. The piece stays out of the walk; if the
-    /// user teaches it, it is cut again.
-    const CImageRecognizer& ReadFramedPiece(const CMetricImage& image, const CGraphicBounds& rightCut);
+    /// Reads a piece that the user framed, so that the dialog can name it. The piece is let go once read, and the
+    /// graph is left as it was however often the user frames anew; if the user teaches the piece, it is cut again.
+    CRecResult ReadFramedPiece(const CMetricImage& image, const CGraphicBounds& rightCut);
 
 protected:
     bool AcceptArc(CGLDArc& arc) override;
@@ -32,8 +32,6 @@ private:
     bool asked = false;
     /// The user patterns' change step just before this splitter taught them.
     int64_t teachingStep = NotTaught;
-    /// Pieces read for the dialog alone, which no walk may take.
-    std::vector<const CGLDArc*> framedPieces;
 
     std::vector<CImageRecognizer*> CollectCandidates();
     bool NeedsTraining(std::span<CImageRecognizer* const> candidates) const;
