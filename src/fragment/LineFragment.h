@@ -109,6 +109,8 @@ public:
 
     // Objects count with fixed sizes, so that where a graph is cut off does not depend on the machine.
     void ChargeSplitter() { usedBytes += SplitterBytes; }
+    /// For a splitter that goes with a passing reading and never joins the graph.
+    void RefundSplitter() { usedBytes -= SplitterBytes; }
     void ChargePiece() { usedBytes += PieceBytes; }
     bool IsOverMemoryLimit() const { return usedBytes > MemoryAllowance; }
     /// Gives up the rest of the interval: the rightmost splitter becomes an end.

@@ -300,7 +300,10 @@ TEST(TeachImageSplitter, ReadingWhatTheUserSelectsLeavesTheGraphAsItWas) {
                 end.AdvanceTo(x);
             const CMetricImage framed = splitter.Bound().MakePieceImage(end, splitter.Baseline());
             ASSERT_FALSE(framed.IsEmpty());
-            splitter.ReadFramedPiece(framed, end);
+            // Drawn again and again: the splitter each reading makes at its end goes with it, and costs the graph
+            // nothing.
+            for (int i = 0; i < 1000; ++i)
+                splitter.ReadFramedPiece(framed, end);
             EXPECT_EQ(Count(splitter), before);
             EXPECT_FALSE(splitter.Fragment().IsOverMemoryLimit());
         }

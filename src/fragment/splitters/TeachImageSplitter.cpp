@@ -174,8 +174,11 @@ CRecResult CTeachImageSplitter::ReadFramedPiece(const CMetricImage& image, const
     // it ends at one of a graph of its own, which goes with the reading.
     CGLD aside;
     CImageSplitter* end = FindSuccessor(rightCut.Cut());
-    if (!end)
+    if (!end) {
         end = &aside.Insert(CreateSuccessor(rightCut));
+        // Made for this reading alone, it does not count against what the fragment's graph may hold.
+        Fragment().RefundSplitter();
+    }
     auto& piece =
         AddArc(std::make_unique<CRasterImageRecognizer>(image, Fragment(), Bound(), PieceLifetime::Passing), *end);
     const Cvx::CScopeExit letGo([&] { DeleteArcsIf([&](const CGLDArc& arc) { return &arc == &piece; }); });
