@@ -1,5 +1,6 @@
 #include "classify/user/BalanceRaster.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Draveth {
@@ -60,7 +61,9 @@ CBalanceRaster::CBalanceRaster(CGreyBitmap grey) : CBalanceRaster(grey.Width(), 
 
 bool CBalanceRaster::Add(const CRLEImage& sample, Cvx::CPoint corner) {
     const Cvx::CRect place(corner.x, corner.y, corner.x + sample.Width(), corner.y + sample.Height());
-    if (std::ssize(Entries()) + stepTotal >= StepTotalLimit || !Cvx::CRect(0, 0, width, height).Contains(place))
+    // A stored raster may count as many samples as an int holds, with steps that leave room: one more would overflow.
+    if (std::ssize(Entries()) + stepTotal >= StepTotalLimit || sampleCount == INT32_MAX ||
+        !Cvx::CRect(0, 0, width, height).Contains(place))
         return false;
     const CRun* runs = sample.Rows();
     for (int y = 0; y < height; ++y) {
@@ -96,13 +99,17 @@ bool CBalanceRaster::HasPossibleSteps() const {
 }
 
 CGreyBitmap CBalanceRaster::ToGreyImage() const {
-    CGreyBitmap grey(width, height, sampleCount);
+    // The grey cells count in 16 bits. A raster of more samples, as a stored one of 40000 may be, gives its counts in
+    // proportion to 32767: a cell black in all 40000 would read as -25536 black samples, and a mirror or a conversion
+    // would build a raster of such cells that no longer adds up. What uses the grey image needs the proportions only.
+    const int greyCount = std::min(sampleCount, int{INT16_MAX});
+    CGreyBitmap grey(width, height, greyCount);
     for (int y = 0; y < height; ++y) {
         int16_t* cells = grey.MutableRow(y);
         for (int x = 0; x < width; ++x) {
-            const int black = (Row(y)[x + 1] - Row(y)[x] + sampleCount) / 2;
+            const int64_t black = (int64_t{Row(y)[x + 1]} - Row(y)[x] + sampleCount) / 2;
             CVX_ASSERT(black >= 0 && black <= sampleCount);
-            cells[x] = static_cast<int16_t>(black);
+            cells[x] = static_cast<int16_t>(greyCount == sampleCount ? black : black * greyCount / sampleCount);
         }
     }
     return grey;

@@ -50,6 +50,7 @@ public:
     bool HasShortSums() const { return stepTotal <= INT16_MAX; }
     /// Whether the entries can be the sum of that many samples.
     bool HasPossibleSteps() const;
+    /// Each cell the number of samples black in it, counted to at most 32767 samples.
     CGreyBitmap ToGreyImage() const;
 
 private:

@@ -43,9 +43,13 @@ bool CCacheCompareCode::SizeMatches(const CCachePattern& pattern) const {
     const CSampleSize& other = geometry.image;
     const int columns = std::min(widthTolerance, ToleranceFor(other.width));
     const int rows = std::min(heightTolerance, ToleranceFor(other.height));
+    // In 64 bits, as the rough test: a stored base of -2147483648 less an image's would overflow an int.
+    const auto isWithin = [](int own, int stored, int tolerance) {
+        return std::abs(int64_t{own} - stored) <= tolerance;
+    };
     return geometry.FullWidth() >= scaled.width && geometry.FullHeight() >= scaled.height &&
-           std::abs(size.width - other.width) <= columns && std::abs(size.height - other.height) <= rows &&
-           std::abs(size.base - other.base) <= rows;
+           isWithin(size.width, other.width, columns) && isWithin(size.height, other.height, rows) &&
+           isWithin(size.base, other.base, rows);
 }
 
 int CCacheCompareCode::GeometryDistance(const CCachePattern& pattern) const {

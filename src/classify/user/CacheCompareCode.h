@@ -15,19 +15,21 @@ class CCacheCompareCode {
 public:
     explicit CCacheCompareCode(const CMetricImage& image);
 
-    /// A quick test without branches, passed by every first sample of a pattern that `SizeMatches`.
+    /// A quick test without branches, passed by every first sample of a pattern that `SizeMatches`. In 64 bits: a
+    /// stored base of -2147483648 less an image's of 20 would overflow an int.
     bool IsRoughlyOfSize(const CSampleSize& other) const {
-        const auto isWithin = [](int difference, int tolerance) {
-            return static_cast<unsigned>(difference + tolerance) <= static_cast<unsigned>(2 * tolerance);
+        const auto isWithin = [](int64_t difference, int tolerance) {
+            return static_cast<uint64_t>(difference + tolerance) <= static_cast<uint64_t>(2 * tolerance);
         };
-        const bool width = isWithin(other.width - size.width, widthTolerance);
-        const bool height = isWithin(other.height - size.height, heightTolerance);
-        const bool base = isWithin(other.base - size.base, heightTolerance);
+        const bool width = isWithin(int64_t{other.width} - size.width, widthTolerance);
+        const bool height = isWithin(int64_t{other.height} - size.height, heightTolerance);
+        const bool base = isWithin(int64_t{other.base} - size.base, heightTolerance);
         return width & height & base;
     }
     /// Whether the image fits on the pattern's raster and is within a fifth of its size and base line.
     bool SizeMatches(const CCachePattern& pattern) const;
-    /// A twentieth of the width costs 1, and so does a tenth of the height; the cost grows with the square.
+    /// A twentieth of the width costs 1, and so does a tenth of the height; the cost grows with the square. The sizes
+    /// must match, which keeps the differences to a fifth of the image's and the products within an int.
     int GeometryDistance(const CCachePattern& pattern) const;
     /// Compares the ink at the best place nearby. The sizes must match.
     CPlacement RasterDistance(const CCachePattern& pattern);

@@ -22,7 +22,8 @@ int ScoreOf(SampleKind kind) {
 }
 
 void Confirm(CCachePattern& pattern, SampleKind kind) {
-    pattern.SetScore(pattern.Score() + ScoreOf(kind));
+    // The ceiling first: a stored score may be as high as an int holds, and 2147483647 plus 100 would overflow.
+    pattern.SetScore(std::min(pattern.Score(), CCachePattern::MaxScore) + ScoreOf(kind));
     if (kind == SampleKind::Taught)
         pattern.MarkTrainedByUser();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classify/user/Placement.h"
+#include "image/rle/RleRows.h"
 #include "platform/corvix/FastArray.h"
 
 namespace Draveth {
@@ -13,7 +14,17 @@ class CCacheOpenBoundCompareCode {
 public:
     explicit CCacheOpenBoundCompareCode(const CMetricImage& image);
 
-    bool IsWideEnoughFor(const CSampleSize& pattern) const { return 5 * size.width >= 4 * pattern.width; }
+    /// In 64 bits: four times a stored width of 1811939332 would overflow an int.
+    bool IsWideEnoughFor(const CSampleSize& pattern) const {
+        return 5 * int64_t{size.width} >= 4 * int64_t{pattern.width};
+    }
+    /// Whether the pattern's base line lies where an image's can: no further from its rows than a page is high. One
+    /// that lies further off, as a stored base of -2147483648 does, can be placed on no image: where the base lines
+    /// agree no ink meets, and anywhere else their distance costs more than every limit. Its shift to an image's base
+    /// of 20 would overflow an int.
+    static bool HasPlaceableBase(const CSampleSize& pattern) {
+        return pattern.base >= -MaxRleSize && pattern.base <= MaxRleSize;
+    }
     /// Compares the ink at the best place nearby.
     CPlacement Distance(const CCachePattern& pattern) const;
 

@@ -64,22 +64,16 @@ Grapheme FindUserGrapheme(const CGridMap& map, LetterView letters) {
     return 0;
 }
 
-bool IsPossibleSize(const CSampleSize& size) {
-    return size.width <= MaxRleSize && size.height <= MaxRleSize && size.base >= -MaxRleSize && size.base <= MaxRleSize;
+/// Whether a raster of this size could hold even one sample. Each side is bounded first, so that the product holds in
+/// 64 bits for any margins that a conversion gives.
+bool HasRoomForSample(int64_t fullWidth, int64_t fullHeight) {
+    constexpr int64_t Limit = CBalanceRaster::StepTotalLimit;
+    return fullWidth < Limit && fullHeight < Limit && (fullWidth + 1) * fullHeight < Limit;
 }
 
-// Beyond the lower bounds that a pattern needs, sizes and margins are kept to what an image can have here: larger ones
-// were written by no engine, so the record is dropped as damaged rather than allocated.
-bool IsPossible(const CPatternGeometry& geometry) {
-    return IsPossibleSize(geometry.image) && IsPossibleSize(geometry.scaled) &&
-           geometry.image.width >= geometry.scaled.width && geometry.image.height >= geometry.scaled.height &&
-           geometry.marginX >= 1 && geometry.marginX <= MaxRleSize && geometry.marginY >= 1 &&
-           geometry.marginY <= MaxRleSize;
-}
-
-/// Whether a raster of this size could hold even one sample.
 bool HasRoomForSample(const CPatternGeometry& geometry) {
-    return (geometry.FullWidth() + int64_t{1}) * geometry.FullHeight() < CBalanceRaster::StepTotalLimit;
+    return HasRoomForSample(geometry.scaled.width + 2 * int64_t{geometry.marginX},
+                            geometry.scaled.height + 2 * int64_t{geometry.marginY});
 }
 
 }  // namespace
@@ -102,11 +96,11 @@ std::unique_ptr<CCachePattern> CPatternFileReader::ReadPattern(uint32_t serial) 
     std::optional<CStoredItem> stored = ReadItem();
     CPatternGeometry geometry = ReadGeometry();
     const auto sampleCount = archive.Read<int32_t>(), score = archive.Read<int32_t>();
+    // Sizes, bases and sample counts beyond any page's are kept as stored; the comparisons and conversions that
+    // multiply them are made to hold them.
+    const bool isValid = CheckGeometry(geometry, sampleCount, score);
     CBalanceRaster raster = ReadRaster(geometry, sampleCount);
-    // A raster's cells are read back as 16-bit counts of black samples, so no raster holds more samples than that: a
-    // larger count is damage.
-    const bool isIntact = CheckIntact(IsPossible(geometry) && sampleCount >= 1 && sampleCount <= INT16_MAX &&
-                                      score >= 0 && raster.HasPossibleSteps());
+    const bool isIntact = isValid && CheckIntact(raster.HasPossibleSteps());
     if (!stored || !isIntact || !ConvertGeometry(geometry, raster))
         return nullptr;
     return std::make_unique<CCachePattern>(serial, std::move(stored->item), stored->caseClass, geometry,
@@ -147,6 +141,8 @@ CLetterString CPatternFileReader::ReadLetters() {
 // suits only letters that it is read as in its own right: the writer names a grapheme's letters from these readings,
 // and a shape that a pattern was taught for letters it merely resembles, as "C" resembles "e", is the user's own.
 bool CPatternFileReader::ResolveGrapheme(CTrainingItem& item) {
+    // The table's grid map is its primary one: the map that the grapheme chooser gives first, and the one of the user
+    // graphemes.
     const CGridMap& map = PrimaryGridMaps(item.translationTable);
     if (IsStandardGrapheme(item.grapheme) && item.grapheme != GraphemeNewLine && item.grapheme != GraphemeUnknown &&
         (item.letters.empty() || Translates(map, item.grapheme, item.letters)))
@@ -172,15 +168,21 @@ CPatternGeometry CPatternFileReader::ReadGeometry() {
         .image = {next(), next(), next()}, .scaled = {next(), next(), next()}, .marginX = next(), .marginY = next()};
 }
 
-CBalanceRaster CPatternFileReader::ReadRaster(const CPatternGeometry& geometry, int sampleCount) {
+bool CPatternFileReader::CheckGeometry(const CPatternGeometry& geometry, int sampleCount, int score) {
     // Without its size there is no telling where the next record starts.
     archive.Check(geometry.scaled.width >= 1 && geometry.scaled.height >= 1 && geometry.marginX >= 0 &&
                   geometry.marginY >= 0);
     const int64_t width = geometry.scaled.width + 2 * int64_t{geometry.marginX};
     const int64_t height = geometry.scaled.height + 2 * int64_t{geometry.marginY};
     archive.Check(width < INT32_MAX / height);
-    return {static_cast<int>(width), static_cast<int>(height), sampleCount,
-            archive.ReadArray<int16_t>((width + 1) * height)};
+    return CheckIntact(geometry.image.width >= geometry.scaled.width &&
+                       geometry.image.height >= geometry.scaled.height && geometry.marginX >= 1 &&
+                       geometry.marginY >= 1 && sampleCount >= 1 && score >= 0);
+}
+
+CBalanceRaster CPatternFileReader::ReadRaster(const CPatternGeometry& geometry, int sampleCount) {
+    const int width = geometry.FullWidth(), height = geometry.FullHeight();
+    return {width, height, sampleCount, archive.ReadArray<int16_t>((int64_t{width} + 1) * height)};
 }
 
 // Brings a pattern that was stored under other size limits to the present ones.
@@ -195,11 +197,17 @@ bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRas
     if (IsFirstTime(Trouble::OtherGeometry) &&
         Cvx::MessageBox(HasIncompatibleFormat.Text(), MessageButtons::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok)
         Cvx::ThrowUserException();
-    geometry.marginX = std::max(Cvx::RoundDiv(geometry.marginX * wanted.width, stored.width), 1);
-    geometry.marginY = std::max(Cvx::RoundDiv(geometry.marginY * wanted.height, stored.height), 1);
-    geometry.scaled = wanted;
-    if (!CheckIntact(HasRoomForSample(geometry)))
+    // In 64 bits: a stored margin of 26843546 times a new width of 80 would overflow an int.
+    const auto convert = [](int margin, int newSize, int oldSize) {
+        return std::max<int64_t>(Cvx::RoundDiv(int64_t{margin} * newSize, oldSize), 1);
+    };
+    const int64_t marginX = convert(geometry.marginX, wanted.width, stored.width);
+    const int64_t marginY = convert(geometry.marginY, wanted.height, stored.height);
+    if (!CheckIntact(HasRoomForSample(wanted.width + 2 * marginX, wanted.height + 2 * marginY)))
         return false;
+    geometry.marginX = static_cast<int>(marginX);
+    geometry.marginY = static_cast<int>(marginY);
+    geometry.scaled = wanted;
     raster = CBalanceRaster(raster.ToGreyImage().Resize(geometry.FullWidth(), geometry.FullHeight()));
     return true;
 }

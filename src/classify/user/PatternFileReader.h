@@ -61,6 +61,8 @@ private:
     CLetterString ReadLetters();
     bool ResolveGrapheme(CTrainingItem& item);
     CPatternGeometry ReadGeometry();
+    /// Refuses sizes that leave the record's length unknown; false, with the message, for sizes that do not agree.
+    bool CheckGeometry(const CPatternGeometry& geometry, int sampleCount, int score);
     CBalanceRaster ReadRaster(const CPatternGeometry& geometry, int sampleCount);
     bool ConvertGeometry(CPatternGeometry& geometry, CBalanceRaster& raster);
     bool IsFirstTime(Trouble trouble);

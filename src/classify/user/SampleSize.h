@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "shape/MetricImage.h"
 
@@ -18,10 +19,11 @@ struct CSampleSize {
 
     static CSampleSize Of(const CMetricImage& image) { return {image.Width(), image.Rows(), image.baseLine}; }
 
-    /// The size after shrinking.
+    /// The size after shrinking. The base is scaled in 64 bits: a stored one of 53687092 times 40 would overflow an
+    /// int.
     CSampleSize Scaled() const {
         return {std::min(width, MaxWidth), std::min(height, MaxHeight),
-                height > MaxHeight ? base * MaxHeight / height : base};
+                height > MaxHeight ? static_cast<int>(int64_t{base} * MaxHeight / height) : base};
     }
     /// So small that one pixel out of place spoils a comparison.
     bool IsSmall() const { return width < SmallSide || height < SmallSide; }

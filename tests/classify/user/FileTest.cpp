@@ -19,9 +19,18 @@ struct CRecord {
     CLetterString letters;
     std::vector<int32_t> itemWords = {0, 0, 0, 0};
     int imageWidth = 4;
+    int imageHeight = 4;
+    /// Of the image and of the raster both.
+    int base = 4;
+    int rasterWidth = 4;
+    int rasterHeight = 4;
     int margin = 3;
     int samples = 1;
     int step = -1;
+    /// The cells are then black in every sample and white in every sample by turns, from black in each row.
+    bool alternates = false;
+    /// The cells are then black in every sample within the margins and white in every sample in them.
+    bool inkedInside = false;
     int score = 100;
 };
 
@@ -38,11 +47,23 @@ Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vec
             file.WriteArray<Letter>(record.letters);
         }
         file.WriteArray<int32_t>(record.itemWords);
-        file.WriteArray<int32_t>(
-            std::array{record.imageWidth, 4, 4, 4, 4, 4, record.margin, record.margin, record.samples, record.score});
-        const int side = 4 + 2 * record.margin;
-        for (int entry = 0; entry < side * (side + 1); ++entry)
-            file.Write<int16_t>(static_cast<int16_t>(entry % (side + 1) * record.step));
+        file.WriteArray<int32_t>(std::array{record.imageWidth, record.imageHeight, record.base, record.rasterWidth,
+                                            record.rasterHeight, record.base, record.margin, record.margin,
+                                            record.samples, record.score});
+        const int width = record.rasterWidth + 2 * record.margin, height = record.rasterHeight + 2 * record.margin;
+        for (int y = 0; y < height; ++y) {
+            int entry = record.alternates ? -(record.samples / 2) : 0;
+            file.Write<int16_t>(static_cast<int16_t>(entry));
+            for (int x = 0; x < width; ++x) {
+                const bool isInside =
+                    x >= record.margin && x < width - record.margin && y >= record.margin && y < height - record.margin;
+                if (record.alternates)
+                    entry += x % 2 == 0 ? record.samples : -record.samples;
+                else
+                    entry += record.inkedInside ? (isInside ? record.samples : -record.samples) : record.step;
+                file.Write<int16_t>(static_cast<int16_t>(entry));
+            }
+        }
     }
     if (subVersion >= 5)
         file.WriteArray<int32_t>(tail);
@@ -154,10 +175,9 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
     const CRecord damaged[] = {{.itemWords = {3, 0, 0, 0}},
                                {.itemWords = {0, -1, 0, 0}},
                                {.imageWidth = 3},
-                               {.imageWidth = INT32_MAX},
                                {.margin = 0},
                                {.samples = 0},
-                               {.samples = 40000},
+                               {.score = -1},
                                {.step = 2}};
     for (const CRecord& record : damaged) {
         Load(FileOf(5, {record, {"e"_grapheme}, record}));
@@ -185,6 +205,81 @@ TEST_F(UserPatternFile, ARecordWithoutAGraphemeCodeIsLeftOutAlone) {
     EXPECT_NE(messages[0].find("no room for more new characters"), std::string::npos) << messages[0];
     EXPECT_FALSE(cache.IsModified() || cache.HasLostRecords());
     EXPECT_TRUE(cache.HasResolutionNear(300));
+}
+
+// No page is so large and no engine counts so many samples, but such records are whole: they are kept as stored, and
+// what compares, teaches, draws or mirrors them holds their numbers.
+TEST_F(UserPatternFile, KeepsSizesAndSampleCountsBeyondAnyPages) {
+    const CRecord wide{.imageWidth = 40000,
+                       .imageHeight = 30,
+                       .rasterWidth = 80,
+                       .rasterHeight = 30,
+                       .margin = 2,
+                       .samples = 3,
+                       .score = 0};
+    CRecord wideWithManySamples = wide, widest = wide;
+    wideWithManySamples.samples = 40000;
+    widest.imageWidth = INT32_MAX;
+    const std::vector<CRecord> records = {wide,
+                                          wideWithManySamples,
+                                          widest,
+                                          {.samples = 40000, .alternates = true},
+                                          {.base = INT32_MAX},
+                                          {.base = INT32_MIN},
+                                          {.imageHeight = 50, .base = INT32_MAX, .rasterHeight = 40},
+                                          {.inkedInside = true, .score = INT32_MAX}};
+    const Bytes file = FileOf(5, records);
+    Load(file);
+    ASSERT_EQ(cache.PatternCount(), std::ssize(records));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(cache.IsModified() || cache.HasLostRecords());
+    const uint32_t inked = cache.Patterns().back().Serial();
+    // The records and the resolutions, after the header and the banner, are saved back as they were read.
+    const size_t recordBytes = file.size() - FileOf(5, {}).size() + 8;
+    const Bytes stored = Stored(cache);
+    ASSERT_GE(stored.size(), recordBytes);
+    EXPECT_TRUE(std::equal(file.end() - recordBytes, file.end(), stored.end() - recordBytes));
+
+    // Its grey cells count to 32767: the first, black in all 40000 samples, is black in all 32767.
+    const CCachePattern& manySamples = cache.Patterns()[3];
+    const CGreyBitmap grey = manySamples.Raster().ToGreyImage();
+    EXPECT_EQ(grey.MaxValue(), INT16_MAX);
+    EXPECT_EQ(grey.At(0, 0), INT16_MAX);
+    EXPECT_EQ(grey.At(1, 0), 0);
+
+    const CMetricImage piece = Block(4, 4);
+    CRecVariantList list;
+    cache.RecognizeOpenBound(piece, list, ValidGraphemes(), 0);
+    BestReading(cache, piece);
+    for (const CCachePattern& pattern : cache.Patterns())
+        pattern.DrawImage({16, 16});
+    // The piece is the last pattern's ink: it confirms that one, whose score stays at the ceiling of learning.
+    for (int round = 0; round < 3; ++round)
+        cache.AddPattern(piece, {"a"_grapheme}, nullptr, SampleKind::Taught, 0);
+    EXPECT_EQ(cache.FindPattern(inked)->Score(), CCachePattern::MaxScore);
+
+    // Mirrored, it is black in every sample where it was before.
+    CTrainingItem item = manySamples.Item();
+    item.translationTable = 1;
+    cache.ChangePattern(manySamples, item);
+    const CCachePattern* mirrored = cache.FindPattern(manySamples.Serial());
+    ASSERT_NE(mirrored, nullptr);
+    const CGreyBitmap mirror = mirrored->Raster().ToGreyImage();
+    ASSERT_GT(mirror.MaxValue(), 0);
+    for (int y = 0; y < mirror.Height(); ++y)
+        for (int x = 0; x < mirror.Width(); ++x)
+            ASSERT_EQ(mirror.At(x, y), (mirror.Width() - 1 - x) % 2 == 0 ? mirror.MaxValue() : 0) << x << "," << y;
+}
+
+// The sizes are checked before the raster is read: a record that is damaged and cut short tells both.
+TEST_F(UserPatternFile, TellsOfDamagedSizesBeforeTheRecordEnds) {
+    Bytes file = FileOf(5, {{}, {.score = -1}}, {});
+    file.resize(file.size() - 20);
+    Load(file);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], Cvx::CMessage("MSG_DV_USER_PATTERN_CONTAINS_CORRUPTED_ITEMS").Text());
+    EXPECT_NE(messages[1].find("1 of its 2"), std::string::npos) << messages[1];
+    EXPECT_EQ(cache.PatternCount(), 1);
 }
 
 TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
