@@ -72,7 +72,8 @@ int CutDotDoubt(const CImageRecognizer& arc) {
            }));
 }
 
-/// The piece of its fragment's best path that leaves the cut, as the word splitter finds it; null off the path.
+/// The piece of its fragment's best path that leaves the cut, as the word splitter finds it. Words start at a
+/// fragment's first cut or at a space, which is marked on that path; null only where no path was found.
 const CImageRecognizer* PathPieceFrom(const CImageSplitter& cut) {
     const std::vector<CImageRecognizer*>& path = cut.Fragment().BestPath();
     const auto piece = std::ranges::find(path, &cut, [](const CImageRecognizer* arc) { return &arc->From(); });
