@@ -6,6 +6,7 @@
 #include "context/models/Model.h"
 #include "fragment/FragmentServices.h"
 #include "fragment/LineFragment.h"
+#include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/TranslationTable.h"
@@ -60,7 +61,8 @@ int ConfusionDoubt(const CImageRecognizer& arc) {
     return static_cast<int>(Cvx::RoundDiv(row->weight * present, possible));
 }
 
-// A cut bound of one part is read as a cut through ink: bounds keep no count of parts, only whether they cross ink.
+// Reading taken: a cut bound of one part is a cut through ink. A bound keeps no count of parts, only its flag for
+// crossing ink, so that flag of either end cut is what is read.
 int CutDotDoubt(const CImageRecognizer& arc) {
     if (!arc.TouchesInkCut())
         return 0;
@@ -68,6 +70,14 @@ int CutDotDoubt(const CImageRecognizer& arc) {
                return reading.grapheme == GraphemePeriod || reading.grapheme == GraphemeComma ||
                       FigureGraphemes.Has(reading.grapheme);
            }));
+}
+
+/// The piece of its fragment's best path that leaves the cut, as the word splitter finds it. Words start at a
+/// fragment's first cut or at a space, which is marked on that path; null only where no path was found.
+const CImageRecognizer* PathPieceFrom(const CImageSplitter& cut) {
+    const std::vector<CImageRecognizer*>& path = cut.Fragment().BestPath();
+    const auto piece = std::ranges::find(path, &cut, [](const CImageRecognizer* arc) { return &arc->From(); });
+    return piece == path.end() ? nullptr : *piece;
 }
 
 bool MixesDigitsWithLetters(const CContextVariant& variant) {
@@ -155,15 +165,17 @@ bool CContextFragment::IsUnsupportedWord() const {
 }
 
 /// Whether the shapes of a word are doubtful enough to read it again as a machine-readable font. Only a word whose
-/// first piece lost much of its ink to clipping is asked. The doubt is summed and the word is doubtful above nothing,
-/// or above 30 for a word of the most reliable class; a sign worth 31 settles it for any word, so a stick group and a
-/// mixture of digits and letters answer at once, and the sum may go on past the threshold without changing the
-/// answer. A dot or a figure read in a piece beside a cut through ink is such a sign: most often it is a fragment cut
-/// off a letter.
+/// line's reading lost much of its ink to clipping in the piece at the word's start cut is asked: that piece, not
+/// the word's first letter, which for a word read the other way than its line lies at the word's end. The doubt is
+/// summed and the word is doubtful above nothing, or above 30 for a word of the most reliable class; a sign worth 31
+/// settles it for any word, so a stick group and a mixture of digits and letters answer at once, and the sum may go on
+/// past the threshold without changing the answer. A dot or a figure read in a piece beside a cut through ink is such a
+/// sign: most often it is a fragment cut off a letter.
 bool CContextFragment::IsDoubtfulShape() const {
     static constexpr CGridSet DoubtfulAlone = "O O1 1 2 3 4 5 6 7 8 9 T T- S B E b г1"_graphemes;
     const CContextVariant& best = Best();
-    if (best.LetterCount() == 0 || !best[0].arc->flags.Has(PieceFlag::MuchInkCropped))
+    const CImageRecognizer* first = PathPieceFrom(Start().Cut());
+    if (!first || !first->flags.Has(PieceFlag::MuchInkCropped))
         return false;
     const auto hasSticks = [](const CContextVariant& variant) { return variant.flags.Has(VariantFlag::HasStickGroup); };
     if (std::any_of(variants.begin(), variants.end(), hasSticks) || MixesDigitsWithLetters(best))
@@ -208,6 +220,8 @@ bool CContextFragment::FollowsSpecialWord() const {
 /// The word that follows on the same graph, or null while the vertex after this word has no arcs yet.
 const CContextFragment* CContextFragment::FollowingWord() const {
     const CWordVertex& end = End();
+    // A walked vertex may still have no arcs: the end of the graph has none, and the text writer asks for the spaces
+    // after every line's last word, where reading the first arc would read past the vertex's arcs.
     if (end.State() == VertexState::Created || !end.HasArcs())
         return nullptr;
     return &static_cast<const CContextFragment&>(end.Arc(0));
@@ -244,6 +258,8 @@ Grapheme CContextFragment::FindSingleLetterGrapheme(Letter letter, bool smallCap
     // The patterns of the line's print as such: the fragment's own sets also follow the boldness that its strokes
     // were measured to have.
     const COmnifontPatterns* patterns = IFragmentServices::Current().GetPatternSets(Fragment().Line().Type()).omnifont;
+    // Services that load no patterns, as when words are confirmed with context analysis alone, give no set: no
+    // grapheme lies in it, so none qualifies, where reading its graphemes would follow a null pointer.
     if (!patterns)
         return 0;
     CGridSet known;

@@ -13,6 +13,8 @@ using RuleFiles = CRuleFixture;
 
 const std::string Corrupted = "ERR_DV_PATTERNS_FILE_CORRUPTED";
 const std::string Incompatible = "ERR_DV_PATTERNS_FILE_INCOMPATIBLE";
+/// What an archive raises for an early end and for damage that its reader checks in no error of its own.
+const std::string BadArchive = "ERR_BAD_ARCHIVE";
 
 TEST_F(RuleFiles, RoundTrip) {
     codeFile.library = OperationLibraryId::Second;
@@ -38,7 +40,8 @@ TEST_F(RuleFiles, FaultyContentsAreRefused) {
         {[&] { diffFile.models[0].ids.first = {}; }, Corrupted},
         {[&] { codeFile.firstLevel[0].program = 1; }, Corrupted},
         {[&] { std::swap(codeFile.differential[2].ids.first, codeFile.differential[2].ids.second); }, Corrupted},
-        {[&] { codeFile.assembly.programs[0].procedures = {99}; }, Corrupted},
+        // The rule library's own data is checked by the library, with the archive's error.
+        {[&] { codeFile.assembly.programs[0].procedures = {99}; }, BadArchive},
         {[&] { codeFile.assembly.programs[0].binding->entrySlot = MeasureSlot; }, Incompatible},
         {[&] { codeFile.differential.pop_back(); }, Corrupted},
         {[&] { ++diffFile.compatibilityWord; }, Incompatible},
@@ -128,14 +131,17 @@ TEST_F(RuleFiles, APairStoredMoreThanOnceIsFoundWhereTheHalvingMeetsIt) {
 TEST_F(RuleFiles, DamagedFilesLoadOrRaiseANamedError) {
     Load();
     const auto reload = [&] { return RaisedError([&] { GetPatterns(PatternKinds::Structural, u"Normal", nullptr); }); };
-    for (const std::string& path : {folder.File("rules.spt"), folder.File("rules.str")}) {
+    // A rules file that ends early raises the archive's own error, as every file read through an archive does; the
+    // models file names its own.
+    for (const auto& [path, cutError] :
+         {std::pair(folder.File("rules.spt"), BadArchive), {folder.File("rules.str"), Corrupted}}) {
         const std::vector<uint8_t> sound = Cvx::ReadFile(path);
         const auto overwrite = [&](std::span<const uint8_t> bytes) {
             std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
         };
         for (size_t size = 0; size < sound.size(); ++size) {
             overwrite(std::span(sound).first(size));
-            ASSERT_EQ(reload(), Corrupted) << path << " cut to " << size;
+            ASSERT_EQ(reload(), cutError) << path << " cut to " << size;
 
             std::vector<uint8_t> mutated = sound;
             mutated[size] ^= 0xFF;

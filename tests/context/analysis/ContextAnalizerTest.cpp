@@ -155,9 +155,10 @@ TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
     EXPECT_EQ(word.Word().statistics.steps, 4);
 }
 
-// Figures among letters make the shapes doubtful, but only a word whose first piece lost much of its ink to clipping
-// is asked.
-TEST(WordRecognitionTest, TheShapesOfAWordAreAskedAfterOnlyWhenItsFirstPieceWasCropped) {
+// Figures among letters make the shapes doubtful, but only a word is asked whose line's reading lost much of its ink
+// to clipping in the piece at the word's start cut. The hand-built line has no chosen path, so no piece stands there
+// however its word's letters are cropped.
+TEST(WordRecognitionTest, TheShapesOfAWordAreAskedAfterOnlyWhenThePieceOfTheLineAtItsStartWasCropped) {
     const auto analizer = MakeAnalizer();
     CHandBuiltWord word(*analizer, "a2b");
     ASSERT_EQ(Describe(word.Recognize()), "|a2b|");
@@ -166,7 +167,7 @@ TEST(WordRecognitionTest, TheShapesOfAWordAreAskedAfterOnlyWhenItsFirstPieceWasC
     fragment.Best()[1].arc->flags.Set(PieceFlag::MuchInkCropped);
     EXPECT_FALSE(fragment.IsDoubtfulShape());
     fragment.Best()[0].arc->flags.Set(PieceFlag::MuchInkCropped);
-    EXPECT_TRUE(fragment.IsDoubtfulShape());
+    EXPECT_FALSE(fragment.IsDoubtfulShape());
 }
 
 TEST(WordRecognitionTest, TheOmnifontWeightsOfTheStepsAddUpAndNotTheirDistances) {

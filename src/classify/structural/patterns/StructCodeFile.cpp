@@ -17,7 +17,7 @@ std::string Banner() {
 }
 
 void ReadHeader(Cvx::CArchive& archive) {
-    archive.Check(archive.Read<uint32_t>() == Magic);
+    CheckNotCorrupted(archive, archive.Read<uint32_t>() == Magic);
     const int version = archive.ReadSmallValue();
     Cvx::CheckOrThrow(version <= Version, Cvx::ERR_BAD_ARCHIVE_VERSION, archive.Name());
     CheckCompatible(archive, version == Version);
@@ -29,7 +29,7 @@ void ReadHeader(Cvx::CArchive& archive) {
 int ReadRuleReference(Cvx::CArchive& archive, const Qel::CQelAssemblyData& assembly, Qel::FunctionShape shape) {
     const int program = assembly.ReadCodeReference(archive);
     const auto& functions = assembly.programs[program].functions;
-    archive.Check(functions.empty() || functions.front().Shape() == shape);
+    CheckNotCorrupted(archive, functions.empty() || functions.front().Shape() == shape);
     return program;
 }
 
@@ -38,15 +38,23 @@ int ReadRuleReference(Cvx::CArchive& archive, const Qel::CQelAssemblyData& assem
 /// which lets it pass, is not enough here.
 CPatternId ReadDefinedPatternId(Cvx::CArchive& archive) {
     const CPatternId id = ReadRawPatternId(archive);
-    archive.Check(!id.IsEmpty() && id.IsValid());
+    CheckNotCorrupted(archive, !id.IsEmpty() && id.IsValid());
     return id;
+}
+
+/// A negative count is a damaged file. A count of more records than the rest of the file can hold is an early end,
+/// and like every other early end it raises the archive's own error: reading the records would run out of bytes.
+size_t ReadRecordCount(Cvx::CArchive& archive, size_t leastRecordSize) {
+    const int32_t count = archive.Read<int32_t>();
+    CheckNotCorrupted(archive, count >= 0);
+    return archive.CheckCount(count, leastRecordSize);
 }
 
 // Records are meant to come in ascending order of grapheme, and nothing checks it: after "5" and "3" the index still
 // rises and keeps every range inside the records, but the range of "3" is empty and its rule is never found. Records
 // of user graphemes load too: they lie past the index, which never answers with them.
 void ReadFirstLevelRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
-    contents.firstLevel.resize(archive.CheckCount(archive.Read<int32_t>(), 9));
+    contents.firstLevel.resize(ReadRecordCount(archive, 9));
     for (auto& record : contents.firstLevel) {
         record.id = ReadDefinedPatternId(archive);
         record.runsByDefault = archive.Read<bool>();
@@ -55,7 +63,7 @@ void ReadFirstLevelRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
 }
 
 void ReadDiffRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
-    contents.differential.resize(archive.CheckCount(archive.Read<int32_t>(), 12));
+    contents.differential.resize(ReadRecordCount(archive, 12));
     for (auto& record : contents.differential) {
         record.ids = ReadPatternIdPair(archive);
         record.program = ReadRuleReference(archive, contents.assembly, Qel::FunctionShape::Differential);
@@ -92,8 +100,9 @@ CPatternIdPair ReadPatternIdPair(Cvx::CArchive& archive) {
 }
 
 CStructCodeFile ReadStructCodeFile(const std::string& fileName) {
+    // Only what this reader checks is refused as a damaged patterns file. An early end of the file, and damage
+    // inside the rule library's own data and code references, raise the archive's error.
     Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
-    archive.SetDamageError(ERR_DV_PATTERNS_FILE_CORRUPTED);
     ReadHeader(archive);
 
     CStructCodeFile contents;
@@ -106,7 +115,7 @@ CStructCodeFile ReadStructCodeFile(const std::string& fileName) {
     CheckCompatible(archive, archive.Read<OperationLibraryId>() == contents.library);
     ReadFirstLevelRecords(archive, contents);
     ReadDiffRecords(archive, contents);
-    contents.modules.resize(archive.CheckCount(archive.Read<int32_t>(), 4));
+    contents.modules.resize(ReadRecordCount(archive, 4));
     for (int& program : contents.modules)
         program = contents.assembly.ReadCodeReference(archive);
     return contents;

@@ -14,8 +14,9 @@ namespace Draveth {
 struct CStructCodeFile {
     struct CFirstLevelRecord {
         CPatternId id;
-        /// Else the rule runs only when approvals are rewarded. The loader itself does nothing with the flag; the
-        /// structural checks of a reading, which run these rules, are where its meaning is given, so they act on it.
+        /// Else the rule runs only when approvals are rewarded. Reading taken: the file and the set only keep the
+        /// flag, but the structural checks of a reading do use it, skipping a rule whose flag is clear unless
+        /// approvals are rewarded, and that use is followed rather than leaving the flag unused.
         bool runsByDefault = true;
         int program = 0;
 
