@@ -52,7 +52,10 @@ private:
 
 /// A cut through a line image. It has its own column in every row, so it can wind around overhanging ink.
 ///
-/// Cuts move only to the right. Copies share their body until one of them moves, and keep the image alive.
+/// Cuts move only to the right. Copies share their body until one of them moves, and keep the image alive. A move
+/// made through one copy is not seen by the others: the line cuts the piece between two gaps by copying the cut at
+/// the left gap and moving the copy to the right one, and were the body moved for both, the two cuts would be one
+/// and every such piece would be cut between a cut and itself, which is refused.
 class CRLEBound {
 public:
     CRLEBound() = default;
