@@ -232,8 +232,12 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
     else if (layout != nullptr)
         *layout = std::move(read);
     // The lookup finds a grapheme's groups by the order of first graphemes; out of order, it would find the wrong
-    // ones, and a group before a lower grapheme none at all.
-    area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) { return FileGrapheme(record.ids.first); }));
+    // ones, and a group before a lower grapheme none at all. The groups of user graphemes are never looked up: they
+    // need only come after the others, in any order among themselves.
+    area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) {
+        const CPatternId first = record.ids.first;
+        return IsBelowUserGraphemes(first.grapheme) ? FileGrapheme(first) : uint16_t{FirstUserGrapheme};
+    }));
     CRasterDiffPatterns(records, nullptr).CheckReachableRecords(geometry.rows * geometry.width, archive.Name());
     return records;
 }

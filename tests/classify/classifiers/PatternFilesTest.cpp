@@ -165,6 +165,7 @@ TEST_F(PatternFiles, RasterGroupsAreReadWhereverTheirOffsetsPoint) {
         std::vector<std::pair<CPatternId, uint32_t>> groups;
         std::vector<CPatternId> excluded;
         std::string outcome;  // the biases of the kept records, or the error
+        bool selects = true;
     } cases[] = {
         {abc, {{{One, 0}, 0}, {{One, 1}, 24}, {{Two, 0}, 12}}, {{One, 0}}, "2 3"},
         {abc, {{{One, 1}, 0}, {{Two, 0}, 12}, {{Two, 1}, 6}}, {{One, 0}}, Corrupted},
@@ -173,9 +174,12 @@ TEST_F(PatternFiles, RasterGroupsAreReadWhereverTheirOffsetsPoint) {
         {cutShort, {{{Two, 0}, 0}}, {}, Corrupted},
         {cutShort, {{{Two, 0}, 0}}, {{Two, 0}}, ""},
         {abc, {{{Two, 0}, 40}}, {{Two, 0}}, Corrupted},
+        // Groups of user graphemes are never looked up, so their order among themselves is no damage.
+        {abc, {{{One, 0}, 0}, {{FirstUserGrapheme + 1, 0}, 12}, {{FirstUserGrapheme, 0}, 24}}, {}, "1 2 3", false},
+        {abc, {{{FirstUserGrapheme, 0}, 0}, {{One, 0}, 12}}, {}, Corrupted, false},
     };
     for (size_t index = 0; index < std::size(cases); index++) {
-        const auto& [area, groups, excluded, outcome] = cases[index];
+        const auto& [area, groups, excluded, outcome, selects] = cases[index];
         files.raster.diffPatterns.clear();
         Write();
         std::vector<uint8_t> bytes = Cvx::ReadFile(pts);
@@ -196,7 +200,7 @@ TEST_F(PatternFiles, RasterGroupsAreReadWhereverTheirOffsetsPoint) {
         selection.excludedIds = excluded;
         std::string biases;
         const std::string error = RaisedError([&] {
-            for (const CRasterDiffPattern& record : ReadRasterFile(pts, &selection).diffPatterns)
+            for (const CRasterDiffPattern& record : ReadRasterFile(pts, selects ? &selection : nullptr).diffPatterns)
                 biases += (biases.empty() ? "" : " ") + std::to_string(record.bias);
         });
         EXPECT_EQ(error.empty() ? biases : error, outcome) << index;
