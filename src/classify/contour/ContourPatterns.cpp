@@ -68,15 +68,18 @@ void CContourPatterns::Classify(const CContourFeatures& query, const CGraphImage
     }
 }
 
-void CContourPatterns::EstimateVariant(CRecVariant& variant, const CContourFeatures& query, const CGraphImage& image,
-                                       bool checkGeometry) const {
-    if (variant.Has(RVF_Contour) || !core.HasPatterns(variant.grapheme))
-        return;
+int CContourPatterns::EstimateVariant(CRecVariant& variant, const CContourFeatures& query, const CGraphImage& image,
+                                      bool checkGeometry) const {
+    if (variant.Has(RVF_Contour))
+        return variant.contour.weight;
+    if (!core.HasPatterns(variant.grapheme))
+        return 0;
     CPatternCandidate nearest = core.NearestOfGrapheme(query.values, variant.grapheme, MaxContourDistance);
     if (checkGeometry)
         Companion().ApplyGeometryPenaltyOne(image, variant.grapheme, nearest.distance);
     variant.contour = MatchOf(nearest);
     variant.flags.Set(RVF_Contour);
+    return variant.contour.weight;
 }
 
 const COmnifontPatterns& CContourPatterns::Companion() const {

@@ -38,9 +38,10 @@ public:
     /// Appends the readings of the nearest patterns. The list is not sorted.
     void Classify(const CContourFeatures& query, const CGraphImage& image, CRecVariantList& list,
                   bool checkGeometry) const;
-    /// Fills the contour block of a variant that has none, if its grapheme has patterns. Its weight stays.
-    void EstimateVariant(CRecVariant& variant, const CContourFeatures& query, const CGraphImage& image,
-                         bool checkGeometry) const;
+    /// Fills the contour block of a variant that has none, if its grapheme has patterns, and answers the block's
+    /// weight (0 where none could be estimated). The variant's own weight stays; callers go by its contour flag.
+    int EstimateVariant(CRecVariant& variant, const CContourFeatures& query, const CGraphImage& image,
+                        bool checkGeometry) const;
 
 private:
     std::u16string fontType;

@@ -53,14 +53,15 @@ TEST(ContourPatterns, RecognisesALetterOfAnotherSizeAndEstimatesTheOthers) {
 
     CRecVariant& other = list.Append("H"_grapheme);
     other.weight = 33;
-    patterns.EstimateVariant(other, query, {}, false);
+    const int estimated = patterns.EstimateVariant(other, query, {}, false);
     EXPECT_TRUE(other.Has(RVF_Contour));
+    EXPECT_EQ(estimated, other.contour.weight);
     EXPECT_EQ(other.contour.distance, MaxContourDistance);
     EXPECT_EQ(other.contour.pattern, 2);
     EXPECT_EQ(other.weight, 33);
 
     CRecVariant& unknown = list.Append("X"_grapheme);
-    patterns.EstimateVariant(unknown, query, {}, false);
+    EXPECT_EQ(patterns.EstimateVariant(unknown, query, {}, false), 0);
     EXPECT_FALSE(unknown.Has(RVF_Contour));
 }
 
