@@ -14,7 +14,7 @@ namespace Draveth {
 namespace {
 
 constexpr int MaxLanguageStability = 3;
-constexpr int MaxDictionaryStreak = 5;
+constexpr int MaxStreak = 5;
 
 CHeightHistogram& MakePrivate(Cvx::CPtr<CHeightHistogram>& histogram) {
     if (histogram->RefCount() > 1)
@@ -86,8 +86,12 @@ void CountWord(CRecognitionState& state, const CContextFragment& word) {
     words.weightSum += best.errorCount;
     words.largestWeight = std::max(words.largestWeight, best.errorCount);
     words.zeroWeightCount += best.errorCount == 0;
-    words.dictionaryStreak = std::clamp(words.dictionaryStreak + (best.IsConfirmed() ? 1 : -1), 0, MaxDictionaryStreak);
-    words.emptyRun = best.errorCount == 0 && !best.IsConfirmed() ? words.emptyRun + 1 : 0;
+    // The streak and the run go by the variant's first-choice mark (in the flag byte of how its path was found, not
+    // the dictionary's mark in the next byte): the same flag the word graph tests before it lets a word run on into
+    // another fragment. The state's streak keeps its older name.
+    const bool firstChoice = best.flags.Has(VariantFlag::FirstChoice);
+    words.dictionaryStreak = std::clamp(words.dictionaryStreak + (firstChoice ? 1 : -1), 0, MaxStreak);
+    words.emptyRun = best.errorCount == 0 && !firstChoice ? words.emptyRun + 1 : 0;
     for (int i : best.StepStarts()) {
         words.pieceCount++;
         words.variantCount += static_cast<int>(best[i].arc->result.end() - best[i].arc->result.begin());

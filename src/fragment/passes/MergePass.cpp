@@ -190,6 +190,7 @@ void CMergePass::ApplyRule(const FragmentMergeRule& rule, const CHalf& left, con
     // A hopeless estimate still gets the spanning piece made and read by the classifiers, but not the merged reading,
     // and the chain stops. One flag ends the chain and tells the piece whether to take the merged reading, so such a
     // merge gets neither; and a structural verdict that bad is the program's veto, which the reading would override.
+    // Reading taken where the merge's steps and its summary of this case disagree: the steps, with no merged reading.
     if (estimate < HopelessEstimate) {
         AddMergedArc(left, right, nullptr);
         return;

@@ -71,7 +71,8 @@ int WordGapAllowance(Grapheme left, Grapheme right, int leftWidth, int rightWidt
         const int fromLeft = leftSpacing->rightReach * leftWidth, fromRight = rightSpacing->leftReach * rightWidth;
         if (leftSpacing->group == rightSpacing->group)
             return std::max(Cvx::RoundDiv(std::max(fromLeft, fromRight), 100), 0);
-        // Overhangs at different heights both use the gap, as when the spaces were marked.
+        // Reading taken for two spacings of different kinds, for which no rule of their own is given: overhangs at
+        // different heights both use the gap, so their reaches add up, as when the spaces were marked.
         return SpaceAllowance(left, right, leftWidth, rightWidth, italic);
     }
     if (!leftSpacing && !rightSpacing)

@@ -74,6 +74,9 @@ void CSecondPassSplitter::JoinTail() {
         limit = std::min<int>(limit, Gap(GapIndex() + 1).start);
     const auto& contour = Line().CutFinder().SmoothedProfiles().lower;
     const int aboveTail = contour[RightEdge()] - std::max(LineHeight() / 6, 1);
+    // The limit is the first column not tried: the one added to a quarter of the height leaves exactly that many
+    // columns of tail to search, a cut at the end bound's left edge would be the end itself, and at the next gap's
+    // start the gap's own cut is proposed anyway.
     for (int x = RightEdge() + 1; x < limit; ++x) {
         if (contour[x] > aboveTail)
             continue;

@@ -99,6 +99,8 @@ bool CNormalHypothesis::RecognizePart(int index) {
     return cuts.size() < MaxCuts && hasDictionary && ending.mayBeHyphen;
 }
 
+// The word graph's positions are the cuts that the fragment's pruned graph keeps, its best path and the accepted
+// alternatives beside it, so the bound on a reading's size counts those too, not the best path's pieces alone.
 void CNormalHypothesis::GatherCuts(CLineFragment& fragment) {
     fragment.NumberVertices(cuts.size());
     if (!cuts.empty())

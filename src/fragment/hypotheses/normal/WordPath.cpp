@@ -88,6 +88,9 @@ CWords ChooseWords(const CWordSplitter& first) {
     if (CWords words = ChainOfClearSpaces(first); !words.empty())
         return words;
     // Walked again from the first vertex, whose words are all read and compared as before, the best words stand.
+    // Reading taken where the steps disagree: the harvest wants one arc at every vertex of the path, which clearing
+    // the first vertex alone would not leave, so the whole best chain is kept, its rivals dropped and its spaces
+    // checked as on the other ways out.
     return best;
 }
 

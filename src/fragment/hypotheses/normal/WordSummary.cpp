@@ -133,6 +133,12 @@ bool HasFragmentWith(const auto& fragments, FragmentStateFlag flag) {
     return std::ranges::any_of(fragments, [=](const auto& fragment) { return fragment->StateFlags().Has(flag); });
 }
 
+/// Whether some fragment was read for training or with the careful cuts: the mode the caller gave it, not what its
+/// stroke analysis found.
+bool HasFragmentReadWith(const auto& fragments, FragmentFlags mode) {
+    return std::ranges::any_of(fragments, [=](const auto& fragment) { return fragment->Flags().HasAny(mode); });
+}
+
 }  // namespace
 
 void CNormalHypothesis::SummarizeWords() {
@@ -178,7 +184,8 @@ bool CNormalHypothesis::CheckSuperThin() const {
     // applies, which only holds if each of those decides whichever way it comes out.
     if (!Has(ContextFlag::Doubtful))
         return !liveState.IsSuperThinMajority() && wholeLetters < 3 && breaks >= std::max(wholeLetters, 1);
-    if (summary.plusMarkedLetters == 0 && HasFragmentWith(fragments, FragmentStateFlag::SuperThin))
+    if (summary.plusMarkedLetters == 0 &&
+        HasFragmentReadWith(fragments, {FragmentFlag::Training, FragmentFlag::Careful}))
         return breaks > 0 || counts.scraps >= counts.letters / 2;
     if (liveState.IsSuperThinMajority())
         return breaks >= std::max(3 * wholeLetters / 4, 1);
