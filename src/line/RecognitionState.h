@@ -48,8 +48,8 @@ struct CWordStatistics {
     int weightSum = 0;
     int largestWeight = 0;
     int zeroWeightCount = 0;
-    int dictionaryStreak = 0;  ///< 0..5: up for a dictionary word, down for any other
-    int emptyRun = 0;          ///< latest words in a row with neither weight nor a dictionary entry
+    int firstChoiceStreak = 0;  ///< 0..5: up for a word of first choices, down for any other
+    int emptyRun = 0;           ///< latest words in a row with neither weight nor first choices
     int pieceCount = 0;
     int variantCount = 0;
 };

@@ -186,7 +186,8 @@ TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
     EXPECT_EQ(intervals[0].lastGap, 3);
     EXPECT_EQ(intervals[0].widestInk, 9);
     EXPECT_FALSE(intervals[0].wordContinues);
-    EXPECT_FALSE(intervals[0].endsAtNarrowGap);
+    // Every mark but those of its ends and of a leader is the first interval's.
+    EXPECT_TRUE(intervals[0].endsAtNarrowGap);
 }
 
 TEST(Line, RecoversABaseLineThatWasGivenTwoRowsOff) {

@@ -132,9 +132,9 @@ CLetterDoubts::TranslationFit CLetterDoubts::FitOfTranslation(int index) const {
     if (differsInAccentOnly && letter != "i"_letter)
         return TranslationFit::Odd;
 
-    // The word's language: its model writes that into every letter; only a word of two languages joined holds two, and
-    // there each letter's is that of its own half.
-    const CLetterSet& alphabet = Tongara::GetLanguageAlphabet(best[index].language);
+    // The word's language: its model writes that into every letter. A word of two languages joined holds two, and is
+    // judged, as any word, by the language it begins in.
+    const CLetterSet& alphabet = Tongara::GetLanguageAlphabet(best[0].language);
     bool hasUsualLetter = false;
     for (const CGridMap::CString string : usual.Strings(grapheme))
         for (Letter other : string.letters)

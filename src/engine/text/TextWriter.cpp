@@ -109,6 +109,8 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
     for (int i = 0; i < count; i++) {
         if (best.FirstCandidate(i) == LetterNewLine)
             write(std::exchange(start, i + 1), i, i == count - 1, i < count - 1);
+        // A line change that also follows a space ends one part, at the line change: ending a part before it as
+        // well would leave the part between the two empty, and an empty part cannot be written.
         else if (best[i].flags.Has(ContextLetterFlag::SpaceBefore))
             write(std::exchange(start, i), i, false, false);
         // A word longer than a fragment's graph can hold (400 letters without a space, or 452 cheque figures) is read

@@ -90,7 +90,7 @@ void CountWord(CRecognitionState& state, const CContextFragment& word) {
     // the dictionary's mark in the next byte): the same flag the word graph tests before it lets a word run on into
     // another fragment. The state's streak keeps its older name.
     const bool firstChoice = best.flags.Has(VariantFlag::FirstChoice);
-    words.dictionaryStreak = std::clamp(words.dictionaryStreak + (firstChoice ? 1 : -1), 0, MaxStreak);
+    words.firstChoiceStreak = std::clamp(words.firstChoiceStreak + (firstChoice ? 1 : -1), 0, MaxStreak);
     words.emptyRun = best.errorCount == 0 && !firstChoice ? words.emptyRun + 1 : 0;
     for (int i : best.StepStarts()) {
         words.pieceCount++;

@@ -159,9 +159,6 @@ void JoinWordIntervals(std::vector<CWordInterval>& intervals) {
     CWordInterval whole = intervals.front();
     whole.right = intervals.back().right;
     whole.lastGap = intervals.back().lastGap;
-    // The mark of a narrow ending gap is the last interval's, not the first's: the whole ends where the last interval
-    // ends, and so at the gap that the last was ended at.
-    whole.endsAtNarrowGap = intervals.back().endsAtNarrowGap;
     whole.wordContinues = false;
     for (const CWordInterval& interval : intervals) {
         whole.isLeader = whole.isLeader && interval.isLeader && interval.leaderGrapheme == whole.leaderGrapheme;
