@@ -31,12 +31,12 @@ TEST_F(RuleFiles, RoundTrip) {
 TEST_F(RuleFiles, FaultyContentsAreRefused) {
     const std::pair<std::function<void()>, std::string> faults[] = {
         {[&] { codeFile.firstLevel[0].id.grapheme = FirstUserGrapheme; }, Corrupted},
-        // The empty id names no pattern, in a record of either kind.
-        {[&] { codeFile.firstLevel[0].id = {}; }, Corrupted},
+        // The empty id names no pattern, but loads in a rules file as in any pattern file, in a record of either kind.
+        {[&] { codeFile.firstLevel[0].id = {}; }, ""},
         {[&] {
              codeFile.differential.insert(codeFile.differential.begin(), {{}, 1});
          },
-         Corrupted},
+         ""},
         {[&] { diffFile.models[0].ids.first = {}; }, Corrupted},
         {[&] { codeFile.firstLevel[0].program = 1; }, Corrupted},
         {[&] { std::swap(codeFile.differential[2].ids.first, codeFile.differential[2].ids.second); }, Corrupted},

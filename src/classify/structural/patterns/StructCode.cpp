@@ -29,6 +29,8 @@ CStructCode::CStructCode(std::u16string_view fontType, CStructCodeFile contents,
 
 void CStructCode::Assign(CStructCodeFile contents, std::string_view source) {
     const auto bound = CreateQelAssembly(fontType);
+    // A file whose program is bound to a compiled rule of another shape was written for other rules than these: run,
+    // the rule would be handed the wrong result record. It is refused as a file of another make, by name.
     Cvx::CheckOrThrow(bound->SetPrograms(std::move(contents.assembly)), ERR_DV_PATTERNS_FILE_INCOMPATIBLE, source);
     assembly = bound;
     library = contents.library;

@@ -33,12 +33,11 @@ int ReadRuleReference(Cvx::CArchive& archive, const Qel::CQelAssemblyData& assem
     return program;
 }
 
-/// Rule files name real patterns only: an id whose grapheme is not defined, the empty id (0, 0xFFFF) among them,
-/// is a damaged file and refused by name. Pattern files of other kinds may store the empty id, so the shared id test,
-/// which lets it pass, is not enough here.
+/// An id that is neither the empty id nor one of a defined grapheme comes from a damaged file: refused by name. The
+/// empty id loads, as in every pattern file; no reading asks for it.
 CPatternId ReadDefinedPatternId(Cvx::CArchive& archive) {
     const CPatternId id = ReadRawPatternId(archive);
-    CheckNotCorrupted(archive, !id.IsEmpty() && id.IsValid());
+    CheckNotCorrupted(archive, id.IsValid());
     return id;
 }
 
