@@ -13,14 +13,17 @@ namespace Draveth {
 namespace {
 
 /// A piece in page pixels: its columns turned back on a mirrored line, its rows moved to the page, the scale undone.
-/// Not held to 16 bits: the record's fields are 32-bit, and a page beyond 32767 pixels still gets true coordinates.
+/// Each value fits 16 bits: a block image is refused beyond 32766 pixels either way.
 Cvx::CRect RectOnPage(Cvx::CRect rect, const CLine& line) {
     const CLineDescription& description = line.Description();
     rect = line.UnmirroredColumns(rect);
     const auto onPage = [&](int value) { return ScaleByPowerOfTwo(value, -description.scaleExponent); };
     const int left = onPage(rect.left), top = onPage(description.origin.y + rect.top);
-    return {left, top, std::max(onPage(rect.right), left + 1),
-            std::max(onPage(description.origin.y + rect.bottom), top + 1)};
+    const Cvx::CRect result{left, top, std::max(onPage(rect.right), left + 1),
+                            std::max(onPage(description.origin.y + rect.bottom), top + 1)};
+    const auto fits = [](int value) { return value >= INT16_MIN && value <= INT16_MAX; };
+    CVX_ASSERT(fits(result.left) && fits(result.top) && fits(result.right) && fits(result.bottom));
+    return result;
 }
 
 bool MeetsSpan(const Cvx::CShortRect& rect, const std::vector<CErasedSpan>& spans) {
