@@ -136,7 +136,7 @@ void CCachePattern::ComputeInnerSteps() const {
     for (int y = 0; y < RasterHeight(); ++y) {
         const int16_t* row = raster.Row(MarginY() + y) + MarginX();
         for (int x = 0; x < RasterWidth(); ++x)
-            innerSteps.At(x, y) = static_cast<int16_t>(row[x + 1] - row[x]);
+            innerSteps.At(x, y) = row[x + 1] - row[x];
     }
 }
 
