@@ -156,7 +156,7 @@ std::vector<uint8_t> CCachePattern::DrawImage(Cvx::CSize size) const {
     // Width and height were shrunk each by itself, which the picture undoes.
     const Cvx::CSize fitted = FitInto(size, int64_t{raster.Width()} * geometry.image.width * RasterHeight(),
                                       int64_t{raster.Height()} * geometry.image.height * RasterWidth());
-    CGreyBitmap ink = raster.ToGreyImage().Rescale(White).Resize(fitted.width, fitted.height);
+    CGreyBitmap ink = raster.ToGreyImage().Rescale(White).ToGreyBitmap().Resize(fitted.width, fitted.height);
     if (item.translationTable == 1)
         ink = ink.Mirror();
 

@@ -240,11 +240,11 @@ TEST_F(UserPatternFile, KeepsSizesAndSampleCountsBeyondAnyPages) {
     ASSERT_GE(stored.size(), recordBytes);
     EXPECT_TRUE(std::equal(file.end() - recordBytes, file.end(), stored.end() - recordBytes));
 
-    // Its grey cells count to 32767: the first, black in all 40000 samples, is black in all 32767.
+    // Its grey cells count all samples: the first is black in all 40000.
     const CCachePattern& manySamples = cache.Patterns()[3];
-    const CGreyBitmap grey = manySamples.Raster().ToGreyImage();
-    EXPECT_EQ(grey.MaxValue(), INT16_MAX);
-    EXPECT_EQ(grey.At(0, 0), INT16_MAX);
+    const CBlackCounts grey = manySamples.Raster().ToGreyImage();
+    EXPECT_EQ(grey.MaxValue(), 40000);
+    EXPECT_EQ(grey.At(0, 0), 40000);
     EXPECT_EQ(grey.At(1, 0), 0);
 
     const CMetricImage piece = Block(4, 4);
@@ -264,11 +264,31 @@ TEST_F(UserPatternFile, KeepsSizesAndSampleCountsBeyondAnyPages) {
     cache.ChangePattern(manySamples, item);
     const CCachePattern* mirrored = cache.FindPattern(manySamples.Serial());
     ASSERT_NE(mirrored, nullptr);
-    const CGreyBitmap mirror = mirrored->Raster().ToGreyImage();
+    const CBlackCounts mirror = mirrored->Raster().ToGreyImage();
     ASSERT_GT(mirror.MaxValue(), 0);
     for (int y = 0; y < mirror.Height(); ++y)
         for (int x = 0; x < mirror.Width(); ++x)
             ASSERT_EQ(mirror.At(x, y), (mirror.Width() - 1 - x) % 2 == 0 ? mirror.MaxValue() : 0) << x << "," << y;
+}
+
+// A stored record of 40000 samples, each cell black in half of them, is the same record when it is mirrored or brought
+// to other sizes: its count and its steps, which are written back, do not change.
+TEST_F(UserPatternFile, MirrorsAndConvertsManySamplesWithoutChangingTheirCounts) {
+    const CRecord halfBlack{.samples = 40000, .step = 0};
+    CRecord larger = halfBlack;
+    larger.imageWidth = larger.imageHeight = 8;
+    Load(FileOf(5, {halfBlack, larger}));
+    ASSERT_EQ(cache.PatternCount(), 2);
+    const CCachePattern& stored = cache.Patterns()[0];
+    CTrainingItem item = stored.Item();
+    item.translationTable = 1;
+    cache.ChangePattern(stored, item);
+    for (const CCachePattern& pattern : cache.Patterns()) {
+        EXPECT_EQ(pattern.Raster().SampleCount(), 40000);
+        EXPECT_TRUE(std::ranges::all_of(pattern.Raster().Entries(), [](int16_t entry) { return entry == 0; }));
+    }
+    EXPECT_EQ(cache.Patterns()[1].RasterWidth(), 8);
+    EXPECT_EQ(cache.Patterns()[0].Item().translationTable, 1);
 }
 
 // The sizes are checked before the raster is read: a record that is damaged and cut short tells both.

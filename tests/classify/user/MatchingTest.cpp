@@ -24,7 +24,7 @@ CMetricImage WithNoise(CMetricImage piece, unsigned oneIn, std::mt19937& random)
 
 /// The distance, cell by cell, of the part of the image that falls into `window` of the pattern's raster.
 int NaiveDistance(const CCachePattern& pattern, const CRLEImage& image, Cvx::CPoint offset, Cvx::CRect window) {
-    const CGreyBitmap grey = pattern.Raster().ToGreyImage();
+    const CBlackCounts grey = pattern.Raster().ToGreyImage();
     const CTextArt art = ArtFromImage(image);
     int64_t agreement = 0, total = 0;
     for (int y = 0; y < grey.Height(); ++y) {
