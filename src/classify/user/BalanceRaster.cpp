@@ -32,10 +32,11 @@ CBlackCounts LimitStepTotal(CBlackCounts grey) {
         total += std::abs(2 * black - samples);
     if (total < CBalanceRaster::StepTotalLimit)
         return grey;
+    // Zero only for a raster of more cells than the limit, which only a file gives (184 by 184 cells of one sample).
+    // It is kept at one sample, every cell black or white: its steps then total more than the limit, as they did
+    // when it was read, and each row, narrower than the limit, still fits the entries.
     const auto fewerSamples = static_cast<int>(samples * (CBalanceRaster::StepTotalLimit - 1) / total);
-    // Never zero: each cell adds at most `samples` to the total, and every raster has fewer cells than the limit.
-    CVX_ASSERT(fewerSamples > 0);
-    return grey.Rescale(fewerSamples);
+    return grey.Rescale(std::max(fewerSamples, 1));
 }
 
 /// Resamples one row or column of `oldLength` cells into `newLength`, cells `step` apart in both.
@@ -111,7 +112,9 @@ CBalanceRaster::CBalanceRaster(int width, int height, int sampleCount, std::vect
 CBalanceRaster::CBalanceRaster(CBlackCounts grey) : CBalanceRaster(grey.Width(), grey.Height()) {
     grey = LimitStepTotal(std::move(grey));
     sampleCount = grey.MaxValue();
-    // The steps total less than 16 bits hold now, and so does every entry, however many samples there are.
+    // The steps total less than 16 bits hold now, or the rows are of one sample and narrower than the limit, and so
+    // every entry fits, however many samples there were.
+    CVX_ASSERT(width < StepTotalLimit);
     for (int y = 0; y < height; ++y) {
         int16_t* row = MutableRow(y);
         for (int x = 0; x < width; ++x)

@@ -55,7 +55,7 @@ public:
     /// From `height` rows of `width` + 1 entries, without the padding.
     CBalanceRaster(int width, int height, int sampleCount, std::vector<int16_t> entries);
     /// Each cell of the bitmap is the number of samples that are black there; too many are thinned out in proportion.
-    /// It must have fewer cells than `StepTotalLimit`.
+    /// Its rows must be narrower than `StepTotalLimit`.
     explicit CBalanceRaster(CBlackCounts grey);
 
     int Width() const { return width; }
@@ -72,8 +72,8 @@ public:
 
     /// From 0 for an image that agrees with every sample to 2000 for its negative. `runSum` is the entry at the end
     /// less the entry at the start, summed over the image's runs.
-    int Distance(int runSum) const {
-        return static_cast<int>((Unit - normFactor * (endBalance + 2 * int64_t{runSum})) >> UnitShift);
+    int Distance(int64_t runSum) const {
+        return static_cast<int>((Unit - normFactor * (endBalance + 2 * runSum)) >> UnitShift);
     }
 
     /// Whether every run sum lies within 16 bits. It does unless the raster was stored with heavier cells than samples
