@@ -52,6 +52,7 @@ Grapheme StickOfCase(VariantCase letterCase) {
                                                 : GraphemeStick;
 }
 
+// Ordinary text passes over strings for small capitals only, small capitals over those it cannot hold; either will do.
 bool Translates(const CGridMap& map, Grapheme grapheme, LetterView letters) {
     return map.HasTranslation(grapheme, letters, true) || map.HasTranslation(grapheme, letters, false);
 }
