@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "image/rle/RatioTable.h"
+
 namespace Draveth {
 namespace {
 
@@ -23,20 +25,79 @@ void AddRow(int16_t* row, int width, const CRun* run, int left) {
     advanceTo(width, -1);
 }
 
-CGreyBitmap LimitStepTotal(CGreyBitmap grey) {
+CBlackCounts LimitStepTotal(CBlackCounts grey) {
     const int64_t samples = grey.MaxValue();
     int64_t total = 0;
-    for (const int16_t black : grey.Cells())
+    for (const int32_t black : grey.Cells())
         total += std::abs(2 * black - samples);
     if (total < CBalanceRaster::StepTotalLimit)
         return grey;
+    // Zero only for a raster of more cells than the limit, which only a file gives (184 by 184 cells of one sample).
+    // It is kept at one sample, every cell black or white: its steps then total more than the limit, as they did
+    // when it was read, and each row, narrower than the limit, still fits the entries.
     const auto fewerSamples = static_cast<int>(samples * (CBalanceRaster::StepTotalLimit - 1) / total);
-    // Never zero: each cell adds at most `samples` to the total, and every raster has fewer cells than the limit.
-    CVX_ASSERT(fewerSamples > 0);
-    return grey.Rescale(fewerSamples);
+    return grey.Rescale(std::max(fewerSamples, 1));
+}
+
+/// Resamples one row or column of `oldLength` cells into `newLength`, cells `step` apart in both.
+void Resample(const int32_t* source, int oldLength, int32_t* target, int newLength, std::ptrdiff_t step) {
+    const int shorter = std::min(oldLength, newLength);
+    const CRatioTable table(std::max(oldLength, newLength), shorter);
+    for (int i = 0; i < shorter; ++i) {
+        if (newLength < oldLength) {
+            int64_t sum = 0;
+            for (int j = table[i]; j < table[i + 1]; ++j)
+                sum += source[j * step];
+            target[i * step] = static_cast<int32_t>(sum > 0 ? (sum + table.Span(i) - 1) / table.Span(i) : 0);
+        } else {
+            for (int j = table[i]; j < table[i + 1]; ++j)
+                target[j * step] = source[i * step];
+        }
+    }
 }
 
 }  // namespace
+
+CBlackCounts::CBlackCounts(int width, int height, int maxValue)
+    : width(width),
+      height(height),
+      maxValue(maxValue),
+      cells(static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    CVX_ASSERT(width >= 1 && height >= 1);
+}
+
+CBlackCounts CBlackCounts::Rescale(int newMaxValue) const {
+    CVX_ASSERT(maxValue >= 1 && newMaxValue >= 1);
+    CBlackCounts result(width, height, newMaxValue);
+    std::ranges::transform(cells, result.cells.begin(), [&](int64_t cell) {
+        return static_cast<int32_t>((cell * newMaxValue + (cell > 0 ? maxValue - 1 : 0)) / maxValue);
+    });
+    return result;
+}
+
+CBlackCounts CBlackCounts::Resize(int newWidth, int newHeight) const {
+    CBlackCounts wide(newWidth, height, maxValue);
+    for (int y = 0; y < height; ++y)
+        Resample(Row(y), width, wide.MutableRow(y), newWidth, 1);
+    CBlackCounts result(newWidth, newHeight, maxValue);
+    for (int x = 0; x < newWidth; ++x)
+        Resample(wide.Row(0) + x, height, result.MutableRow(0) + x, newHeight, newWidth);
+    return result;
+}
+
+CBlackCounts CBlackCounts::Mirror() const {
+    CBlackCounts result(width, height, maxValue);
+    for (int y = 0; y < height; ++y)
+        std::reverse_copy(Row(y), Row(y) + width, result.MutableRow(y));
+    return result;
+}
+
+CGreyBitmap CBlackCounts::ToGreyBitmap() const {
+    CVX_ASSERT(maxValue <= INT16_MAX);
+    CGreyBitmap grey(width, height, maxValue);
+    std::ranges::transform(cells, grey.MutableCells().begin(), [](int32_t cell) { return static_cast<int16_t>(cell); });
+    return grey;
+}
 
 CBalanceRaster::CBalanceRaster(int width, int height)
     : entries((width + 1) * height + ReadPadding), width(width), height(height) {}
@@ -48,13 +109,16 @@ CBalanceRaster::CBalanceRaster(int width, int height, int sampleCount, std::vect
     ComputeTotals();
 }
 
-CBalanceRaster::CBalanceRaster(CGreyBitmap grey) : CBalanceRaster(grey.Width(), grey.Height()) {
+CBalanceRaster::CBalanceRaster(CBlackCounts grey) : CBalanceRaster(grey.Width(), grey.Height()) {
     grey = LimitStepTotal(std::move(grey));
     sampleCount = grey.MaxValue();
+    // The steps total less than 16 bits hold now, or the rows are of one sample and narrower than the limit, and so
+    // every entry fits, however many samples there were.
+    CVX_ASSERT(width < StepTotalLimit);
     for (int y = 0; y < height; ++y) {
         int16_t* row = MutableRow(y);
         for (int x = 0; x < width; ++x)
-            row[x + 1] = static_cast<int16_t>(row[x] + 2 * grey.At(x, y) - sampleCount);
+            row[x + 1] = static_cast<int16_t>(row[x] + 2 * int64_t{grey.At(x, y)} - sampleCount);
     }
     ComputeTotals();
 }
@@ -98,18 +162,13 @@ bool CBalanceRaster::HasPossibleSteps() const {
     return true;
 }
 
-CGreyBitmap CBalanceRaster::ToGreyImage() const {
-    // The grey cells count in 16 bits. A raster of more samples, as a stored one of 40000 may be, gives its counts in
-    // proportion to 32767: a cell black in all 40000 would read as -25536 black samples, and a mirror or a conversion
-    // would build a raster of such cells that no longer adds up. What uses the grey image needs the proportions only.
-    const int greyCount = std::min(sampleCount, int{INT16_MAX});
-    CGreyBitmap grey(width, height, greyCount);
+CBlackCounts CBalanceRaster::ToGreyImage() const {
+    CBlackCounts grey(width, height, sampleCount);
     for (int y = 0; y < height; ++y) {
-        int16_t* cells = grey.MutableRow(y);
         for (int x = 0; x < width; ++x) {
             const int64_t black = (int64_t{Row(y)[x + 1]} - Row(y)[x] + sampleCount) / 2;
             CVX_ASSERT(black >= 0 && black <= sampleCount);
-            cells[x] = static_cast<int16_t>(greyCount == sampleCount ? black : black * greyCount / sampleCount);
+            grey.MutableRow(y)[x] = static_cast<int32_t>(black);
         }
     }
     return grey;

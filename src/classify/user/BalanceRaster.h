@@ -9,6 +9,37 @@
 
 namespace Draveth {
 
+/// A grey image of a raster: each cell the number of samples black in it, from 0 to the sample count. The counts are
+/// 32 bits wide, as many as a stored raster may hold, so that a mirror or a conversion changes none of them.
+class CBlackCounts {
+public:
+    CBlackCounts(int width, int height, int maxValue);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int MaxValue() const { return maxValue; }
+    std::span<const int32_t> Cells() const { return cells; }
+    const int32_t* Row(int y) const { return cells.data() + Index(0, y); }
+    int32_t* MutableRow(int y) { return cells.data() + Index(0, y); }
+    int At(int x, int y) const { return cells[Index(x, y)]; }
+
+    /// The same picture with another value for full ink; cells are rounded up, as in a grey bitmap.
+    [[nodiscard]] CBlackCounts Rescale(int newMaxValue) const;
+    /// Growing repeats cells; shrinking takes their mean, rounded up, as in a grey bitmap.
+    [[nodiscard]] CBlackCounts Resize(int newWidth, int newHeight) const;
+    [[nodiscard]] CBlackCounts Mirror() const;
+    /// The same cells in a grey bitmap, whose cells count to at most 32767.
+    CGreyBitmap ToGreyBitmap() const;
+
+private:
+    int width;
+    int height;
+    int maxValue;
+    std::vector<int32_t> cells;
+
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width) + x; }
+};
+
 /// Black-and-white samples added up. Entry x of a row is the number of black cells less the number of white ones
 /// among the row's first x cells, over all samples, so two entries tell how well a whole run agrees with them.
 class CBalanceRaster {
@@ -24,8 +55,8 @@ public:
     /// From `height` rows of `width` + 1 entries, without the padding.
     CBalanceRaster(int width, int height, int sampleCount, std::vector<int16_t> entries);
     /// Each cell of the bitmap is the number of samples that are black there; too many are thinned out in proportion.
-    /// It must have fewer cells than `StepTotalLimit`.
-    explicit CBalanceRaster(CGreyBitmap grey);
+    /// Its rows must be narrower than `StepTotalLimit`.
+    explicit CBalanceRaster(CBlackCounts grey);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -41,8 +72,8 @@ public:
 
     /// From 0 for an image that agrees with every sample to 2000 for its negative. `runSum` is the entry at the end
     /// less the entry at the start, summed over the image's runs.
-    int Distance(int runSum) const {
-        return static_cast<int>((Unit - normFactor * (endBalance + 2 * int64_t{runSum})) >> UnitShift);
+    int Distance(int64_t runSum) const {
+        return static_cast<int>((Unit - normFactor * (endBalance + 2 * runSum)) >> UnitShift);
     }
 
     /// Whether every run sum lies within 16 bits. It does unless the raster was stored with heavier cells than samples
@@ -50,8 +81,8 @@ public:
     bool HasShortSums() const { return stepTotal <= INT16_MAX; }
     /// Whether the entries can be the sum of that many samples.
     bool HasPossibleSteps() const;
-    /// Each cell the number of samples black in it, counted to at most 32767 samples.
-    CGreyBitmap ToGreyImage() const;
+    /// Each cell the number of samples black in it.
+    CBlackCounts ToGreyImage() const;
 
 private:
     static constexpr int UnitShift = 20;

@@ -71,12 +71,12 @@ void CCacheOpenBoundCompareCode::Refine(const CCachePattern& pattern, CTrial& tr
         Climb(trial.bound, 1, std::min(boundLimit, pattern.RasterWidth() + pattern.MarginX()), trial.sum, sumAtBound);
 }
 
-int CCacheOpenBoundCompareCode::SumAtShift(const CCachePattern& pattern, int shift) const {
+int64_t CCacheOpenBoundCompareCode::SumAtShift(const CCachePattern& pattern, int shift) const {
     return correlates ? pattern.InnerSteps().Correlate(pixels, shift)
                       : SumClipped(pattern, shift, pattern.RasterWidth());
 }
 
-int CCacheOpenBoundCompareCode::SumClipped(const CCachePattern& pattern, int shift, int bound) const {
+int64_t CCacheOpenBoundCompareCode::SumClipped(const CCachePattern& pattern, int shift, int bound) const {
     const int firstRow = std::max(0, -shift), endRow = std::min(size.height, pattern.RasterHeight() - shift);
     if (firstRow >= endRow)
         return 0;
@@ -85,7 +85,7 @@ int CCacheOpenBoundCompareCode::SumClipped(const CCachePattern& pattern, int shi
     const ptrdiff_t stride = raster.Stride();
     const ptrdiff_t corner = (pattern.MarginY() + shift) * stride + pattern.MarginX() + pattern.RasterWidth() - bound;
     // The runs of a row stand left to right, so those that start beyond the bound, which add nothing, end the row.
-    int sum = 0;
+    int64_t sum = 0;
     for (int y = firstRow; y < endRow; ++y) {
         const int16_t* const row = entries + (corner + y * stride);
         for (const CRowRun& run : std::span(runs.data() + rowStarts[y], runs.data() + rowStarts[y + 1])) {

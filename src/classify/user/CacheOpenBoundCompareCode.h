@@ -33,7 +33,9 @@ private:
     struct CTrial {
         int shift;
         int bound;
-        int sum;
+        /// In 64 bits: a stored pattern's margins may be far wider than its ink, 1000 columns of steps of 65535 by 40
+        /// rows, and an image as wide meets them all.
+        int64_t sum;
     };
 
     const CSampleSize size;
@@ -50,8 +52,8 @@ private:
     CTrial FindStart(const CCachePattern& pattern) const;
     void Refine(const CCachePattern& pattern, CTrial& trial) const;
     /// The sum with the bound where it starts, at the pattern's right edge.
-    int SumAtShift(const CCachePattern& pattern, int shift) const;
-    int SumClipped(const CCachePattern& pattern, int shift, int bound) const;
+    int64_t SumAtShift(const CCachePattern& pattern, int shift) const;
+    int64_t SumClipped(const CCachePattern& pattern, int shift, int bound) const;
 };
 
 }  // namespace Draveth

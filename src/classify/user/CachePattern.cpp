@@ -43,12 +43,15 @@ void RemoveSpikes(std::span<int> bound) {
         bound[y] = std::clamp(bound[y], std::min(bound[y - 1], bound[y + 1]), std::max(bound[y - 1], bound[y + 1]));
 }
 
-/// The largest size within `room` that has the proportions of width to height.
-Cvx::CSize FitInto(Cvx::CSize room, int64_t width, int64_t height) {
-    const auto atLeastOne = [](int64_t length) { return std::max(static_cast<int>(length), 1); };
+/// The largest size within `room` that has the proportions of width to height, both positive. In 128 bits: a stored
+/// raster may be 700 million rows high, which times an image height of 2147483647 times 80 passes 64 bits.
+Cvx::CSize FitInto(Cvx::CSize room, __int128 width, __int128 height) {
+    const auto roundedOrOne = [](__int128 dividend, __int128 divisor) {
+        return std::max(static_cast<int>((dividend + divisor / 2) / divisor), 1);
+    };
     if (width * room.height > height * room.width)
-        return {room.width, atLeastOne(Cvx::RoundDiv(height * room.width, width))};
-    return {atLeastOne(Cvx::RoundDiv(width * room.height, height)), room.height};
+        return {room.width, roundedOrOne(height * room.width, width)};
+    return {roundedOrOne(width * room.height, height), room.height};
 }
 
 }  // namespace
@@ -136,7 +139,7 @@ void CCachePattern::ComputeInnerSteps() const {
     for (int y = 0; y < RasterHeight(); ++y) {
         const int16_t* row = raster.Row(MarginY() + y) + MarginX();
         for (int x = 0; x < RasterWidth(); ++x)
-            innerSteps.At(x, y) = static_cast<int16_t>(row[x + 1] - row[x]);
+            innerSteps.At(x, y) = row[x + 1] - row[x];
     }
 }
 
@@ -154,9 +157,9 @@ std::vector<uint8_t> CCachePattern::DrawImage(Cvx::CSize size) const {
     constexpr int White = 255, Channels = 3;
     CVX_ASSERT(size.width > 0 && size.height > 0);
     // Width and height were shrunk each by itself, which the picture undoes.
-    const Cvx::CSize fitted = FitInto(size, int64_t{raster.Width()} * geometry.image.width * RasterHeight(),
-                                      int64_t{raster.Height()} * geometry.image.height * RasterWidth());
-    CGreyBitmap ink = raster.ToGreyImage().Rescale(White).Resize(fitted.width, fitted.height);
+    const Cvx::CSize fitted = FitInto(size, __int128{raster.Width()} * geometry.image.width * RasterHeight(),
+                                      __int128{raster.Height()} * geometry.image.height * RasterWidth());
+    CGreyBitmap ink = raster.ToGreyImage().Rescale(White).ToGreyBitmap().Resize(fitted.width, fitted.height);
     if (item.translationTable == 1)
         ink = ink.Mirror();
 

@@ -11,7 +11,7 @@ namespace {
 
 /// The sum of the products of the cells of `strips` pairs of strips, `rows` deep, each strip so many cells after the
 /// one before it in its grid.
-CVX_VECTORISED int SumOfProducts(const int16_t* own, std::ptrdiff_t ownStep, const int16_t* theirs,
+CVX_VECTORISED int SumOfProducts(const int32_t* own, std::ptrdiff_t ownStep, const int32_t* theirs,
                                  std::ptrdiff_t theirStep, int rows, int strips) {
     constexpr int Width = CCellStrips::StripWidth;
     // Two rows fill the widest vectors. A count that is plainly a multiple of them lets the compiler vectorise

@@ -7,7 +7,7 @@
 
 namespace Draveth {
 
-/// A grid of small numbers, kept as strips of eight columns that each lie in one piece from top to bottom. However two
+/// A grid of numbers, kept as strips of eight columns that each lie in one piece from top to bottom. However two
 /// grids are shifted up or down, the cells that meet are then a few long rows for the processor's vector unit.
 class CCellStrips {
 public:
@@ -20,17 +20,19 @@ public:
           stripCount(Cvx::CeilDiv(width, StripWidth)),
           height(height) {}
 
-    int16_t& At(int x, int y) { return cells[(x / StripWidth * height + y) * StripWidth + x % StripWidth]; }
+    int32_t& At(int x, int y) { return cells[(x / StripWidth * height + y) * StripWidth + x % StripWidth]; }
 
     /// The sum of the products of the cells that meet when `other` lies `shift` rows lower, left edges together.
     int Correlate(const CCellStrips& other, int shift) const;
 
 private:
-    std::vector<int16_t> cells;
+    // 32 bits: a step between two entries of a stored raster may be as large as its sample count, and 40000 samples
+    // of black after white give a step of 40000, which 16 bits would wrap.
+    std::vector<int32_t> cells;
     int stripCount = 0;
     int height = 0;
 
-    const int16_t* Strip(int index, int y) const { return cells.data() + (index * height + y) * StripWidth; }
+    const int32_t* Strip(int index, int y) const { return cells.data() + (index * height + y) * StripWidth; }
 };
 
 }  // namespace Draveth

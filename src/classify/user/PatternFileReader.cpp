@@ -52,6 +52,7 @@ Grapheme StickOfCase(VariantCase letterCase) {
                                                 : GraphemeStick;
 }
 
+// Ordinary text passes over strings for small capitals only, small capitals over those it cannot hold; either will do.
 bool Translates(const CGridMap& map, Grapheme grapheme, LetterView letters) {
     return map.HasTranslation(grapheme, letters, true) || map.HasTranslation(grapheme, letters, false);
 }
@@ -69,11 +70,6 @@ Grapheme FindUserGrapheme(const CGridMap& map, LetterView letters) {
 bool HasRoomForSample(int64_t fullWidth, int64_t fullHeight) {
     constexpr int64_t Limit = CBalanceRaster::StepTotalLimit;
     return fullWidth < Limit && fullHeight < Limit && (fullWidth + 1) * fullHeight < Limit;
-}
-
-bool HasRoomForSample(const CPatternGeometry& geometry) {
-    return HasRoomForSample(geometry.scaled.width + 2 * int64_t{geometry.marginX},
-                            geometry.scaled.height + 2 * int64_t{geometry.marginY});
 }
 
 }  // namespace
@@ -188,12 +184,14 @@ CBalanceRaster CPatternFileReader::ReadRaster(const CPatternGeometry& geometry, 
 // Brings a pattern that was stored under other size limits to the present ones.
 bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRaster& raster) {
     const CSampleSize stored = geometry.scaled, wanted = geometry.image.Scaled();
-    // A raster with too many cells to take even one sample was written by no engine of ours, and it is dropped as
-    // damaged: its grey image could not be thinned out to fit the raster again, which a change of translation table
-    // asks for, and converted, its margins would be allocated at the size that their stored ratio gives (a stored
-    // width of 1 with a margin of 5000 makes one of 400000 columns).
+    // Kept at its sizes, a raster of any cell count is kept: it takes no more memory than the file gave it. Only a row
+    // of 32767 cells or more is damage, because a change of translation table rebuilds the rows mirrored, and a row
+    // of 60000 cells of one sample, white in its first 20000 and black in the rest, runs from -20000 to 20000 but,
+    // mirrored, climbs to 40000, beyond the entries' 16 bits. Narrower rows always fit again.
     if (wanted.width == stored.width && wanted.height == stored.height)
-        return CheckIntact(HasRoomForSample(geometry));
+        return CheckIntact(geometry.FullWidth() < CBalanceRaster::StepTotalLimit);
+    // Converted, its margins would be allocated at the size that their stored ratio gives (a stored width of 1 with a
+    // margin of 5000 makes one of 400000 columns), so the new raster must have room for a sample.
     if (IsFirstTime(Trouble::OtherGeometry) &&
         Cvx::MessageBox(HasIncompatibleFormat.Text(), MessageButtons::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok)
         Cvx::ThrowUserException();

@@ -25,11 +25,11 @@ struct CRowRun {
 inline constexpr int HopelessDistance = 440;
 
 /// Steps `position` towards `limit` while that raises `best`, a value of `sumAt`. True when it moved.
-template <class SumAt>
-bool Climb(int& position, int step, int limit, int& best, SumAt sumAt) {
+template <class Sum, class SumAt>
+bool Climb(int& position, int step, int limit, Sum& best, SumAt sumAt) {
     const int start = position;
     for (; position != limit; position += step) {
-        const int sum = sumAt(position + step);
+        const Sum sum = sumAt(position + step);
         if (sum <= best)
             break;
         best = sum;

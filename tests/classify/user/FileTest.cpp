@@ -25,6 +25,8 @@ struct CRecord {
     int rasterWidth = 4;
     int rasterHeight = 4;
     int margin = 3;
+    /// When set, the margin above and below; `margin` is then the one left and right.
+    std::optional<int> marginY;
     int samples = 1;
     int step = -1;
     /// The cells are then black in every sample and white in every sample by turns, from black in each row.
@@ -41,6 +43,7 @@ Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vec
     if (subVersion >= 4)
         file.WriteString("banner");
     for (const CRecord& record : records) {
+        const int marginY = record.marginY.value_or(record.margin);
         file.Write<int16_t>(record.grapheme);
         if (record.grapheme == 0 || subVersion >= 3) {
             file.Write<uint8_t>(static_cast<uint8_t>(record.letters.size()));
@@ -48,15 +51,15 @@ Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vec
         }
         file.WriteArray<int32_t>(record.itemWords);
         file.WriteArray<int32_t>(std::array{record.imageWidth, record.imageHeight, record.base, record.rasterWidth,
-                                            record.rasterHeight, record.base, record.margin, record.margin,
-                                            record.samples, record.score});
-        const int width = record.rasterWidth + 2 * record.margin, height = record.rasterHeight + 2 * record.margin;
+                                            record.rasterHeight, record.base, record.margin, marginY, record.samples,
+                                            record.score});
+        const int width = record.rasterWidth + 2 * record.margin, height = record.rasterHeight + 2 * marginY;
         for (int y = 0; y < height; ++y) {
             int entry = record.alternates ? -(record.samples / 2) : 0;
             file.Write<int16_t>(static_cast<int16_t>(entry));
             for (int x = 0; x < width; ++x) {
                 const bool isInside =
-                    x >= record.margin && x < width - record.margin && y >= record.margin && y < height - record.margin;
+                    x >= record.margin && x < width - record.margin && y >= marginY && y < height - marginY;
                 if (record.alternates)
                     entry += x % 2 == 0 ? record.samples : -record.samples;
                 else
@@ -178,7 +181,9 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
                                {.margin = 0},
                                {.samples = 0},
                                {.score = -1},
-                               {.step = 2}};
+                               {.step = 2},
+                               // Rows of 32768 cells, which a mirror could not rebuild in 16 bits.
+                               {.margin = 16382, .marginY = 3}};
     for (const CRecord& record : damaged) {
         Load(FileOf(5, {record, {"e"_grapheme}, record}));
         EXPECT_EQ(NamesOf(cache), "e");
@@ -240,11 +245,11 @@ TEST_F(UserPatternFile, KeepsSizesAndSampleCountsBeyondAnyPages) {
     ASSERT_GE(stored.size(), recordBytes);
     EXPECT_TRUE(std::equal(file.end() - recordBytes, file.end(), stored.end() - recordBytes));
 
-    // Its grey cells count to 32767: the first, black in all 40000 samples, is black in all 32767.
+    // Its grey cells count all samples: the first is black in all 40000.
     const CCachePattern& manySamples = cache.Patterns()[3];
-    const CGreyBitmap grey = manySamples.Raster().ToGreyImage();
-    EXPECT_EQ(grey.MaxValue(), INT16_MAX);
-    EXPECT_EQ(grey.At(0, 0), INT16_MAX);
+    const CBlackCounts grey = manySamples.Raster().ToGreyImage();
+    EXPECT_EQ(grey.MaxValue(), 40000);
+    EXPECT_EQ(grey.At(0, 0), 40000);
     EXPECT_EQ(grey.At(1, 0), 0);
 
     const CMetricImage piece = Block(4, 4);
@@ -264,11 +269,69 @@ TEST_F(UserPatternFile, KeepsSizesAndSampleCountsBeyondAnyPages) {
     cache.ChangePattern(manySamples, item);
     const CCachePattern* mirrored = cache.FindPattern(manySamples.Serial());
     ASSERT_NE(mirrored, nullptr);
-    const CGreyBitmap mirror = mirrored->Raster().ToGreyImage();
+    const CBlackCounts mirror = mirrored->Raster().ToGreyImage();
     ASSERT_GT(mirror.MaxValue(), 0);
     for (int y = 0; y < mirror.Height(); ++y)
         for (int x = 0; x < mirror.Width(); ++x)
             ASSERT_EQ(mirror.At(x, y), (mirror.Width() - 1 - x) % 2 == 0 ? mirror.MaxValue() : 0) << x << "," << y;
+}
+
+// A stored record of 40000 samples, each cell black in half of them, is the same record when it is mirrored or brought
+// to other sizes: its count and its steps, which are written back, do not change.
+TEST_F(UserPatternFile, MirrorsAndConvertsManySamplesWithoutChangingTheirCounts) {
+    const CRecord halfBlack{.samples = 40000, .step = 0};
+    CRecord larger = halfBlack;
+    larger.imageWidth = larger.imageHeight = 8;
+    Load(FileOf(5, {halfBlack, larger}));
+    ASSERT_EQ(cache.PatternCount(), 2);
+    const CCachePattern& stored = cache.Patterns()[0];
+    CTrainingItem item = stored.Item();
+    item.translationTable = 1;
+    cache.ChangePattern(stored, item);
+    for (const CCachePattern& pattern : cache.Patterns()) {
+        EXPECT_EQ(pattern.Raster().SampleCount(), 40000);
+        EXPECT_TRUE(std::ranges::all_of(pattern.Raster().Entries(), [](int16_t entry) { return entry == 0; }));
+    }
+    EXPECT_EQ(cache.Patterns()[1].RasterWidth(), 8);
+    EXPECT_EQ(cache.Patterns()[0].Item().translationTable, 1);
+}
+
+// A raster kept at its sizes may have more cells than a sample can be added to: 184 by 184 cells here. It is kept as
+// it was stored, compared, drawn and mirrored, and mirrored back it is as it was.
+TEST_F(UserPatternFile, KeepsRastersOfMoreCellsThanASampleCanBeAddedTo) {
+    const CRecord wideMargins{.margin = 90};
+    CRecord inked = wideMargins;
+    inked.inkedInside = true;
+    const Bytes file = FileOf(5, {wideMargins, inked});
+    Load(file);
+    ASSERT_EQ(cache.PatternCount(), 2);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(cache.IsModified() || cache.HasLostRecords());
+    const size_t recordBytes = file.size() - FileOf(5, {}).size() + 8;
+    const Bytes stored = Stored(cache);
+    ASSERT_GE(stored.size(), recordBytes);
+    EXPECT_TRUE(std::equal(file.end() - recordBytes, file.end(), stored.end() - recordBytes));
+    EXPECT_GE(std::ssize(cache.Patterns()[1].Raster().Entries()), CBalanceRaster::StepTotalLimit);
+
+    const CMetricImage piece = Block(4, 4);
+    EXPECT_EQ(BestReading(cache, piece).grapheme, "a"_grapheme);
+    CRecVariantList list;
+    cache.RecognizeOpenBound(piece, list, ValidGraphemes(), 0);
+    EXPECT_EQ(list.Count(), 1);
+    for (const CCachePattern& pattern : cache.Patterns())
+        pattern.DrawImage({16, 16});
+
+    const CCachePattern& pattern = cache.Patterns()[1];
+    const std::vector<int16_t> before(pattern.Raster().Entries().begin(), pattern.Raster().Entries().end());
+    CTrainingItem item = pattern.Item();
+    for (const int table : {1, 0}) {
+        item.translationTable = table;
+        cache.ChangePattern(pattern, item);
+    }
+    const CCachePattern* back = cache.FindPattern(pattern.Serial());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Raster().SampleCount(), 1);
+    EXPECT_TRUE(std::ranges::equal(back->Raster().Entries(), before));
 }
 
 // The sizes are checked before the raster is read: a record that is damaged and cut short tells both.

@@ -24,7 +24,7 @@ CMetricImage WithNoise(CMetricImage piece, unsigned oneIn, std::mt19937& random)
 
 /// The distance, cell by cell, of the part of the image that falls into `window` of the pattern's raster.
 int NaiveDistance(const CCachePattern& pattern, const CRLEImage& image, Cvx::CPoint offset, Cvx::CRect window) {
-    const CGreyBitmap grey = pattern.Raster().ToGreyImage();
+    const CBlackCounts grey = pattern.Raster().ToGreyImage();
     const CTextArt art = ArtFromImage(image);
     int64_t agreement = 0, total = 0;
     for (int y = 0; y < grey.Height(); ++y) {
@@ -171,6 +171,33 @@ TEST(UserPatternMatch, RunSumsAtTheEndOfSixteenBitsStayExact) {
     }
     EXPECT_EQ(plain[0].distance, 0);
     EXPECT_EQ(plain[1].distance, 1999);
+}
+
+// A stored raster of 40000 samples may step by 40000 between two cells, beyond 16 bits: the fast open-bound sums
+// must still give what the runs give.
+TEST(UserPatternMatch, OpenBoundStepsBeyondSixteenBitsStayExact) {
+    const Cvx::CScopeExit reset(&Cvx::ResetSettings);
+    const CPatternGeometry geometry{.image = {4, 4, 4}, .scaled = {4, 4, 4}, .marginX = 3, .marginY = 3};
+    const int stride = geometry.FullWidth() + 1;
+    std::vector<int16_t> entries(static_cast<size_t>(stride * geometry.FullHeight()));
+    for (int y = geometry.marginY; y < geometry.marginY + geometry.scaled.height; ++y) {
+        int16_t* row = entries.data() + y * stride + geometry.marginX;
+        row[1] = -20000;
+        row[2] = 20000;
+    }
+    CTrainingItem item;
+    item.grapheme = GraphemeByNameA("a");
+    const CCachePattern pattern(1, item, VariantCase::Small, geometry,
+                                CBalanceRaster(geometry.FullWidth(), geometry.FullHeight(), 40000, entries), 100);
+    ASSERT_TRUE(pattern.IsUnscaled());
+    const CMetricImage block = Block(2, 4);
+    const CPlacement fast = CCacheOpenBoundCompareCode(block).Distance(pattern);
+    Cvx::OverrideSetting("Draveth\\Cache\\CacheUseOpenBoundCompiledCode=0");
+    const CPlacement plain = CCacheOpenBoundCompareCode(block).Distance(pattern);
+    EXPECT_EQ(plain.distance, 500);
+    EXPECT_EQ(plain.offset, (Cvx::CPoint{3, 0}));
+    EXPECT_EQ(fast.distance, plain.distance);
+    EXPECT_EQ(fast.offset, plain.offset);
 }
 
 TEST(UserPatternMatch, ReadsTaughtLettersAndNoisyCopiesButNoOthers) {
