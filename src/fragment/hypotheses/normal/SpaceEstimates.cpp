@@ -93,8 +93,7 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
 void ReestimateSpaceLimits(CLineFragment& fragment) {
     const CLineTypeFlags type = fragment.LineKinds();
     const bool isGothic = type.Has(LineType::Gothic);
-    if (type.Has(LineType::Monospace) || (type.HasAny(SpecialPrintTypes) && !isGothic) ||
-        fragment.BestPath().size() < 2)
+    if (type.Has(LineType::Monospace) || (type.HasAny(SpecialPrintTypes) && !isGothic))
         return;
 
     CWidths whiteWidths;
