@@ -141,8 +141,9 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     state.flags.Set(StateFlag::SmallCapitals, word.Best().IsSmallCapitals());
-    // Reading taken: what the word's model forbids here is read from the recognition flags of the analyser that owns
-    // the model, the same no-heights flag that leaves the height candidates empty and the same fast-or-Gothic flag.
+    // A word model keeps no flag word of its own: the flags it answers for are the recognition flags of the analyser
+    // that owns it, which the model holds for that reading among others, so the no-heights and fast-or-Gothic bits
+    // of those flags are what forbid the two steps here.
     if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
     if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))

@@ -110,8 +110,8 @@ bool CSecondPassSplitter::IsUnwantedPiece(const CImageRecognizer& piece) const {
 CSecondPassSplitter::CPieceEnd CSecondPassSplitter::EndOf(const CImageRecognizer& piece) const {
     const CImageSplitter& target = piece.To();
     const bool windsThroughWhite = !target.CrossesInk() && target.WhiteWidth() < 0;
-    // Read as (h + 2) / 5 truncated, which is h / 5 to the nearest already: rounding it again would add the 2 twice.
-    return {target.LeftEdge(), target.RightEdge(), target.CrossesInk(), windsThroughWhite ? (LineHeight() + 2) / 5 : 0};
+    return {target.LeftEdge(), target.RightEdge(), target.CrossesInk(),
+            windsThroughWhite ? Cvx::RoundDiv(LineHeight() + 2, 5) : 0};
 }
 
 int CSecondPassSplitter::InkCutTolerance() const {

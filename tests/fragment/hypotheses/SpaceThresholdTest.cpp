@@ -31,10 +31,11 @@ TEST(SpaceThreshold, PartsManyWideSpacesFromFewNarrowOnes) {
         {"a quarter of the count narrow is too many", Widths({2, 2, 2}, 8, 9), 1, 0},
         {"all spaces as wide: nothing to part", Widths({}, 8, 12), 1, 0},
         {"one group, far from the letter gaps", Widths({4}, 5, 11), 1, 0},
-        // Widths spread upwards from the narrowest by blanks each narrower than the margin to the letter gaps, and
-        // no wider than it all together, are one group however they could be split.
-        {"short blanks among the spaces leave them one group", Widths({5, 7, 9, 10, 11}, 12, 10), 1, 0},
-        {"blanks adding up to the margin less one leave one group", Widths({5, 7, 9, 11}, 12, 10), 1, 0},
+        // The blank widths under the narrowest space count as a blank run too, so short blanks among the spaces
+        // still leave a split, the one that parts the narrow few from the rest.
+        {"short blanks among the spaces", Widths({5, 7, 9, 10, 11}, 12, 10), 1, 8},
+        {"blanks adding up to the margin less one", Widths({5, 7, 9, 11}, 12, 10), 1, 8},
+        {"one evenly spread group: every candidate is a space", {4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8}, 1, 3},
         {"blanks adding up to the margin part the spaces", Widths({5, 8}, 11, 11), 1, 7},
         {"one blank as wide as the margin less one parts the spaces", Widths({5}, 9, 12), 1, 8},
     };

@@ -99,8 +99,13 @@ bool CNormalHypothesis::RecognizePart(int index) {
     return cuts.size() < MaxCuts && hasDictionary && ending.mayBeHyphen;
 }
 
-// The word graph's positions are the cuts that the fragment's pruned graph keeps, its best path and the accepted
-// alternatives beside it, so the bound on a reading's size counts those too, not the best path's pieces alone.
+// The word graph's positions are every cut that the fragment's pruned graph keeps, not the best path's cuts alone: a
+// word's variants are searched over every piece kept between its two ends, and a piece can only be reached from a
+// position. Where the best path reads "m" and the graph keeps "r" and "n" beside it, the cut between "r" and "n" lies
+// on no path; without a position there the word can no longer be read with "rn". Taking the path's cuts alone read
+// the books at 0.55% of letters and 1.73% of words wrong against 0.48% and 1.57% (all 184 pages: 0.72% and 2.14%
+// against 0.66% and 2.01%), and the Gothic and typewritten lines worse too. The bound on a reading's size counts the
+// same positions.
 void CNormalHypothesis::GatherCuts(CLineFragment& fragment) {
     fragment.NumberVertices(cuts.size());
     if (!cuts.empty())

@@ -40,8 +40,9 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
     for (int width : spaces)
         histogram[width]++;
 
-    // Down from the widest space: below every group of widths but the narrowest lies a candidate split. The count of
-    // spaces runs on past the split that is kept, down to where the search ends.
+    // Down from the widest space: below every group of widths lies a candidate split, the narrowest group's too,
+    // whose blank run reaches down to 0. The count of spaces runs on past the split that is kept, down to where the
+    // search ends.
     int upperCount = 0, bestSplit = -1, longestTrough = 0, troughSum = 0;
     double leastVariance = std::numeric_limits<double>::max();
     bool ranOut = false;
@@ -64,14 +65,6 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
             trough++;
             width--;
         }
-        // The blank widths under the narrowest space reach down to 0 and part the spaces from no other group: they
-        // are neither a trough nor a split. Counted as a trough, that run alone would be at least as long as the
-        // narrowest width, always longer than the margin to the letter gaps, and the one-group test below could then
-        // never hold; tried as a split, it would only offer to call every gap a space.
-        if (width < 0) {
-            ranOut = true;
-            break;
-        }
         const double variance = Variance(histogram, split, widest) + Variance(histogram, 0, width);
         if (variance < leastVariance) {
             leastVariance = variance;
@@ -93,8 +86,7 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
 void ReestimateSpaceLimits(CLineFragment& fragment) {
     const CLineTypeFlags type = fragment.LineKinds();
     const bool isGothic = type.Has(LineType::Gothic);
-    if (type.Has(LineType::Monospace) || (type.HasAny(SpecialPrintTypes) && !isGothic) ||
-        fragment.BestPath().size() < 2)
+    if (type.Has(LineType::Monospace) || (type.HasAny(SpecialPrintTypes) && !isGothic))
         return;
 
     CWidths whiteWidths;

@@ -245,8 +245,14 @@ void CWordSplitter::OnArcAccepted(CGLDArc& arc) {
 int CWordSplitter::ProcessArcs() {
     int accepted = CGLDVertex::ProcessArcs();
     for (CContextFragment& word : Arcs<CContextFragment>()) {
-        if (word.flags.Has(WordArcFlag::Recognized) || !IsExtraPosition(word.endPosition) || !AcceptArc(word))
+        if (word.flags.Has(WordArcFlag::Recognized) || !IsExtraPosition(word.endPosition))
             continue;
+        // The base pass has judged the arc already; it is judged afresh here.
+        word.Reopen();
+        if (!AcceptArc(word)) {
+            word.Reject();
+            continue;
+        }
         MarkAccepted(word);
         word.End().EnsureState(VertexState::Completed);
         OnArcAccepted(word);
