@@ -29,7 +29,7 @@ CBlackCounts LimitStepTotal(CBlackCounts grey) {
     const int64_t samples = grey.MaxValue();
     int64_t total = 0;
     for (const int32_t black : grey.Cells())
-        total += std::abs(2 * black - samples);
+        total += std::abs(2 * int64_t{black} - samples);  // a stored count may reach 2147483647
     if (total < CBalanceRaster::StepTotalLimit)
         return grey;
     // Zero only for a raster of more cells than the limit, which only a file gives (184 by 184 cells of one sample).

@@ -170,6 +170,8 @@ bool CPatternFileReader::CheckGeometry(const CPatternGeometry& geometry, int sam
                   geometry.marginY >= 0);
     const int64_t width = geometry.scaled.width + 2 * int64_t{geometry.marginX};
     const int64_t height = geometry.scaled.height + 2 * int64_t{geometry.marginY};
+    // A raster's cells are counted in 32 bits: one of 2^31 cells or more (46,341 by 46,341, gigabytes of the file
+    // alone) cannot be held, and its record is read as the damaged end of the file.
     archive.Check(width < INT32_MAX / height);
     return CheckIntact(geometry.image.width >= geometry.scaled.width &&
                        geometry.image.height >= geometry.scaled.height && geometry.marginX >= 1 &&
