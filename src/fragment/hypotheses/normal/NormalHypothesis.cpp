@@ -100,11 +100,12 @@ bool CNormalHypothesis::RecognizePart(int index) {
     if (hasDictionary && index == PartCount() - 1 && part.endsLine && !part.flowEnd)
         liveState.flags.Set(StateFlag::NoCarryAtEnd, !ending.strongHyphen || ending.dash);
 
-    if (fragment.BestPath().empty())
-        return false;
+    const bool hasPath = !fragment.BestPath().empty();
+    if (hasPath)
+        GatherCuts(fragment);
+    // The limits are re-estimated once the pieces are gathered, and for a fragment without a path as well.
     ReestimateSpaceLimits(fragment);
-    GatherCuts(fragment);
-    return cuts.size() < MaxCuts && hasDictionary && ending.mayBeHyphen;
+    return hasPath && cuts.size() < MaxCuts && hasDictionary && ending.mayBeHyphen;
 }
 
 // The word graph's positions are every cut that the fragment's pruned graph keeps, not the best path's cuts alone: a
