@@ -77,9 +77,10 @@ void TrackWordSize(CWordSize& size, const CContextFragment& word) {
     size.words++;
 }
 
-// The model's value is the weight that the accepting model gave the word, and the word's weight is the recognition
-// weight of its best variant: the sum of its letters' shortfalls below a full reading, so 0 for a word whose every
-// letter read at the full weight and below 0 for any other. The test of a well-read line counts these words.
+// The model's value is the weight that the accepting model gave the word, counted on its own, so the word's weight
+// beside it is the best variant's own, its recognition weight: the sum of its letters' shortfalls below a full reading,
+// 0 for a word whose every letter read at the full weight and below 0 for others. The test of a well-read line counts
+// the words without weight.
 void CountWord(CRecognitionState& state, const CContextFragment& word) {
     const CContextVariant& best = word.Best();
     CWordStatistics& words = state.words;
@@ -89,9 +90,9 @@ void CountWord(CRecognitionState& state, const CContextFragment& word) {
     words.weightSum += weight;
     words.largestWeight = std::max(words.largestWeight, weight);
     words.zeroWeightCount += weight == 0;
-    // The streak and the run go by the variant's first-choice mark (in the flag byte of how its path was found, not
-    // the dictionary's mark in the next byte): the same flag the word graph tests before it lets a word run on into
-    // another fragment.
+    // Reading taken: the streak and the run go by the variant's first-choice mark (in the flag byte of how its path was
+    // found, not the dictionary's mark in the next byte): the same flag the word graph tests before it lets a word run
+    // on into another fragment.
     const bool firstChoice = best.flags.Has(VariantFlag::FirstChoice);
     words.firstChoiceStreak = std::clamp(words.firstChoiceStreak + (firstChoice ? 1 : -1), 0, MaxStreak);
     words.emptyRun = weight == 0 && !firstChoice ? words.emptyRun + 1 : 0;
