@@ -51,6 +51,8 @@ void TrackLanguage(CRecognitionState& state, const CModel& model) {
 
 /// The number height follows the words kept in case their digits are as low as small letters. The words of a number
 /// model read at that height are counted beside them, for the comparator, which weighs old-style figures by both.
+// Reading taken: the number words are those of the variant kept for low digits (the number mark of its second flag
+// byte), and the height's "streak counters" are these two, both cleared when the height is taken afresh.
 void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     if (word.Best().flags.Has(VariantFlag::DigitAlternative)) {
@@ -66,6 +68,7 @@ void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
 }
 
 /// The letter height of dictionary words is followed the same way, with its own streak.
+// Reading taken: a model that uses a dictionary's language object is one of the dictionary word models, the word class.
 void TrackWordSize(CWordSize& size, const CContextFragment& word) {
     if (!word.Best().model->IsOfModelClass(ModelClass::Word))
         return;
@@ -74,24 +77,25 @@ void TrackWordSize(CWordSize& size, const CContextFragment& word) {
     size.words++;
 }
 
-// What the model counts for a word is how many paths its processors walked for it, and the weight of the best variant
-// is its errors, the rank of its path in the walk: 0 when the walk found it first. The test of a well-read line takes
-// them on that scale, with no word more than four errors out and most words with none; recognition weights, near 50
-// for any good word, would never pass it.
+// The model's value is the weight that the accepting model gave the word, counted on its own, so the word's weight
+// beside it is the best variant's own, its recognition weight: the sum of its letters' shortfalls below a full reading,
+// 0 for a word whose every letter read at the full weight and below 0 for others. The test of a well-read line counts
+// the words without weight.
 void CountWord(CRecognitionState& state, const CContextFragment& word) {
     const CContextVariant& best = word.Best();
     CWordStatistics& words = state.words;
+    const int weight = best.recognitionWeight;
     words.count++;
-    words.modelValueSum += word.generatedPaths;
-    words.weightSum += best.errorCount;
-    words.largestWeight = std::max(words.largestWeight, best.errorCount);
-    words.zeroWeightCount += best.errorCount == 0;
-    // The streak and the run go by the variant's first-choice mark (in the flag byte of how its path was found, not
-    // the dictionary's mark in the next byte): the same flag the word graph tests before it lets a word run on into
-    // another fragment. The state's streak keeps its older name.
+    words.modelValueSum += best.modelWeight;
+    words.weightSum += weight;
+    words.largestWeight = std::max(words.largestWeight, weight);
+    words.zeroWeightCount += weight == 0;
+    // Reading taken: the streak and the run go by the variant's first-choice mark (in the flag byte of how its path was
+    // found, not the dictionary's mark in the next byte): the same flag the word graph tests before it lets a word run
+    // on into another fragment.
     const bool firstChoice = best.flags.Has(VariantFlag::FirstChoice);
     words.firstChoiceStreak = std::clamp(words.firstChoiceStreak + (firstChoice ? 1 : -1), 0, MaxStreak);
-    words.emptyRun = best.errorCount == 0 && !firstChoice ? words.emptyRun + 1 : 0;
+    words.emptyRun = weight == 0 && !firstChoice ? words.emptyRun + 1 : 0;
     for (int i : best.StepStarts()) {
         words.pieceCount++;
         words.variantCount += static_cast<int>(best[i].arc->result.end() - best[i].arc->result.begin());

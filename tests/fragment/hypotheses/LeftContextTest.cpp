@@ -108,6 +108,32 @@ TEST_F(LeftContextTest, AWordOfUnknownHeightStartsANewSizeStreak) {
     }
 }
 
+// The line's word statistics count the weight that the model gave each word and the recognition weight of its best
+// variant, not how far down its path was found: a word read at full weight is one without weight whatever its rank.
+TEST_F(LeftContextTest, TheWordStatisticsCountTheRecognitionAndModelWeights) {
+    analizer.CreateProcessors();
+    CHandBuiltWord word(analizer, "x");
+    CContextVariant& best = word.Recognize();
+    best.model = &model;
+    struct Case {
+        int recognitionWeight, modelWeight, errorCount;
+        int weightSum, largestWeight, zeroWeightWords;
+    };
+    for (const Case& c : {Case{0, 7, 3, 0, 0, 2}, Case{-6, 7, 0, -6, 0, 1}, Case{-6, -2, 1, -6, 0, 1}}) {
+        best.recognitionWeight = c.recognitionWeight;
+        best.modelWeight = c.modelWeight;
+        best.errorCount = c.errorCount;
+        CRecognitionState state;
+        state.words = {.count = 4, .modelValueSum = 10, .weightSum = 0, .largestWeight = 0, .zeroWeightCount = 1};
+        UpdateStateFromWord(state, word.Word());
+        EXPECT_EQ(state.words.count, 5);
+        EXPECT_EQ(state.words.modelValueSum, 10 + c.modelWeight) << c.recognitionWeight;
+        EXPECT_EQ(state.words.weightSum, c.weightSum) << c.recognitionWeight;
+        EXPECT_EQ(state.words.largestWeight, c.largestWeight) << c.recognitionWeight;
+        EXPECT_EQ(state.words.zeroWeightCount, c.zeroWeightWords) << c.recognitionWeight;
+    }
+}
+
 // Only the words kept in case their digits are as low as small letters move the number height. A word of a number
 // model without that mark is counted when it was read at that height and leaves the height alone when it was not.
 TEST_F(LeftContextTest, TheNumberHeightFollowsOnlyWordsKeptForLowDigits) {

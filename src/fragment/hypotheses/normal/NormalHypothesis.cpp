@@ -9,6 +9,7 @@
 #include "fragment/hypotheses/normal/WordSplitter.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Draveth {
 namespace {
@@ -21,16 +22,23 @@ bool IsSureCarry(const CFragmentEnding& ending) {
 }
 
 bool MixesTaughtStyles(const CContextFragment* word) {
-    bool hasItalic = false, hasUpright = false;
-    for (const CContextLetter& letter : word->Best().Letters()) {
-        const CRecVariant& reading = letter.Reading();
-        if (reading.flags.HasAny({RVF_Cache, RVF_Taught}))
-            ((reading.style & RVS_Italic) != 0 ? hasItalic : hasUpright) = true;
-    }
-    return hasItalic && hasUpright;
+    std::vector<const CRecVariant*> readings;
+    for (const CContextLetter& letter : word->Best().Letters())
+        readings.push_back(&letter.Reading());
+    return MixesItalicReadings(readings);
 }
 
 }  // namespace
+
+// A reading without the user patterns' block or the taught mark has no style of its own, so it counts as upright.
+bool MixesItalicReadings(std::span<const CRecVariant* const> readings) {
+    const auto isItalic = [](const CRecVariant* reading) {
+        return reading->flags.HasAny({RVF_Cache, RVF_Taught}) && (reading->style & RVS_Italic) != 0;
+    };
+    return !readings.empty() && std::ranges::any_of(readings.subspan(1), [&](const CRecVariant* reading) {
+        return isItalic(reading) != isItalic(readings.front());
+    });
+}
 
 CNormalHypothesis::CNormalHypothesis(FragmentFlags mode, const CRecognitionState& state, CParts parts,
                                      const CNormalHypothesis* previous)
@@ -92,11 +100,12 @@ bool CNormalHypothesis::RecognizePart(int index) {
     if (hasDictionary && index == PartCount() - 1 && part.endsLine && !part.flowEnd)
         liveState.flags.Set(StateFlag::NoCarryAtEnd, !ending.strongHyphen || ending.dash);
 
-    if (fragment.BestPath().empty())
-        return false;
+    const bool hasPath = !fragment.BestPath().empty();
+    if (hasPath)
+        GatherCuts(fragment);
+    // The limits are re-estimated once the pieces are gathered, and for a fragment without a path as well.
     ReestimateSpaceLimits(fragment);
-    GatherCuts(fragment);
-    return cuts.size() < MaxCuts && hasDictionary && ending.mayBeHyphen;
+    return hasPath && cuts.size() < MaxCuts && hasDictionary && ending.mayBeHyphen;
 }
 
 // The word graph's positions are every cut that the fragment's pruned graph keeps, not the best path's cuts alone: a

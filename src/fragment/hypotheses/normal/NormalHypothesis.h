@@ -4,7 +4,15 @@
 #include "fragment/LineFragment.h"
 #include "fragment/hypotheses/FragmentHypothesis.h"
 
+#include <span>
+
 namespace Draveth {
+
+struct CRecVariant;
+
+/// Whether some of the readings are italic by the user patterns or the user's teaching and others are not; the first
+/// sets which is which.
+bool MixesItalicReadings(std::span<const CRecVariant* const> readings);
 
 /// The plain reading of a fragment. Each part is divided into characters; over the cuts of all of them a graph of
 /// candidate words is walked, and cut down to the one path that is the reading. Every other hypothesis ends in these.

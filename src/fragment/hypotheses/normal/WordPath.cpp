@@ -67,6 +67,7 @@ CWords ChainOfClearSpaces(const CWordVertex& first) {
 /// Takes back a space that, between the letters as they were finally read, is no wider than a gap within a word.
 void GlueIfTight(CContextFragment& word, const CContextFragment& next) {
     const CContextLetter &left = word.Best().Letters().back(), &right = next.Best()[0];
+    // Reading taken for the record of the last letter: its piece's own record, whose first flag marks a drop capital.
     if (left.piece->flags.Has(LetterPieceFlag::DropCapital) || !left.arc->HasImage() || !right.arc->HasImage())
         return;
     const CLineFragment& fragment = next.Fragment();
@@ -89,8 +90,9 @@ CWords ChooseWords(const CWordSplitter& first) {
         return words;
     // Walked again from the first vertex, whose words are all read and compared as before, the best words stand.
     // Reading taken where the steps disagree: the harvest wants one arc at every vertex of the path, which clearing
-    // the first vertex alone would not leave, so the whole best chain is kept, its rivals dropped and its spaces
-    // checked as on the other ways out.
+    // the first vertex alone would not leave, so the whole best chain is kept and its rivals dropped. Reading taken
+    // for "cut in the same way": the same cut at a later part, without the spacing check, which is asked for only on
+    // the path kept for its slant conflicts; the word corrections below look at these spaces as at any others.
     return best;
 }
 

@@ -206,8 +206,8 @@ bool CWordSplitter::MayPrecedeChain(const CContextFragment& word) const {
     const CWordSplitter& target = EndOf(word);
     const CContextVariant& reading = word.Best();
     const CLineFragment& fragment = target.Cut().Fragment();
-    // A word that runs on into another fragment is taken only as its pieces read first: the flag is the variant's
-    // first-choice mark, in the flag byte of how its path was found, not the dictionary's mark in the next byte.
+    // A word that runs on into another fragment is taken only as its pieces read first. Reading taken: the flag is the
+    // variant's first-choice mark, in the flag byte of how its path was found, not the dictionary's mark in the next.
     if (&fragment != &Cut().Fragment() && !target.wordFlags.Has(StartsLaterPart) &&
         !reading.flags.Has(VariantFlag::FirstChoice))
         return false;
