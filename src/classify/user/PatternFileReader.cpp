@@ -189,7 +189,8 @@ bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRas
     // Kept at its sizes, a raster of any cell count is kept: it takes no more memory than the file gave it. Only a row
     // of 32767 cells or more is damage, because a change of translation table rebuilds the rows mirrored, and a row
     // of 60000 cells of one sample, white in its first 20000 and black in the rest, runs from -20000 to 20000 but,
-    // mirrored, climbs to 40000, beyond the entries' 16 bits. Narrower rows always fit again.
+    // mirrored, climbs to 40000, beyond the entries' 16 bits. Narrower rows are rebuilt within them, with the cells
+    // counted out of fewer samples where need be.
     if (wanted.width == stored.width && wanted.height == stored.height)
         return CheckIntact(geometry.FullWidth() < CBalanceRaster::StepTotalLimit);
     // Converted, its margins would be allocated at the size that their stored ratio gives (a stored width of 1 with a
@@ -208,7 +209,13 @@ bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRas
     geometry.marginX = static_cast<int>(marginX);
     geometry.marginY = static_cast<int>(marginY);
     geometry.scaled = wanted;
-    raster = CBalanceRaster(raster.ToGreyImage().Resize(geometry.FullWidth(), geometry.FullHeight()));
+    std::optional<CBalanceRaster> converted =
+        CBalanceRaster::FromGreyImage(raster.ToGreyImage().Resize(geometry.FullWidth(), geometry.FullHeight()));
+    // Too many cells for even one sample: the record is dropped as damage, with its message, so that the set knows
+    // that a save would lose it.
+    if (!CheckIntact(converted.has_value()))
+        return false;
+    raster = *std::move(converted);
     return true;
 }
 
