@@ -65,11 +65,17 @@ Grapheme FindUserGrapheme(const CGridMap& map, LetterView letters) {
     return 0;
 }
 
-/// Whether a raster of this size could hold even one sample. Each side is bounded first, so that the product holds in
-/// 64 bits for any margins that a conversion gives.
-bool HasRoomForSample(int64_t fullWidth, int64_t fullHeight) {
-    constexpr int64_t Limit = CBalanceRaster::StepTotalLimit;
-    return fullWidth < Limit && fullHeight < Limit && (fullWidth + 1) * fullHeight < Limit;
+/// Whether a conversion may build a raster of this size. Its rows must be narrower than 32767 cells, as a stored
+/// raster's are, since only such rows are rebuilt within the entries' 16 bits. Its size comes from the stored margins'
+/// ratio, not from the file (a stored width of 1 with a margin of 5000 makes one of 400000 columns), so its entries
+/// are held to 2^22, 8 MB and twice that in counts while it is converted, over 600 times the largest raster that a
+/// page gives a pattern (112 by 56 cells), unless the stored raster had as many: then no more than the file gave.
+/// That also keeps them countable in an int. The width is bounded first, so that the product holds in 64 bits for any
+/// margins that a conversion gives.
+bool IsConvertible(int64_t fullWidth, int64_t fullHeight, const CBalanceRaster& stored) {
+    constexpr int64_t MostEntries = int64_t{1} << 22;
+    return fullWidth < CBalanceRaster::StepTotalLimit &&
+           (fullWidth + 1) * fullHeight <= std::max(MostEntries, std::ssize(stored.Entries()));
 }
 
 }  // namespace
@@ -193,8 +199,6 @@ bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRas
     // counted out of fewer samples where need be.
     if (wanted.width == stored.width && wanted.height == stored.height)
         return CheckIntact(geometry.FullWidth() < CBalanceRaster::StepTotalLimit);
-    // Converted, its margins would be allocated at the size that their stored ratio gives (a stored width of 1 with a
-    // margin of 5000 makes one of 400000 columns), so the new raster must have room for a sample.
     if (IsFirstTime(Trouble::OtherGeometry) &&
         Cvx::MessageBox(HasIncompatibleFormat.Text(), MessageButtons::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok)
         Cvx::ThrowUserException();
@@ -204,7 +208,7 @@ bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRas
     };
     const int64_t marginX = convert(geometry.marginX, wanted.width, stored.width);
     const int64_t marginY = convert(geometry.marginY, wanted.height, stored.height);
-    if (!CheckIntact(HasRoomForSample(wanted.width + 2 * marginX, wanted.height + 2 * marginY)))
+    if (!CheckIntact(IsConvertible(wanted.width + 2 * marginX, wanted.height + 2 * marginY, raster)))
         return false;
     geometry.marginX = static_cast<int>(marginX);
     geometry.marginY = static_cast<int>(marginY);

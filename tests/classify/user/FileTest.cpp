@@ -405,8 +405,21 @@ TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
     EXPECT_EQ(cache.Patterns()[2].MarginX(), 5);
     EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && !cache.HasLostRecords());
 
+    // Converted, it has more cells than even one sample can count, unless they are black in half the samples.
     Load(FileOf(5, {{.imageWidth = 80, .margin = 30}}));
     EXPECT_EQ(cache.PatternCount(), 0);
+    Load(FileOf(5, {{.imageWidth = 80,
+                     .imageHeight = 40,
+                     .rasterWidth = 40,
+                     .rasterHeight = 20,
+                     .margin = 40,
+                     .samples = 2,
+                     .step = 0}}));
+    ASSERT_EQ(cache.PatternCount(), 1);
+    EXPECT_EQ(cache.Patterns()[0].Raster().Width(), 240);
+    EXPECT_EQ(cache.Patterns()[0].Raster().Height(), 200);
+    EXPECT_EQ(cache.Patterns()[0].Raster().SampleCount(), 2);
+    EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && !cache.HasLostRecords());
 
     agrees = false;
     EXPECT_THROW(Load(file), Cvx::CUserException);
