@@ -526,6 +526,15 @@ TEST_F(UserPatternFile, MutatedFilesLoadIntoUsableSetsOrAreRefused) {
         BestReading(cache, piece);
         for (const CCachePattern& pattern : cache.Patterns())
             pattern.DrawImage({16, 16});
+        // Mirrored and back, whatever the reading gave them.
+        for (int index = 0; index < cache.PatternCount(); ++index) {
+            CTrainingItem item = cache.Patterns()[index].Item();
+            for (const int table : {1 - item.translationTable, item.translationTable}) {
+                item.translationTable = table;
+                cache.ChangePattern(cache.Patterns()[index], item);
+                EXPECT_TRUE(cache.Patterns()[index].Raster().HasPossibleSteps()) << round;
+            }
+        }
         Stored(cache);
     }
 }
