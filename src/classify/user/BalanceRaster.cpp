@@ -55,10 +55,10 @@ int64_t StepTotalOf(const CBlackCounts& grey) {
 /// not fit the entries either.
 int FewerSamples(const CBlackCounts& grey, int64_t total) {
     const auto fewer = static_cast<int>(grey.MaxValue() * int64_t{CBalanceRaster::StepTotalLimit - 1} / total);
-    // Cells are rounded up, so the proportion alone does not keep a wide row within the entries' 16 bits: 30000
-    // cells, each black in 51 of 101 samples, give 2 of 2 in every cell and a row that climbs to 60000. Then the
-    // largest count below it that still fits is taken, halving between it and one sample, whose row of one step a
-    // cell fits whenever the row is narrower than the limit.
+    // Cells are rounded up, so the proportion alone does not keep a wide row within the entries' 16 bits: 44 rows
+    // of 30000 cells, each black in 51 of 101 samples, give 2 samples, 2 of 2 in every cell and rows that climb to
+    // 60000. Then the largest count below it that still fits is taken, halving between it and one sample, whose row
+    // of one step a cell fits whenever the row is narrower than the limit.
     if (fewer == 0 || HasFittingRows(grey, fewer))
         return fewer;
     if (!HasFittingRows(grey, 1))

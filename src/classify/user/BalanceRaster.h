@@ -56,7 +56,8 @@ public:
     /// From `height` rows of `width` + 1 entries, without the padding.
     CBalanceRaster(int width, int height, int sampleCount, std::vector<int16_t> entries);
     /// Each cell of the counts is the number of samples that are black there; too many are thinned out in proportion,
-    /// and further while a row's entries would leave 16 bits. Empty when even one sample leaves too many steps.
+    /// and further while a row's entries would leave 16 bits. Empty when the proportion leaves no sample, for more
+    /// cells than the limit, or when a row is too wide for even one.
     static std::optional<CBalanceRaster> FromGreyImage(const CBlackCounts& grey);
     /// The same samples mirrored left to right.
     CBalanceRaster Mirrored() const;
