@@ -25,18 +25,50 @@ void AddRow(int16_t* row, int width, const CRun* run, int left) {
     advanceTo(width, -1);
 }
 
-CBlackCounts LimitStepTotal(CBlackCounts grey) {
-    const int64_t samples = grey.MaxValue();
+/// A cell of `oldMax` samples counted again out of `newMax`, rounded up, as in a grey bitmap.
+int32_t RescaledCell(int64_t cell, int64_t newMax, int64_t oldMax) {
+    return static_cast<int32_t>((cell * newMax + (cell > 0 ? oldMax - 1 : 0)) / oldMax);
+}
+
+/// Whether, counted out of `samples`, every row's steps total at most what an entry holds, so that every entry and
+/// every difference of two entries of a row lies within 16 bits.
+bool HasFittingRows(const CBlackCounts& grey, int64_t samples) {
+    for (int y = 0; y < grey.Height(); ++y) {
+        int64_t total = 0;
+        for (int x = 0; x < grey.Width() && total <= INT16_MAX; ++x)
+            total += std::abs(2 * int64_t{RescaledCell(grey.At(x, y), samples, grey.MaxValue())} - samples);
+        if (total > INT16_MAX)
+            return false;
+    }
+    return true;
+}
+
+int64_t StepTotalOf(const CBlackCounts& grey) {
     int64_t total = 0;
     for (const int32_t black : grey.Cells())
-        total += std::abs(2 * int64_t{black} - samples);  // a stored count may reach 2147483647
-    if (total < CBalanceRaster::StepTotalLimit)
-        return grey;
-    // Zero only for a raster of more cells than the limit, which only a file gives (184 by 184 cells of one sample).
-    // It is kept at one sample, every cell black or white: its steps then total more than the limit, as they did
-    // when it was read, and each row, narrower than the limit, still fits the entries.
-    const auto fewerSamples = static_cast<int>(samples * (CBalanceRaster::StepTotalLimit - 1) / total);
-    return grey.Rescale(std::max(fewerSamples, 1));
+        total += std::abs(2 * int64_t{black} - grey.MaxValue());  // a stored count may reach 2147483647
+    return total;
+}
+
+/// The number of samples to count the cells out of when their steps total `total`, the limit or more: fewer in
+/// proportion. 0 when the proportion leaves none, for more cells than the limit, or when a row of one sample would
+/// not fit the entries either.
+int FewerSamples(const CBlackCounts& grey, int64_t total) {
+    const auto fewer = static_cast<int>(grey.MaxValue() * int64_t{CBalanceRaster::StepTotalLimit - 1} / total);
+    // Cells are rounded up, so the proportion alone does not keep a wide row within the entries' 16 bits: 44 rows
+    // of 30000 cells, each black in 51 of 101 samples, give 2 samples, 2 of 2 in every cell and rows that climb to
+    // 60000. Then the largest count below it that still fits is taken, halving between it and one sample, whose row
+    // of one step a cell fits whenever the row is narrower than the limit.
+    if (fewer == 0 || HasFittingRows(grey, fewer))
+        return fewer;
+    if (!HasFittingRows(grey, 1))
+        return 0;
+    int fitting = 1, tooMany = fewer;
+    while (tooMany - fitting > 1) {
+        const int middle = fitting + (tooMany - fitting) / 2;
+        (HasFittingRows(grey, middle) ? fitting : tooMany) = middle;
+    }
+    return fitting;
 }
 
 /// Resamples one row or column of `oldLength` cells into `newLength`, cells `step` apart in both.
@@ -69,9 +101,8 @@ CBlackCounts::CBlackCounts(int width, int height, int maxValue)
 CBlackCounts CBlackCounts::Rescale(int newMaxValue) const {
     CVX_ASSERT(maxValue >= 1 && newMaxValue >= 1);
     CBlackCounts result(width, height, newMaxValue);
-    std::ranges::transform(cells, result.cells.begin(), [&](int64_t cell) {
-        return static_cast<int32_t>((cell * newMaxValue + (cell > 0 ? maxValue - 1 : 0)) / maxValue);
-    });
+    std::ranges::transform(cells, result.cells.begin(),
+                           [&](int32_t cell) { return RescaledCell(cell, newMaxValue, maxValue); });
     return result;
 }
 
@@ -109,12 +140,30 @@ CBalanceRaster::CBalanceRaster(int width, int height, int sampleCount, std::vect
     ComputeTotals();
 }
 
-CBalanceRaster::CBalanceRaster(CBlackCounts grey) : CBalanceRaster(grey.Width(), grey.Height()) {
-    grey = LimitStepTotal(std::move(grey));
+std::optional<CBalanceRaster> CBalanceRaster::FromGreyImage(const CBlackCounts& grey) {
+    const int64_t total = StepTotalOf(grey);
+    if (total < StepTotalLimit)
+        return CBalanceRaster(grey);
+    const int samples = FewerSamples(grey, total);
+    if (samples == 0)
+        return std::nullopt;
+    return CBalanceRaster(grey.Rescale(samples));
+}
+
+CBalanceRaster CBalanceRaster::Mirrored() const {
+    CBlackCounts mirror = ToGreyImage().Mirror();
+    // Too many steps for any count of samples only in a raster of more cells than the limit, which only a file gives
+    // (184 by 184 cells of one sample). It is kept at one sample, every cell black or white: its steps then total
+    // more than the limit, as they did when it was read, and each row, of one step a cell and narrower than the
+    // limit, still fits the entries.
+    if (std::optional<CBalanceRaster> rebuilt = FromGreyImage(mirror))
+        return *std::move(rebuilt);
+    CVX_ASSERT(width <= INT16_MAX);
+    return CBalanceRaster(mirror.Rescale(1));
+}
+
+CBalanceRaster::CBalanceRaster(const CBlackCounts& grey) : CBalanceRaster(grey.Width(), grey.Height()) {
     sampleCount = grey.MaxValue();
-    // The steps total less than 16 bits hold now, or the rows are of one sample and narrower than the limit, and so
-    // every entry fits, however many samples there were.
-    CVX_ASSERT(width < StepTotalLimit);
     for (int y = 0; y < height; ++y) {
         int16_t* row = MutableRow(y);
         for (int x = 0; x < width; ++x)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,9 +55,12 @@ public:
     CBalanceRaster(int width, int height);
     /// From `height` rows of `width` + 1 entries, without the padding.
     CBalanceRaster(int width, int height, int sampleCount, std::vector<int16_t> entries);
-    /// Each cell of the bitmap is the number of samples that are black there; too many are thinned out in proportion.
-    /// Its rows must be narrower than `StepTotalLimit`.
-    explicit CBalanceRaster(CBlackCounts grey);
+    /// Each cell of the counts is the number of samples that are black there; too many are thinned out in proportion,
+    /// and further while a row's entries would leave 16 bits. Empty when the proportion leaves no sample, for more
+    /// cells than the limit, or when a row is too wide for even one.
+    static std::optional<CBalanceRaster> FromGreyImage(const CBlackCounts& grey);
+    /// The same samples mirrored left to right.
+    CBalanceRaster Mirrored() const;
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -98,6 +102,9 @@ private:
     /// The sum of the steps' magnitudes: the best agreement that any image can reach.
     int64_t stepTotal = 0;
     int sampleCount = 0;
+
+    /// From counts whose rows fit the entries.
+    explicit CBalanceRaster(const CBlackCounts& grey);
 
     int16_t* MutableRow(int y) { return entries.data() + y * Stride(); }
     void ComputeTotals();

@@ -82,8 +82,9 @@ CCachePattern::CCachePattern(uint32_t serial, CTrainingItem item, VariantCase ca
 void CCachePattern::SetItem(const CTrainingItem& newItem) {
     if (newItem.translationTable != item.translationTable) {
         // No width limit here: a record read from a file may be 8192 columns wide or more (three rows high, it is
-        // within the sample guard), and the grey image holds any width, so it is mirrored like any other.
-        raster = CBalanceRaster(raster.ToGreyImage().Mirror());
+        // within the sample guard). Its rows are narrower than 32767 cells, which the rebuild keeps within the
+        // entries however many samples it has to count the cells out of.
+        raster = raster.Mirrored();
         OnRasterChanged();
     }
     item = newItem;

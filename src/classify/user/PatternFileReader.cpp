@@ -65,11 +65,17 @@ Grapheme FindUserGrapheme(const CGridMap& map, LetterView letters) {
     return 0;
 }
 
-/// Whether a raster of this size could hold even one sample. Each side is bounded first, so that the product holds in
-/// 64 bits for any margins that a conversion gives.
-bool HasRoomForSample(int64_t fullWidth, int64_t fullHeight) {
-    constexpr int64_t Limit = CBalanceRaster::StepTotalLimit;
-    return fullWidth < Limit && fullHeight < Limit && (fullWidth + 1) * fullHeight < Limit;
+/// Whether a conversion may build a raster of this size. Its rows must be narrower than 32767 cells, as a stored
+/// raster's are, since only such rows are rebuilt within the entries' 16 bits. Its size comes from the stored margins'
+/// ratio, not from the file (a stored width of 1 with a margin of 5000 makes one of 400000 columns), so its entries
+/// are held to 2^22, 8 MB and twice that in counts while it is converted, over 600 times the largest raster that a
+/// page gives a pattern (112 by 56 cells), unless the stored raster had as many: then no more than the file gave.
+/// That also keeps them countable in an int. The width is bounded first, so that the product holds in 64 bits for any
+/// margins that a conversion gives.
+bool IsConvertible(int64_t fullWidth, int64_t fullHeight, const CBalanceRaster& stored) {
+    constexpr int64_t MostEntries = int64_t{1} << 22;
+    return fullWidth < CBalanceRaster::StepTotalLimit &&
+           (fullWidth + 1) * fullHeight <= std::max(MostEntries, std::ssize(stored.Entries()));
 }
 
 }  // namespace
@@ -189,11 +195,10 @@ bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRas
     // Kept at its sizes, a raster of any cell count is kept: it takes no more memory than the file gave it. Only a row
     // of 32767 cells or more is damage, because a change of translation table rebuilds the rows mirrored, and a row
     // of 60000 cells of one sample, white in its first 20000 and black in the rest, runs from -20000 to 20000 but,
-    // mirrored, climbs to 40000, beyond the entries' 16 bits. Narrower rows always fit again.
+    // mirrored, climbs to 40000, beyond the entries' 16 bits. Narrower rows are rebuilt within them, with the cells
+    // counted out of fewer samples where need be.
     if (wanted.width == stored.width && wanted.height == stored.height)
         return CheckIntact(geometry.FullWidth() < CBalanceRaster::StepTotalLimit);
-    // Converted, its margins would be allocated at the size that their stored ratio gives (a stored width of 1 with a
-    // margin of 5000 makes one of 400000 columns), so the new raster must have room for a sample.
     if (IsFirstTime(Trouble::OtherGeometry) &&
         Cvx::MessageBox(HasIncompatibleFormat.Text(), MessageButtons::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok)
         Cvx::ThrowUserException();
@@ -203,12 +208,18 @@ bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRas
     };
     const int64_t marginX = convert(geometry.marginX, wanted.width, stored.width);
     const int64_t marginY = convert(geometry.marginY, wanted.height, stored.height);
-    if (!CheckIntact(HasRoomForSample(wanted.width + 2 * marginX, wanted.height + 2 * marginY)))
+    if (!CheckIntact(IsConvertible(wanted.width + 2 * marginX, wanted.height + 2 * marginY, raster)))
         return false;
     geometry.marginX = static_cast<int>(marginX);
     geometry.marginY = static_cast<int>(marginY);
     geometry.scaled = wanted;
-    raster = CBalanceRaster(raster.ToGreyImage().Resize(geometry.FullWidth(), geometry.FullHeight()));
+    std::optional<CBalanceRaster> converted =
+        CBalanceRaster::FromGreyImage(raster.ToGreyImage().Resize(geometry.FullWidth(), geometry.FullHeight()));
+    // Too many cells for even one sample: the record is dropped as damage, with its message, so that the set knows
+    // that a save would lose it.
+    if (!CheckIntact(converted.has_value()))
+        return false;
+    raster = *std::move(converted);
     return true;
 }
 

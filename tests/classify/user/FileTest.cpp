@@ -29,6 +29,8 @@ struct CRecord {
     std::optional<int> marginY;
     int samples = 1;
     int step = -1;
+    /// When not empty, the step of each row in place of `step`.
+    std::vector<int> rowSteps;
     /// The cells are then black in every sample and white in every sample by turns, from black in each row.
     bool alternates = false;
     /// The cells are then black in every sample within the margins and white in every sample in them.
@@ -63,7 +65,9 @@ Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vec
                 if (record.alternates)
                     entry += x % 2 == 0 ? record.samples : -record.samples;
                 else
-                    entry += record.inkedInside ? (isInside ? record.samples : -record.samples) : record.step;
+                    entry += record.inkedInside        ? (isInside ? record.samples : -record.samples)
+                             : record.rowSteps.empty() ? record.step
+                                                       : record.rowSteps[y];
                 file.Write<int16_t>(static_cast<int16_t>(entry));
             }
         }
@@ -296,6 +300,55 @@ TEST_F(UserPatternFile, MirrorsAndConvertsManySamplesWithoutChangingTheirCounts)
     EXPECT_EQ(cache.Patterns()[0].Item().translationTable, 1);
 }
 
+// Counted out of fewer samples, cells are rounded up, and a wide row's steps could then climb beyond the entries' 16
+// bits. Fewer samples still are taken until every row fits.
+TEST_F(UserPatternFile, RebuildsWideRowsWithinTheEntries) {
+    // Kept at its sizes, 30000 cells wide: every cell is black in 51 of 101 samples.
+    const CRecord wide{.imageWidth = 80,
+                       .imageHeight = 40,
+                       .rasterWidth = 80,
+                       .rasterHeight = 40,
+                       .margin = 14960,
+                       .marginY = 2,
+                       .samples = 101,
+                       .step = 1};
+    // Converted to 10004 by 3 cells: the first row black in 5 of 6 samples, the others in half of them.
+    const CRecord converted{.imageWidth = 4,
+                            .imageHeight = 1,
+                            .base = 0,
+                            .rasterWidth = 1,
+                            .rasterHeight = 1,
+                            .margin = 1250,
+                            .marginY = 1,
+                            .samples = 6,
+                            .rowSteps = {4, 0, 0},
+                            .score = 0};
+    Load(FileOf(5, {wide, converted}));
+    ASSERT_EQ(cache.PatternCount(), 2);
+    const CBalanceRaster& conversion = cache.Patterns()[1].Raster();
+    ASSERT_EQ(conversion.Width(), 10004);
+    // 4 of 4 samples in the first row would climb to 40016; 3 of 3 reach 30012.
+    EXPECT_EQ(conversion.SampleCount(), 3);
+    EXPECT_EQ(conversion.Row(0)[conversion.Width()], 30012);
+    EXPECT_TRUE(conversion.HasPossibleSteps());
+
+    for (const int index : {0, 1}) {
+        const CCachePattern& pattern = cache.Patterns()[index];
+        CTrainingItem item = pattern.Item();
+        for (const int table : {1, 0}) {
+            item.translationTable = table;
+            cache.ChangePattern(pattern, item);
+            const CCachePattern* changed = cache.FindPattern(pattern.Serial());
+            ASSERT_NE(changed, nullptr);
+            EXPECT_TRUE(changed->Raster().HasPossibleSteps()) << index << " " << table;
+        }
+    }
+    // Out of 2 samples every cell of the wide one would be black in both, a row of 60000; out of 1 it reaches 30000.
+    const CBalanceRaster& mirrored = cache.Patterns()[0].Raster();
+    EXPECT_EQ(mirrored.SampleCount(), 1);
+    EXPECT_EQ(mirrored.Row(0)[mirrored.Width()], 30000);
+}
+
 // A raster kept at its sizes may have more cells than a sample can be added to: 184 by 184 cells here. It is kept as
 // it was stored, compared, drawn and mirrored, and mirrored back it is as it was.
 TEST_F(UserPatternFile, KeepsRastersOfMoreCellsThanASampleCanBeAddedTo) {
@@ -352,8 +405,21 @@ TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
     EXPECT_EQ(cache.Patterns()[2].MarginX(), 5);
     EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && !cache.HasLostRecords());
 
+    // Converted, it has more cells than even one sample can count, unless they are black in half the samples.
     Load(FileOf(5, {{.imageWidth = 80, .margin = 30}}));
     EXPECT_EQ(cache.PatternCount(), 0);
+    Load(FileOf(5, {{.imageWidth = 80,
+                     .imageHeight = 40,
+                     .rasterWidth = 40,
+                     .rasterHeight = 20,
+                     .margin = 40,
+                     .samples = 2,
+                     .step = 0}}));
+    ASSERT_EQ(cache.PatternCount(), 1);
+    EXPECT_EQ(cache.Patterns()[0].Raster().Width(), 240);
+    EXPECT_EQ(cache.Patterns()[0].Raster().Height(), 200);
+    EXPECT_EQ(cache.Patterns()[0].Raster().SampleCount(), 2);
+    EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && !cache.HasLostRecords());
 
     agrees = false;
     EXPECT_THROW(Load(file), Cvx::CUserException);
@@ -460,6 +526,15 @@ TEST_F(UserPatternFile, MutatedFilesLoadIntoUsableSetsOrAreRefused) {
         BestReading(cache, piece);
         for (const CCachePattern& pattern : cache.Patterns())
             pattern.DrawImage({16, 16});
+        // Mirrored and back, whatever the reading gave them.
+        for (int index = 0; index < cache.PatternCount(); ++index) {
+            CTrainingItem item = cache.Patterns()[index].Item();
+            for (const int table : {1 - item.translationTable, item.translationTable}) {
+                item.translationTable = table;
+                cache.ChangePattern(cache.Patterns()[index], item);
+                EXPECT_TRUE(cache.Patterns()[index].Raster().HasPossibleSteps()) << round;
+            }
+        }
         Stored(cache);
     }
 }
