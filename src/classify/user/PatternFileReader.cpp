@@ -215,9 +215,9 @@ bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRas
     geometry.scaled = wanted;
     std::optional<CBalanceRaster> converted =
         CBalanceRaster::FromGreyImage(raster.ToGreyImage().Resize(geometry.FullWidth(), geometry.FullHeight()));
-    // Too many cells for even one sample: the record is dropped as damage, with its message, so that the set knows
-    // that a save would lose it.
-    if (!CheckIntact(converted.has_value()))
+    // Too many cells for even one sample: the record is dropped, as a conversion that fails drops it, under the
+    // question already asked about converting the set, with no message of damage.
+    if (!converted)
         return false;
     raster = *std::move(converted);
     return true;

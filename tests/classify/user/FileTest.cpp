@@ -408,6 +408,7 @@ TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
     // Converted, it has more cells than even one sample can count, unless they are black in half the samples.
     Load(FileOf(5, {{.imageWidth = 80, .margin = 30}}));
     EXPECT_EQ(cache.PatternCount(), 0);
+    EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && !cache.HasLostRecords());
     Load(FileOf(5, {{.imageWidth = 80,
                      .imageHeight = 40,
                      .rasterWidth = 40,
