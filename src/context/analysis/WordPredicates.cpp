@@ -118,10 +118,10 @@ bool CContextFragment::IsDoubtfulWord() const {
     const CContextVariant& best = Best();
     if (best.unknownCount > 0)
         return true;
-    // A long word that is poor throughout is past help. Its mean step weight is truncated, as in the test of short
-    // words below: six steps that weigh 215 together have a mean of 35.
+    // A long word that is poor throughout is past help. Its mean step weight is compared exactly: truncating, which
+    // answers the same as exact in the short-word test's "below 30", would here pass six steps weighing 211 to 215.
     const int steps = statistics.steps;
-    if (steps > 5 && statistics.weightSum / steps <= 35 && statistics.confidentSteps < steps / 3)
+    if (steps > 5 && statistics.weightSum <= 35 * steps && statistics.confidentSteps < steps / 3)
         return false;
     if (IsUnmodelled(best) || flags.HasAny({HasWeakStep, HasOverwidePiece, HasWeakCutPiece}) || HasWeakPunctuation())
         return true;
