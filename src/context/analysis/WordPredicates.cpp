@@ -61,8 +61,12 @@ int ConfusionDoubt(const CImageRecognizer& arc) {
     return static_cast<int>(Cvx::RoundDiv(row->weight * present, possible));
 }
 
-// Reading taken: a cut bound of one part is a cut through ink. A bound keeps no count of parts, only its flag for
-// crossing ink, so that flag of either end cut is what is read.
+// Reading taken: a cut bound of one part is a cut through ink. The bound of a vertex is its cut line through the line
+// image; beside its reference count, image, row count, rows and limits its record holds one value more, 1 when the cut
+// crosses or touches ink and 0 when it is clean (`CRLEBound::CrossesInk`). The cut's location class counts parts by
+// the same value, and calls a cut clean unless it is 1. The vertex's own records (its group of members, its cut
+// record with the gap width, the piece runs of a word's end vertex) count members, pixels and pieces of the vertex,
+// not parts of its cut. So the crossing value of either end cut is what is read.
 int CutDotDoubt(const CImageRecognizer& arc) {
     if (!arc.TouchesInkCut())
         return 0;
