@@ -262,10 +262,8 @@ Grapheme CContextFragment::FindSingleLetterGrapheme(Letter letter, bool smallCap
     // The patterns of the line's print as such: the fragment's own sets also follow the boldness that its strokes
     // were measured to have.
     const COmnifontPatterns* patterns = IFragmentServices::Current().GetPatternSets(Fragment().Line().Type()).omnifont;
-    // Services that load no patterns, as when words are confirmed with context analysis alone, give no set: no
-    // grapheme lies in it, so none qualifies, where reading its graphemes would follow a null pointer.
-    if (!patterns)
-        return 0;
+    // Every session serves an omnifont set for each kind of line, an empty one where it loaded no patterns.
+    CVX_ASSERT(patterns != nullptr);
     CGridSet known;
     patterns->GetGraphemes(known);
     const CTranslationTable& table = CContextAnalizer::Current().GetTranslationTable(Pass());
