@@ -98,7 +98,9 @@ struct CBareServices final : IFragmentServices {
     ~CBareServices() { SetCurrent(previous); }
 
     const IAnalyserView& Analyser() override { return analizer; }
-    CCharPatternSets GetPatternSets(CLineTypeFlags) override { return {.structural = &NoStructuralRules()}; }
+    CCharPatternSets GetPatternSets(CLineTypeFlags) override {
+        return {.omnifont = &NoOmnifontPatterns(), .structural = &NoStructuralRules()};
+    }
     CCache* GetUserPatternCache(bool) override { return nullptr; }
     bool IsTraining() const override { return false; }
     void TrainFragment(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override {}

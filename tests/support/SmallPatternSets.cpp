@@ -99,6 +99,11 @@ Cvx::CPtr<CPatternsProxy> CSmallPatternsManager::GetPatterns(std::u16string_view
     return proxy = new COwningProxy(std::move(omnifont));
 }
 
+const COmnifontPatterns& NoOmnifontPatterns() {
+    static const COmnifontPatterns patterns(u"Normal");
+    return patterns;
+}
+
 CStructPatternsSelection& NoStructuralRules() {
     // The rules' assembly is an object of the rule language: unless a test has its module loaded already, it is
     // loaded while the assembly is made.

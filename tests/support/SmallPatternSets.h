@@ -43,6 +43,9 @@ private:
 /// that reads words has structural patterns; these stand in where a test needs none.
 CStructPatternsSelection& NoStructuralRules();
 
+/// An omnifont set without a single pattern, for a session that loads none: every session has an omnifont set.
+const COmnifontPatterns& NoOmnifontPatterns();
+
 /// Serves "Normal" sets of the given contents, and empty ones for the parts of characters.
 class CSmallPatternsManager : public CPatternsManager {
 public:

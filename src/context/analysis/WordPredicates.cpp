@@ -61,8 +61,12 @@ int ConfusionDoubt(const CImageRecognizer& arc) {
     return static_cast<int>(Cvx::RoundDiv(row->weight * present, possible));
 }
 
-// Reading taken: a cut bound of one part is a cut through ink. A bound keeps no count of parts, only its flag for
-// crossing ink, so that flag of either end cut is what is read.
+// Reading taken: a cut bound of one part is a cut through ink. The bound of a vertex is its cut line through the line
+// image; beside its reference count, image, row count, rows and limits its record holds one value more, 1 when the cut
+// crosses or touches ink and 0 when it is clean (`CRLEBound::CrossesInk`). The cut's location class counts parts by
+// the same value, and calls a cut clean unless it is 1. The vertex's own records (its group of members, its cut
+// record with the gap width, the piece runs of a word's end vertex) count members, pixels and pieces of the vertex,
+// not parts of its cut. So the crossing value of either end cut is what is read.
 int CutDotDoubt(const CImageRecognizer& arc) {
     if (!arc.TouchesInkCut())
         return 0;
@@ -118,10 +122,10 @@ bool CContextFragment::IsDoubtfulWord() const {
     const CContextVariant& best = Best();
     if (best.unknownCount > 0)
         return true;
-    // A long word that is poor throughout is past help. Its mean step weight is truncated, as in the test of short
-    // words below: six steps that weigh 215 together have a mean of 35.
+    // A long word that is poor throughout is past help. Its mean step weight is compared exactly: truncating, which
+    // answers the same as exact in the short-word test's "below 30", would here pass six steps weighing 211 to 215.
     const int steps = statistics.steps;
-    if (steps > 5 && statistics.weightSum / steps <= 35 && statistics.confidentSteps < steps / 3)
+    if (steps > 5 && statistics.weightSum <= 35 * steps && statistics.confidentSteps < steps / 3)
         return false;
     if (IsUnmodelled(best) || flags.HasAny({HasWeakStep, HasOverwidePiece, HasWeakCutPiece}) || HasWeakPunctuation())
         return true;
@@ -258,10 +262,8 @@ Grapheme CContextFragment::FindSingleLetterGrapheme(Letter letter, bool smallCap
     // The patterns of the line's print as such: the fragment's own sets also follow the boldness that its strokes
     // were measured to have.
     const COmnifontPatterns* patterns = IFragmentServices::Current().GetPatternSets(Fragment().Line().Type()).omnifont;
-    // Services that load no patterns, as when words are confirmed with context analysis alone, give no set: no
-    // grapheme lies in it, so none qualifies, where reading its graphemes would follow a null pointer.
-    if (!patterns)
-        return 0;
+    // Every session serves an omnifont set for each kind of line, an empty one where it loaded no patterns.
+    CVX_ASSERT(patterns != nullptr);
     CGridSet known;
     patterns->GetGraphemes(known);
     const CTranslationTable& table = CContextAnalizer::Current().GetTranslationTable(Pass());

@@ -79,9 +79,10 @@ void CContextFragment::MarkLetters() const {
     const WordReliability reliability = ReliabilityOf(*this);
     for (int i = 0; i < Best().LetterCount(); i++) {
         const CContextLetter& letter = Best()[i];
-        // The piece's own mark of having been taught, which teaching sets: what the user has taught is final, and
-        // the word has nothing to add to it. A drop capital is offered as any other piece is.
-        if (letter.arc->IsLearnt())
+        // A piece already learnt is passed over. That mark is the drop-capital bit of the piece's own flag word,
+        // which the line driver sets on the piece it adds for the line's drop capital, read for it on the page and
+        // not by the line's patterns. A piece the user has taught is refused by the hook itself.
+        if (letter.arc->flags.Has(PieceFlag::DropCapital))
             continue;
         const CRecVariant& reading = letter.Reading();
         const bool hasPercentage = reading.flags.HasAll({RVF_Percentage, RVF_Raster});

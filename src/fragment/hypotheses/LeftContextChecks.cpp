@@ -199,6 +199,8 @@ CHeightCandidates CollectHeightCandidates(const CRecognitionState& state) {
         context.flags.Set(LeftContextFlag::ReliableHeight, isReliable);
         return context;
     };
+    // Reading taken: the one entry without a height carries the flag word of every other entry, set (which the
+    // comparison of the line's words asks of every context) and marked with the state's main-height mark.
     if (CContextAnalizer::Current().HasFlag(AnalizerFlag::NoHeightContext))
         return {candidate(0, false)};
     if (const int height = state.lineHeights->GetReliableMainHeight())

@@ -120,8 +120,8 @@ TEST(WordRecognitionTest, AShapeOutsideTheLanguageIsUnknown) {
     EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::Reliable));
 }
 
-// A long word is past help when its truncated mean step weight is at most 35: 215 over six steps is, 216 is not.
-TEST(WordRecognitionTest, APoorLongWordIsPastHelpByItsTruncatedMeanWeight) {
+// A long word is past help when its exact mean step weight is at most 35: 210 over six steps is, 211 is not.
+TEST(WordRecognitionTest, APoorLongWordIsPastHelpByItsExactMeanWeight) {
     const auto analizer = MakeAnalizer();
     CHandBuiltWord word(*analizer, "abcdef");
     word.Recognize();
@@ -130,9 +130,9 @@ TEST(WordRecognitionTest, APoorLongWordIsPastHelpByItsTruncatedMeanWeight) {
     fragment.flags.Set(WordArcFlag::HasWeakStep);
     fragment.statistics.steps = 6;
     fragment.statistics.confidentSteps = 0;
-    fragment.statistics.weightSum = 215;
+    fragment.statistics.weightSum = 210;
     EXPECT_FALSE(fragment.IsDoubtfulWord());
-    fragment.statistics.weightSum = 216;
+    fragment.statistics.weightSum = 211;
     EXPECT_TRUE(fragment.IsDoubtfulWord());
 }
 

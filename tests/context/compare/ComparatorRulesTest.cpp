@@ -590,29 +590,25 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
     }
 }
 
-// A sure word offers its pieces to the user patterns, all but one that the user has taught, whose reading is final.
-TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButATaughtOneToTheUserPatterns) {
-    for (const bool taught : {false, true}) {
+// A sure word offers its pieces to the user patterns, all but the line's drop capital, which is already learnt. A
+// piece that the user has taught is offered too: it is the hook that refuses it.
+TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButTheDropCapitalToTheUserPatterns) {
+    enum class First { Plain, DropCapital, Taught };
+    for (const First first : {First::Plain, First::DropCapital, First::Taught}) {
         Print("Word");
         CContextVariant& variant = Read(words, "Word");
         variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
         Word().variants.Take(variant);
-        if (taught)
+        if (first == First::DropCapital)
+            variant[0].arc->flags.Set(PieceFlag::DropCapital);
+        if (first == First::Taught)
             variant[0].arc->MarkLearnt();
         Word().MarkLetters();
         std::vector<Grapheme> expected{"o"_grapheme, "r"_grapheme, "d"_grapheme};
-        if (!taught)
+        if (first != First::DropCapital)
             expected.insert(expected.begin(), "W"_grapheme);
-        EXPECT_EQ(word->Taught(), expected) << taught;
+        EXPECT_EQ(word->Taught(), expected) << static_cast<int>(first);
     }
-    // A drop capital is a piece like any other.
-    Print("Word");
-    CContextVariant& variant = Read(words, "Word");
-    variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
-    Word().variants.Take(variant);
-    variant[0].arc->flags.Set(PieceFlag::DropCapital);
-    Word().MarkLetters();
-    EXPECT_EQ(word->Taught().front(), "W"_grapheme);
 }
 
 // Two sticks in one piece and an unknown shape teach nothing; a long dash teaches the hyphen.
