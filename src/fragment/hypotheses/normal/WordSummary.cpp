@@ -122,7 +122,8 @@ struct CBreakCounts {
                       (i + 1 == count || word[i + 1].piece != letter.piece);
             if (StemShapes.Has(letter.grapheme) || NarrowOrMarkGraphemes.Has(letter.grapheme)) {
                 scraps++;
-                breaks += i + 2 < count && BareNarrowGraphemes.Has(word[i + 1].grapheme) &&
+                // The standard narrow set, built with its accented forms: a stroke with an accent is as thin.
+                breaks += i + 2 < count && NarrowGraphemes.Has(word[i + 1].grapheme) &&
                           FigureOrDotGraphemes.Has(word[i + 2].grapheme);
             }
         }
