@@ -112,21 +112,6 @@ bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next)
     return !(position && *position >= limits.ordinary && !isMerged && wordsVouchForIt);
 }
 
-/// Tells the fragments of the gaps inside a word that may be spaces, for the text writer to point out.
-void NoteWideInnerGaps(const CContextFragment& word) {
-    const CContextVariant& reading = word.Best();
-    if (reading.IsConfirmed() && word.flags.Has(WordArcFlag::Reliable))
-        return;
-    for (int i = reading.NextPathLetter(0); i > 0; i = reading.NextPathLetter(i)) {
-        const CImageSplitter& cut = reading[i].arc->From();
-        const CSpaceLimits limits = cut.Fragment().SpaceLimits();
-        const int64_t span = cut.Span();
-        if (cut.Prev() && reading[i].arc->HasImage() && span > 0 &&
-            span * span > int64_t{limits.strong} * limits.ordinary)
-            cut.Fragment().AddKnownCut(cut);
-    }
-}
-
 }  // namespace
 
 void SettleWordPath(CWordGraph& graph) {
@@ -135,13 +120,33 @@ void SettleWordPath(CWordGraph& graph) {
         CContextFragment& word = *words[i];
         if (i + 1 < words.size() && IsSpaceDoubtful(word, *words[i + 1]))
             word.flags.Set(WordArcFlag::DoubtfulSpace);
-        NoteWideInnerGaps(word);
+        NoteLowLetters(word, i + 1 < words.size() ? words[i + 1] : nullptr);
 
         for (CGLDArc& rival : word.Start().Arcs())
             rival.Reject();
         word.Reopen();
     }
     graph.PruneGraph();
+}
+
+// A letter is set, as the next word's first piece is above, by its vertical position against its fragment's two
+// limits, here their geometric mean: the row exceeds it when it is positive and its square exceeds their product.
+// Reading taken for the letters that are excused and for the fragment's operation: a word that the dictionary
+// confirms and that is reliable has none told, and each other letter after the first has the cut at its left edge
+// noted; the first letter's left edge is the word's own boundary, no cut inside the word.
+void NoteLowLetters(const CContextFragment& word, const CContextFragment* next) {
+    const CContextVariant& reading = word.Best();
+    if (!next || (reading.IsConfirmed() && word.flags.Has(WordArcFlag::Reliable)))
+        return;
+    const CLine& nextLine = next->Start().Cut().Line();
+    for (int i = reading.NextPathLetter(0); i > 0; i = reading.NextPathLetter(i)) {
+        const CImageSplitter& cut = reading[i].arc->From();
+        const CSpaceLimits limits = cut.Fragment().SpaceLimits();
+        const std::optional<int> row = BaseRowOf(*reading[i].arc);
+        if (&cut.Line() == &nextLine && cut.Prev() && row && *row > 0 &&
+            int64_t{*row} * *row > int64_t{limits.strong} * limits.ordinary)
+            cut.Fragment().AddKnownCut(cut);
+    }
 }
 
 }  // namespace Draveth

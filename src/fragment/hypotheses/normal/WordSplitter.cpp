@@ -26,12 +26,16 @@ bool IsReliable(const CContextFragment& word) {
 }  // namespace
 
 // The piece counts its base line from its own top row; here it is converted to a row of the line image.
+std::optional<int> BaseRowOf(const CImageRecognizer& piece) {
+    if (!piece.HasImage())
+        return std::nullopt;
+    return piece.Rect().top + piece.BaselineRow();
+}
+
 std::optional<int> PieceBaseRow(const CImageSplitter& cut) {
     const std::vector<CImageRecognizer*>& path = cut.Fragment().BestPath();
     const auto piece = std::ranges::find(path, &cut, [](const CImageRecognizer* arc) { return &arc->From(); });
-    if (piece == path.end() || !(*piece)->HasImage())
-        return std::nullopt;
-    return (*piece)->Rect().top + (*piece)->BaselineRow();
+    return piece == path.end() ? std::nullopt : BaseRowOf(**piece);
 }
 
 // Reading taken: of the limits that a line keeps, the one that a vertical position can exceed is its lower limit row.
