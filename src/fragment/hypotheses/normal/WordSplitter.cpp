@@ -119,6 +119,12 @@ bool CWordSplitter::MayEndWordAt(int end) const {
     if (!cut.HasAnySpaceMark() || !cut.Next() || cut.IsEnd() ||
         CContextAnalizer::Current().HasFlag(AnalizerFlag::NoWordSplitting))
         return false;
+    // Reading taken for the two counters of the piece's line record: the record is the piece's own line, and the pair
+    // is its two horizontal scale values, kept as the stretch ratio, which differ when a hypothesis stretched the line;
+    // then only a strong mark ends a word. The other pair looked at, the first and last gap that the part's pass
+    // record keeps for the raster fragment, differs for every part over more than one gap: so read, no weak space
+    // would end a word, and "pretty much" comes out "prettymuch" (books: 15 of 40 pages change, 1.56% of words wrong
+    // against 1.94%; all 184 pages: 2.01% against 2.37%).
     return cut.flags.Has(SplitterFlag::StrongSpaceMark) || cut.Line().Description().stretch == 1;
 }
 
