@@ -104,12 +104,15 @@ bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next)
     const CImageSplitter& cut = next.Start().Cut();
     const CSpaceLimits limits = cut.Fragment().SpaceLimits();
     const std::optional<int> position = PieceBaseRow(cut);
-    const bool isMerged = cut.flags.Has(SplitterFlag::MergedWider);
-    if (!isMerged && !(position && *position < limits.strong))
+    // The piece's own flag that it was offered to its graph: a piece taken over from an earlier reading of the line
+    // has it cleared.
+    const CImageRecognizer* piece = PathPieceAt(cut);
+    const bool isAdded = piece && piece->flags.Has(PieceFlag::Added);
+    if (!isAdded && !(position && *position < limits.strong))
         return false;
     const bool wordsVouchForIt = (word.flags & next.flags).Has(WordArcFlag::Reliable) &&
                                  std::max(word.Best().LetterCount(), next.Best().LetterCount()) >= 5;
-    return !(position && *position >= limits.ordinary && !isMerged && wordsVouchForIt);
+    return !(position && *position >= limits.ordinary && !isAdded && wordsVouchForIt);
 }
 
 }  // namespace

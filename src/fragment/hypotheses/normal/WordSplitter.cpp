@@ -32,10 +32,15 @@ std::optional<int> BaseRowOf(const CImageRecognizer& piece) {
     return piece.Rect().top + piece.BaselineRow();
 }
 
-std::optional<int> PieceBaseRow(const CImageSplitter& cut) {
+const CImageRecognizer* PathPieceAt(const CImageSplitter& cut) {
     const std::vector<CImageRecognizer*>& path = cut.Fragment().BestPath();
     const auto piece = std::ranges::find(path, &cut, [](const CImageRecognizer* arc) { return &arc->From(); });
-    return piece == path.end() ? std::nullopt : BaseRowOf(**piece);
+    return piece == path.end() ? nullptr : *piece;
+}
+
+std::optional<int> PieceBaseRow(const CImageSplitter& cut) {
+    const CImageRecognizer* piece = PathPieceAt(cut);
+    return piece ? BaseRowOf(*piece) : std::nullopt;
 }
 
 // Reading taken: of the limits that a line keeps, the one that a vertical position can exceed is its lower limit row.
