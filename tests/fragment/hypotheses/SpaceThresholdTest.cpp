@@ -41,7 +41,9 @@ TEST(SpaceThreshold, PartsManyWideSpacesFromFewNarrowOnes) {
         // Two splits spread the widths exactly as much; the first one found, the higher, is kept and has too many
         // spaces under it.
         {"an exact tie keeps the higher split",
-         {0, 0, 0, 2, 3, 4, 4, 5, 5, 5, 6, 7, 7, 7, 8, 8, 8, 8, 9, 10, 11, 11, 12, 12, 13, 15, 15, 15}, 1, 0},
+         {0, 0, 0, 2, 3, 4, 4, 5, 5, 5, 6, 7, 7, 7, 8, 8, 8, 8, 9, 10, 11, 11, 12, 12, 13, 15, 15, 15},
+         1,
+         0},
         {"a second exact tie", {0, 2, 3, 9, 9, 10, 13, 16, 16, 17, 18, 19, 23, 26, 26}, 7, 0},
     };
     for (const CCase& c : cases)

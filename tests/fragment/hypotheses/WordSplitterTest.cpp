@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fragment/ScriptedFragment.h"
 #include "fragment/LineFragment.h"
+#include "fragment/ScriptedFragment.h"
 #include "fragment/hypotheses/normal/WordPath.h"
 #include "fragment/hypotheses/normal/WordSplitter.h"
 #include "support/HandBuiltWord.h"

@@ -41,7 +41,8 @@ bool IsClearSpace(const CImageSplitter& cut) {
             (cut.Fragment().LineKinds().Has(LineType::Italic) && IsBelowLineLimit(cut)));
 }
 
-/// The shortest word from the vertex that was read and whose end passes the test, or null.
+/// The shortest word from the vertex that was read and whose end passes the test, or null. Reading taken: a word is
+/// read when its recognition left it variants; one left without any could not be harvested.
 CContextFragment* ShortestWord(const CWordVertex& start, auto mayEndAt) {
     CContextFragment* shortest = nullptr;
     for (CContextFragment& word : start.Arcs<CContextFragment>())
@@ -74,6 +75,9 @@ void GlueIfTight(CContextFragment& word, const CContextFragment& next) {
     const int gap = right.arc->Rect().left - left.arc->Rect().right +
                     WordGapAllowance(left.grapheme, right.grapheme, left.arc->Width(), right.arc->Width(),
                                      fragment.LineKinds().Has(LineType::Italic));
+    // Reading taken for the next piece's gap limit: the step of its line (an eighth of the letter height, at least 3),
+    // the line's own limit for how near a cut may come to a gap; the line's reference gap width was looked at too, but
+    // it is the width that the line expects between letters, not a limit that it keeps for a gap.
     if (gap < fragment.SpaceLimits().ordinary && gap <= fragment.Line().MinGap())
         word.SetGlued(true);
 }
@@ -92,7 +96,9 @@ CWords ChooseWords(const CWordSplitter& first) {
     // Reading taken where the steps disagree: the harvest wants one arc at every vertex of the path, which clearing
     // the first vertex alone would not leave, so the whole best chain is kept and its rivals dropped. Reading taken
     // for "cut in the same way": the same cut at a later part, without the spacing check, which is asked for only on
-    // the path kept for its slant conflicts; the word corrections below look at these spaces as at any others.
+    // the path kept for its slant conflicts; the word corrections below look at these spaces as at any others. A chain
+    // of clear spaces that fails part way leaves none of its choices behind, so it never mixes with the best chain;
+    // and either chain is cut where it reaches a later part's first vertex, so a word running across one is kept.
     return best;
 }
 
@@ -129,6 +135,8 @@ void SettleWordPath(CWordGraph& graph) {
             rival.Reject();
         word.Reopen();
     }
+    // Reading taken for completing the walk again: the rivals are rejected and every vertex off the chain goes with
+    // its arcs, which leaves the chain walked to its end.
     graph.PruneGraph();
 }
 

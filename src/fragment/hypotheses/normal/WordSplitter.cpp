@@ -183,6 +183,9 @@ bool CWordSplitter::JoinsPunctuationUpTo(const CWordSplitter& target) const {
     return false;
 }
 
+// Reading taken for the piece test of the accept test: the value is the width of the gap before the piece, as its cut
+// keeps it, and the limit its fragment's strong space limit; a piece fails when its gap is wider, the same test that
+// passes a piece for the chain of clear spaces.
 bool CWordSplitter::HasClearSpaceBefore(const CWordSplitter& target) const {
     for (const CWordVertex* between = NextVertex(); between != &target; between = between->NextVertex())
         if (between->wordFlags.Has(AtSpace) && between->Cut().gapWidth > between->Cut().Fragment().SpaceLimits().strong)
@@ -226,6 +229,7 @@ bool CWordSplitter::MayPrecedeChain(const CContextFragment& word) const {
     if (&fragment != &Cut().Fragment() && !target.wordFlags.Has(StartsLaterPart) &&
         !reading.flags.Has(VariantFlag::FirstChoice))
         return false;
+    // Reading taken: at an end vertex, a later part's first one too, no next word follows to fit the last letter to.
     if (target.IsEnd())
         return true;
     const CContextLetter& left = reading.Letters().back();
