@@ -77,10 +77,10 @@ void TrackWordSize(CWordSize& size, const CContextFragment& word) {
     size.words++;
 }
 
-// The model's value is the weight that the accepting model gave the word, counted on its own, so the word's weight
-// beside it is the best variant's own, its recognition weight: the sum of its letters' shortfalls below a full reading,
-// 0 for a word whose every letter read at the full weight and below 0 for others. The test of a well-read line counts
-// the words without weight.
+// Reading taken: the model's value is the weight that the accepting model gave the word, counted on its own, so the
+// word's weight beside it is the best variant's own, its recognition weight: the sum of its letters' shortfalls below
+// a full reading, 0 for a word whose every letter read at the full weight and below 0 for others. The test of a
+// well-read line counts the words without weight.
 void CountWord(CRecognitionState& state, const CContextFragment& word) {
     const CContextVariant& best = word.Best();
     CWordStatistics& words = state.words;
@@ -145,9 +145,10 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     state.flags.Set(StateFlag::SmallCapitals, word.Best().IsSmallCapitals());
-    // A word model keeps no flag word of its own: the flags it answers for are the recognition flags of the analyser
-    // that owns it, which the model holds for that reading among others, so the no-heights and fast-or-Gothic bits
-    // of those flags are what forbid the two steps here.
+    // Reading taken for the model's flags: a word model keeps no flag word of its own; of the records it holds, its
+    // language item's flags give 0x04 to a second-pass item, no ban, and its byte flags are for separators. The flags
+    // it answers for are the recognition flags of the analyser that owns it, which the model holds for that reading
+    // among others, so the no-heights and fast-or-Gothic bits of those flags are what forbid the two steps here.
     if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
     if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))

@@ -38,6 +38,13 @@ TEST(SpaceThreshold, PartsManyWideSpacesFromFewNarrowOnes) {
         {"one evenly spread group: every candidate is a space", {4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8}, 1, 3},
         {"blanks adding up to the margin part the spaces", Widths({5, 8}, 11, 11), 1, 7},
         {"one blank as wide as the margin less one parts the spaces", Widths({5}, 9, 12), 1, 8},
+        // Two splits spread the widths exactly as much; the first one found, the higher, is kept and has too many
+        // spaces under it.
+        {"an exact tie keeps the higher split",
+         {0, 0, 0, 2, 3, 4, 4, 5, 5, 5, 6, 7, 7, 7, 8, 8, 8, 8, 9, 10, 11, 11, 12, 12, 13, 15, 15, 15},
+         1,
+         0},
+        {"a second exact tie", {0, 2, 3, 9, 9, 10, 13, 16, 16, 17, 18, 19, 23, 26, 26}, 7, 0},
     };
     for (const CCase& c : cases)
         EXPECT_EQ(SplitSpaceWidths(c.spaces, c.widestLetterGap), c.threshold) << c.what;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "fragment/LineFragment.h"
 #include "fragment/ScriptedFragment.h"
+#include "fragment/hypotheses/normal/WordPath.h"
 #include "fragment/hypotheses/normal/WordSplitter.h"
+#include "support/HandBuiltWord.h"
+#include "support/TestLanguage.h"
+
+#include <climits>
 
 namespace Draveth::Testing {
 namespace {
@@ -23,6 +29,47 @@ TEST(WordSplitter, TestsThePieceBaseLineAgainstTheLineLowerLimitRow) {
         const CImageSplitter& end = fragment->BestPath()[1]->To();
         EXPECT_FALSE(PieceBaseRow(end).has_value());
         EXPECT_FALSE(IsBelowLineLimit(end));
+    }
+}
+
+int KnownCutCount(const CLineFragment& fragment) {
+    int count = 0;
+    for (int x = fragment.FindCutAfter(INT_MIN); x >= 0; x = fragment.FindCutAfter(x))
+        count++;
+    return count;
+}
+
+// The cuts inside a word are told when its letters stand on rows past the geometric mean of the fragment's two
+// limits, exactly: a row equal to the mean is not past it. The last word, which no word follows, has none told
+// however low its letters stand, nor for the blank inside it, which is wider than that mean.
+TEST(WordSplitter, NotesTheCutsOfLowLettersBeforeTheNextWord) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord line(analizer, "ab d`e");
+    line.Recognize();
+    ASSERT_EQ(line.Words().size(), 2u);
+    const std::optional<int> row = BaseRowOf(*line.Words()[0]->Best()[1].arc);
+    ASSERT_TRUE(row && *row > 2);
+    const int64_t innerBlank = line.Words()[1]->Best()[1].arc->From().Span();
+    ASSERT_GT(innerBlank * innerBlank, 8 * 6);
+    struct CCase {
+        CSpaceLimits limits;
+        bool isTold;
+    };
+    const CCase cases[] = {{{.strong = 8, .ordinary = 6}, true},
+                           {{.strong = *row + 1, .ordinary = *row - 1}, true},
+                           {{.strong = *row, .ordinary = *row}, false},
+                           {{.strong = 4 * *row, .ordinary = *row}, false}};
+    for (const CCase& c : cases) {
+        CHandBuiltWord fresh(analizer, "ab d`e");
+        fresh.Recognize();
+        CContextFragment &word = *fresh.Words()[0], &next = *fresh.Words()[1];
+        word.Fragment().RemarkSpaces(c.limits, 0);
+        NoteLowLetters(next, nullptr);
+        EXPECT_EQ(KnownCutCount(word.Fragment()), 0) << c.limits.strong << " " << c.limits.ordinary;
+        NoteLowLetters(word, &next);
+        EXPECT_EQ(KnownCutCount(word.Fragment()), c.isTold ? 1 : 0) << c.limits.strong << " " << c.limits.ordinary;
     }
 }
 

@@ -115,6 +115,8 @@ bool CNormalHypothesis::RecognizePart(int index) {
 // the books at 0.55% of letters and 1.73% of words wrong against 0.48% and 1.57% (all 184 pages: 0.72% and 2.14%
 // against 0.66% and 2.01%), and the Gothic and typewritten lines worse too. The bound on a reading's size counts the
 // same positions.
+// Reading taken for the fragment's own post-processing: the previous fragment is led over to this one, which has a
+// path; a fragment without one gives no positions and is passed over.
 void CNormalHypothesis::GatherCuts(CLineFragment& fragment) {
     fragment.NumberVertices(cuts.size());
     if (!cuts.empty())

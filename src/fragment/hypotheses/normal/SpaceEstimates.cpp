@@ -4,7 +4,7 @@
 #include "line/gaps/GapHistogram.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
 #include <vector>
 
 namespace Draveth {
@@ -15,16 +15,43 @@ using CWidths = Cvx::CFastArray<int, 48>;
 /// A threshold needs more than this many spaces at and above the lowest group that the split search reached.
 constexpr int MinWideSpaces = 9;
 
-/// The spread of the widths counted in `histogram` over [from, to]; 0 for fewer than two widths.
-double Variance(std::span<const int> histogram, int from, int to) {
-    double count = 0, sum = 0, squares = 0;
+/// A spread of widths kept exactly, as a whole part and a fraction below one, so that two splits whose spreads are
+/// equal tie as they are and the first one found is kept; rounding in floating point would part them by chance.
+struct CSpread {
+    int64_t whole = 0;
+    /// 0 <= `top` < `bottom`.
+    __int128 top = 0, bottom = 1;
+
+    CSpread operator+(const CSpread& other) const {
+        CSpread sum{.whole = whole + other.whole,
+                    .top = top * other.bottom + other.top * bottom,
+                    .bottom = bottom * other.bottom};
+        if (sum.top >= sum.bottom) {
+            sum.whole++;
+            sum.top -= sum.bottom;
+        }
+        return sum;
+    }
+    /// The denominators are products of squared counts of spaces, so the cross products stay inside 128 bits while a
+    /// line has fewer than 30000 spaces, which its width alone ensures.
+    bool operator<(const CSpread& other) const {
+        return whole != other.whole ? whole < other.whole : top * other.bottom < other.top * bottom;
+    }
+};
+
+/// The spread of the widths counted in `histogram` over [from, to]: the mean of the squared widths less the square of
+/// their mean, which is 0 for fewer than two widths.
+CSpread Variance(std::span<const int> histogram, int from, int to) {
+    __int128 count = 0, sum = 0, squares = 0;
     for (int width = from; width <= to; width++) {
         count += histogram[width];
-        sum += static_cast<double>(histogram[width]) * width;
-        squares += static_cast<double>(histogram[width]) * width * width;
+        sum += __int128{histogram[width]} * width;
+        squares += __int128{histogram[width]} * width * width;
     }
-    const double divisor = count < 2 ? 1 : count;
-    return squares / divisor - (sum / divisor) * (sum / divisor);
+    if (count < 2)
+        return {};
+    const __int128 spread = squares * count - sum * sum, divisor = count * count;
+    return {.whole = static_cast<int64_t>(spread / divisor), .top = spread % divisor, .bottom = divisor};
 }
 
 }  // namespace
@@ -44,7 +71,7 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
     // whose blank run reaches down to 0. The count of spaces runs on past the split that is kept, down to where the
     // search ends.
     int upperCount = 0, bestSplit = -1, longestTrough = 0, troughSum = 0;
-    double leastVariance = std::numeric_limits<double>::max();
+    CSpread leastVariance;
     bool ranOut = false;
     for (int width = widest;;) {
         while (width >= 0 && histogram[width] == 0)
@@ -65,8 +92,8 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
             trough++;
             width--;
         }
-        const double variance = Variance(histogram, split, widest) + Variance(histogram, 0, width);
-        if (variance < leastVariance) {
+        const CSpread variance = Variance(histogram, split, widest) + Variance(histogram, 0, width);
+        if (bestSplit < 0 || variance < leastVariance) {
             leastVariance = variance;
             bestSplit = split;
         }

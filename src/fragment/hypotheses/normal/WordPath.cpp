@@ -41,7 +41,8 @@ bool IsClearSpace(const CImageSplitter& cut) {
             (cut.Fragment().LineKinds().Has(LineType::Italic) && IsBelowLineLimit(cut)));
 }
 
-/// The shortest word from the vertex that was read and whose end passes the test, or null.
+/// The shortest word from the vertex that was read and whose end passes the test, or null. Reading taken: a word is
+/// read when its recognition left it variants; one left without any could not be harvested.
 CContextFragment* ShortestWord(const CWordVertex& start, auto mayEndAt) {
     CContextFragment* shortest = nullptr;
     for (CContextFragment& word : start.Arcs<CContextFragment>())
@@ -74,6 +75,9 @@ void GlueIfTight(CContextFragment& word, const CContextFragment& next) {
     const int gap = right.arc->Rect().left - left.arc->Rect().right +
                     WordGapAllowance(left.grapheme, right.grapheme, left.arc->Width(), right.arc->Width(),
                                      fragment.LineKinds().Has(LineType::Italic));
+    // Reading taken for the next piece's gap limit: the step of its line (an eighth of the letter height, at least 3),
+    // the line's own limit for how near a cut may come to a gap; the line's reference gap width was looked at too, but
+    // it is the width that the line expects between letters, not a limit that it keeps for a gap.
     if (gap < fragment.SpaceLimits().ordinary && gap <= fragment.Line().MinGap())
         word.SetGlued(true);
 }
@@ -92,7 +96,9 @@ CWords ChooseWords(const CWordSplitter& first) {
     // Reading taken where the steps disagree: the harvest wants one arc at every vertex of the path, which clearing
     // the first vertex alone would not leave, so the whole best chain is kept and its rivals dropped. Reading taken
     // for "cut in the same way": the same cut at a later part, without the spacing check, which is asked for only on
-    // the path kept for its slant conflicts; the word corrections below look at these spaces as at any others.
+    // the path kept for its slant conflicts; the word corrections below look at these spaces as at any others. A chain
+    // of clear spaces that fails part way leaves none of its choices behind, so it never mixes with the best chain;
+    // and either chain is cut where it reaches a later part's first vertex, so a word running across one is kept.
     return best;
 }
 
@@ -104,27 +110,15 @@ bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next)
     const CImageSplitter& cut = next.Start().Cut();
     const CSpaceLimits limits = cut.Fragment().SpaceLimits();
     const std::optional<int> position = PieceBaseRow(cut);
-    const bool isMerged = cut.flags.Has(SplitterFlag::MergedWider);
-    if (!isMerged && !(position && *position < limits.strong))
+    // The piece's own flag that it was offered to its graph: a piece taken over from an earlier reading of the line
+    // has it cleared.
+    const CImageRecognizer* piece = PathPieceAt(cut);
+    const bool isAdded = piece && piece->flags.Has(PieceFlag::Added);
+    if (!isAdded && !(position && *position < limits.strong))
         return false;
     const bool wordsVouchForIt = (word.flags & next.flags).Has(WordArcFlag::Reliable) &&
                                  std::max(word.Best().LetterCount(), next.Best().LetterCount()) >= 5;
-    return !(position && *position >= limits.ordinary && !isMerged && wordsVouchForIt);
-}
-
-/// Tells the fragments of the gaps inside a word that may be spaces, for the text writer to point out.
-void NoteWideInnerGaps(const CContextFragment& word) {
-    const CContextVariant& reading = word.Best();
-    if (reading.IsConfirmed() && word.flags.Has(WordArcFlag::Reliable))
-        return;
-    for (int i = reading.NextPathLetter(0); i > 0; i = reading.NextPathLetter(i)) {
-        const CImageSplitter& cut = reading[i].arc->From();
-        const CSpaceLimits limits = cut.Fragment().SpaceLimits();
-        const int64_t span = cut.Span();
-        if (cut.Prev() && reading[i].arc->HasImage() && span > 0 &&
-            span * span > int64_t{limits.strong} * limits.ordinary)
-            cut.Fragment().AddKnownCut(cut);
-    }
+    return !(position && *position >= limits.ordinary && !isAdded && wordsVouchForIt);
 }
 
 }  // namespace
@@ -135,13 +129,35 @@ void SettleWordPath(CWordGraph& graph) {
         CContextFragment& word = *words[i];
         if (i + 1 < words.size() && IsSpaceDoubtful(word, *words[i + 1]))
             word.flags.Set(WordArcFlag::DoubtfulSpace);
-        NoteWideInnerGaps(word);
+        NoteLowLetters(word, i + 1 < words.size() ? words[i + 1] : nullptr);
 
         for (CGLDArc& rival : word.Start().Arcs())
             rival.Reject();
         word.Reopen();
     }
+    // Reading taken for completing the walk again: the rivals are rejected and every vertex off the chain goes with
+    // its arcs, which leaves the chain walked to its end.
     graph.PruneGraph();
+}
+
+// A letter is set, as the next word's first piece is above, by its vertical position against its fragment's two
+// limits, here their geometric mean: the row exceeds it when it is positive and its square exceeds their product.
+// Reading taken for the letters that are excused and for the fragment's operation: a word that the dictionary
+// confirms and that is reliable has none told, and each other letter after the first has the cut at its left edge
+// noted; the first letter's left edge is the word's own boundary, no cut inside the word.
+void NoteLowLetters(const CContextFragment& word, const CContextFragment* next) {
+    const CContextVariant& reading = word.Best();
+    if (!next || (reading.IsConfirmed() && word.flags.Has(WordArcFlag::Reliable)))
+        return;
+    const CLine& nextLine = next->Start().Cut().Line();
+    for (int i = reading.NextPathLetter(0); i > 0; i = reading.NextPathLetter(i)) {
+        const CImageSplitter& cut = reading[i].arc->From();
+        const CSpaceLimits limits = cut.Fragment().SpaceLimits();
+        const std::optional<int> row = BaseRowOf(*reading[i].arc);
+        if (&cut.Line() == &nextLine && cut.Prev() && row && *row > 0 &&
+            int64_t{*row} * *row > int64_t{limits.strong} * limits.ordinary)
+            cut.Fragment().AddKnownCut(cut);
+    }
 }
 
 }  // namespace Draveth

@@ -26,12 +26,21 @@ bool IsReliable(const CContextFragment& word) {
 }  // namespace
 
 // The piece counts its base line from its own top row; here it is converted to a row of the line image.
-std::optional<int> PieceBaseRow(const CImageSplitter& cut) {
+std::optional<int> BaseRowOf(const CImageRecognizer& piece) {
+    if (!piece.HasImage())
+        return std::nullopt;
+    return piece.Rect().top + piece.BaselineRow();
+}
+
+const CImageRecognizer* PathPieceAt(const CImageSplitter& cut) {
     const std::vector<CImageRecognizer*>& path = cut.Fragment().BestPath();
     const auto piece = std::ranges::find(path, &cut, [](const CImageRecognizer* arc) { return &arc->From(); });
-    if (piece == path.end() || !(*piece)->HasImage())
-        return std::nullopt;
-    return (*piece)->Rect().top + (*piece)->BaselineRow();
+    return piece == path.end() ? nullptr : *piece;
+}
+
+std::optional<int> PieceBaseRow(const CImageSplitter& cut) {
+    const CImageRecognizer* piece = PathPieceAt(cut);
+    return piece ? BaseRowOf(*piece) : std::nullopt;
 }
 
 // Reading taken: of the limits that a line keeps, the one that a vertical position can exceed is its lower limit row.
@@ -115,6 +124,12 @@ bool CWordSplitter::MayEndWordAt(int end) const {
     if (!cut.HasAnySpaceMark() || !cut.Next() || cut.IsEnd() ||
         CContextAnalizer::Current().HasFlag(AnalizerFlag::NoWordSplitting))
         return false;
+    // Reading taken for the two counters of the piece's line record: the record is the piece's own line, and the pair
+    // is its two horizontal scale values, kept as the stretch ratio, which differ when a hypothesis stretched the line;
+    // then only a strong mark ends a word. The other pair looked at, the first and last gap that the part's pass
+    // record keeps for the raster fragment, differs for every part over more than one gap: so read, no weak space
+    // would end a word, and "pretty much" comes out "prettymuch" (books: 15 of 40 pages change, 1.56% of words wrong
+    // against 1.94%; all 184 pages: 2.01% against 2.37%).
     return cut.flags.Has(SplitterFlag::StrongSpaceMark) || cut.Line().Description().stretch == 1;
 }
 
@@ -168,6 +183,9 @@ bool CWordSplitter::JoinsPunctuationUpTo(const CWordSplitter& target) const {
     return false;
 }
 
+// Reading taken for the piece test of the accept test: the value is the width of the gap before the piece, as its cut
+// keeps it, and the limit its fragment's strong space limit; a piece fails when its gap is wider, the same test that
+// passes a piece for the chain of clear spaces.
 bool CWordSplitter::HasClearSpaceBefore(const CWordSplitter& target) const {
     for (const CWordVertex* between = NextVertex(); between != &target; between = between->NextVertex())
         if (between->wordFlags.Has(AtSpace) && between->Cut().gapWidth > between->Cut().Fragment().SpaceLimits().strong)
@@ -211,6 +229,7 @@ bool CWordSplitter::MayPrecedeChain(const CContextFragment& word) const {
     if (&fragment != &Cut().Fragment() && !target.wordFlags.Has(StartsLaterPart) &&
         !reading.flags.Has(VariantFlag::FirstChoice))
         return false;
+    // Reading taken: at an end vertex, a later part's first one too, no next word follows to fit the last letter to.
     if (target.IsEnd())
         return true;
     const CContextLetter& left = reading.Letters().back();

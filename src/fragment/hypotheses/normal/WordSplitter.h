@@ -9,6 +9,10 @@ namespace Draveth {
 
 class CNormalHypothesis;
 
+/// A piece's vertical position: the row of the line image on which its base line stands. None without an image.
+std::optional<int> BaseRowOf(const CImageRecognizer& piece);
+/// The piece of its fragment's best path that starts at the cut, or null.
+const CImageRecognizer* PathPieceAt(const CImageSplitter& cut);
 /// The piece's vertical position: the row of the line image on which the piece that starts at the cut on its
 /// fragment's best path stands, its base line. None where no piece with an image starts there.
 std::optional<int> PieceBaseRow(const CImageSplitter& cut);

@@ -122,7 +122,8 @@ struct CBreakCounts {
                       (i + 1 == count || word[i + 1].piece != letter.piece);
             if (StemShapes.Has(letter.grapheme) || NarrowOrMarkGraphemes.Has(letter.grapheme)) {
                 scraps++;
-                breaks += i + 2 < count && BareNarrowGraphemes.Has(word[i + 1].grapheme) &&
+                // The standard narrow set, built with its accented forms: a stroke with an accent is as thin.
+                breaks += i + 2 < count && NarrowGraphemes.Has(word[i + 1].grapheme) &&
                           FigureOrDotGraphemes.Has(word[i + 2].grapheme);
             }
         }
@@ -189,8 +190,9 @@ bool CNormalHypothesis::CheckSuperThin() const {
         return breaks > 0 || counts.scraps >= counts.letters / 2;
     if (liveState.IsSuperThinMajority())
         return breaks >= std::max(3 * wholeLetters / 4, 1);
-    // The stretch keeps the line's two scale counters as one ratio: they are in order when it does not widen the line.
-    if (!liveState.IsSuperThinMinority() && parts.front().line->Description().stretch <= 1)
+    // The two counters of the first part's pass record, which its raster fragment keeps, are the first and the last gap
+    // of the line that the part spans: they are out of order only for a part that spans no gap.
+    if (!liveState.IsSuperThinMinority() && parts.front().Interval().firstGap <= parts.front().Interval().lastGap)
         return 2 * breaks > wholeLetters || breaks >= std::max(3 * wholeLetters / 8, 2);
     return breaks >= std::max(wholeLetters / 4, 1);
 }
