@@ -102,18 +102,21 @@ CWords ChooseWords(const CWordSplitter& first) {
     return best;
 }
 
-// The next word's first piece is set by its vertical position, the row its base line stands on, against the two limits
-// of its fragment, strong and ordinary, in that order.
+// The next word's first piece, the piece of its first letter as the line meets it, is set by its vertical position,
+// the row its base line stands on, against the two limits of its fragment, strong and ordinary, in that order. It is
+// the word's own piece: a word may start at a cut that the fragment's best path passes over.
 bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {
     if (next.Start().wordFlags.HasAny({WordVertexFlag::StartsLaterPart, WordVertexFlag::AtSpace}))
         return false;
-    const CImageSplitter& cut = next.Start().Cut();
-    const CSpaceLimits limits = cut.Fragment().SpaceLimits();
-    const std::optional<int> position = PieceBaseRow(cut);
+    const CContextVariant& reading = next.Best();
+    const CImageRecognizer* piece = reading.LetterCount() > 0 ? reading[reading.FirstReadLetter()].arc : nullptr;
+    if (!piece)
+        return false;
+    const CSpaceLimits limits = piece->From().Fragment().SpaceLimits();
+    const std::optional<int> position = BaseRowOf(*piece);
     // The piece's own flag that it was offered to its graph: a piece taken over from an earlier reading of the line
     // has it cleared.
-    const CImageRecognizer* piece = PathPieceAt(cut);
-    const bool isAdded = piece && piece->flags.Has(PieceFlag::Added);
+    const bool isAdded = piece->flags.Has(PieceFlag::Added);
     if (!isAdded && !(position && *position < limits.strong))
         return false;
     const bool wordsVouchForIt = (word.flags & next.flags).Has(WordArcFlag::Reliable) &&
