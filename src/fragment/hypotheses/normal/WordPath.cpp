@@ -99,6 +99,8 @@ CWords ChooseWords(const CWordSplitter& first) {
     // the path kept for its slant conflicts; the word corrections below look at these spaces as at any others. A chain
     // of clear spaces that fails part way leaves none of its choices behind, so it never mixes with the best chain;
     // and either chain is cut where it reaches a later part's first vertex, so a word running across one is kept.
+    // Reading taken for the word corrections: every word of the kept chain is unsettled when its rivals are dropped,
+    // so the spaces are checked between every pair of its words, as on the path kept for its slant conflicts.
     return best;
 }
 
@@ -139,7 +141,8 @@ void SettleWordPath(CWordGraph& graph) {
         word.Reopen();
     }
     // Reading taken for completing the walk again: the rivals are rejected and every vertex off the chain goes with
-    // its arcs, which leaves the chain walked to its end.
+    // its arcs, which leaves the chain walked to its end. Its words are read already and are not read again, so the
+    // graph's counts of accepted words stay as the first walk left them.
     graph.PruneGraph();
 }
 
