@@ -58,17 +58,18 @@ int CComplexHypothesis::CountCoveredParts() const {
     return static_cast<int>(last - parts.begin()) + 1;
 }
 
-// A weak reading makes the whole doubtful, unless its word runs on into the next interval, where what follows
-// may still settle it: a word that runs on is what leaves pieces of it pending on the line.
+// A reading that was closed as it stands (finished) makes the whole doubtful, unless its word runs on into the next
+// interval, where what follows may still settle it: a word that runs on is what leaves pieces of it pending on the
+// line.
 void CComplexHypothesis::SummarizeSubReadings() {
     CSummaryBuilder builder;
-    bool hasWeakFinalWord = false;
+    bool hasFinishedFinalWord = false;
     for (const auto& reading : subReadings) {
         builder.Add(reading->Summary());
-        hasWeakFinalWord |= reading->IsWeak() && !reading->Fragments().back()->Entry().Interval().wordContinues;
+        hasFinishedFinalWord |= reading->IsFinished() && !reading->Fragments().back()->Entry().Interval().wordContinues;
     }
     summary = builder.Build();
-    if (hasWeakFinalWord)
+    if (hasFinishedFinalWord)
         summary.contextFlags.Set(ContextFlag::Doubtful);
 }
 

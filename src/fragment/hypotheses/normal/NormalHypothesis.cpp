@@ -30,7 +30,9 @@ bool MixesTaughtStyles(const CContextFragment* word) {
 
 }  // namespace
 
-// A reading without the user patterns' block or the taught mark has no style of its own, so it counts as upright.
+// Reading taken: every letter takes part, the first one setting the reference. A reading without the user patterns'
+// block or the taught mark has no italic style of its own, so it lacks the italic mark and counts as upright; leaving
+// such letters out would let one italic letter among plain ones pass as a word of one style.
 bool MixesItalicReadings(std::span<const CRecVariant* const> readings) {
     const auto isItalic = [](const CRecVariant* reading) {
         return reading->flags.HasAny({RVF_Cache, RVF_Taught}) && (reading->style & RVS_Italic) != 0;

@@ -1,6 +1,7 @@
 #include "fragment/hypotheses/normal/SpaceEstimates.h"
 
 #include "fragment/LineFragment.h"
+#include "fragment/hypotheses/normal/WordSplitter.h"
 #include "line/gaps/GapHistogram.h"
 
 #include <algorithm>
@@ -129,6 +130,9 @@ void ReestimateSpaceLimits(CLineFragment& fragment) {
                               isGothic ? histogram.WideThreshold() : 0);
 }
 
+// The widest letter gap is taken over the pieces of the fragments' best paths alone: a cut that the graph keeps off
+// the path was not read as a gap between two letters. Reading taken for the piece test: the piece answers when
+// neither of its cuts, at its left or at its right, runs through ink; a cut through ink leaves no gap to measure.
 int FindSpaceThreshold(std::span<CImageSplitter* const> cuts) {
     CWidths spaces;
     int widestLetterGap = 0;
@@ -137,7 +141,8 @@ int FindSpaceThreshold(std::span<CImageSplitter* const> cuts) {
             continue;
         if (cut->flags.Has(SplitterFlag::SpaceMark))
             spaces.push_back(std::max(cut->gapWidth, 0));
-        else if (cut->Prev() && cut->Next() && !cut->IsEnd() && !cut->CrossesInk())
+        else if (const CImageRecognizer* piece = PathPieceAt(*cut);
+                 piece && cut->Prev() && cut->Next() && !cut->IsEnd() && !piece->TouchesInkCut())
             widestLetterGap = std::max(widestLetterGap, cut->gapWidth);
     }
     std::ranges::sort(spaces);

@@ -99,21 +99,26 @@ CWords ChooseWords(const CWordSplitter& first) {
     // the path kept for its slant conflicts; the word corrections below look at these spaces as at any others. A chain
     // of clear spaces that fails part way leaves none of its choices behind, so it never mixes with the best chain;
     // and either chain is cut where it reaches a later part's first vertex, so a word running across one is kept.
+    // Reading taken for the word corrections: every word of the kept chain is unsettled when its rivals are dropped,
+    // so the spaces are checked between every pair of its words, as on the path kept for its slant conflicts.
     return best;
 }
 
-// The next word's first piece is set by its vertical position, the row its base line stands on, against the two limits
-// of its fragment, strong and ordinary, in that order.
+// The next word's first piece, the piece of its first letter as the line meets it, is set by its vertical position,
+// the row its base line stands on, against the two limits of its fragment, strong and ordinary, in that order. It is
+// the word's own piece: a word may start at a cut that the fragment's best path passes over.
 bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {
     if (next.Start().wordFlags.HasAny({WordVertexFlag::StartsLaterPart, WordVertexFlag::AtSpace}))
         return false;
-    const CImageSplitter& cut = next.Start().Cut();
-    const CSpaceLimits limits = cut.Fragment().SpaceLimits();
-    const std::optional<int> position = PieceBaseRow(cut);
+    const CContextVariant& reading = next.Best();
+    const CImageRecognizer* piece = reading.LetterCount() > 0 ? reading[reading.FirstReadLetter()].arc : nullptr;
+    if (!piece)
+        return false;
+    const CSpaceLimits limits = piece->From().Fragment().SpaceLimits();
+    const std::optional<int> position = BaseRowOf(*piece);
     // The piece's own flag that it was offered to its graph: a piece taken over from an earlier reading of the line
     // has it cleared.
-    const CImageRecognizer* piece = PathPieceAt(cut);
-    const bool isAdded = piece && piece->flags.Has(PieceFlag::Added);
+    const bool isAdded = piece->flags.Has(PieceFlag::Added);
     if (!isAdded && !(position && *position < limits.strong))
         return false;
     const bool wordsVouchForIt = (word.flags & next.flags).Has(WordArcFlag::Reliable) &&
@@ -136,7 +141,8 @@ void SettleWordPath(CWordGraph& graph) {
         word.Reopen();
     }
     // Reading taken for completing the walk again: the rivals are rejected and every vertex off the chain goes with
-    // its arcs, which leaves the chain walked to its end.
+    // its arcs, which leaves the chain walked to its end. Its words are read already and are not read again, so the
+    // graph's counts of accepted words stay as the first walk left them.
     graph.PruneGraph();
 }
 

@@ -181,8 +181,10 @@ bool CNormalHypothesis::CheckSuperThin() const {
         counts.Add(word->Best(), word == words.front());
     const int breaks = counts.breaks, wholeLetters = counts.letters - counts.scraps;
 
-    // The cases are tried in order and the first that fits answers: the last is what is left when none of the others
-    // applies, which only holds if each of those decides whichever way it comes out.
+    // Reading taken: the cases are tried in order and the first whose condition holds answers, whichever way its
+    // count comes out. The last case is "otherwise", what is left when none of the others applies, and that only reads
+    // as a case if each earlier one decides once its condition holds; read as rules that add up, a reading would fall
+    // through to it from every other case.
     if (!Has(ContextFlag::Doubtful))
         return !liveState.IsSuperThinMajority() && wholeLetters < 3 && breaks >= std::max(wholeLetters, 1);
     if (summary.plusMarkedLetters == 0 &&
