@@ -26,9 +26,8 @@ private:
     }
 };
 
-// A reading closed as it stands makes the whole doubtful, but a word that runs on into the next interval may still be
-// settled by what follows it there. Being closed is no mark of a weak reading: only its words make it weak.
-TEST(ComplexReading, AFinishedReadingMakesItDoubtfulUnlessTheWordRunsOn) {
+// A word that runs on into the next interval may still be settled by what follows it there.
+TEST(ComplexReading, AWeakWordMakesItDoubtfulUnlessTheWordRunsOn) {
     const Cvx::CPtr<IRecognizerSession> session = CreateRecognizerSession();
     Client::CRecognizerParams::RegisterClasses();
     CSessionState services;
@@ -51,8 +50,7 @@ TEST(ComplexReading, AFinishedReadingMakesItDoubtfulUnlessTheWordRunsOn) {
         reading.Recognize(nullptr);
         // Too short and too strange to have its slant settled, the word is left to be read again later.
         ASSERT_EQ(reading.SubReadings().size(), 1u);
-        ASSERT_TRUE(reading.SubReadings()[0]->IsFinished());
-        EXPECT_FALSE(reading.SubReadings()[0]->IsWeak());
+        ASSERT_TRUE(reading.SubReadings()[0]->IsWeak());
         EXPECT_FALSE(reading.SubReadings()[0]->Has(ContextFlag::Doubtful));
         EXPECT_EQ(reading.Has(ContextFlag::Doubtful), !runsOn);
     }

@@ -115,12 +115,8 @@ void CMainTextRecognizer::KeepCarriedWord() {
         carriedWord = word;
 }
 
-// Reading taken for the mark that offers a reading to the second stage: its words made it weak, or the fragment
-// recogniser closed it as it stands (finished) and left the slant of its short word to be judged once the page's
-// font is better known. The two are kept apart, and either asks for the reading to be read again.
 bool CMainTextRecognizer::SuitsSecondStage(const CNormalHypothesis& reading) const {
-    return (reading.IsWeak() || reading.IsFinished()) && !DisableSecondStage &&
-           !Flags().Has(RecognitionFlag::NoSecondStage) &&
+    return reading.IsWeak() && !DisableSecondStage && !Flags().Has(RecognitionFlag::NoSecondStage) &&
            reading.Fragments().front()->Line().Description().stretch == 1 && HasUserPatterns() &&
            !IFragmentServices::Current().IsTraining();
 }

@@ -58,18 +58,18 @@ int CComplexHypothesis::CountCoveredParts() const {
     return static_cast<int>(last - parts.begin()) + 1;
 }
 
-// A reading that was closed as it stands (finished) makes the whole doubtful, unless its word runs on into the next
-// interval, where what follows may still settle it: a word that runs on is what leaves pieces of it pending on the
-// line.
+// A finished reading (its weak mark, the one bit that finishing and a weak word both set) makes the whole doubtful,
+// unless its word runs on into the next interval, where what follows may still settle it: a word that runs on is what
+// leaves pieces of it pending on the line.
 void CComplexHypothesis::SummarizeSubReadings() {
     CSummaryBuilder builder;
-    bool hasFinishedFinalWord = false;
+    bool hasWeakFinalWord = false;
     for (const auto& reading : subReadings) {
         builder.Add(reading->Summary());
-        hasFinishedFinalWord |= reading->IsFinished() && !reading->Fragments().back()->Entry().Interval().wordContinues;
+        hasWeakFinalWord |= reading->IsWeak() && !reading->Fragments().back()->Entry().Interval().wordContinues;
     }
     summary = builder.Build();
-    if (hasFinishedFinalWord)
+    if (hasWeakFinalWord)
         summary.contextFlags.Set(ContextFlag::Doubtful);
 }
 

@@ -145,10 +145,10 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     state.flags.Set(StateFlag::SmallCapitals, word.Best().IsSmallCapitals());
-    // Reading taken for the model's flags: a word model keeps no flag word of its own; of the records it holds, its
-    // language item's flags give 0x04 to a second-pass item, no ban, and its byte flags are for separators. The flags
-    // it answers for are the recognition flags of the analyser that owns it, which the model holds for that reading
-    // among others, so the no-heights and fast-or-Gothic bits of those flags are what forbid the two steps here.
+    // The model's flags are the recognition flags reached through it: the word model's own record lists its
+    // analyser as the field it reaches the recognition flags by, and keeps no flag word besides (its language item's
+    // flags give 0x04 to a second-pass item, no ban, and its byte flags are for separators). So the no-heights (0x04)
+    // and fast-or-Gothic (0x200) bits of those flags are what forbid the two steps here.
     if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
     if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))

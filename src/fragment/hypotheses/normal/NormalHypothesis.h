@@ -24,12 +24,13 @@ public:
 
     void CountAccepted(bool retried, CHypothesisKinds tried) override;
     bool HasResult() const override;
-    void Finish() override { isFinished = true; }
+    /// Finishing sets the reading's weak mark: the one bit of its status that the word summary sets for a weak word
+    /// and that the complex reading reads as "finished", so the two are built as one mark.
+    void Finish() override { isWeak = true; }
 
-    /// Whether the reading is worth repeating once the page's font is better known; its words decide it.
+    /// Whether the reading is worth repeating once the page's font is better known: its words were weak, or it was
+    /// finished before its slant was settled.
     bool IsWeak() const { return isWeak; }
-    /// Whether the reading was closed as it stands, to be judged again only as a whole.
-    bool IsFinished() const { return isFinished; }
     /// One for each recognised part.
     std::span<const std::unique_ptr<CLineFragment>> Fragments() const {
         return {fragments.data(), static_cast<size_t>(recognizedParts)};
@@ -49,7 +50,6 @@ private:
     /// How many candidate words have been read.
     int acceptedWords = 0;
     bool isWeak = false;
-    bool isFinished = false;
     /// A part ends in a hyphen, and yet no word was found that goes on in the next.
     bool hasUnjoinedHyphen = false;
     /// Where the reading was cut at a later part: whether the pass has a dictionary processor.
