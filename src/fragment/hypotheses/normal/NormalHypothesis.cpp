@@ -135,6 +135,8 @@ void CNormalHypothesis::DivideIntoWords() {
     const bool endsInCarry = !liveState.flags.Has(StateFlag::NoCarryAtEnd);
     liveState.flags.Set({StateFlag::AtWordStart, StateFlag::NoCarryAtEnd});
     SettleWordPath(*this);
+    // The chosen path's checks: its end vertex is the graph's last, every other vertex keeps the one arc that reaches
+    // the next (asserted where the chosen word is taken), and that word was read.
     CVX_ASSERT(First() != nullptr && Last()->IsEnd());
     for (const CWordVertex& vertex : CVertexRange<CWordVertex>(First(), Last())) {
         words.push_back(&vertex.ChosenWord());
@@ -156,7 +158,7 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
         laterPart = &cuts[lastWord.endPosition]->Fragment();
         const auto later = std::ranges::find(fragments, laterPart, [](const auto& owned) { return owned.get(); });
         CVX_ASSERT(later != fragments.end());
-        recognizedParts = static_cast<int>(later - fragments.begin());
+        recognizedParts = later == fragments.end() ? 0 : static_cast<int>(later - fragments.begin());
         passHasDictionary = CContextAnalizer::Current().HasDictionaryProcessor(pass);
     }
 
