@@ -148,10 +148,11 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     state.flags.Set(StateFlag::SmallCapitals, word.Best().IsSmallCapitals());
-    // The model's flags are the recognition flags reached through it: the word model's own record lists its
-    // analyser as the field it reaches the recognition flags by, and keeps no flag word besides (its language item's
-    // flags give 0x04 to a second-pass item, no ban, and its byte flags are for separators). So the no-heights (0x04)
-    // and fast-or-Gothic (0x200) bits of those flags are what forbid the two steps here.
+    // The model flags that forbid the two steps here are context analysis's flags, and the flags context analysis
+    // keeps for a model are the recognition flags of the analyser it belongs to, which the model reaches through its
+    // analyser and which its own checks read the same way. Their bits say what forbids each step: 0x04 is the fast
+    // reading's, under which the model's own checks read no small capitals either (they need the letter heights),
+    // and 0x200 the Gothic text's.
     if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
     if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))

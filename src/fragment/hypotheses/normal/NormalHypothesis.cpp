@@ -149,12 +149,13 @@ void CNormalHypothesis::DivideIntoWords() {
 
 void CNormalHypothesis::HarvestWords(bool endsInCarry) {
     const CContextFragment& lastWord = *words.back();
-    hasUnjoinedHyphen = lastWord.End().wordFlags.Has(WordVertexFlag::StartsLaterPart);
+    // The last word ends where the graph was cut at a later part: no word was found that goes on into it.
+    const bool isCutAtLaterPart = lastWord.End().wordFlags.Has(WordVertexFlag::StartsLaterPart);
     const CLineFragment& lastFragment = cuts[lastWord.endPosition - 1]->Fragment();
     // Where the graph was cut at a later part, the parts from that one on go back to the queue, and the parts read are
     // those before it; at the true end every part read stays read, one whose fragment gave no pieces too.
     const CLineFragment* laterPart = nullptr;
-    if (hasUnjoinedHyphen) {
+    if (isCutAtLaterPart) {
         laterPart = &cuts[lastWord.endPosition]->Fragment();
         const auto later = std::ranges::find(fragments, laterPart, [](const auto& owned) { return owned.get(); });
         CVX_ASSERT(later != fragments.end());

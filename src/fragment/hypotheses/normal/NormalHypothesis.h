@@ -24,8 +24,7 @@ public:
 
     void CountAccepted(bool retried, CHypothesisKinds tried) override;
     bool HasResult() const override;
-    /// Finishing sets the reading's weak mark: the one bit of its status that the word summary sets for a weak word
-    /// and that the complex reading reads as "finished", so the two are built as one mark.
+    /// Finishing sets the reading's weak mark, the first bit of its status byte (see below).
     void Finish() override { isWeak = true; }
 
     /// Whether the reading is worth repeating once the page's font is better known: its words were weak, or it was
@@ -49,10 +48,16 @@ private:
     Cvx::CFastArray<CContextFragment*, 4> words;
     /// How many candidate words have been read.
     int acceptedWords = 0;
+    // The reading's status byte. It is described three times: by the hypotheses' base (its first bit set by context
+    // evaluation), by this reading (its first bit finished; its second, set where the graph is cut at a later part,
+    // whether the pass has a dictionary processor; its third, a fragment read for training or with the careful
+    // cuts), and by the word summary (its first bit the weak-word mark, its second the doubt the summary starts
+    // from). The summary's doubt at the start is this reading's second bit, set before the summary runs, so the three
+    // describe one byte, and its first bit, which finishing sets and the summary sets for a weak word, is one mark:
+    // the mark the complex reading reads as finished and the second stage asks for. (Built as two marks, the second
+    // stage lost the short readings whose slant was left open: 14 pages of the larger book set read otherwise, and the
+    // books' word errors rose from 1.56% to 1.57%.) The third bit is asked of the fragments where it is read.
     bool isWeak = false;
-    /// A part ends in a hyphen, and yet no word was found that goes on in the next.
-    bool hasUnjoinedHyphen = false;
-    /// Where the reading was cut at a later part: whether the pass has a dictionary processor.
     bool passHasDictionary = false;
 
     void RecognizeParts() override;

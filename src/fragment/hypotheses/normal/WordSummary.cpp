@@ -145,7 +145,9 @@ bool HasFragmentReadWith(const auto& fragments, FragmentFlags mode) {
 void CNormalHypothesis::SummarizeWords() {
     CSummaryBuilder builder;
     CSlantMixture slants;
-    isWeak = hasUnjoinedHyphen;
+    // The doubt at the start is the status byte's second bit: the graph was cut at a later part of a pass with a
+    // dictionary processor.
+    isWeak = passHasDictionary;
     for (const CContextFragment* word : words) {
         builder.Add(SummaryOf(*word), word->statistics.weightSum, word->statistics.omnifontWeightSum);
         slants.Add(word->slantVotes);
@@ -158,7 +160,7 @@ void CNormalHypothesis::SummarizeWords() {
     using enum ContextFlag;
     const CLineTypeFlags lineType = liveState.position.lineType;
     Cvx::CFlags<ContextFlag>& flags = summary.contextFlags;
-    if (hasUnjoinedHyphen)
+    if (passHasDictionary)
         flags.Set({Doubtful, DoubtfulBold, Unsupported});
     flags.Set(MayBeMisdivided, words.size() > 1 && (flags.Has(MayBeMisdivided) || slants.IsMixed()));
     flags.Set(DoubtfulBold, flags.Has(DoubtfulBold) && lineType.Has(LineType::Bold));
