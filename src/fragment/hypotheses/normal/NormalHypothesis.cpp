@@ -14,8 +14,8 @@
 namespace Draveth {
 namespace {
 
-/// A reading with this many cuts takes in no further part.
-constexpr int MaxCuts = 100;
+/// A reading whose parts' chosen paths hold this many pieces takes in no further part.
+constexpr int MaxGatheredPieces = 100;
 
 bool IsSureCarry(const CFragmentEnding& ending) {
     return ending.mayBeHyphen && ending.strongHyphen && !ending.dash;
@@ -103,11 +103,15 @@ bool CNormalHypothesis::RecognizePart(int index) {
         liveState.flags.Set(StateFlag::NoCarryAtEnd, !ending.strongHyphen || ending.dash);
 
     const bool hasPath = !fragment.BestPath().empty();
-    if (hasPath)
+    if (hasPath) {
         GatherCuts(fragment);
+        // The bound counts the pieces of the chosen paths, not the positions, which are more (the cuts the paths
+        // pass by count there too).
+        gatheredPieces += static_cast<int>(fragment.BestPath().size());
+    }
     // The limits are re-estimated once the pieces are gathered, and for a fragment without a path as well.
     ReestimateSpaceLimits(fragment);
-    return hasPath && cuts.size() < MaxCuts && hasDictionary && ending.mayBeHyphen;
+    return hasPath && gatheredPieces < MaxGatheredPieces && hasDictionary && ending.mayBeHyphen;
 }
 
 // The word graph's positions are every cut that the fragment's pruned graph keeps, not the best path's cuts alone: a
@@ -115,8 +119,7 @@ bool CNormalHypothesis::RecognizePart(int index) {
 // position. Where the best path reads "m" and the graph keeps "r" and "n" beside it, the cut between "r" and "n" lies
 // on no path; without a position there the word can no longer be read with "rn". Taking the path's cuts alone read
 // the books at 0.55% of letters and 1.73% of words wrong against 0.48% and 1.57% (all 184 pages: 0.72% and 2.14%
-// against 0.66% and 2.01%), and the Gothic and typewritten lines worse too. The bound on a reading's size counts the
-// same positions.
+// against 0.66% and 2.01%), and the Gothic and typewritten lines worse too.
 // Reading taken for the fragment's own post-processing: the previous fragment is led over to this one, which has a
 // path; a fragment without one gives no positions and is passed over.
 void CNormalHypothesis::GatherCuts(CLineFragment& fragment) {

@@ -48,6 +48,8 @@ private:
     Cvx::CFastArray<CContextFragment*, 4> words;
     /// How many candidate words have been read.
     int acceptedWords = 0;
+    /// How many pieces the chosen paths of the parts read so far hold.
+    int gatheredPieces = 0;
     // The reading's status byte. It is described three times: by the hypotheses' base (its first bit set by context
     // evaluation), by this reading (its first bit finished; its second, set where the graph is cut at a later part,
     // whether the pass has a dictionary processor; its third, a fragment read for training or with the careful
