@@ -81,6 +81,8 @@ void CNormalHypothesis::RecognizeParts() {
     while (goesOn && recognizedParts < PartCount())
         goesOn = RecognizePart(recognizedParts++);
 
+    // Reading taken: what is counted here are the positions, whose last is the end cut, so a single letter gives two
+    // and is read as a word; a part without a letter gives none.
     if (cuts.size() >= 2)
         DivideIntoWords();
     else
@@ -163,6 +165,9 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
         const auto later = std::ranges::find(fragments, laterPart, [](const auto& owned) { return owned.get(); });
         CVX_ASSERT(later != fragments.end());
         recognizedParts = later == fragments.end() ? 0 : static_cast<int>(later - fragments.begin());
+        // Reading taken: the dictionary bit is set where the graph is cut at a later part, as the status byte's own
+        // description has it, and not on every reading whose path has conflicts: the word summary starts from that
+        // bit as its doubt, which would then mark every such reading doubtful before its words are looked at.
         passHasDictionary = CContextAnalizer::Current().HasDictionaryProcessor(pass);
     }
 
