@@ -52,24 +52,27 @@ int CComplexHypothesis::CountCoveredParts() const {
     if (subReadings.empty())
         return 0;
     const int lastLine = subReadings.back()->LiveState().position.lineNumber;
-    // When the first part on that line or a later one lies on it, no earlier part does, so this finds that same part.
-    const auto last = std::ranges::find(parts, lastLine, [](const auto& part) { return part.line->LineNumber(); });
-    CVX_ASSERT(last != parts.end());
+    const auto last =
+        std::ranges::find_if(parts, [&](const auto& part) { return part.line->LineNumber() >= lastLine; });
+    CVX_ASSERT(last != parts.end() && last->line->LineNumber() == lastLine);
     return static_cast<int>(last - parts.begin()) + 1;
 }
 
-// A finished reading (its weak mark, the one bit that finishing and a weak word both set) makes the whole doubtful,
-// unless its word runs on into the next interval, where what follows may still settle it: a word that runs on is what
-// leaves pieces of it pending on the line.
+// A finished reading (its weak mark, the one bit that finishing and a weak word both set) makes the whole doubtful
+// unless the line of the last fragment it made, read or not, has pending pieces. Reading taken: a line's pending
+// pieces are its pending data, as the fragment recogniser reads them to start a part from the line's own base rows:
+// rows that the line measured from its ink (the two-bit result of its base-line adjustment). A redrawn or sheared
+// line inherits its parent's rows and has none.
 void CComplexHypothesis::SummarizeSubReadings() {
     CSummaryBuilder builder;
-    bool hasWeakFinalWord = false;
+    bool hasFinishedReading = false;
     for (const auto& reading : subReadings) {
         builder.Add(reading->Summary());
-        hasWeakFinalWord |= reading->IsWeak() && !reading->Fragments().back()->Entry().Interval().wordContinues;
+        isWeak |= reading->IsWeak();
+        hasFinishedReading |= reading->IsWeak() && !reading->LastFragmentMade().Line().IsBaseLineMeasured();
     }
     summary = builder.Build();
-    if (hasWeakFinalWord)
+    if (hasFinishedReading)
         summary.contextFlags.Set(ContextFlag::Doubtful);
 }
 

@@ -34,6 +34,11 @@ public:
     std::span<const std::unique_ptr<CLineFragment>> Fragments() const {
         return {fragments.data(), static_cast<size_t>(recognizedParts)};
     }
+    /// The fragment of the last part that was read, whether or not the reading covers it.
+    const CLineFragment& LastFragmentMade() const {
+        CVX_ASSERT(!fragments.empty());
+        return *fragments.back();
+    }
     /// In the order of the line image. There are none when the parts hold no character.
     std::span<CContextFragment* const> Words() const { return {words.begin(), words.end()}; }
     /// Keeps only what a comparison needs: the summary and the states.
