@@ -41,6 +41,9 @@ constexpr CGridSet ThreeStemGraphemes = "m Ш Щ"_graphemes;
 
 constexpr CGridSet StickGraphemes = "| I l 1 l1 |1 ar_l"_graphemes;
 
+// The shape sets take their accented forms only after every set of this file up to the open digits is built, and a
+// union holds what its parts held when it was taken. So a union of a shape set, unless it takes accented forms of its
+// own, holds the shape set's list alone; that list is kept under a name of its own for it.
 constexpr CGridSet BareNarrowGraphemes = "| 1 l I l1 [ ] ! !1 l2 i, vav nunf ar_l"_graphemes;
 constexpr CGridSet NarrowGraphemes = WithAccentedForms(BareNarrowGraphemes);
 
@@ -116,6 +119,8 @@ constexpr CGridSet LowQuoteGraphemes = "\"1"_graphemes;
 
 constexpr CGridSet SlashGraphemes = "/ \\"_graphemes;
 
+// Taken before the narrow set has its accented forms: "I", "l" and "i," are in it, "I/", "I:" and "i" are not, and
+// neither are they in the set of narrow marks and brackets built from it.
 constexpr CGridSet NarrowOrMarkGraphemes =
     FigureOrStrokeGraphemes | DotPunctuationGraphemes | LowQuoteGraphemes | BareNarrowGraphemes;
 

@@ -3,7 +3,7 @@
 #include "grapheme/GridSet.h"
 
 // Graphemes by the kind of their shape. Sets marked (+) also hold the accented forms of their members; a union of
-// such sets does not.
+// such sets holds them only where it is marked (+) itself.
 namespace Draveth {
 
 // Sticks and other narrow shapes.
