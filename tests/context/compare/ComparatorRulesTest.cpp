@@ -9,6 +9,7 @@
 #include "fragment/LineFragment.h"
 #include "fragment/splitters/RasterImageSplitter.h"
 #include "line/Line.h"
+#include "support/RaisedError.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -152,6 +153,32 @@ TEST_F(ComparatorRulesTest, TiesGoToTheUsualCaseAndToKnownTrigrams) {
 
     Print("xxxx", PiecesOf("xxxx"), LineType::NoWordSpacing);
     EXPECT_EQ(Decide("ListingLetterDigitCompare", Read(words, "lab1"), Read(words, "1abl")), 2);
+}
+
+// In a program a name ends in its digits: the last six places that differ between a letter and a digit count for
+// the reading with the digit, and every earlier such place against it.
+TEST_F(ComparatorRulesTest, ListingNamesHaveTheirDigitsAtTheEnd) {
+    const struct {
+        std::string_view a, b;
+        int score;
+    } cases[] = {
+        {"ab12", "abl2", -1},          // half digits is still a name
+        {"a112", "al12", 0},           // more than half is not
+        {"1234abcd", "abcd1234", -3},  // positions 7 to 2 run, 1 stops it, 0 counts against
+        {"ab1.", "abl.", 1},           // the signs at the end are passed over
+    };
+    for (const auto& [a, b, score] : cases) {
+        Print(std::string(a.size(), 'x'), PiecesOf(std::string(a.size(), 'x')), LineType::NoWordSpacing);
+        EXPECT_EQ(Decide("ListingLetterDigitCompare", Read(words, a), Read(words, b)), score) << a << ' ' << b;
+    }
+    Print("xxxx");
+    EXPECT_EQ(Decide("ListingLetterDigitCompare", Read(words, "lab1"), Read(words, "1abl")), 0);
+
+    // A body without letters has no share of digits to judge by.
+    Print("xx", PiecesOf("xx"), LineType::NoWordSpacing);
+    CContextVariant &empty = Read(words, "ab"), &other = Read(words, "a1");
+    empty.bodyEnd = empty.bodyStart;
+    EXPECT_EQ(RaisedError([&] { Decide("ListingLetterDigitCompare", empty, other); }), "ERR_DIVIDE_ZERO");
 }
 
 TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {

@@ -11,6 +11,7 @@
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
 #include "line/RecognitionState.h"
+#include "platform/corvix/Rational.h"
 
 namespace Draveth::ComparatorRules {
 namespace {
@@ -104,16 +105,19 @@ int LetterDigitSign(const CContextVariant& a, const CContextVariant& b, int inde
     return (IsDigit(a, index) && IsLinguistic(b, index)) - (IsLinguistic(a, index) && IsDigit(b, index));
 }
 
-bool IsSettledName(const CContextVariant& variant) {
-    // Counted, not divided: an empty body holds no more digits than letters, and must not stop the comparison.
+/// A name holds no more digits than letters. The share is an exact fraction of the body, so an empty body, which has
+/// no share, raises the error of a zero denominator.
+bool IsMostlyLetters(const CContextVariant& variant) {
+    static constexpr Cvx::rational Half{1, 2};
     const int digits = CountIndexes(variant.bodyStart, variant.bodyEnd, [&](int i) { return IsDigit(variant, i); });
-    return !variant.HasSeveralCandidates() && 2 * digits <= variant.BodyLength();
+    return Cvx::rational(digits, variant.BodyLength()) <= Half;
 }
 
 /// The names in a program have their digits at the end.
 int ListingLetterDigitCompare(const CBoundWord& word, const CComparedVariant& first, const CComparedVariant& second) {
     const CContextVariant &a = *first.variant, &b = *second.variant;
-    if (!word.IsInListing() || a.LetterCount() != b.LetterCount() || !IsSettledName(a) || !IsSettledName(b))
+    if (!word.IsInListing() || a.LetterCount() != b.LetterCount() || a.HasSeveralCandidates() ||
+        b.HasSeveralCandidates() || !IsMostlyLetters(a) || !IsMostlyLetters(b))
         return 0;
     const auto isSign = [](const CContextVariant& variant, int i) {
         return !IsLinguistic(variant, i) && !IsDigit(variant, i);
@@ -124,6 +128,9 @@ int ListingLetterDigitCompare(const CBoundWord& word, const CComparedVariant& fi
     int score = 0;
     for (const int lowest = std::max(index - 5, 0); index >= lowest && LetterDigitSign(a, b, index) != 0; index--)
         score += LetterDigitSign(a, b, index);
+    // Reading taken: the earlier places are those below the first place the run did not count, the place that ended
+    // it or the one past its sixth, so a run of six leaves out the place just before it too. The shares above are
+    // checked one reading at a time, the first reading's first.
     for (int i = 0; i < index; i++)
         score -= LetterDigitSign(a, b, i);
     return score;
