@@ -92,10 +92,17 @@ bool CPageRecognizer::RecognizeBlocks() {
 
 void CPageRecognizer::RecognizeBlock() {
     const CPageBlock& block = CurrentBlock();
-    // What the previous block has left unwritten must be finished under its own languages.
+    // A block's last line waits in the recogniser until a later line's words arrive, and new flags finish it only
+    // when they differ. Left waiting when the next block reads other languages, it would be agreed and corrected under
+    // that block's: a Hebrew line that ends a block before a Latin one would have its spaces measured by the letters
+    // of the other direction.
     if (blockPos > 0 && layout.Blocks()[blockPos - 1].contextId != block.contextId)
         mainRecognizer.Flush();
-    // The block's own parameters become current before its drop capitals are sought, as the search reads its letters.
+    // The block's own parameters become current before its drop capitals are sought, for a capital is judged by the
+    // letters of the parameters that are current. Sought first, the capital of a page's first block would be judged
+    // with none current, as a request begins with none, and the page would stop on the check that some are; and
+    // after a Hebrew block a Latin capital would be judged by the Hebrew letters, which have no "T", so that a "T"
+    // weighing 40 to 42 would be refused as no letter and left in the block to be read as ink of its lines.
     SetRecognitionFlags(*block.params);
     SelectBlock(blockPos);
 

@@ -87,6 +87,17 @@ TEST_F(Session, AStopMarksTheBlocksThatWereNotFinished) {
     EXPECT_EQ(callback.lines.size(), 5u);
 }
 
+// A request begins with no parameters current: the capital of the page's first block, an upright L that fills its
+// box, is judged by the letters of that block's own, not by none.
+TEST_F(Session, TheFirstBlockOfAPageMayBeginWithADropCapital) {
+    CFakeBlock& first = AddBlock({25, 25, 25});
+    first.image.ink.insert(first.image.ink.begin(), {{100, 100, 120, 180}, {100, 180, 160, 200}});
+    first.dropCaps.items.emplace_back(Cvx::CRect{100, 100, 160, 200}).lineIndex = 0;
+
+    EXPECT_TRUE(Read().IsEmpty());
+    EXPECT_EQ(callback.lines.size(), 3u);
+}
+
 TEST_F(Session, FailedCallsLeaveNothingBehind) {
     EXPECT_THROW(CreateRecognizerSession(), Cvx::CAssertionFailure);
     params.textType = TextType::Handprinted;
