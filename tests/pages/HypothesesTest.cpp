@@ -224,5 +224,14 @@ TEST_F(Hypotheses, OnlyADictionaryWordIsJoinedAcrossLines) {
     EXPECT_EQ(readings[1]->RecognizedParts(), 1);
 }
 
+// A hair space parts two words inside one word interval. The second word starts on a piece that this reading's
+// graph offered, not one taken over, and that marks the reading, whether or not the cut there swallowed a blank.
+TEST_F(Hypotheses, AWordPastTheFirstStartingOnAPieceOfThisReadingMarksIt) {
+    Read({RenderLine("the\u200acat")});
+    ASSERT_EQ(readings.size(), 1u);
+    ASSERT_EQ(readings[0]->Words().size(), 2u);
+    EXPECT_TRUE(readings[0]->Summary().defectFlags.Has(DefectFlag::AddedPieceAtWordStart));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -50,7 +50,7 @@ enum class DefectFlag : uint16_t {
     UnmodelledWord = 0x04,
     DoubtfulPunctuation = 0x08,
     CroppedPiece = 0x10,
-    SpeckInSpace = 0x20,
+    AddedPieceAtWordStart = 0x20,  ///< A word past the first starts on a piece offered in this graph.
     SpaceAfterWord = 0x40,
     MonospaceText = 0x80,
     ProportionalText = 0x100,

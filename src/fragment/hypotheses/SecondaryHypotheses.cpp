@@ -46,8 +46,9 @@ bool CFragmentRecognizer::TrySecondaryHypotheses(CHypothesisPtr& fresh, bool for
 
     // The words of a divided fragment get their own careful readings, and the second stage has begun with one.
     const bool hasSuperThin = std::ranges::count(redrawn, SuperThin, &CFragmentHypothesis::Kind) > 0;
-    const bool needsCarefulReading = (!multiFragment || (reading.Has(DefectFlag::SpeckInSpace) && !hasSuperThin)) &&
-                                     (!isSecondStage || IsSpecialPrint());
+    const bool needsCarefulReading =
+        (!multiFragment || (reading.Has(DefectFlag::AddedPieceAtWordStart) && !hasSuperThin)) &&
+        (!isSecondStage || IsSpecialPrint());
 
     if (fresh)
         KeepIfBetter(std::move(fresh));

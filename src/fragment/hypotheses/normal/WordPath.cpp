@@ -110,8 +110,7 @@ CWords ChooseWords(const CWordSplitter& first) {
 bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {
     if (next.Start().wordFlags.HasAny({WordVertexFlag::StartsLaterPart, WordVertexFlag::AtSpace}))
         return false;
-    const CContextVariant& reading = next.Best();
-    const CImageRecognizer* piece = reading.LetterCount() > 0 ? reading[reading.FirstReadLetter()].arc : nullptr;
+    const CImageRecognizer* piece = FirstPieceOf(next);
     if (!piece)
         return false;
     const CSpaceLimits limits = piece->From().Fragment().SpaceLimits();

@@ -38,6 +38,11 @@ const CImageRecognizer* PathPieceAt(const CImageSplitter& cut) {
     return piece == path.end() ? nullptr : *piece;
 }
 
+const CImageRecognizer* FirstPieceOf(const CContextFragment& word) {
+    const CContextVariant& reading = word.Best();
+    return reading.LetterCount() > 0 ? reading[reading.FirstReadLetter()].arc : nullptr;
+}
+
 std::optional<int> PieceBaseRow(const CImageSplitter& cut) {
     const CImageRecognizer* piece = PathPieceAt(cut);
     return piece ? BaseRowOf(*piece) : std::nullopt;

@@ -13,6 +13,8 @@ class CNormalHypothesis;
 std::optional<int> BaseRowOf(const CImageRecognizer& piece);
 /// The piece of its fragment's best path that starts at the cut, or null.
 const CImageRecognizer* PathPieceAt(const CImageSplitter& cut);
+/// The piece of the word's own first letter, which may stand off the best path; null when it reads no letter.
+const CImageRecognizer* FirstPieceOf(const CContextFragment& word);
 /// The piece's vertical position: the row of the line image on which the piece that starts at the cut on its
 /// fragment's best path stands, its base line. None where no piece with an image starts there.
 std::optional<int> PieceBaseRow(const CImageSplitter& cut);

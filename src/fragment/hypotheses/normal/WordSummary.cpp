@@ -3,6 +3,7 @@
 #include "context/models/Model.h"
 #include "fragment/hypotheses/SlantVotes.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "fragment/hypotheses/normal/WordSplitter.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "line/measure/BoldAnalyzer.h"
@@ -65,8 +66,11 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
                   (model.IsOfModelClass(ModelClass::PunctString) && !word.Best().IsConfirmed()));
     flags.Set(DefectFlag::DoubtfulPunctuation, word.flags.Has(WordArcFlag::HasDoubtfulPunctuation));
     flags.Set(DefectFlag::CroppedPiece, word.flags.Has(WordArcFlag::HasCroppedPiece));
-    flags.Set(DefectFlag::SpeckInSpace,
-              word.startPosition > 0 && word.Start().Cut().flags.Has(SplitterFlag::MergedWider));
+    // The piece at a word's start, past the first, is the word's own first piece; its own "added" flag tells that it
+    // was offered to this graph, not taken over from an earlier reading.
+    const CImageRecognizer* firstPiece = FirstPieceOf(word);
+    flags.Set(DefectFlag::AddedPieceAtWordStart,
+              word.startPosition > 0 && firstPiece && firstPiece->flags.Has(PieceFlag::Added));
     flags.Set(DefectFlag::SpaceAfterWord, !word.TestGlueFlags());
     // The five flags below are more than a word's summary holds elsewhere. The fragment recogniser reads them to
     // choose whether to try the mirror image of a fragment of a right-to-left line. Read from right to left, the
@@ -163,12 +167,17 @@ void CNormalHypothesis::SummarizeWords() {
     if (passHasDictionary)
         flags.Set({Doubtful, DoubtfulBold, Unsupported});
     flags.Set(MayBeMisdivided, words.size() > 1 && (flags.Has(MayBeMisdivided) || slants.IsMixed()));
+    // Reading taken: the flags word of the reading whose 0x02 keeps this doubt, and whose second word's 0x10 marks
+    // fixed-pitch text, is the kind of its line, as the very-thin test reads the same 0x02 as a bold line.
     flags.Set(DoubtfulBold, flags.Has(DoubtfulBold) && lineType.Has(LineType::Bold));
     flags.Set(MayBeSuperThin, CheckSuperThin());
 
     summary.defectFlags.Set(lineType.Has(LineType::Monospace) ? DefectFlag::MonospaceText
                                                               : DefectFlag::ProportionalText);
-    // One more bit of a fragment's state would count here too, but nothing sets it, so the state has no name for it.
+    // Reading taken: this defect is a fragment given up before its end, told by the fragments' own flags, as the
+    // comparison of readings describes it; the pieces' flags of the same values mean other things (0x80 a piece taken
+    // over from an earlier reading of the line, which every repeated reading has). One more bit of a fragment's state
+    // would count here too, but nothing sets it, so the state has no name for it.
     summary.defectFlags.Set(DefectFlag::Truncated, HasFragmentWith(fragments, FragmentStateFlag::TruncatedEarly));
 }
 
