@@ -66,11 +66,10 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
                   (model.IsOfModelClass(ModelClass::PunctString) && !word.Best().IsConfirmed()));
     flags.Set(DefectFlag::DoubtfulPunctuation, word.flags.Has(WordArcFlag::HasDoubtfulPunctuation));
     flags.Set(DefectFlag::CroppedPiece, word.flags.Has(WordArcFlag::HasCroppedPiece));
-    // The piece at a word's start, past the first, is the word's own first piece; its own "added" flag tells that it
-    // was offered to this graph, not taken over from an earlier reading.
-    const CImageRecognizer* firstPiece = FirstPieceOf(word);
-    flags.Set(DefectFlag::AddedPieceAtWordStart,
-              word.startPosition > 0 && firstPiece && firstPiece->flags.Has(PieceFlag::Added));
+    // The piece at a word's start, past the first, is the reading's own piece there, that of the chosen path; its own
+    // "added" flag tells that it was offered to this graph, not taken over from an earlier reading.
+    const CImageRecognizer* startPiece = word.startPosition > 0 ? PathPieceAt(word.Start().Cut()) : nullptr;
+    flags.Set(DefectFlag::AddedPieceAtWordStart, startPiece && startPiece->flags.Has(PieceFlag::Added));
     flags.Set(DefectFlag::SpaceAfterWord, !word.TestGlueFlags());
     // The five flags below are more than a word's summary holds elsewhere. The fragment recogniser reads them to
     // choose whether to try the mirror image of a fragment of a right-to-left line. Read from right to left, the
@@ -78,7 +77,10 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
     // as a settled reading they were never read the other way. With these flags a reading of figures or signs is
     // weighed against its mirror image, kept only where that reads Latin letters and no figure, while a Hebrew
     // prefix hyphened to a number ("ו-300", whose vav also reads as a figure one) and a word of Hebrew letters alone
-    // keep the reading they have.
+    // keep the reading they have. Without these flags, Google, Berlin and Yellow among Hebrew words read as figures
+    // and signs in both fonts of the command-line test ("16;;600", "1111ז66", "6110%ץ": six of its eight Latin
+    // words), and both of its lines with two Latin words come out wrong ("הוא N'm Linux מ11ז66 שם"); with them every
+    // word reads as typed, and the numbers keep their order.
     flags.Set(DefectFlag::FiguresAgainstDirection,
               word.Pass() == 1 && !word.IsNumberWord() && HoldsFiguresOrSigns(word.Best()));
     flags.Set(DefectFlag::LettersOfDirection,
