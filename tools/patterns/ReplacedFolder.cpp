@@ -399,7 +399,9 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
     givenEntry = OwnEntryOf(*oldSet);
     const struct statx set = StatusOf(*oldSet);
-    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, set.stx_mode);
+    if (bool isRegrouped = false;
+        KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, set.stx_mode, &isRegrouped), isRegrouped)
+        NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);
     KeepFlags(*oldSet, *lock, shownFolder);
 }
