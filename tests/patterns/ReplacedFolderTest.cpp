@@ -90,6 +90,7 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
                                                                                       {"one written", OldSet},
                                                                                       {"set aside", OldSet},
                                                                                       {"exchanged", NewSet},
+                                                                                      {"moved aside Bold.pat", NewSet},
                                                                                       {"old set removed", NewSet}}) {
         SCOPED_TRACE(step);
         EXPECT_EXIT(Train(folder, [&](std::string_view at) { at == step ? _exit(9) : void(); }),
@@ -98,7 +99,10 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
         // The next run finds the old or the new set, and leaves nothing beside it but what a run killed at the
         // exchange left: the new set, or the old one, which may have had work saved into it since. That is kept under
         // a name that no run removes, and named, with nothing written, until the user has seen to it.
-        if (step == "set aside" || step == "exchanged") {
+        // One killed as it removes the old set leaves that under the same name, the entry it was comparing in a
+        // folder of the run's own there.
+        const bool isRemoving = step.starts_with("moved aside");
+        if (step == "set aside" || step == "exchanged" || isRemoving) {
             const std::vector<std::string> names = NamesIn(place.Path());
             ASSERT_EQ(names.size(), 2u);
             EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.swap"));
@@ -106,8 +110,17 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
             EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
                         testing::HasSubstr("\"" + place.File(names[1]) + "\" beside it was left by a run stopped"));
             EXPECT_EQ(NamesIn(place.Path()), names);
-            Contents kept = step == "exchanged" ? OldSet : NewSet;
+            Contents kept = step == "set aside" ? NewSet : OldSet;
             kept["late.txt"] = "late work";
+            if (isRemoving) {
+                const std::vector<std::string> left = NamesIn(place.File(names[1]));
+                const auto moved =
+                    std::ranges::find_if(left, [](const std::string& name) { return name.ends_with(".removed"); });
+                ASSERT_NE(moved, left.end());
+                kept.erase("Bold.pat");
+                kept[*moved] = "a folder";
+                EXPECT_EQ(ContentsOf(place.File(names[1] + "/" + *moved)), (Contents{{"0", "old bold"}}));
+            }
             EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
             fs::remove_all(place.File(names[1]));
         }
@@ -738,14 +751,14 @@ TEST_F(ReplacedFolder, ASetFolderChangedAfterTheNewSetTookItsEntryIsKept) {
              [](const std::string& set) { return getxattr(set.c_str(), "system.posix_acl_access", nullptr, 0) < 0; }},
         };
     for (const auto& [change, before, make, isMade] : changes) {
-        for (const std::string step : {"checked", "set aside", "exchanged"}) {
+        for (const std::string step : {"checked", "set aside", "exchanged", "compared again", "looked at Normal.pat"}) {
             SCOPED_TRACE(change + " after " + step);
             if (!before())
                 continue;
             const std::string message =
                 MessageOf([&] { Train(folder, [&](std::string_view at) { at == step ? make(oldSet()) : void(); }); });
-            EXPECT_THAT(message, testing::HasSubstr("in the old one the folder's own mode, owner, access list or "
-                                                    "attributes were changed after it was compared"));
+            EXPECT_THAT(message, testing::HasSubstr("own mode, owner, access list or attributes were changed after "
+                                                    "it was compared"));
             EXPECT_EQ(ContentsOf(folder), NewSet);
             const std::vector<std::string> names = NamesIn(place.Path());
             ASSERT_EQ(names.size(), 2u);
@@ -793,7 +806,10 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(report);
     std::string message;
     try {
-        Train(folder, [](std::string_view at) { (void)!write(1, at.data(), at.size()); });
+        Train(folder, [](std::string_view at) {
+            if (!at.starts_with("looked at ") && !at.starts_with("moved aside "))
+                (void)!write(1, at.data(), at.size());
+        });
     } catch (const std::exception& error) {
         message = error.what();
     }
@@ -1394,6 +1410,78 @@ TEST_F(ReplacedFolder, NamesAreShownAsTheyAre) {
     const std::string kept = MessageOf([&] { Train(set, [](std::string_view) {}); });
     EXPECT_THAT(kept, testing::HasSubstr("\"" + shown + leftover + "\" beside it"));
     EXPECT_TRUE(isEscaped(kept)) << kept;
+}
+
+/// The old set while it is removed, under the name it took just before the exchange.
+std::string OldSetBeingRemoved(const std::string& place) {
+    for (const std::string& name : NamesIn(place))
+        if (name.ends_with(".swap"))
+            return place + "/" + name;
+    return {};
+}
+
+// A save into the old set between an entry's last comparison and its removal is kept with the old set, named: whether
+// it renames a new file over the entry or writes into it, changes only its attributes, or comes once the entry was
+// moved aside; so is a change to the attributes of a folder in it, made after its last comparison or as it is emptied.
+TEST_F(ReplacedFolder, WhatChangesInTheOldSetAsItIsRemovedIsKept) {
+    const auto byRename = [](const std::string& file) {
+        Cvx::WriteTextFile(file + ".saving", "saved by rename");
+        fs::rename(file + ".saving", file);
+    };
+    const auto note = [](const std::string& path) { setxattr(path.c_str(), "user.note", "late", 4, 0); };
+    const auto hasNote = [](const std::string& path) { return getxattr(path.c_str(), "user.note", nullptr, 0) == 4; };
+    const std::string changed = "could not be wholly removed: \"Bold.pat\" in it was changed after it was compared";
+    const std::string folderChanged = "could not be wholly removed: \"fonts\" in it was changed after it was compared";
+    const std::vector<std::tuple<std::string, std::string, std::function<void(const std::string&)>, std::string,
+                                 std::function<bool(const std::string&)>>>
+        cases = {
+            {"a save by rename", "looked at Bold.pat", [&](const std::string& set) { byRename(set + "/Bold.pat"); },
+             changed,
+             [](const std::string& kept) { return Cvx::ReadTextFile(kept + "/Bold.pat") == "saved by rename"; }},
+            {"a save in place", "looked at Bold.pat",
+             [](const std::string& set) { std::ofstream(set + "/Bold.pat", std::ios::app) << " saved late"; }, changed,
+             [](const std::string& kept) { return Cvx::ReadTextFile(kept + "/Bold.pat") == "old bold saved late"; }},
+            {"an attribute", "looked at Bold.pat", [&](const std::string& set) { note(set + "/Bold.pat"); }, changed,
+             [&](const std::string& kept) { return hasNote(kept + "/Bold.pat"); }},
+            {"a save by rename once it was moved", "moved aside Bold.pat",
+             [&](const std::string& set) { byRename(set + "/Bold.pat"); },
+             "something was saved into it as it was removed",
+             [](const std::string& kept) { return Cvx::ReadTextFile(kept + "/Bold.pat") == "saved by rename"; }},
+            {"a folder's attribute after its last comparison", "compared again",
+             [&](const std::string& set) { note(set + "/fonts"); }, folderChanged,
+             [&](const std::string& kept) { return hasNote(kept + "/fonts"); }},
+            {"a folder's attribute as it is emptied", "moved aside fonts/Serif.pat",
+             [&](const std::string& set) { note(set + "/fonts"); }, folderChanged,
+             [&](const std::string& kept) { return hasNote(kept + "/fonts"); }},
+        };
+    for (const auto& [name, step, change, named, isKept] : cases) {
+        SCOPED_TRACE(name);
+        fs::create_directory(folder + "/fonts");
+        Cvx::WriteTextFile(folder + "/fonts/Serif.pat", "old serif");
+        Cvx::WriteTextFile(folder + "/fonts/Sans.pat", "old sans");
+        if (setxattr(folder.c_str(), "user.probe", "", 0, 0) != 0)
+            GTEST_SKIP() << "the file system has no attributes of users";
+        removexattr(folder.c_str(), "user.probe");
+        const std::string message = MessageOf([&] {
+            Train(folder, [&](std::string_view at) { at == step ? change(OldSetBeingRemoved(place.Path())) : void(); });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(named));
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
+        EXPECT_THAT(message, testing::HasSubstr(names[1]));
+        const std::string kept = place.File(names[1]);
+        EXPECT_TRUE(isKept(kept));
+        // The run's own folder that the entries were moved into to be compared goes, empty.
+        for (const std::string& left : NamesIn(kept))
+            EXPECT_FALSE(left.ends_with(".removed")) << left;
+        fs::remove_all(kept);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        for (const auto& [file, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + file, text);
+    }
 }
 
 /// What `run` warned of, one warning a line, given as the message of an exception.

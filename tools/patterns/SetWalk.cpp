@@ -2,6 +2,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -226,6 +228,29 @@ void RefuseSetId(const CSetEntry& entry, const std::string& place, const CSetBou
 void CheckOwn(int folder, const std::string& shown, bool isAbove, const CSetBounds& bounds) {
     if (const std::string others = OthersWhoMayChange(folder, isAbove); !others.empty())
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_OWN, bounds.shown, shown, others);
+}
+
+// Not its times, which the exchange, a move and the removal of what is in it change.
+std::string OwnEntryOf(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        return std::string("unknown: ") + std::strerror(errno);
+    std::string entry = std::to_string(status.st_uid) + " " + std::to_string(status.st_gid) + " " +
+                        std::to_string(status.st_mode) + "\n";
+    std::vector<char> names(1024);
+    ssize_t listed = 0;
+    while ((listed = flistxattr(descriptor, names.data(), names.size())) < 0 && errno == ERANGE)
+        names.resize(2 * names.size());
+    for (const char* attribute = names.data(); listed > 0 && attribute < names.data() + listed;
+         attribute += std::strlen(attribute) + 1) {
+        std::string value(std::max<ssize_t>(fgetxattr(descriptor, attribute, nullptr, 0), 0), '\0');
+        const ssize_t size = fgetxattr(descriptor, attribute, value.data(), value.size());
+        entry += std::string(attribute) + "=" + value.substr(0, std::max<ssize_t>(size, 0)) + "\n";
+    }
+    int flags = 0;
+    if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0)
+        entry += std::to_string(flags);
+    return entry;
 }
 
 CDescriptor Again(const CDescriptor& folder) {

@@ -99,6 +99,8 @@ struct CWalkLevel {
     struct statx from {
     }, to{};
     size_t placeAbove = 0;
+    /// For a removal, the folder's own entry as it was when the walk went in.
+    std::string ownEntry;
 };
 
 /// The place of a walk within the set, as "fonts/bold", which goes down and up by one name.
@@ -156,13 +158,20 @@ bool CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
 /// what a set cannot hold refused. Gives every entry that it copied, and names those whose group it could not keep.
 std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds);
 
+/// An open file's or folder's own entry as a copy takes it, to be compared: its owner, group and mode, its extended
+/// attributes, its access list among them, and its flags. Not its times, which a removal of what is in it changes.
+std::string OwnEntryOf(int descriptor);
+
 /// Empties an open folder, within the set's file system: what fails is said in `failure`, and the rest removed. With
-/// `known`, the folder's entries as a walk of it found them, only what is still as it was found is removed.
+/// `known`, the folder's entries as a walk of it found them, only what is still as it was found is removed: each
+/// entry is moved first into a folder of the run's own in it, and compared there, and what differs is put back. A
+/// test may stop the removal with `step` at "looked at" and "moved aside" and an entry's place.
 void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure,
-           const std::vector<CSetEntry>* known = nullptr);
+           const std::vector<CSetEntry>* known = nullptr, const CReplacedFolder::StepHook* step = nullptr);
 
 void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
-                std::string& failure, const std::vector<CSetEntry>* known = nullptr);
+                std::string& failure, const std::vector<CSetEntry>* known = nullptr,
+                const std::string* ownEntry = nullptr, const CReplacedFolder::StepHook* step = nullptr);
 
 /// The end of a new set's name, and of a new set kept beside an old one that changed while it was trained, and of an
 /// old one that changed after it was compared, or could not be wholly removed: no stopped run's, which a run would
