@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "samples/LineAlignment.h"
+#include "samples/Manifest.h"
 #include "support/DeepFolder.h"
 #include "support/TemporaryFolder.h"
 #include "support/TextArt.h"
@@ -150,6 +152,53 @@ TEST(CutLetters, NameACarriageReturnAndAControlCharacterInTheFontType) {
                     testing::ThrowsMessage<Cvx::CException>(testing::HasSubstr(path + ", " + reason)))
             << reason;
     }
+}
+
+// A name in a message shows a line break, a terminal's escape and a byte that is no UTF-8 as escapes, as they could
+// otherwise pass for a line of the program's own or move the cursor: a letters file or a manifest that is missing,
+// and a field of a damaged line.
+TEST(CutLetters, NamesAreShownWithTheirControlCharactersEscaped) {
+    const Testing::CTemporaryFolder folder;
+    const std::string odd = "odd\ndraveth-patterns: done\x1B[2J\x80",
+                      shown = "odd\\x0Adraveth-patterns: done\\x1B[2J\\x80";
+    const std::string path = folder.File(odd);
+    const auto messageOf = [](const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    const auto isEscaped = [](const std::string& text) {
+        return std::ranges::none_of(text, [](char letter) {
+            return letter == '\n' || letter == '\x1B' || static_cast<unsigned char>(letter) >= 0x80;
+        });
+    };
+    for (const auto& [name, run] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"a missing letters file", [&] { ReadCutLetters(path); }},
+             {"a missing manifest", [&] { CManifest::Read(path); }},
+             {"an empty manifest folder",
+              [&] {
+                  std::filesystem::create_directory(path + "-empty");
+                  CManifest::Read(path + "-empty");
+              }},
+             {"a damaged line", [&] {
+                  Cvx::WriteTextFile(folder.File("letters.txt"),
+                                     "book Gothic cut\ndraveth: \x1B[2J\x80 a 4 3 2 1 0-1\n");
+                  ReadCutLetters(folder.File("letters.txt"));
+              }}}) {
+        SCOPED_TRACE(name);
+        const std::string message = messageOf(run);
+        EXPECT_NE(message, "no error");
+        EXPECT_TRUE(isEscaped(message)) << message;
+        if (name != "a damaged line") {
+            EXPECT_THAT(message, testing::HasSubstr(shown));
+        }
+    }
+    Cvx::WriteTextFile(path, "book Gothic matched a 4 3 2 1 0-1\r\n");
+    EXPECT_THAT(messageOf([&] { ReadCutLetters(path); }),
+                testing::HasSubstr(shown + ", line 1: the line ends in a carriage return"));
 }
 
 // A piece cut as junk trains as junk of its type, beside the letters, and a letter of another type is left to that one.

@@ -90,6 +90,7 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
                                                                                       {"one written", OldSet},
                                                                                       {"set aside", OldSet},
                                                                                       {"exchanged", NewSet},
+                                                                                      {"moved aside Bold.pat", NewSet},
                                                                                       {"old set removed", NewSet}}) {
         SCOPED_TRACE(step);
         EXPECT_EXIT(Train(folder, [&](std::string_view at) { at == step ? _exit(9) : void(); }),
@@ -98,7 +99,10 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
         // The next run finds the old or the new set, and leaves nothing beside it but what a run killed at the
         // exchange left: the new set, or the old one, which may have had work saved into it since. That is kept under
         // a name that no run removes, and named, with nothing written, until the user has seen to it.
-        if (step == "set aside" || step == "exchanged") {
+        // One killed as it removes the old set leaves that under the same name, the entry it was comparing in a
+        // folder of the run's own there.
+        const bool isRemoving = step.starts_with("moved aside");
+        if (step == "set aside" || step == "exchanged" || isRemoving) {
             const std::vector<std::string> names = NamesIn(place.Path());
             ASSERT_EQ(names.size(), 2u);
             EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.swap"));
@@ -106,8 +110,17 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
             EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
                         testing::HasSubstr("\"" + place.File(names[1]) + "\" beside it was left by a run stopped"));
             EXPECT_EQ(NamesIn(place.Path()), names);
-            Contents kept = step == "exchanged" ? OldSet : NewSet;
+            Contents kept = step == "set aside" ? NewSet : OldSet;
             kept["late.txt"] = "late work";
+            if (isRemoving) {
+                const std::vector<std::string> left = NamesIn(place.File(names[1]));
+                const auto moved =
+                    std::ranges::find_if(left, [](const std::string& name) { return name.ends_with(".removed"); });
+                ASSERT_NE(moved, left.end());
+                kept.erase("Bold.pat");
+                kept[*moved] = "a folder";
+                EXPECT_EQ(ContentsOf(place.File(names[1] + "/" + *moved)), (Contents{{"0", "old bold"}}));
+            }
             EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
             fs::remove_all(place.File(names[1]));
         }
@@ -738,14 +751,14 @@ TEST_F(ReplacedFolder, ASetFolderChangedAfterTheNewSetTookItsEntryIsKept) {
              [](const std::string& set) { return getxattr(set.c_str(), "system.posix_acl_access", nullptr, 0) < 0; }},
         };
     for (const auto& [change, before, make, isMade] : changes) {
-        for (const std::string step : {"checked", "set aside", "exchanged"}) {
+        for (const std::string step : {"checked", "set aside", "exchanged", "compared again", "looked at Normal.pat"}) {
             SCOPED_TRACE(change + " after " + step);
             if (!before())
                 continue;
             const std::string message =
                 MessageOf([&] { Train(folder, [&](std::string_view at) { at == step ? make(oldSet()) : void(); }); });
-            EXPECT_THAT(message, testing::HasSubstr("in the old one the folder's own mode, owner, access list or "
-                                                    "attributes were changed after it was compared"));
+            EXPECT_THAT(message, testing::HasSubstr("own mode, owner, access list or attributes were changed after "
+                                                    "it was compared"));
             EXPECT_EQ(ContentsOf(folder), NewSet);
             const std::vector<std::string> names = NamesIn(place.Path());
             ASSERT_EQ(names.size(), 2u);
@@ -793,7 +806,10 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(report);
     std::string message;
     try {
-        Train(folder, [](std::string_view at) { (void)!write(1, at.data(), at.size()); });
+        Train(folder, [](std::string_view at) {
+            if (!at.starts_with("looked at ") && !at.starts_with("moved aside "))
+                (void)!write(1, at.data(), at.size());
+        });
     } catch (const std::exception& error) {
         message = error.what();
     }
@@ -1203,7 +1219,7 @@ TEST_F(ReplacedFolder, AnotherUsersSetIdProgramIsRefusedBeforeAnythingIsWritten)
     ASSERT_EQ(chown((folder + "/Shared.pat").c_str(), Other, Other), 0);
     EXPECT_EQ(MessageAs(User, train), "no error");
     for (const auto& [name, owner, mode] :
-         std::vector<std::tuple<std::string, uid_t, mode_t>>{{"/Tool", User, 06755}, {"/Shared.pat", User, 0644}}) {
+         std::vector<std::tuple<std::string, uid_t, mode_t>>{{"/Tool", User, 06755}, {"/Shared.pat", User, 0604}}) {
         SCOPED_TRACE(name);
         struct stat status {};
         ASSERT_EQ(stat((folder + name).c_str(), &status), 0);
@@ -1239,7 +1255,8 @@ TEST_F(ReplacedFolder, ACopyThatCannotKeepItsOwnerLosesItsSetIdBits) {
         EXPECT_THAT(message, testing::HasSubstr("set-group-id as "));
         struct stat status {};
         ASSERT_EQ(stat((copy + "/Tool").c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, mode & 0777);
+        // Nor does its group, the trainer's in place of the original's, get that group's rights.
+        EXPECT_EQ(status.st_mode & 07777, mode & (group == User ? 0777 : 0707));
         EXPECT_EQ(status.st_uid, User);
     }
 }
@@ -1393,6 +1410,185 @@ TEST_F(ReplacedFolder, NamesAreShownAsTheyAre) {
     const std::string kept = MessageOf([&] { Train(set, [](std::string_view) {}); });
     EXPECT_THAT(kept, testing::HasSubstr("\"" + shown + leftover + "\" beside it"));
     EXPECT_TRUE(isEscaped(kept)) << kept;
+}
+
+/// The old set while it is removed, under the name it took just before the exchange.
+std::string OldSetBeingRemoved(const std::string& place) {
+    for (const std::string& name : NamesIn(place))
+        if (name.ends_with(".swap"))
+            return place + "/" + name;
+    return {};
+}
+
+// A save into the old set between an entry's last comparison and its removal is kept with the old set, named: whether
+// it renames a new file over the entry or writes into it, changes only its attributes, or comes once the entry was
+// moved aside; so is a change to the attributes of a folder in it, made after its last comparison or as it is emptied.
+TEST_F(ReplacedFolder, WhatChangesInTheOldSetAsItIsRemovedIsKept) {
+    const auto byRename = [](const std::string& file) {
+        Cvx::WriteTextFile(file + ".saving", "saved by rename");
+        fs::rename(file + ".saving", file);
+    };
+    const auto note = [](const std::string& path) { setxattr(path.c_str(), "user.note", "late", 4, 0); };
+    const auto hasNote = [](const std::string& path) { return getxattr(path.c_str(), "user.note", nullptr, 0) == 4; };
+    const std::string changed = "could not be wholly removed: \"Bold.pat\" in it was changed after it was compared";
+    const std::string folderChanged = "could not be wholly removed: \"fonts\" in it was changed after it was compared";
+    const std::vector<std::tuple<std::string, std::string, std::function<void(const std::string&)>, std::string,
+                                 std::function<bool(const std::string&)>>>
+        cases = {
+            {"a save by rename", "looked at Bold.pat", [&](const std::string& set) { byRename(set + "/Bold.pat"); },
+             changed,
+             [](const std::string& kept) { return Cvx::ReadTextFile(kept + "/Bold.pat") == "saved by rename"; }},
+            {"a save in place", "looked at Bold.pat",
+             [](const std::string& set) { std::ofstream(set + "/Bold.pat", std::ios::app) << " saved late"; }, changed,
+             [](const std::string& kept) { return Cvx::ReadTextFile(kept + "/Bold.pat") == "old bold saved late"; }},
+            {"an attribute", "looked at Bold.pat", [&](const std::string& set) { note(set + "/Bold.pat"); }, changed,
+             [&](const std::string& kept) { return hasNote(kept + "/Bold.pat"); }},
+            {"a save by rename once it was moved", "moved aside Bold.pat",
+             [&](const std::string& set) { byRename(set + "/Bold.pat"); },
+             "something was saved into it as it was removed",
+             [](const std::string& kept) { return Cvx::ReadTextFile(kept + "/Bold.pat") == "saved by rename"; }},
+            {"a folder's attribute after its last comparison", "compared again",
+             [&](const std::string& set) { note(set + "/fonts"); }, folderChanged,
+             [&](const std::string& kept) { return hasNote(kept + "/fonts"); }},
+            {"a folder's attribute as it is emptied", "moved aside fonts/Serif.pat",
+             [&](const std::string& set) { note(set + "/fonts"); }, folderChanged,
+             [&](const std::string& kept) { return hasNote(kept + "/fonts"); }},
+        };
+    for (const auto& [name, step, change, named, isKept] : cases) {
+        SCOPED_TRACE(name);
+        fs::create_directory(folder + "/fonts");
+        Cvx::WriteTextFile(folder + "/fonts/Serif.pat", "old serif");
+        Cvx::WriteTextFile(folder + "/fonts/Sans.pat", "old sans");
+        if (setxattr(folder.c_str(), "user.probe", "", 0, 0) != 0)
+            GTEST_SKIP() << "the file system has no attributes of users";
+        removexattr(folder.c_str(), "user.probe");
+        const std::string message = MessageOf([&] {
+            Train(folder, [&](std::string_view at) { at == step ? change(OldSetBeingRemoved(place.Path())) : void(); });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(named));
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
+        EXPECT_THAT(message, testing::HasSubstr(names[1]));
+        const std::string kept = place.File(names[1]);
+        EXPECT_TRUE(isKept(kept));
+        // The run's own folder that the entries were moved into to be compared goes, empty.
+        for (const std::string& left : NamesIn(kept))
+            EXPECT_FALSE(left.ends_with(".removed")) << left;
+        fs::remove_all(kept);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        for (const auto& [file, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + file, text);
+    }
+}
+
+/// What `run` warned of, one warning a line, given as the message of an exception.
+void ThrowWarnings(const std::function<void()>& run) {
+    std::string warned;
+    Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+    run();
+    Cvx::SetWarningSink({});
+    throw std::runtime_error("warned: " + warned);
+}
+
+// A copy whose group cannot be kept, as the trainer is not in the original's group, is of the trainer's group: it
+// gives that group none of the original's group's rights, by its mode or by its access list, and is named.
+TEST_F(ReplacedFolder, ACopyThatCannotKeepItsGroupGivesTheTrainersGroupNoRights) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user a set with a group that the user is not in";
+    constexpr uid_t User = 4321, Other = 4322;
+    const std::string folder = GiveSet(this->folder, User);
+    fs::create_directory(folder + "/private");
+    Cvx::WriteTextFile(folder + "/private/Inner.pat", "inner");
+    Cvx::WriteTextFile(folder + "/Private.pat", "private");
+    Cvx::WriteTextFile(folder + "/Listed.pat", "listed");
+    for (const auto& [name, group, mode] :
+         std::vector<std::tuple<std::string, gid_t, mode_t>>{{"/private", Other, 0750},
+                                                             {"/private/Inner.pat", User, 0640},
+                                                             {"/Private.pat", Other, 0640},
+                                                             {"/Listed.pat", Other, 0640}}) {
+        ASSERT_EQ(chown((folder + name).c_str(), User, group), 0);
+        ASSERT_EQ(chmod((folder + name).c_str(), mode), 0);
+    }
+    const bool isListed = LetWrite(folder + "/Listed.pat", Other, 0, "system.posix_acl_access", 4);
+    const std::string message =
+        MessageAs(User, [&] { ThrowWarnings([&] { Train(folder, [](std::string_view) {}); }); });
+    for (const std::string named : {"private", "Private.pat"})
+        EXPECT_THAT(message, testing::HasSubstr("The copy of \"" + named + "\" in the pattern set \"" + folder +
+                                                "\" could not be given the group 4322"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("Inner.pat")));
+    for (const auto& [name, mode] : std::vector<std::pair<std::string, mode_t>>{
+             {"/private", 0700}, {"/private/Inner.pat", 0640}, {"/Private.pat", 0600}}) {
+        SCOPED_TRACE(name);
+        struct stat status {};
+        ASSERT_EQ(stat((folder + name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(status.st_gid, User);
+    }
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+    std::string list(64, '\0');
+    const ssize_t size =
+        getxattr((folder + "/Listed.pat").c_str(), "system.posix_acl_access", list.data(), list.size());
+    if (!isListed || size < 0)
+        return;
+    // The named user keeps what the list gave; the file's own group, now the trainer's, gets nothing.
+    for (size_t at = 4; at + 8 <= static_cast<size_t>(size); at += 8) {
+        if (list[at] == 0x04) {
+            EXPECT_EQ(list[at + 2], 0);
+        }
+    }
+}
+
+// A file that a copy could not take whole is named before anything is written, not found as it is copied: another
+// user's that the trainer cannot read, the trainer's own that it cannot read, and one with file capabilities, which a
+// copy of a process that may not give them would lose. Root, which may, copies them with the file.
+TEST_F(ReplacedFolder, FilesThatACopyCannotTakeWholeAreNamedBeforeAnythingIsWritten) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user with files that the user cannot copy";
+    constexpr uid_t User = 4321, Other = 4322;
+    // Capabilities as the system keeps them: a version, then what is permitted and inherited, in two words each.
+    std::string capabilities("\x01\x00\x00\x02", 4);
+    for (const uint32_t word : {uint32_t{1} << 10, uint32_t{0}, uint32_t{0}, uint32_t{0}})
+        capabilities.append(reinterpret_cast<const char*>(&word), 4);
+    const std::string folder = GiveSet(this->folder, User), home = place.File("home"), file = folder + "/Extra.pat";
+    const auto capable = [&] {
+        return setxattr(file.c_str(), "security.capability", capabilities.data(), capabilities.size(), 0) == 0;
+    };
+    for (const auto& [owner, mode, isCapable, named] : std::vector<std::tuple<uid_t, mode_t, bool, std::string>>{
+             {Other, 0600, false, "\"Extra.pat\" in it belongs to user 4322 and cannot be read by you"},
+             {User, 0200, false, "\"Extra.pat\" in it is yours but cannot be read by you"},
+             {User, 0755, true, "\"Extra.pat\" in it has file capabilities, which a copy of yours cannot be given"},
+             {Other, 0755, true, "\"Extra.pat\" in it has file capabilities"}}) {
+        SCOPED_TRACE(named);
+        Cvx::WriteTextFile(file, "extra");
+        ASSERT_EQ(chown(file.c_str(), owner, owner), 0);
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        if (isCapable && !capable())
+            continue;
+        std::string steps;
+        const std::string message = MessageAs(User, [&] {
+            try {
+                Train(folder, [&](std::string_view at) { steps += std::string(at) + " "; });
+            } catch (const Cvx::CCheckException& error) {
+                throw std::runtime_error(std::string(error.what()) + " after the steps: " + steps);
+            }
+        });
+        EXPECT_THAT(message, testing::HasSubstr(named));
+        EXPECT_THAT(message, testing::EndsWith("after the steps: "));
+        EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+        fs::remove(file);
+    }
+    const std::string tool = this->folder + "/Tool";
+    fs::create_directory(this->folder);
+    Cvx::WriteTextFile(tool, "#!/bin/sh\n");
+    if (setxattr(tool.c_str(), "security.capability", capabilities.data(), capabilities.size(), 0) != 0)
+        return;
+    Train(this->folder, [](std::string_view) {});
+    std::string copied(64, '\0');
+    const ssize_t size = getxattr(tool.c_str(), "security.capability", copied.data(), copied.size());
+    EXPECT_EQ(copied.substr(0, std::max<ssize_t>(size, 0)), capabilities);
 }
 
 }  // namespace

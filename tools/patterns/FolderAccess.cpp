@@ -65,22 +65,28 @@ bool IsTrusted(uid_t user) {
 thread_local CGroupsAskedOnce* askedOnce = nullptr;
 
 // A group that holds no other user, as a group of one's own, or root's group, which holds root alone, lets no one else
-// in. Its members are named in the group file, and those whose own group it is in the user file. It is asked anew
-// but for within one walk of a set, as a user may join it while a set trains.
+// in. Its members are named in the group file, and those whose own group it is in the user file. The group file may
+// name one id under more than one name, and the system then gives only the first for the id: each entry is read. It
+// is asked anew but for within one walk of a set, as a user may join it while a set trains.
 bool GroupHoldsOthers(gid_t group) {
     if (askedOnce != nullptr) {
         if (const auto known = askedOnce->holdsOthers.find(group); known != askedOnce->holdsOthers.end())
             return known->second;
     }
     // A group that the system does not name may be anyone's.
-    const struct group* entry = getgrgid(group);
-    bool holdsOthers = entry == nullptr;
-    if (entry != nullptr) {
+    bool isNamed = false, holdsOthers = false;
+    setgrent();
+    while (const struct group* entry = holdsOthers ? nullptr : getgrent()) {
+        if (entry->gr_gid != group)
+            continue;
+        isNamed = true;
         for (char** member = entry->gr_mem; *member != nullptr && !holdsOthers; member++) {
             const passwd* user = getpwnam(*member);
             holdsOthers = user == nullptr || !IsTrusted(user->pw_uid);
         }
     }
+    endgrent();
+    holdsOthers = holdsOthers || !isNamed;
     setpwent();
     while (const passwd* user = holdsOthers ? nullptr : getpwent())
         holdsOthers = user->pw_gid == group && !IsTrusted(user->pw_uid);

@@ -45,30 +45,6 @@ std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
 }
 
-/// What the new set takes of the set folder's own entry: its owner, group and mode, its extended attributes, its
-/// access list among them, and its flags. Its times are not, which the exchange and the removal of its files change.
-std::string OwnEntryOf(int folder) {
-    struct stat status {};
-    if (fstat(folder, &status) != 0)
-        return std::string("unknown: ") + std::strerror(errno);
-    std::string entry = std::to_string(status.st_uid) + " " + std::to_string(status.st_gid) + " " +
-                        std::to_string(status.st_mode) + "\n";
-    std::vector<char> names(1024);
-    ssize_t listed = 0;
-    while ((listed = flistxattr(folder, names.data(), names.size())) < 0 && errno == ERANGE)
-        names.resize(2 * names.size());
-    for (const char* attribute = names.data(); listed > 0 && attribute < names.data() + listed;
-         attribute += std::strlen(attribute) + 1) {
-        std::string value(std::max<ssize_t>(fgetxattr(folder, attribute, nullptr, 0), 0), '\0');
-        const ssize_t size = fgetxattr(folder, attribute, value.data(), value.size());
-        entry += std::string(attribute) + "=" + value.substr(0, std::max<ssize_t>(size, 0)) + "\n";
-    }
-    int flags = 0;
-    if (ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0)
-        entry += std::to_string(flags);
-    return entry;
-}
-
 }  // namespace
 
 CDescriptor& CDescriptor::operator=(CDescriptor&& other) noexcept {
@@ -399,7 +375,9 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
     givenEntry = OwnEntryOf(*oldSet);
     const struct statx set = StatusOf(*oldSet);
-    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, set.stx_mode);
+    if (bool isRegrouped = false;
+        KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, set.stx_mode, &isRegrouped), isRegrouped)
+        NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);
     KeepFlags(*oldSet, *lock, shownFolder);
 }
@@ -481,7 +459,7 @@ void CReplacedFolder::Commit() {
     }
     Step("compared again");
     std::string failure;
-    RemoveHeld(*parent, newName, oldSet, bounds, failure, &copied);
+    RemoveHeld(*parent, newName, oldSet, bounds, failure, &copied, &givenEntry, &afterStep);
     Step("old set removed");
     // What is left of it, as a file saved into it while it was removed, is kept under a name that no run removes.
     if (!failure.empty()) {

@@ -21,6 +21,9 @@ namespace {
 /// Files are copied through a buffer of this size, however large they are.
 constexpr size_t CopyBuffer = size_t{1} << 16;
 
+constexpr Cvx::CMessage MSG_PATTERN_SET_REGROUPED{"MSG_PATTERN_SET_REGROUPED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_MORE_REGROUPED{"MSG_PATTERN_SET_MORE_REGROUPED"};
+
 }  // namespace
 
 // A folder that the run makes is the trainer's alone until the commit, whatever the umask, and has no access list that
@@ -34,21 +37,44 @@ void MakePrivate(int folder) {
 
 // A copy belongs to whom the original does, where this process may give it, with all its mode: a group's set stays
 // the group's. The owner goes first, as a change of owner clears the set-group bit. A copy that is another owner's or
-// group's than the original's, as this process may give no other, loses the set-user-id and set-group-id bits, which
-// would make another user's program run as this one.
-bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode) {
+// group's than the original's, as this process may give no other, grants no one a right that the original did not:
+// it loses the set-user-id and set-group-id bits, which would make another user's program run as this one, and one of
+// another group loses the group's rights, which would be the trainer's group's.
+bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, bool* isRegrouped) {
     if (fchown(copy, owner, group) != 0 && fchown(copy, -1, group) != 0) {
         // Neither is this process's to give: the copy stays the trainer's, as a new file would.
     }
     struct stat made {};
-    const bool isKept = fstat(copy, &made) == 0 && made.st_uid == owner && made.st_gid == group;
-    fchmod(copy, mode & (isKept ? 07777 : 07777 & ~(S_ISUID | S_ISGID)));
+    const bool isStated = fstat(copy, &made) == 0;
+    const bool isGroupKept = isStated && made.st_gid == group, isKept = isGroupKept && made.st_uid == owner;
+    const mode_t dropped = (isKept ? 0 : S_ISUID | S_ISGID) | (isGroupKept ? 0 : S_IRWXG);
+    fchmod(copy, mode & 07777 & ~dropped);
+    if (isRegrouped != nullptr)
+        *isRegrouped = !isGroupKept && (mode & S_IRWXG) != 0;
     return isKept;
 }
+
+namespace {
+
+// An access list gives the file's group its rights by an entry of its own, which in a copy of another group would be
+// that group's: it gives none there.
+void TakeRightsFromOwnGroup(std::vector<uint8_t>& list) {
+    // As the system keeps it: a version, then entries of a tag, permissions and an id.
+    constexpr size_t Header = 4, Entry = 8;
+    constexpr uint8_t OwnGroup = 0x04;
+    for (size_t at = Header; at + Entry <= list.size(); at += Entry)
+        if (list[at] == OwnGroup && list[at + 1] == 0)
+            list[at + 2] = list[at + 3] = 0;
+}
+
+}  // namespace
 
 // Access lists and other extended attributes go with the copy; one that cannot be given is named, as the new set
 // would lose it. One that the copy has already, as a security label that the system gives new files, is left.
 void KeepAttributes(int from, int to, const std::string& shown) {
+    struct stat original {
+    }, copy{};
+    const bool isRegrouped = fstat(from, &original) == 0 && fstat(to, &copy) == 0 && original.st_gid != copy.st_gid;
     std::vector<char> names(1024);
     ssize_t listed = 0;
     while ((listed = flistxattr(from, names.data(), names.size())) < 0 && errno == ERANGE)
@@ -63,6 +89,8 @@ void KeepAttributes(int from, int to, const std::string& shown) {
         if (size < 0 || (size = fgetxattr(from, attribute, value.data(), value.size())) < 0)
             continue;
         value.resize(size);
+        if (isRegrouped && std::strcmp(attribute, "system.posix_acl_access") == 0)
+            TakeRightsFromOwnGroup(value);
         present.resize(value.size() + 1);
         if (fgetxattr(to, attribute, present.data(), present.size()) == size &&
             std::equal(value.begin(), value.end(), present.begin()))
@@ -104,7 +132,7 @@ void CopyLink(int from, int to, const std::string& name, const CSetEntry& entry,
 
 // Only the parts of a file that hold data are copied, so that its holes stay holes. Each file is flushed, so that the
 // exchange finds the whole set on the disk and a full disk is named as such.
-void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& place,
+bool CopyFile(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& place,
               const CSetBounds& bounds) {
     const std::string original = ShownIn(bounds, place), &shown = original;
     const CDescriptor in(openat(from, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -147,16 +175,26 @@ void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
     }
     if (ftruncate(*out, opened.st_size) != 0)
         Cvx::GenCheckLastError(shown, "copy");
-    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode) && (entry.mode & (S_ISUID | S_ISGID)) != 0)
+    bool isRegrouped = false;
+    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode, &isRegrouped) &&
+        (entry.mode & (S_ISUID | S_ISGID)) != 0)
         RefuseSetId(entry, place, bounds);
     KeepAttributes(*in, *out, original);
     KeepFlags(*in, *out, original);
     if (fsync(*out) != 0)
         Cvx::GenCheckLastError(shown, "copy");
+    return isRegrouped;
+}
+
+void NameRegrouped(const CSetBounds& bounds, const std::string& place, uint32_t group) {
+    Cvx::Warning(
+        MSG_PATTERN_SET_REGROUPED.Text(bounds.shown, place.empty() ? "." : Shortened(place), GroupName(group)));
 }
 
 std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds) {
     std::vector<CSetEntry> entries;
+    // Named as the copy ends, the first few each, so that a set restored with a group of others is not a page of them.
+    std::vector<int> regrouped;
     CDescriptor from = Again(set), to = Again(into);
     CWalkPlace at;
     std::vector<CWalkLevel> levels;
@@ -172,7 +210,9 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
             // Its mode once it is filled, which a folder that may not be written to allows no sooner.
             const CSetEntry& entry = entries[filled];
             const std::string shown = ShownIn(bounds, at.place);
-            KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode);
+            if (bool isRegrouped = false;
+                KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode, &isRegrouped), isRegrouped)
+                regrouped.push_back(filled);
             KeepAttributes(*from, *to, shown);
             KeepFlags(*from, *to, shown);
             fsync(*to);
@@ -190,7 +230,8 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
         if (S_ISLNK(entry.mode)) {
             CopyLink(*from, *to, name, entry, shown);
         } else if (S_ISREG(entry.mode)) {
-            CopyFile(*from, *to, name, entry, place, bounds);
+            if (CopyFile(*from, *to, name, entry, place, bounds))
+                regrouped.push_back(static_cast<int>(entries.size()) - 1);
         } else if (S_ISDIR(entry.mode)) {
             if (mkdirat(*to, name.c_str(), S_IRWXU) != 0)
                 Cvx::GenCheckLastError(shown, "copy");
@@ -203,6 +244,12 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
                               StatusOf(*to), at.Enter(name)});
         }
     }
+    constexpr size_t NamedRegrouped = 5;
+    for (size_t index = 0; index < std::min(regrouped.size(), NamedRegrouped); index++)
+        NameRegrouped(bounds, PlaceOf(entries, regrouped[index]), entries[regrouped[index]].group);
+    if (regrouped.size() > NamedRegrouped)
+        Cvx::Warning(
+            MSG_PATTERN_SET_MORE_REGROUPED.Text(bounds.shown, std::to_string(regrouped.size() - NamedRegrouped)));
     return entries;
 }
 

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -18,6 +19,7 @@
 #include "FolderAccess.h"
 #include "SetWalk.h"
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
 
 namespace Draveth::Patterns {
 
@@ -101,11 +103,62 @@ std::string Stem(const std::string& name) {
     return name.substr(0, isLetterStart && start > 0 ? start : size);
 }
 
-void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, const std::vector<CSetEntry>* known) {
+namespace {
+
+/// The end of the name of the folder of the run's own that an old set's entries are moved into to be compared.
+constexpr std::string_view MovedEnd = ".removed";
+
+/// An entry of an old set as it is taken away: moved into a folder of the run's own, which no one else can reach,
+/// compared there with what was copied, and removed only if it is alike, so that a save made in the meantime is kept.
+/// A save that renames a new file over the entry before the move has it compared; one after it makes a new entry.
+struct CRemoval {
+    int inFolder;
+    const std::string& name;
+    const CDescriptor& moved;
+    const CSetEntry& was;
+    const CSetBounds& bounds;
+    const std::string& movedFolder;
+    /// The name it takes among the moved.
+    std::string movedName;
+
+    /// Whether the entry as it is now is still as it was copied.
+    bool IsAsCopied(const struct statx& now) const { return IsAlike(was, EntryOf(now, name, was.parent, bounds)); }
+
+    /// Moves it, or gives false with the error in errno.
+    bool Move() const { return renameat2(inFolder, name.c_str(), *moved, movedName.c_str(), RENAME_NOREPLACE) == 0; }
+
+    /// Whether what was moved is the entry that was compared, with what it held then: its own entry, but for the
+    /// time of the change that the move itself gives it, and, for one held open as `opened`, its own attributes.
+    bool IsMovedAlike(const CDescriptor& opened, const std::string& ownEntry) const {
+        struct statx now {};
+        if (statx(*moved, movedName.c_str(), AT_SYMLINK_NOFOLLOW, Described, &now) != 0)
+            return false;
+        CSetEntry entry = EntryOf(now, name, was.parent, bounds);
+        entry.changed = was.changed;
+        return IsAlike(was, entry) &&
+               (!opened.IsOpen() || (IsSame(StatusOf(*opened), now) && OwnEntryOf(*opened) == ownEntry));
+    }
+
+    /// Puts what differs back in its place, with the old set; gives what it says of it.
+    std::string PutBack(std::string_view why) const {
+        if (renameat2(*moved, movedName.c_str(), inFolder, name.c_str(), RENAME_NOREPLACE) == 0)
+            return std::string(why);
+        return std::string(why) + ", and is kept in it as " + Quoted(Escaped(movedFolder + "/" + movedName));
+    }
+};
+
+}  // namespace
+
+void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, const std::vector<CSetEntry>* known,
+           const CReplacedFolder::StepHook* step) {
     CWalkPlace at;
     const auto fail = [&](const std::string& name, const std::string& why) {
         if (failure.empty())
             failure = Quoted(Shortened(Within(at.place, name))) + " in it " + why;
+    };
+    const auto stepped = [&](std::string_view what, const std::string& name) {
+        if (step != nullptr && *step)
+            (*step)(std::string(what) + " " + Within(at.place, name));
     };
     // What was known of the folder, by its entry's index there and its name.
     std::map<std::pair<int, std::string_view>, int> listed;
@@ -117,10 +170,32 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
         return;
     }
     levels.back().from = StatusOf(*folder);
+    // What is compared is moved first into a folder of the run's own, made after the listing so that it is not in it,
+    // and the trainer's alone, whatever the umask or the folder's access list.
+    const CDescriptor top = Again(folder);
+    std::string movedFolder;
+    CDescriptor moved;
+    if (known != nullptr) {
+        movedFolder = Cvx::DrawTemporaryName(MovedEnd);
+        if (mkdirat(*top, movedFolder.c_str(), S_IRWXU) == 0)
+            moved = CDescriptor(OpenFolder(*top, movedFolder));
+        if (!moved.IsOpen() || !Holds(*top, movedFolder, *moved)) {
+            failure = std::string("could not be emptied: no folder of the run's own could be made in it (") +
+                      std::strerror(errno) + ")";
+            return;
+        }
+        MakePrivate(*moved);
+    }
+    struct statx movedStatus {};
+    if (moved.IsOpen())
+        movedStatus = StatusOf(*moved);
+    size_t movedCount = 0;
     while (!levels.empty()) {
         CWalkLevel& level = levels.back();
         if (level.next == level.names.size()) {
             const size_t above = level.placeAbove;
+            const struct statx left = level.from;
+            const std::string ownEntry = level.ownEntry;
             levels.pop_back();
             if (levels.empty())
                 break;
@@ -129,41 +204,105 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
                 fail(name, why);
                 return;
             }
+            if (!moved.IsOpen()) {
+                // One that still holds what was kept is left with it, which is named already.
+                if (unlinkat(*folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT &&
+                    !(errno == ENOTEMPTY && !failure.empty()))
+                    fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
+                continue;
+            }
+            // The emptied folder goes as a file does, and is compared by its own mode, owner, access list and
+            // attributes, as its times changed with what went from it.
+            const std::string movedName = std::to_string(movedCount++);
+            if (renameat2(*folder, name.c_str(), *moved, movedName.c_str(), RENAME_NOREPLACE) != 0) {
+                if (errno != ENOENT)
+                    fail(name, std::string("could not be moved to be removed (") + std::strerror(errno) + ")");
+                continue;
+            }
+            const CDescriptor emptied(OpenFolder(*moved, movedName));
+            const bool isAlike =
+                emptied.IsOpen() && IsSame(StatusOf(*emptied), left) && OwnEntryOf(*emptied) == ownEntry;
+            if (isAlike && unlinkat(*moved, movedName.c_str(), AT_REMOVEDIR) == 0)
+                continue;
+            const int error = errno;
             // One that still holds what was kept is left with it, which is named already.
-            if (unlinkat(*folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT &&
-                !(errno == ENOTEMPTY && !failure.empty()))
-                fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
+            const std::string why = !isAlike ? "was changed after it was compared"
+                                    : error == ENOTEMPTY
+                                        ? "had something saved into it as it was removed"
+                                        : std::string("could not be removed (") + std::strerror(error) + ")";
+            const CSetEntry entry{.name = name};
+            const std::string putBack =
+                CRemoval{*folder, name, moved, entry, bounds, movedFolder, movedName}.PutBack(why);
+            if (!(isAlike && error == ENOTEMPTY && !failure.empty()))
+                fail(name, putBack);
             continue;
         }
         const std::string name = level.names[level.next++];
         struct statx status {};
         if (statx(*folder, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &status) != 0)
             continue;
+        if (moved.IsOpen() && level.entry < 0 && IsSame(status, movedStatus))
+            continue;
         if (IsMounted(status, bounds)) {
             fail(name, "is a mount point");
             continue;
         }
-        // Only what is as it was known goes: what reached the folder since, or changed in it, is kept and named. The
-        // times of a folder change as what is in it goes.
-        int entry = -1;
-        if (known != nullptr) {
-            const auto found = listed.find({level.entry, name});
-            CSetEntry now = EntryOf(status, name, level.entry, bounds);
-            if (found != listed.end() && S_ISDIR(now.mode))
-                now.modified = (*known)[found->second].modified, now.changed = (*known)[found->second].changed;
-            if (found == listed.end() || !IsAlike((*known)[found->second], now)) {
-                fail(name,
-                     found == listed.end() ? "was added after it was compared" : "was changed after it was compared");
+        if (known == nullptr) {
+            if (!S_ISDIR(status.stx_mode)) {
+                if (unlinkat(*folder, name.c_str(), 0) != 0 && errno != ENOENT)
+                    fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
                 continue;
             }
-            entry = found->second;
         }
-        if (!S_ISDIR(status.stx_mode)) {
-            if (unlinkat(*folder, name.c_str(), 0) != 0 && errno != ENOENT)
-                fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
+        // Only what is as it was known goes: what reached the folder since, or changed in it, is kept and named.
+        const auto found = known == nullptr ? listed.end() : listed.find({level.entry, name});
+        if (known != nullptr && found == listed.end()) {
+            fail(name, "was added after it was compared");
             continue;
         }
-        CDescriptor opened(OpenFolder(*folder, name));
+        // A file or folder is held open from before its last comparison, so that its own attributes, which change
+        // nothing else of its entry, are known to be the same from then until it has gone.
+        CDescriptor opened;
+        std::string ownEntry;
+        if (known != nullptr && (S_ISREG(status.stx_mode) || S_ISDIR(status.stx_mode))) {
+            opened = CDescriptor(
+                S_ISDIR(status.stx_mode)
+                    ? OpenFolder(*folder, name)
+                    : openat(*folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            if (opened.IsOpen()) {
+                ownEntry = OwnEntryOf(*opened);
+                status = StatusOf(*opened);
+            } else if (S_ISDIR(status.stx_mode) || errno != EACCES) {
+                fail(name, "could not be opened");
+                continue;
+            }
+        }
+        if (known != nullptr) {
+            const CSetEntry& was = (*known)[found->second];
+            const CRemoval removal{*folder, name, moved, was, bounds, movedFolder, std::to_string(movedCount)};
+            if (!removal.IsAsCopied(status)) {
+                fail(name, "was changed after it was compared");
+                continue;
+            }
+            if (!S_ISDIR(status.stx_mode)) {
+                stepped("looked at", name);
+                movedCount++;
+                // One that went meanwhile was removed by whoever took it.
+                if (!removal.Move()) {
+                    if (errno != ENOENT)
+                        fail(name, std::string("could not be moved to be removed (") + std::strerror(errno) + ")");
+                    continue;
+                }
+                stepped("moved aside", name);
+                if (!removal.IsMovedAlike(opened, ownEntry))
+                    fail(name, removal.PutBack("was changed after it was compared"));
+                else if (unlinkat(*moved, removal.movedName.c_str(), 0) != 0)
+                    fail(name, removal.PutBack(std::string("could not be removed (") + std::strerror(errno) + ")"));
+                continue;
+            }
+        }
+        if (!opened.IsOpen())
+            opened = CDescriptor(OpenFolder(*folder, name));
         if (!opened.IsOpen() || !IsSame(StatusOf(*opened), status)) {
             fail(name, "could not be opened");
             continue;
@@ -174,25 +313,35 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
             continue;
         }
         inner.from = status;
-        inner.entry = entry;
+        inner.entry = known == nullptr ? -1 : found->second;
+        inner.ownEntry = std::move(ownEntry);
         inner.placeAbove = at.Enter(name);
         folder = std::move(opened);
         levels.push_back(std::move(inner));
     }
+    // Empty unless something that differs could not be put back, which stays in it with the old set, named.
+    if (moved.IsOpen() && Holds(*top, movedFolder, *moved))
+        unlinkat(*top, movedFolder.c_str(), AT_REMOVEDIR);
 }
 
-// Removes the folder that was checked, by its open descriptor, and its name only while the name holds it.
+// Removes the folder that was checked, by its open descriptor, and its name only while the name holds it; with
+// `ownEntry`, only while its own mode, owner, access list and attributes are still that.
 void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
-                std::string& failure, const std::vector<CSetEntry>* known) {
+                std::string& failure, const std::vector<CSetEntry>* known, const std::string* ownEntry,
+                const CReplacedFolder::StepHook* step) {
     if (!Holds(parent, name, *held)) {
         failure = "it was moved";
         return;
     }
     CDescriptor folder = Again(held);
-    Empty(folder, bounds, failure, known);
+    Empty(folder, bounds, failure, known, step);
+    if (failure.empty() && ownEntry != nullptr && OwnEntryOf(*held) != *ownEntry)
+        failure = "its own mode, owner, access list or attributes were changed after it was compared";
     if (failure.empty() && Holds(parent, name, *held) && unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 &&
         errno != ENOENT)
-        failure = std::string("it could not be removed (") + std::strerror(errno) + ")";
+        failure = errno == ENOTEMPTY && known != nullptr
+                      ? "something was saved into it as it was removed"
+                      : std::string("it could not be removed (") + std::strerror(errno) + ")";
 }
 
 // A run that was stopped leaves its new set, or after the exchange the old one, under its own name. A run holds a lock

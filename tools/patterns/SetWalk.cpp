@@ -1,9 +1,15 @@
 // The survey of a pattern set and its comparison with the copy, and what every walk of a set shares.
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -23,6 +29,37 @@ constexpr Cvx::CError ERR_PATTERN_SET_FIXED{"ERR_PATTERN_SET_FIXED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_OWN{"ERR_PATTERN_SET_NOT_OWN"};
 constexpr Cvx::CError ERR_PATTERN_SET_SET_ID{"ERR_PATTERN_SET_SET_ID"};
 constexpr Cvx::CError ERR_PATTERN_SET_OWN_SET_ID{"ERR_PATTERN_SET_OWN_SET_ID"};
+constexpr Cvx::CError ERR_PATTERN_SET_UNREADABLE{"ERR_PATTERN_SET_UNREADABLE"};
+constexpr Cvx::CError ERR_PATTERN_SET_CAPABILITIES{"ERR_PATTERN_SET_CAPABILITIES"};
+
+/// Whether this process may give a file capabilities, as its copy of a file that has them must be given.
+bool MayGiveCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+    return syscall(SYS_capget, &header, data.data()) == 0 &&
+           (data[CAP_TO_INDEX(CAP_SETFCAP)].effective & CAP_TO_MASK(CAP_SETFCAP)) != 0;
+}
+
+// A file that the copy could not take whole is named before anything is written, not found halfway through the copy:
+// one that this user cannot read, and one with file capabilities, which a copy is given only by a process that may.
+void RefuseUncopyable(int folder, const CSetEntry& entry, const std::string& place, const CSetBounds& bounds) {
+    if (!S_ISREG(entry.mode))
+        return;
+    // Another user's set-id program is named for that, which is what keeps it from being copied.
+    if ((entry.mode & (S_ISUID | S_ISGID)) != 0 && !CanGive(entry.owner, entry.group))
+        RefuseSetId(entry, place, bounds);
+    const CDescriptor file(
+        openat(folder, entry.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen() && (errno == EACCES || errno == EPERM)) {
+        const std::string why = std::strerror(errno);
+        Cvx::GenCheck(
+            ERR_PATTERN_SET_UNREADABLE, bounds.shown, Shortened(place),
+            (entry.owner == geteuid() ? std::string("is yours but") : "belongs to " + UserName(entry.owner) + " and") +
+                " cannot be read by you (" + why + ")");
+    }
+    if (file.IsOpen() && fgetxattr(*file, "security.capability", nullptr, 0) >= 0 && !MayGiveCapabilities())
+        Cvx::GenCheck(ERR_PATTERN_SET_CAPABILITIES, bounds.shown, Shortened(place));
+}
 
 }  // namespace
 
@@ -193,6 +230,29 @@ void CheckOwn(int folder, const std::string& shown, bool isAbove, const CSetBoun
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_OWN, bounds.shown, shown, others);
 }
 
+// Not its times, which the exchange, a move and the removal of what is in it change.
+std::string OwnEntryOf(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        return std::string("unknown: ") + std::strerror(errno);
+    std::string entry = std::to_string(status.st_uid) + " " + std::to_string(status.st_gid) + " " +
+                        std::to_string(status.st_mode) + "\n";
+    std::vector<char> names(1024);
+    ssize_t listed = 0;
+    while ((listed = flistxattr(descriptor, names.data(), names.size())) < 0 && errno == ERANGE)
+        names.resize(2 * names.size());
+    for (const char* attribute = names.data(); listed > 0 && attribute < names.data() + listed;
+         attribute += std::strlen(attribute) + 1) {
+        std::string value(std::max<ssize_t>(fgetxattr(descriptor, attribute, nullptr, 0), 0), '\0');
+        const ssize_t size = fgetxattr(descriptor, attribute, value.data(), value.size());
+        entry += std::string(attribute) + "=" + value.substr(0, std::max<ssize_t>(size, 0)) + "\n";
+    }
+    int flags = 0;
+    if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0)
+        entry += std::to_string(flags);
+    return entry;
+}
+
 CDescriptor Again(const CDescriptor& folder) {
     return CDescriptor(fcntl(*folder, F_DUPFD_CLOEXEC, 0));
 }
@@ -238,6 +298,8 @@ std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds, 
         const std::string name = level.names[level.next++];
         const std::string place = Within(at.place, name);
         entries.push_back(Describe(*from, name, level.entry, place, bounds));
+        if (refusal == nullptr)
+            RefuseUncopyable(*from, entries.back(), place, bounds);
         if (!S_ISDIR(entries.back().mode) || entries.back().isMounted)
             continue;
         const std::string shown = ShownIn(bounds, place);

@@ -99,6 +99,8 @@ struct CWalkLevel {
     struct statx from {
     }, to{};
     size_t placeAbove = 0;
+    /// For a removal, the folder's own entry as it was when the walk went in.
+    std::string ownEntry;
 };
 
 /// The place of a walk within the set, as "fonts/bold", which goes down and up by one name.
@@ -119,7 +121,8 @@ struct CWalkPlace {
 };
 
 /// Every entry of the open folder `set`, within the set's file system. A folder that another user may change is
-/// refused, or with `refusal` named there, with the walk ended.
+/// refused, or with `refusal` named there, with the walk ended. Without `refusal`, as before anything is written, so
+/// is a file that a copy could not take whole: one that this user cannot read, or with capabilities it cannot give.
 std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds, std::string* refusal = nullptr);
 
 /// Whether two entries found in one place of the set are alike.
@@ -134,8 +137,12 @@ std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<
 void MakePrivate(int folder);
 
 /// Gives the copy the owner and group given, where this process may, and the mode; the set-user-id and set-group-id
-/// bits only where the copy has both. Gives whether it has them.
-bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode);
+/// bits only where the copy has both, and the group's rights only where it has the group, which `isRegrouped` says it
+/// lost. Gives whether it has both.
+bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, bool* isRegrouped = nullptr);
+
+/// Tells the user that the copy of `place` in the set lost the rights of its group `group`, which it could not keep.
+void NameRegrouped(const CSetBounds& bounds, const std::string& place, uint32_t group);
 
 void KeepAttributes(int from, int to, const std::string& shown);
 
@@ -143,20 +150,28 @@ void KeepFlags(int from, int to, const std::string& shown);
 
 void CopyLink(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& shown);
 
-void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& place,
+/// Gives whether the copy lost the rights of the file's group, which it could not keep.
+bool CopyFile(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& place,
               const CSetBounds& bounds);
 
 /// Copies the open folder `set` into `into`, within the set's file system: links as links, files by their data, and
-/// what a set cannot hold refused. Gives every entry that it copied.
+/// what a set cannot hold refused. Gives every entry that it copied, and names those whose group it could not keep.
 std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds);
 
+/// An open file's or folder's own entry as a copy takes it, to be compared: its owner, group and mode, its extended
+/// attributes, its access list among them, and its flags. Not its times, which a removal of what is in it changes.
+std::string OwnEntryOf(int descriptor);
+
 /// Empties an open folder, within the set's file system: what fails is said in `failure`, and the rest removed. With
-/// `known`, the folder's entries as a walk of it found them, only what is still as it was found is removed.
+/// `known`, the folder's entries as a walk of it found them, only what is still as it was found is removed: each
+/// entry is moved first into a folder of the run's own in it, and compared there, and what differs is put back. A
+/// test may stop the removal with `step` at "looked at" and "moved aside" and an entry's place.
 void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure,
-           const std::vector<CSetEntry>* known = nullptr);
+           const std::vector<CSetEntry>* known = nullptr, const CReplacedFolder::StepHook* step = nullptr);
 
 void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
-                std::string& failure, const std::vector<CSetEntry>* known = nullptr);
+                std::string& failure, const std::vector<CSetEntry>* known = nullptr,
+                const std::string* ownEntry = nullptr, const CReplacedFolder::StepHook* step = nullptr);
 
 /// The end of a new set's name, and of a new set kept beside an old one that changed while it was trained, and of an
 /// old one that changed after it was compared, or could not be wholly removed: no stopped run's, which a run would

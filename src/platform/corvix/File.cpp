@@ -23,6 +23,7 @@
 #include "platform/corvix/Assert.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
+#include "platform/corvix/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -30,17 +31,26 @@ namespace Cvx {
 
 namespace {
 
+// A file's name may hold a line break, a terminal's escape or bytes that are no UTF-8, which a message shows as
+// escapes: they could otherwise pass for a line of the program's own, or move the terminal's cursor.
+[[noreturn]] void FailOn(std::string_view path, std::string_view action) {
+    const int error = errno;
+    std::string shown = ForTerminal(path);
+    errno = error;
+    GenCheckLastError(shown, action);
+}
+
 int OpenForReading(const std::string& path) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
-        GenCheckLastError(path, "open");
+        FailOn(path, "open");
     return file;
 }
 
 size_t SizeOf(int file, const std::string& path) {
     struct stat status;
     if (fstat(file, &status) != 0)
-        GenCheckLastError(path, "read");
+        FailOn(path, "read");
     return static_cast<size_t>(status.st_size);
 }
 
@@ -169,16 +179,16 @@ CTemporary CreateTemporary(int folder, const std::string& path, const std::strin
         if (temporary.file < 0) {
             if (errno == EEXIST)
                 continue;
-            if (errno == EACCES || errno == EPERM)
-                GenCheck(ERR_FOLDER_NOT_WRITABLE, path, folderPath, std::strerror(errno));
-            GenCheckLastError(path, "create");
+            if (const int error = errno; error == EACCES || error == EPERM)
+                GenCheck(ERR_FOLDER_NOT_WRITABLE, ForTerminal(path), ForTerminal(folderPath), std::strerror(error));
+            FailOn(path, "create");
         }
         if (LockUnderName(folder, temporary.name, temporary.file))
             return temporary;
         close(temporary.file);
     }
     errno = EEXIST;
-    GenCheckLastError(path, "create");
+    FailOn(path, "create");
 }
 
 }  // namespace
@@ -207,9 +217,9 @@ namespace {
 void RenameAfterLooking(int folder, const std::string& temporary, const std::string& name, const std::string& path) {
     struct stat found {};
     if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(found.st_mode))
-        GenCheck(ERR_OUTPUT_REPLACED_WHILE_SAVING, path, KindOf(found.st_mode));
+        GenCheck(ERR_OUTPUT_REPLACED_WHILE_SAVING, ForTerminal(path), KindOf(found.st_mode));
     if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
-        GenCheckLastError(path, "write");
+        FailOn(path, "write");
 }
 
 // The rename is where a file made in the place of the output since it was looked at would be lost: a device node or
@@ -223,20 +233,20 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
         if (errno == EINVAL || errno == ENOSYS)
             return RenameAfterLooking(folder, temporary, name, path);
         if (errno != EEXIST)
-            GenCheckLastError(path, "write");
+            FailOn(path, "write");
         // Some file systems keep a name from being taken, but cannot exchange two.
         if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0) {
             if (errno == ENOENT)
                 continue;
             if (errno == EINVAL || errno == ENOSYS)
                 return RenameAfterLooking(folder, temporary, name, path);
-            GenCheckLastError(path, "write");
+            FailOn(path, "write");
         }
         // The old file, under the temporary's name now, is no save's and may have been taken by another's tidying.
         struct stat found {};
         const bool isThere = fstatat(folder, temporary.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0;
         if (!isThere && errno != ENOENT)
-            GenCheckLastError(path, "write");
+            FailOn(path, "write");
         if (!isThere || S_ISREG(found.st_mode)) {
             unlinkat(folder, temporary.c_str(), 0);
             return;
@@ -244,10 +254,10 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
         // Should the exchange back fail, what was found still goes back, over the new file.
         if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0)
             renameat(folder, temporary.c_str(), folder, name.c_str());
-        GenCheck(ERR_OUTPUT_REPLACED_WHILE_SAVING, path, KindOf(found.st_mode));
+        GenCheck(ERR_OUTPUT_REPLACED_WHILE_SAVING, ForTerminal(path), KindOf(found.st_mode));
     }
     errno = EEXIST;
-    GenCheckLastError(path, "write");
+    FailOn(path, "write");
 }
 
 /// The number that names a descriptor in a folder of descriptors, written as the system writes it: "01" is no name
@@ -314,14 +324,14 @@ void WriteThrough(int descriptor, const std::string& path, std::span<const uint8
     std::fflush(nullptr);
     const int flags = fcntl(descriptor, F_GETFL);
     if (flags < 0)
-        GenCheckLastError(path, "write");
+        FailOn(path, "write");
     struct stat status {};
     if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
-        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(status.st_mode));
+        GenCheck(ERR_NOT_A_REGULAR_FILE, ForTerminal(path), KindOf(status.st_mode));
     if ((flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY)
-        GenCheck(ERR_DESCRIPTOR_NOT_WRITABLE, path, std::to_string(descriptor));
+        GenCheck(ERR_DESCRIPTOR_NOT_WRITABLE, ForTerminal(path), std::to_string(descriptor));
     if (!WriteAll(descriptor, bytes))
-        GenCheckLastError(path, "write");
+        FailOn(path, "write");
 }
 
 // A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes, from
@@ -329,12 +339,12 @@ void WriteThrough(int descriptor, const std::string& path, std::span<const uint8
 void WriteInto(const std::string& file, const std::string& name, int how, std::span<const uint8_t> bytes) {
     const int opened = open(file.c_str(), O_WRONLY | how | O_CLOEXEC);
     if (opened < 0)
-        GenCheckLastError(name, "open");
+        FailOn(name, "open");
     const bool written = WriteAll(opened, bytes);
     const int error = errno;
     if (close(opened) != 0 || !written) {
         errno = written ? errno : error;
-        GenCheckLastError(name, "write");
+        FailOn(name, "write");
     }
 }
 
@@ -344,9 +354,9 @@ void WriteInto(const std::string& file, const std::string& name, int how, std::s
 void WriteThroughLink(const std::string& link, const std::string& path, std::span<const uint8_t> bytes) {
     struct stat status {};
     if (stat(link.c_str(), &status) != 0)
-        GenCheckLastError(path, "open");
+        FailOn(path, "open");
     if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode))
-        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(status.st_mode));
+        GenCheck(ERR_NOT_A_REGULAR_FILE, ForTerminal(path), KindOf(status.st_mode));
     WriteInto(link, path, O_APPEND, bytes);
 }
 
@@ -357,7 +367,7 @@ int OpenFolder(const std::string& folderPath, const std::string& path, std::stri
     if (folder < 0 && errno == EACCES)
         folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        GenCheckLastError(path, action);
+        FailOn(path, action);
     return folder;
 }
 
@@ -371,7 +381,7 @@ std::string DrawTemporaryName(std::string_view end) {
     for (size_t got = 0; got < random.size();) {
         const ssize_t drawn = getrandom(random.data() + got, random.size() - got, 0);
         if (drawn < 0 && errno != EINTR)
-            GenCheckLastError("/dev/urandom", "read");
+            FailOn("/dev/urandom", "read");
         got += static_cast<size_t>(std::max<ssize_t>(drawn, 0));
     }
     std::string name(TemporaryStart);
@@ -390,7 +400,7 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
             bytes.resize(2 * size + 4096);
         const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno != EINTR)
-            GenCheckLastError(path, "read");
+            FailOn(path, "read");
         if (got == 0) {
             bytes.resize(size);
             return bytes;
@@ -410,7 +420,7 @@ void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size
         bytes.resize(room);
         const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno != EINTR)
-            GenCheckLastError(name, "read");
+            FailOn(name, "read");
         if (got == 0)
             bytes.resize(limit = size);
         size += std::max<ssize_t>(got, 0);
@@ -438,7 +448,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     struct stat old {};
     if (stat(path.c_str(), &old) != 0) {
         if (errno != ENOENT)
-            GenCheckLastError(path, "create");
+            FailOn(path, "create");
         old = {};
     } else if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
         // A device or a pipe named as the output is meant to be written to; a file put in its place would hide
@@ -446,7 +456,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         WriteInto(path, path, O_TRUNC, bytes);
         return;
     } else if (!S_ISREG(old.st_mode)) {
-        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(old.st_mode));
+        GenCheck(ERR_NOT_A_REGULAR_FILE, ForTerminal(path), KindOf(old.st_mode));
     }
     // A link that points at a file not made yet has that file made, rather than one put in the place of the link. The
     // folder is opened by the path as it stands, and the system follows its links: the text of a link of its own, as
@@ -462,7 +472,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     if (struct stat named{}, led{};
         target != path && S_ISREG(old.st_mode) && stat(path.c_str(), &named) == 0 &&
         (stat(target.c_str(), &led) != 0 || led.st_ino != named.st_ino || led.st_dev != named.st_dev))
-        GenCheck(ERR_LINK_NOT_BY_ITS_TEXT, path, target.native());
+        GenCheck(ERR_LINK_NOT_BY_ITS_TEXT, ForTerminal(path), ForTerminal(target.native()));
     const int folder = OpenFolder(folderPath, path, "create");
     const CScopeExit folderCloser([&] { close(folder); });
     RemoveStaleTemporaries(folder, name);
@@ -481,7 +491,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         fchmod(temporary.file, old.st_mode & 0777);
     }
     if (!WriteAll(temporary.file, bytes) || fsync(temporary.file) != 0)
-        GenCheckLastError(path, "write");
+        FailOn(path, "write");
     // A copy, which the hook may replace as it runs.
     if (const auto hook = beforeReplacing)
         hook(target.native());
@@ -523,7 +533,7 @@ CMappedFile::CMappedFile(const std::string& path) {
         return;
     const void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
     if (start == MAP_FAILED)
-        GenCheckLastError(path, "read");
+        FailOn(path, "read");
     bytes = {static_cast<const uint8_t*>(start), size};
 }
 

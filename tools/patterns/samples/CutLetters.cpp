@@ -111,7 +111,9 @@ public:
     std::string_view Rest() const { return text.substr(position); }
 
     [[noreturn]] void Fail(const std::string& reason) const {
-        throw Cvx::CException(path + ", line " + std::to_string(lineNumber) + ": " + reason + ".");
+        // The file's name and the field quoted in the reason, as the terminal shows them safely.
+        throw Cvx::CException(Cvx::ForTerminal(path) + ", line " + std::to_string(lineNumber) + ": " +
+                              Cvx::ForTerminal(reason) + ".");
     }
 
 private:
@@ -172,7 +174,7 @@ std::vector<CCutLetter> ReadCutLetters(const std::string& path) {
         // Our writer ends its lines with a line feed alone; a file that went through an editor that ends them with a
         // carriage return too is told so, rather than found damaged at its last run.
         if (line.ends_with('\r'))
-            Cvx::GenCheck(ERR_CUT_LETTERS_CARRIAGE_RETURN, path, std::to_string(lineNumber));
+            Cvx::GenCheck(ERR_CUT_LETTERS_CARRIAGE_RETURN, Cvx::ForTerminal(path), std::to_string(lineNumber));
         CLetterFields fields(line, path, lineNumber);
         CCutLetter letter;
         letter.line = UnescapedField(fields.Word());
@@ -180,7 +182,7 @@ std::vector<CCutLetter> ReadCutLetters(const std::string& path) {
         // The type's name is written as it stands, so a control byte in it could not be written back.
         if (std::ranges::any_of(letter.fontType,
                                 [](char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == 0x7F; }))
-            Cvx::GenCheck(ERR_CUT_LETTERS_BAD_FONT_TYPE, path, std::to_string(lineNumber));
+            Cvx::GenCheck(ERR_CUT_LETTERS_BAD_FONT_TYPE, Cvx::ForTerminal(path), std::to_string(lineNumber));
         const std::string step = fields.Word();
         if (step != "matched" && step != "substituted")
             fields.Fail("\"" + step + "\" is neither matched nor substituted");

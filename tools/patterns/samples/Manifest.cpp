@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view Arrow = "→";
 
 [[noreturn]] void Refuse(std::string_view what) {
-    throw Cvx::CException("The training manifest cannot be understood at \"" + std::string(what) + "\".");
+    throw Cvx::CException("The training manifest cannot be understood at \"" + Cvx::ForTerminal(what) + "\".");
 }
 
 template <class Action>
