@@ -32,7 +32,8 @@ public:
     virtual int RegisterParams(IRecognizerParams& params) = 0;
 
     /// The last release frees the parameters and saves their trained patterns. With `keep` that waits until the next
-    /// request, so that registering them again before then costs nothing.
+    /// request, so that registering them again before then costs nothing. It raises the error of a damaged
+    /// user-patterns file whose readable part was used because nobody could be asked.
     virtual void ReleaseParams(int paramsId, bool keep) = 0;
 
     /// Reads the blocks in order, into their text objects. `callback` may be null. `parentWindow` owns the training

@@ -1,7 +1,19 @@
-// Dictionary files, opened and walked from the root.
+// Dictionary files, opened and walked from the root, and their trigrams listed as the trigram compiler lists them.
 
 #include "fuzz/FuzzInput.h"
+#include "platform/morphology/Checker.h"
 #include "platform/morphology/Dictionary.h"
+
+namespace {
+
+/// The compiler holds each trigram to be made of letters.
+struct CTrigramLetters final : Morphology::ITrigrammGeneratorCallback {
+    void OnTrigram(Morphology::TrigramKind, Tongara::LetterView letters) override {
+        CVX_ASSERT(letters.size() == 3 && Tongara::ValidLetters.HasAll(letters));
+    }
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Draveth;
@@ -21,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             });
             dictionary->Follow(node, 'e');
         }
+    });
+    Fuzzing::Tolerating([&] {
+        CTrigramLetters letters;
+        CreateChecker()->GenerateTrigrams(*Cvx::MakeObject<CDictionary>(path), letters);
     });
     return 0;
 }

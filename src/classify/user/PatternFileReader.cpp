@@ -14,6 +14,7 @@ using Cvx::MessageAnswer;
 using Cvx::MessageButtons;
 
 constexpr Cvx::CMessage ConfirmRecover{"MSG_DV_USER_PATTERN_CONFIRM_RECOVER"};
+constexpr Cvx::CMessage RecoveredUnattended{"MSG_DV_USER_PATTERN_RECOVERED_UNATTENDED"};
 constexpr Cvx::CMessage ContainsCorruptedItems{"MSG_DV_USER_PATTERN_CONTAINS_CORRUPTED_ITEMS"};
 constexpr Cvx::CMessage ContainsInvalidSymbols{"MSG_DV_USER_PATTERN_CONTAINS_INVALID_SYMBOLS"};
 constexpr Cvx::CMessage GraphemesLimitExceeded{"MSG_DV_USER_PATTERN_GRAPHEMES_LIMIT_EXCEEDED"};
@@ -247,11 +248,14 @@ int32_t CPatternFileReader::ReadResolution() {
 void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) {
     Cvx::Warning(failure);
     const std::string read = std::to_string(recordsRead), count = std::to_string(recordCount);
-    // Where nobody can answer, what was read is kept: the set knows that it lost records, and a save over the file
-    // waits for someone to agree to lose them.
+    // Where nobody can answer, what was read is kept, even when it is nothing, and nobody is asked: the set knows
+    // that it lost records, a save over the file waits for someone to agree to lose them, and the file's owner names
+    // it as damaged once the pages are read.
     const bool isFirstRecord = recordsRead == 0 && recordCount > 0;
-    if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
-                                         MessageAnswer::Yes) != MessageAnswer::Yes)
+    if (!Cvx::CanAsk())
+        Cvx::Warning(RecoveredUnattended.Text(archive.Name(), read, count));
+    else if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
+                                              MessageAnswer::Yes) != MessageAnswer::Yes)
         Cvx::ThrowUserException();
     troubles.Set(Trouble::Recovered);
 }

@@ -29,6 +29,7 @@ public:
     int32_t ReadResolution();
 
     /// Reports why reading cannot go on and asks whether to keep the records read so far; if not, cancels the load.
+    /// Where nobody can answer, keeps them and says so.
     void ConfirmRecovery(const Cvx::CException& failure, int recordsRead);
     /// Bytes after what a whole file holds may be records that a damaged count leaves out: they are damage, met as a
     /// failure after the last record. True where the file ends where it should, or where reading already stopped at

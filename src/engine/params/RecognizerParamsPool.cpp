@@ -56,7 +56,8 @@ void CRecognizerParamsPool::ReleaseParams(int id, bool keep) {
     // The id comes from the client, so a wrong one is the client's error to be told of, not a fault of ours.
     Cvx::CheckOrThrow(paramsEntries.IsUsed(id), ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
     // A failure to save the trained patterns reaches the client that asked for the release: it alone can tell its user
-    // that the training was lost. The sweeps below run on the way to other work and can only warn.
+    // that the training was lost. So does a damaged patterns file that was read in part with nobody to ask. The sweeps
+    // below run on the way to other work and can only warn.
     if (auto entry = paramsEntries.Release(id, keep))
         DestroyEntry(std::move(entry));
 }
@@ -140,10 +141,15 @@ void CRecognizerParamsPool::DestroyEntry(std::unique_ptr<CParamsEntry> entry) {
         contextEntries.Release(entry->contextId).reset();
     if (entry->secondCacheId != 0)
         cacheEntries.Release(entry->secondCacheId).reset();
-    // Saving may fail, so it comes when the pools are in order again.
-    if (entry->cacheId != 0)
-        if (const auto patterns = cacheEntries.Release(entry->cacheId); patterns && training.SaveFlag())
-            patterns->file.Save();
+    // Saving may fail, so it comes when the pools are in order again; and so does the news that the pages were read
+    // without the damaged part of the file, which comes last, as the work it concerns is done.
+    if (entry->cacheId != 0) {
+        if (const auto patterns = cacheEntries.Release(entry->cacheId)) {
+            if (training.SaveFlag())
+                patterns->file.Save();
+            patterns->file.CheckReadWhole();
+        }
+    }
 }
 
 void CRecognizerParamsPool::DestroyEntryOrWarn(int id) {

@@ -36,7 +36,8 @@ public:
 
     /// Leaves the pool as it was if it fails.
     int AddParams(IRecognizerParams& params);
-    /// If trained patterns cannot be saved, the set is released all the same and the error is raised.
+    /// If trained patterns cannot be saved, the set is released all the same and the error is raised; so it is where
+    /// its user patterns were read in part from a damaged file with nobody to ask.
     void ReleaseParams(int id, bool keep);
     /// Drops the sets that were kept after their last release. Here and below a failure to save is a warning.
     void ReleaseUnused();

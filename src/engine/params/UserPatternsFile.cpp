@@ -14,6 +14,7 @@ namespace {
 constexpr Cvx::CMessage MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT{"MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT"};
 constexpr Cvx::CMessage MSG_DV_USER_PATTERN_LEFT_UNCHANGED{"MSG_DV_USER_PATTERN_LEFT_UNCHANGED"};
 constexpr Cvx::CMessage MSG_DV_USER_PATTERN_SAVE_WITHOUT_LOST{"MSG_DV_USER_PATTERN_SAVE_WITHOUT_LOST"};
+constexpr Cvx::CError ERR_DV_USER_PATTERN_NOT_RECOVERED{"ERR_DV_USER_PATTERN_NOT_RECOVERED"};
 
 bool UserKeepsOldFormat(const std::string& path) {
     using Cvx::MessageAnswer;
@@ -46,12 +47,18 @@ void CUserPatternsFile::Load(bool maySave) {
     if (archive.Remaining() == 0)
         return;
     patterns.Serialize(archive);
+    isReadInPart = patterns.HasLostRecords() && !Cvx::CanAsk();
     // Whether the session may save is asked before the file is opened for writing, not after: a session that will
     // write nothing must not fail on a file that it may read but not write.
     if (patterns.IsModified() && !UserKeepsOldFormat(path) && maySave) {
         OpenForWriting();
         Save();
     }
+}
+
+void CUserPatternsFile::CheckReadWhole() const {
+    if (isReadInPart)
+        Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, path);
 }
 
 void CUserPatternsFile::OpenForWriting() {

@@ -22,12 +22,16 @@ public:
     void OpenForWriting();
     /// Replaces the file, all or nothing, if it was opened for writing and the set has changed, and lets it go.
     void Save();
+    /// Raises the error of a damaged file if the set was read without records of it and nobody could be asked: the
+    /// work done with the set is then done without them, which its client must hear of as a failure.
+    void CheckReadWhole() const;
 
 private:
     std::string path;
     IUserPattern& patterns;
     CPatternFileState readState;
     CPatternFileHold hold;
+    bool isReadInPart = false;
 };
 
 /// Whether `patterns` may be saved over `path`. A file that held records the set could not read is saved over only when

@@ -27,9 +27,15 @@ CDictionary::CDictionary(std::string filePath, Tongara::LanguageId servedLanguag
         language = static_cast<Tongara::LanguageId>(header.language);
     letters = Tongara::GetLanguageAlphabet(language);
     for (size_t i = 0; i < listed.size(); i++) {
-        Check(Tongara::IsValidLetter(listed[i]));
+        if (!Tongara::IsValidLetter(listed[i]))
+            Cvx::GenCheck(ERR_DICTIONARY_BAD_LETTER, path, std::to_string(i + 1), std::to_string(listed[i]));
         AddSymbol(static_cast<Symbol>(i + 1), static_cast<Letter>(listed[i]));
     }
+}
+
+void CDictionary::RefuseSymbol(const CArc& arc) const {
+    const auto byte = reinterpret_cast<const uint8_t*>(&arc) - file.Bytes().data();
+    Cvx::GenCheck(ERR_DICTIONARY_BAD_SYMBOL, path, std::to_string(byte), std::to_string(arc.GetSymbol()));
 }
 
 int CDictionary::ValueAt(Node node, WordForm form) const {

@@ -58,8 +58,12 @@ public:
     template <class Visitor>
     void ForEachLetter(Node node, Visitor visit) const {
         for (const CArc* arc = &arcs[node];; arc++) {
-            if (!arc->IsEnding())
+            if (!arc->IsEnding()) {
+                // A look-up never follows a symbol beyond the list, but a walk would take it for a letter.
+                if (symbolLetters[arc->GetSymbol()] == 0) [[unlikely]]
+                    RefuseSymbol(*arc);
                 visit(arc->GetSymbol(), TargetOf(*arc, node));
+            }
             if (arc->IsLastOfNode())
                 return;
         }
@@ -87,6 +91,7 @@ private:
         if (!condition) [[unlikely]]
             Cvx::GenCheck(ERR_DICTIONARY_CORRUPTED, path);
     }
+    [[noreturn, gnu::cold]] void RefuseSymbol(const CArc& arc) const;
     // Arcs are checked as they are followed, so that opening need not touch the whole file.
     Node TargetOf(CArc arc, Node from) const {
         Check(arc.Target() < from);

@@ -13,6 +13,8 @@ namespace Morphology {
 static_assert(std::endian::native == std::endian::little, "dictionaries are used in place");
 
 inline constexpr Cvx::CError ERR_DICTIONARY_CORRUPTED{"ERR_DICTIONARY_CORRUPTED"};
+inline constexpr Cvx::CError ERR_DICTIONARY_BAD_LETTER{"ERR_DICTIONARY_BAD_LETTER"};
+inline constexpr Cvx::CError ERR_DICTIONARY_BAD_SYMBOL{"ERR_DICTIONARY_BAD_SYMBOL"};
 inline constexpr Cvx::CError ERR_DICTIONARY_TOO_LARGE{"ERR_DICTIONARY_TOO_LARGE"};
 inline constexpr Cvx::CError ERR_DICTIONARY_WORD_TOO_LONG{"ERR_DICTIONARY_WORD_TOO_LONG"};
 

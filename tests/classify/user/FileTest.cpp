@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "classify/user/PatternFileFormat.h"
@@ -449,25 +450,41 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     EXPECT_TRUE(messages.empty());
 }
 
-// Where nobody can answer, the readable records are kept and the messages go to the log; the set knows that it lost
-// records, so that a save over the file waits for someone to agree.
+// Where nobody can answer, the readable records are kept, none where the first is damaged, the messages go to the log
+// and nothing is asked; the set knows that it lost records, so that a save over the file waits for someone to agree.
 TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     Cvx::SetMessageBoxHandler({});
     std::vector<std::string> warnings;
     Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
-    Bytes file = FileOf(5, {{}, {}, {}});
-    file.resize(file.size() - 20);
-    Load(file);
-    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
-    EXPECT_NE(warnings.back().find("2 of its 3"), std::string::npos) << warnings.back();
-
-    warnings.clear();
-    Load(FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {.itemWords = {0, 0, 0, 9}}, {}}));
-    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
-    EXPECT_EQ(warnings.size(), 1u);
-
-    file.resize(100);
-    EXPECT_THROW(Load(file), Cvx::CUserException);
+    Bytes cut = FileOf(5, {{}, {}, {}});
+    cut.resize(cut.size() - 20);
+    const Bytes sound = FileOf(5, {{}, {}}), record = FileOf(5, {{}}, {});
+    Bytes trailing = sound;
+    trailing.insert(trailing.end(), record.end() - 200, record.end());
+    const struct {
+        const char* name;
+        Bytes file;
+        int kept;
+        const char* told;
+    } cases[] = {
+        {"the only record without a width", FileOf(5, {{.rasterWidth = 0}}), 0, "0 of its 1"},
+        {"the second record without a width", FileOf(5, {{}, {.rasterWidth = 0}, {}}), 1, "1 of its 3"},
+        {"a file cut in its last record", cut, 2, "2 of its 3"},
+        {"a file cut in its first record", Bytes(cut.begin(), cut.begin() + 100), 0, "0 of its 3"},
+        {"bytes after the end", trailing, 2, "2 of its 2"},
+        {"two records of no letter case", FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {.itemWords = {0, 0, 0, 9}}, {}}),
+         2, "damaged and have been left out"},
+    };
+    for (const auto& [name, file, kept, told] : cases) {
+        SCOPED_TRACE(name);
+        warnings.clear();
+        Load(file);
+        EXPECT_TRUE(cache.PatternCount() == kept && cache.IsModified() && cache.HasLostRecords());
+        EXPECT_TRUE(std::ranges::any_of(warnings,
+                                        [&](const std::string& text) { return text.find(told) != std::string::npos; }));
+        for (const std::string& text : warnings)
+            EXPECT_EQ(text.find('?'), std::string::npos) << text;
+    }
 }
 
 // Bytes after the end of the file may be patterns that a damaged count leaves out, so they are damage met after the

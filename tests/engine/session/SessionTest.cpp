@@ -119,6 +119,27 @@ TEST_F(Session, FailedCallsLeaveNothingBehind) {
     EXPECT_TRUE(Read().IsEmpty());
 }
 
+// With nobody to ask, a damaged user-patterns file is read as far as it can be, here not at all, as its first record
+// has no width; the page is read all the same, and the release names the file, so that the client fails the run.
+TEST_F(Session, AUserPatternsFileReadInPartFailsItsRelease) {
+    const Cvx::WarningSink sink = Cvx::SetWarningSink([](std::string_view) {});
+    const CTemporaryFolder folder;
+    std::ofstream{folder.File("sound")};
+    for (const auto& [path, error] : {std::pair<std::string, std::string>(folder.File("sound"), ""),
+                                      {DRAVETH_SOURCE_DIR "/tests/fuzz/inputs/UserPatterns/raster-beyond-a-sample",
+                                       "ERR_DV_USER_PATTERN_NOT_RECOVERED"}}) {
+        SCOPED_TRACE(path);
+        params.userPatternsPath = path;
+        blocks.clear();
+        callback = {};
+        const int id = AddBlock({25}).paramsId;
+        EXPECT_TRUE(Read().IsEmpty());
+        EXPECT_EQ(callback.lines.size(), 1u);
+        EXPECT_EQ(RaisedError([&] { session->ReleaseParams(id, false); }), error);
+    }
+    Cvx::SetWarningSink(sink);
+}
+
 /// Counts how often training begins; it is never asked about a character.
 struct CIdleDialog final : ITeachDialog {
     explicit CIdleDialog(int& opened) { ++opened; }

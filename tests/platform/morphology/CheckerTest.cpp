@@ -275,6 +275,56 @@ TEST_F(CheckerTest, ADamagedFileIsANamedErrorOrHarmless) {
     }
 }
 
+/// Takes each trigram's letters as the trigram compiler does, which holds them to be letters.
+struct CTrigramLetters final : ITrigrammGeneratorCallback {
+    void OnTrigram(TrigramKind, Tongara::LetterView letters) override {
+        CVX_ASSERT(letters.size() == 3 && Tongara::ValidLetters.HasAll(letters));
+    }
+};
+
+// A dictionary is outside input to the trigram compiler too, which walks every arc: an arc for a letter that the file
+// does not list, or a list that holds no letter, is named with the damage, never taken for a letter.
+TEST_F(CheckerTest, TheTrigramsOfADamagedFileAreMadeOfLettersOrItIsNamed) {
+    for (const char* word : {"one", "once", "two", "Twice"})
+        builder.Add(LettersOf(word));
+    Open();
+    const std::vector<uint8_t> whole = Cvx::ReadFile(path);
+    const auto& header = *reinterpret_cast<const CDictionaryHeader*>(whole.data());
+    const size_t firstLetter = sizeof header, firstArc = firstLetter + 4 * header.letterCount;
+    size_t letterArc = firstArc;
+    while (whole[letterArc] == 0)
+        letterArc += 4;
+    const auto errorOf = [&](std::span<const uint8_t> bytes) {
+        Cvx::WriteFile(path, bytes);
+        return Draveth::Testing::RaisedError([&] {
+            CTrigramLetters letters;
+            checker->GenerateTrigrams(*Cvx::MakeObject<CDictionary>(path), letters);
+        });
+    };
+    const struct {
+        size_t at;
+        uint8_t value;
+        const char* error;
+    } cases[] = {
+        {letterArc, static_cast<uint8_t>(header.letterCount + 1), "ERR_DICTIONARY_BAD_SYMBOL"},
+        {letterArc, 255, "ERR_DICTIONARY_BAD_SYMBOL"},
+        {firstLetter, 0, "ERR_DICTIONARY_BAD_LETTER"},
+        {firstLetter + 3, 0x40, "ERR_DICTIONARY_BAD_LETTER"},
+    };
+    for (const auto& [at, value, error] : cases) {
+        std::vector<uint8_t> damaged = whole;
+        damaged.at(at) = value;
+        EXPECT_EQ(errorOf(damaged), error) << at;
+    }
+    for (size_t i = 0; i < whole.size(); i++) {
+        for (const uint8_t change : {0x01, 0x55, 0x80, 0xff}) {
+            std::vector<uint8_t> mutated = whole;
+            mutated[i] ^= change;
+            EXPECT_NO_THROW(errorOf(mutated)) << i << " ^ " << int{change};
+        }
+    }
+}
+
 TEST(LookAlikeTableTest, KeepsEditsOfALetterOrAPairCheapestFirst) {
     const CLookAlikeTable table(
         "# MEANT READ COUNT COST\ny v 117 3\r\nm rn 50 4\n  \nw vv 40 4\ne c 300 1\r\n\r\ny V 12 5\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -16,17 +17,32 @@ namespace Draveth::Patterns {
 namespace {
 
 constexpr std::string_view Arrow = "→";
+constexpr Cvx::CError ERR_MANIFEST_BAD_COUNT{"ERR_MANIFEST_BAD_COUNT"};
+constexpr Cvx::CError ERR_MANIFEST_NO_PROTOTYPES{"ERR_MANIFEST_NO_PROTOTYPES"};
+
+/// A line of a manifest file, for the messages that name it.
+struct CManifestLine {
+    const std::string& path;
+    int number;
+};
 
 [[noreturn]] void Refuse(std::string_view what) {
     throw Cvx::CException("The training manifest cannot be understood at \"" + Cvx::ForTerminal(what) + "\".");
 }
 
+/// Calls `action(line, where)` for each line that is neither blank nor a comment.
 template <class Action>
 void ForEachLine(const std::string& path, Action action) {
     const std::string text = Cvx::ReadTextFile(path);
-    for (std::string_view line : Cvx::Split(text, '\n')) {
-        if (!line.starts_with('#') && !Cvx::Trim(line).empty())
-            action(Cvx::Trim(line));
+    int number = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        number++;
+        if (line.starts_with('#') || Cvx::Trim(line).empty())
+            continue;
+        action(Cvx::Trim(line), CManifestLine{path, number});
     }
 }
 
@@ -65,7 +81,7 @@ std::vector<CFontEntry> ReadFonts(const std::string& folder) {
     std::vector<CFontEntry> fonts;
     CFontEntry family;
     bool isFromNpm = false;
-    ForEachLine(Cvx::FileSystem::Merge(folder, "fonts.txt"), [&](std::string_view line) {
+    ForEachLine(Cvx::FileSystem::Merge(folder, "fonts.txt"), [&](std::string_view line, const CManifestLine&) {
         const auto words = Cvx::Split(line);
         if (words.size() < (words[0] == "family" ? 5 : 2))
             Refuse(line);
@@ -93,16 +109,25 @@ std::vector<CFontEntry> ReadFonts(const std::string& folder) {
     return fonts;
 }
 
-CShapeEntry ParseSection(std::string_view header) {
+/// Prototypes and samples are made one at a time, so a count of none leaves training nothing to work on.
+int ParseCount(std::string_view field, const std::string& value, const CManifestLine& where) {
+    int count = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+    if (error != std::errc() || end != value.data() + value.size() || count < 1)
+        Cvx::GenCheck(ERR_MANIFEST_BAD_COUNT, where.path, std::to_string(where.number), field);
+    return count;
+}
+
+CShapeEntry ParseSection(std::string_view header, const CManifestLine& where) {
     const auto words = Cvx::Split(header.substr(1, header.size() - 2));
     CShapeEntry section;
     section.scripts = ParseScripts(words.at(0));
     for (size_t i = 1; i < words.size(); i++) {
         const auto [option, value] = Divide(words[i], "=");
         if (option == "prototypes")
-            section.prototypes = std::stoi(value);
+            section.prototypes = ParseCount(words[i], value, where);
         else if (option == "samples")
-            section.samples = std::stoi(value);
+            section.samples = ParseCount(words[i], value, where);
         else if (option == "only")
             section.onlyFor = value;
         else if (option == "mirrored")
@@ -118,6 +143,9 @@ CShapeEntry ParseSection(std::string_view header) {
         else
             Refuse(words[i]);
     }
+    // Junk is only refused, so it alone has no prototypes.
+    if (!section.isJunk && section.prototypes == 0)
+        Cvx::GenCheck(ERR_MANIFEST_NO_PROTOTYPES, where.path, std::to_string(where.number));
     return section;
 }
 
@@ -164,9 +192,9 @@ CShapeEntry ParseShape(std::string_view token, CShapeEntry shape) {
 std::vector<CShapeEntry> ReadShapes(const std::string& path) {
     std::vector<CShapeEntry> shapes;
     CShapeEntry section;
-    ForEachLine(path, [&](std::string_view line) {
+    ForEachLine(path, [&](std::string_view line, const CManifestLine& where) {
         if (line.starts_with('[') && line.find("samples=") != std::string_view::npos) {
-            section = ParseSection(line);
+            section = ParseSection(line, where);
             return;
         }
         for (std::string_view token : Cvx::Split(line))

@@ -3,6 +3,7 @@
 #include <Eigen/Core>
 #include <algorithm>
 
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Random.h"
 #include "training/EigenBlocking.h"
 
@@ -46,6 +47,8 @@ std::vector<std::vector<int>> AssignMembers(const Matrix& points, const Matrix& 
 }  // namespace
 
 std::vector<CCluster> FindClusters(std::span<const std::span<const uint8_t>> source, int count) {
+    // The manifest's reader refuses a count of none, and a grapheme is only clustered where it has samples.
+    CVX_ASSERT(count >= 1 && !source.empty());
     FixBlockingSizes();
     const size_t taken = std::min(source.size(), MostPoints);
     const int dimensions = static_cast<int>(source.front().size());
