@@ -519,6 +519,31 @@ TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {
               (std::vector<std::string>{"dangling", "later", "link", "more", "patterns", "slashed"}));
 }
 
+// Another user's link put on the path after the run has looked at it, where a folder is missing above a set made anew,
+// leads it nowhere: each folder is reached from the one above it as that was checked, and never through a link, so
+// the run, root's too, makes nothing where the link leads and names it.
+TEST_F(ReplacedFolder, ALinkPutOnThePathAfterItWasLookedAtIsNotFollowed) {
+    const std::string shared = place.File("shared"), precious = place.File("precious");
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    fs::create_directory(precious);
+    Cvx::WriteTextFile(precious + "/kept", "root's file");
+    for (const std::string& set : {shared + "/x8/patterns", shared + "/x8/deeper/patterns"}) {
+        SCOPED_TRACE(set);
+        const auto link = [&](std::string_view at) {
+            if (at != "found")
+                return;
+            fs::create_directory_symlink(precious, shared + "/x8");
+            EXPECT_EQ(lchown((shared + "/x8").c_str(), 4322, 4322), 0);
+        };
+        EXPECT_THAT(MessageOf([&] { Train(set, link); }),
+                    testing::HasSubstr("\"" + shared + "/x8\", which became a link after it was followed"));
+        EXPECT_EQ(NamesIn(precious), std::vector<std::string>{"kept"});
+        EXPECT_EQ(NamesIn(shared), std::vector<std::string>{"x8"});
+        fs::remove(shared + "/x8");
+    }
+}
+
 /// An access list that lets the user `user` write, as setfacl -m u:USER:rwx makes it, with `others` more users that
 /// may only read; as a default list, what is made in the folder takes it. With `permissions` 5, the user may only read.
 bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char* list = "system.posix_acl_access",
@@ -818,7 +843,7 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "madecopiedone writtencheckedset asideexchangedcompared againold set removedend");
+              "foundmadecopiedone writtencheckedset asideexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1012,7 +1037,19 @@ TEST_F(ReplacedFolder, TheNewSetIsPrivateWhateverTheUmaskAndTheFolderAbove) {
     const std::string fresh = place.File("fresh");
     umask(0);
     const std::string freshMessage = MessageOf([&] { Train(fresh, [](std::string_view) {}); });
+    // The folders made above a set made anew are made as it is, never open to others' entries even for a moment.
+    std::vector<fs::perms> above;
+    const std::string deeper = place.File("above/deeper");
+    const std::string aboveMessage = MessageOf([&] {
+        Train(deeper + "/fresh", [&](std::string_view at) {
+            if (at == "made")
+                above = {fs::status(place.File("above")).permissions(), fs::status(deeper).permissions()};
+        });
+    });
     umask(mask);
+    EXPECT_EQ(aboveMessage, "no error");
+    EXPECT_EQ(above, std::vector<fs::perms>(2, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec));
     EXPECT_EQ(message, "no error");
     EXPECT_EQ(modes, std::vector<mode_t>{1});
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/fonts/Serif.pat"), "serif");
@@ -1258,6 +1295,34 @@ TEST_F(ReplacedFolder, ACopyThatCannotKeepItsOwnerLosesItsSetIdBits) {
         // Nor does its group, the trainer's in place of the original's, get that group's rights.
         EXPECT_EQ(status.st_mode & 07777, mode & (group == User ? 0777 : 0707));
         EXPECT_EQ(status.st_uid, User);
+    }
+}
+
+// The run lists the folder that holds the set and writes in it: one of the user's own that the user cannot list or
+// write in, or of root's that the user may only write in, is named as such, not as a folder that could not be made.
+TEST_F(ReplacedFolder, AFolderAboveThatCannotBeListedOrWrittenInIsNamed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user in folders of the user's and of root's";
+    constexpr uid_t User = 4321;
+    const std::string set = GiveSet(folder, User), home = place.File("home");
+    const std::string closed = home + "/x", sticky = place.File("sticky");
+    fs::create_directories(closed + "/p");
+    fs::create_directories(sticky + "/patterns");
+    for (const std::string& made : {closed, closed + "/p", sticky + "/patterns"})
+        ASSERT_EQ(chown(made.c_str(), User, User), 0);
+    ASSERT_EQ(chmod(sticky.c_str(), 01733), 0);
+    for (const auto& [named, above, mode, why] : std::vector<std::tuple<std::string, std::string, mode_t, std::string>>{
+             {set, home, 0500, "written in by you (Permission denied)"},
+             {set, home, 0311, "listed by you (Permission denied)"},
+             {closed + "/p", closed, 0100, "listed by you (Permission denied)"},
+             {sticky + "/patterns", sticky, 01733, "listed by you (Permission denied)"}}) {
+        SCOPED_TRACE(named + " in a folder of mode " + Cvx::Format("%o", mode));
+        const std::vector<std::string> names = NamesIn(above);
+        ASSERT_EQ(chmod(above.c_str(), mode), 0);
+        EXPECT_THAT(MessageAs(User, [&] { Train(named, [](std::string_view) {}); }),
+                    testing::HasSubstr("the folder that holds it, \"" + above + "\", cannot be " + why));
+        ASSERT_EQ(chmod(above.c_str(), 0755), 0);
+        EXPECT_EQ(NamesIn(above), names);
     }
 }
 
@@ -1576,7 +1641,7 @@ TEST_F(ReplacedFolder, FilesThatACopyCannotTakeWholeAreNamedBeforeAnythingIsWrit
             }
         });
         EXPECT_THAT(message, testing::HasSubstr(named));
-        EXPECT_THAT(message, testing::EndsWith("after the steps: "));
+        EXPECT_THAT(message, testing::EndsWith("after the steps: found "));
         EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
         fs::remove(file);
     }

@@ -40,6 +40,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"}
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
+constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -65,8 +66,9 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
     : folder(folder), shownFolder(Escaped(folder)), afterStep(std::move(afterStep)) {
     bounds.shown = shownFolder;
     FindSet();
+    Step("found");
     try {
-        MakeFoldersAbove();
+        OpenFolderAbove();
         OpenSet();
         DrawNewSet();
         ProbeExchange();
@@ -108,58 +110,56 @@ void CReplacedFolder::FindSet() {
     std::string path = folder;
     while (path.size() > 1 && path.ends_with('/'))
         path.pop_back();
-    const std::filesystem::path named = FollowOwnLinks(path, shownFolder);
+    setPath = FollowOwnLinks(path, shownFolder);
+    const std::filesystem::path named = setPath;
     name = named.filename();
     // A set named by a dot, or the root, is found in the folder above it by what it is.
     isNamed = !name.empty() && name != "." && name != "..";
     parentPath = !isNamed ? named.native() + "/.." : named.has_parent_path() ? named.parent_path().native() : ".";
-    CheckPathAbove(parentPath, shownFolder);
-    hasOldSet = stat(named.c_str(), &setStatus) == 0;
+}
+
+// The folder above is reached one name at a time from folders already checked, never through a link, and the set is
+// looked up in it: the path is not looked up again. The folders missing above a set made anew are made on the way,
+// and removed again if the run ends before the commit.
+void CReplacedFolder::OpenFolderAbove() {
+    if (isNamed) {
+        parent = OpenPathAbove(parentPath, shownFolder, &madeAbove);
+    } else {
+        const CDescriptor set = OpenPathAbove(setPath, shownFolder, nullptr);
+        parent = CDescriptor(openat(*set, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parent.IsOpen() && errno == EACCES)
+            parent = CDescriptor(openat(*set, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!parent.IsOpen())
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
+        if (fstat(*set, &setStatus) != 0)
+            Cvx::GenCheckLastError(shownFolder, "read");
+        hasOldSet = true;
+        return;
+    }
+    hasOldSet = fstatat(*parent, name.c_str(), &setStatus, AT_SYMLINK_NOFOLLOW) == 0;
     if (!hasOldSet && errno != ENOENT)
         Cvx::GenCheckLastError(shownFolder, "create the folder");
+    if (hasOldSet && S_ISLNK(setStatus.st_mode))
+        Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "replace the folder",
+                      "it became a link after its path was followed, which the run does not follow");
     if (hasOldSet && !S_ISDIR(setStatus.st_mode))
         Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "create the folder", std::strerror(ENOTDIR));
 }
 
-// The folders missing above a set made anew are made one by one, each in a folder that no other user can change, and
-// removed again if the run ends before the commit.
-void CReplacedFolder::MakeFoldersAbove() {
-    std::vector<std::string> missing;
-    std::filesystem::path at = parentPath;
-    for (struct stat status{}; !hasOldSet && stat(at.c_str(), &status) != 0 && errno == ENOENT;) {
-        missing.push_back(at.native());
-        at = at.has_parent_path() ? at.parent_path() : std::filesystem::path(".");
-    }
-    if (missing.empty())
-        return;
-    CDescriptor existing(open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!existing.IsOpen())
-        Cvx::GenCheckLastError(shownFolder, "create the folder");
-    CheckOwn(*existing, Escaped(at.native()), true, bounds);
-    // Each is made in the one above it as it was opened and checked, and held, so that it is removed where it is.
-    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
-        const std::string part = std::filesystem::path(*made).filename();
-        const bool isMade = mkdirat(*existing, part.c_str(), 0777) == 0;
-        if (!isMade && errno != EEXIST)
-            Cvx::GenCheckLastError(shownFolder, "create the folder");
-        CDescriptor opened(OpenFolder(*existing, part));
-        if (!opened.IsOpen())
-            Cvx::GenCheckLastError(shownFolder, "create the folder");
-        if (isMade)
-            madeAbove.push_back({Again(existing), part, Again(opened)});
-        CheckOwn(*opened, Escaped(*made), true, bounds);
-        existing = std::move(opened);
-    }
-}
-
 // Whatever would keep the set from being copied or replaced whole is said now, before anything is written.
 void CReplacedFolder::OpenSet() {
-    parent = CDescriptor(open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!parent.IsOpen())
-        Cvx::GenCheckLastError(shownFolder, "create the folder");
     const struct statx above = StatusOf(*parent);
     bounds = {above.stx_dev_major, above.stx_dev_minor, above.stx_mnt_id, (above.stx_mask & STATX_MNT_ID) != 0,
               shownFolder};
+    CheckOwn(*parent, Escaped(parentPath), true, bounds);
+    // The run lists the folder above, for what stopped runs left there and for a set named by a dot, and writes in it,
+    // where the new set is made and takes the old one's place: a folder that it cannot list or write in is named as
+    // such, not as a folder that could not be made.
+    const bool isListed = (fcntl(*parent, F_GETFL) & O_PATH) == 0;
+    if (!isListed || faccessat(*parent, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        Cvx::GenCheck(ERR_PATTERN_SET_ABOVE_CLOSED, shownFolder, Escaped(parentPath),
+                      std::string(isListed ? "written in" : "listed") + " by you (" +
+                          std::strerror(isListed ? errno : EACCES) + ")");
     if (!isNamed) {
         name.clear();
         for (const std::string& entry : NamesIn(*parent, parentPath)) {
@@ -172,7 +172,6 @@ void CReplacedFolder::OpenSet() {
             Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "replace the folder",
                           "it is the root folder, and a set made beside it cannot take its place");
     }
-    CheckOwn(*parent, Escaped(parentPath), true, bounds);
     if (!hasOldSet) {
         const mode_t mask = umask(0);
         umask(mask);
