@@ -6,8 +6,10 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -1208,6 +1210,32 @@ std::string MessageAs(uid_t user, const std::function<void()>& run) {
     return message;
 }
 
+/// What `run` gives in a process that does not see the system's links to open folders, as where /proc is not mounted,
+/// or "cannot hide /proc".
+std::string WithoutProc(const std::function<std::string()>& run) {
+    int ends[2] = {-1, -1};
+    if (pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string message = "cannot hide /proc";
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("tmpfs", "/proc", "tmpfs", 0, nullptr) == 0)
+            message = run();
+        (void)!write(ends[1], message.data(), message.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string message;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;)
+        message.append(buffer.data(), got);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return message;
+}
+
 /// Moves the set `folder` into a folder "home" of the user `user` beside it, and gives the user both and all the set
 /// holds; gives the set's new path.
 std::string GiveSet(const std::string& folder, uid_t user) {
@@ -1396,6 +1424,13 @@ TEST_F(ReplacedFolder, RootsFoldersThatAUserMayOnlyPassThroughOrRootsGroupWriteI
         fs::remove_all(home + "/fresh");
     }
     EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+    // Without the system's links to open folders, the access list of a folder of root's that the user may only pass
+    // through is read by its path, which no one but root can lead elsewhere.
+    ASSERT_EQ(chmod(wide.c_str(), 0711), 0);
+    if (const std::string message = WithoutProc([&] { return MessageAs(User, train(home + "/patterns")); });
+        message != "cannot hide /proc") {
+        EXPECT_EQ(message, "no error");
+    }
 }
 
 // The folders that a run made above a set made anew go with a run that fails where they are, by the folders they were
