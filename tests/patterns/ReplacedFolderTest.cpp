@@ -134,6 +134,24 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
     }
 }
 
+// A run started while another puts its new set in place finds what is under the name of the exchange locked, the new
+// set and then the old one, and says that it is a live run's, not a stopped one's that the user should remove.
+TEST_F(ReplacedFolder, ARunDuringAnotherRunsExchangeTellsThatRunFromAStoppedOne) {
+    for (const std::string step : {"set aside", "exchanged"}) {
+        SCOPED_TRACE(step);
+        std::string second;
+        Train(folder, [&](std::string_view at) {
+            if (at == step)
+                second = MessageOf([&] { Train(folder, [](std::string_view) {}); });
+        });
+        EXPECT_THAT(second, testing::HasSubstr("beside it is another run's, which is putting its new set in place"));
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
+}
+
 TEST_F(ReplacedFolder, AFailedRunLeavesTheOldSetAndNothingBesideIt) {
     for (const std::string step : {"made", "copied", "one written"}) {
         EXPECT_THROW(

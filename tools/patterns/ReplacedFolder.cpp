@@ -405,6 +405,9 @@ void CReplacedFolder::Commit() {
     // exchange leaves the old set, or the new, kept beside the set, with whatever was saved into it since, not removed
     // unseen by the next.
     if (hasOldSet) {
+        // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
+        // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
+        flock(*oldSet, LOCK_SH | LOCK_NB);
         const std::string kept = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
         if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
             newName = kept;
