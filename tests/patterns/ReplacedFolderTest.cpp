@@ -152,6 +152,40 @@ TEST_F(ReplacedFolder, ARunDuringAnotherRunsExchangeTellsThatRunFromAStoppedOne)
     }
 }
 
+// Another user who may write in the folder above while the run lives may move the old set away from the name it takes
+// at the exchange, and put a folder of their own there: the message names where the old set is, when the folder above
+// still holds it, and otherwise says that the name no longer holds it, never pointing at the other user's folder.
+TEST_F(ReplacedFolder, AnOldSetMovedFromTheExchangesNameIsNotNamedThere) {
+    const std::string away = place.File("away");
+    fs::create_directory(away);
+    for (const std::string& moved : {away + "/old", place.File("elsewhere")}) {
+        SCOPED_TRACE(moved);
+        std::string swap;
+        const std::string message = MessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                for (const std::string& name : NamesIn(place.Path()))
+                    if (at == "exchanged" && name.ends_with(".swap"))
+                        swap = place.File(name);
+                if (at != "exchanged" || swap.empty())
+                    return;
+                fs::rename(swap, moved);
+                fs::create_directory(swap);
+                Cvx::WriteTextFile(swap + "/theirs", "another user's");
+            });
+        });
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("as \"" + swap)));
+        EXPECT_THAT(message,
+                    testing::HasSubstr(moved.starts_with(away) ? "\"" + swap + "\", where it was, no longer holds it"
+                                                               : "left as \"" + moved + "\""));
+        EXPECT_EQ(ContentsOf(moved), OldSet);
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        fs::remove_all(swap);
+        fs::remove_all(moved);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
+}
+
 TEST_F(ReplacedFolder, AFailedRunLeavesTheOldSetAndNothingBesideIt) {
     for (const std::string step : {"made", "copied", "one written"}) {
         EXPECT_THROW(

@@ -41,6 +41,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
+constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -295,13 +296,37 @@ std::string CReplacedFolder::Shown(std::string_view message) const {
     return text;
 }
 
-// Under a name that no run removes, beside the set, and named in the message that follows.
-void CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
+// Under a name that no run removes, beside the set, and named in the message that follows. Another user who may write
+// in the folder above while the run lives may have moved it: then it is named where it is found there, and otherwise
+// not named at all, which the message that follows says. Gives whether `newSet` names where it is.
+bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     isCommitted = true;
+    if (!Holds(*parent, newName, *held)) {
+        std::vector<std::string> names;
+        const bool isListed = ListNames(*parent, names);
+        const auto found = std::ranges::find_if(
+            names, [&](const std::string& entry) { return isListed && Holds(*parent, entry, *held); });
+        if (found == names.end())
+            return false;
+        newSet = Beside(parentPath, *found);
+        return true;
+    }
     const std::string kept = Stem(name) + Cvx::DrawTemporaryName(end);
-    if (Holds(*parent, newName, *held) &&
-        renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0)
+    if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0)
         newSet = Beside(parentPath, kept);
+    return true;
+}
+
+// The new set, kept aside after a failure, where it can no longer be named.
+void CReplacedFolder::KeepNewSetAside() {
+    if (!KeepAside(lock, KeptSetEnd))
+        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+}
+
+// The old set, kept aside after the exchange because of `why`, where it can no longer be named.
+void CReplacedFolder::KeepOldSetAside(const std::string& why) {
+    if (!KeepAside(oldSet, KeptOldSetEnd))
+        Cvx::GenCheck(ERR_PATTERN_SET_OLD_UNSEEN, shownFolder, why, Escaped(newSet));
 }
 
 // What took the set's place is left there, and named; the new set is kept beside it under a name that no run removes.
@@ -311,7 +336,7 @@ void CReplacedFolder::KeepAsideFromWhatIsInPlace() {
     const std::string kind = !isThere                   ? std::string("nothing")
                              : S_ISDIR(placed.stx_mode) ? std::string("another folder")
                                                         : std::string(Cvx::KindOf(placed.stx_mode));
-    KeepAside(lock, KeptSetEnd);
+    KeepNewSetAside();
     Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, shownFolder, kind, Escaped(newSet));
 }
 
@@ -323,7 +348,7 @@ void CReplacedFolder::KeepUnchangedSet() {
     const std::string change = ChangeSinceCopied();
     if (change.empty())
         return;
-    KeepAside(lock, KeptSetEnd);
+    KeepNewSetAside();
     Cvx::GenCheck(ERR_PATTERN_SET_CHANGED, shownFolder, change, Escaped(newSet));
 }
 
@@ -427,7 +452,7 @@ void CReplacedFolder::Commit() {
             errno = error;
             Cvx::GenCheckLastError(shownFolder, "replace the folder");
         }
-        KeepAside(lock, KeptSetEnd);
+        KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, shownFolder, std::strerror(error), Escaped(newSet));
     }
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
@@ -456,7 +481,7 @@ void CReplacedFolder::Commit() {
     if (change.empty() && OwnEntryOf(*oldSet) != givenEntry)
         change = "the folder's own mode, owner, access list or attributes were changed";
     if (!change.empty()) {
-        KeepAside(oldSet, KeptOldSetEnd);
+        KeepOldSetAside("in the old one " + change + " after it was compared");
         Cvx::GenCheck(ERR_PATTERN_SET_OLD_CHANGED, shownFolder, change, Escaped(newSet));
     }
     Step("compared again");
@@ -465,7 +490,7 @@ void CReplacedFolder::Commit() {
     Step("old set removed");
     // What is left of it, as a file saved into it while it was removed, is kept under a name that no run removes.
     if (!failure.empty()) {
-        KeepAside(oldSet, KeptOldSetEnd);
+        KeepOldSetAside("the old one could not be wholly removed (" + failure + ")");
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_REMOVED, shownFolder, Escaped(newSet), failure);
     }
 }

@@ -117,7 +117,9 @@ private:
     void KeepUnchangedSet();
     void KeepAttributesOfRewrittenFiles() const;
     void GiveSetItsOwnEntry();
-    void KeepAside(const CDescriptor& held, std::string_view end);
+    bool KeepAside(const CDescriptor& held, std::string_view end);
+    void KeepNewSetAside();
+    void KeepOldSetAside(const std::string& why);
     void Step(std::string_view name) const;
 };
 
