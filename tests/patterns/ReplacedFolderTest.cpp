@@ -6,8 +6,10 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -127,6 +129,58 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
         Train(folder, [](std::string_view) {});
         EXPECT_EQ(ContentsOf(folder), NewSet);
         EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
+}
+
+// A run started while another puts its new set in place finds what is under the name of the exchange locked, the new
+// set and then the old one, and says that it is a live run's, not a stopped one's that the user should remove.
+TEST_F(ReplacedFolder, ARunDuringAnotherRunsExchangeTellsThatRunFromAStoppedOne) {
+    for (const std::string step : {"set aside", "exchanged"}) {
+        SCOPED_TRACE(step);
+        std::string second;
+        Train(folder, [&](std::string_view at) {
+            if (at == step)
+                second = MessageOf([&] { Train(folder, [](std::string_view) {}); });
+        });
+        EXPECT_THAT(second, testing::HasSubstr("beside it is another run's, which is putting its new set in place"));
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
+}
+
+// Another user who may write in the folder above while the run lives may move the old set away from the name it takes
+// at the exchange, and put a folder of their own there: the message names where the old set is, when the folder above
+// still holds it, and otherwise says that the name no longer holds it, never pointing at the other user's folder.
+TEST_F(ReplacedFolder, AnOldSetMovedFromTheExchangesNameIsNotNamedThere) {
+    const std::string away = place.File("away");
+    fs::create_directory(away);
+    for (const std::string& moved : {away + "/old", place.File("elsewhere")}) {
+        SCOPED_TRACE(moved);
+        std::string swap;
+        const std::string message = MessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                for (const std::string& name : NamesIn(place.Path()))
+                    if (at == "exchanged" && name.ends_with(".swap"))
+                        swap = place.File(name);
+                if (at != "exchanged" || swap.empty())
+                    return;
+                fs::rename(swap, moved);
+                fs::create_directory(swap);
+                Cvx::WriteTextFile(swap + "/theirs", "another user's");
+            });
+        });
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("as \"" + swap)));
+        EXPECT_THAT(message,
+                    testing::HasSubstr(moved.starts_with(away) ? "\"" + swap + "\", where it was, no longer holds it"
+                                                               : "left as \"" + moved + "\""));
+        EXPECT_EQ(ContentsOf(moved), OldSet);
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        fs::remove_all(swap);
+        fs::remove_all(moved);
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
     }
@@ -519,6 +573,31 @@ TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {
               (std::vector<std::string>{"dangling", "later", "link", "more", "patterns", "slashed"}));
 }
 
+// Another user's link put on the path after the run has looked at it, where a folder is missing above a set made anew,
+// leads it nowhere: each folder is reached from the one above it as that was checked, and never through a link, so
+// the run, root's too, makes nothing where the link leads and names it.
+TEST_F(ReplacedFolder, ALinkPutOnThePathAfterItWasLookedAtIsNotFollowed) {
+    const std::string shared = place.File("shared"), precious = place.File("precious");
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    fs::create_directory(precious);
+    Cvx::WriteTextFile(precious + "/kept", "root's file");
+    for (const std::string& set : {shared + "/x8/patterns", shared + "/x8/deeper/patterns"}) {
+        SCOPED_TRACE(set);
+        const auto link = [&](std::string_view at) {
+            if (at != "found")
+                return;
+            fs::create_directory_symlink(precious, shared + "/x8");
+            EXPECT_EQ(lchown((shared + "/x8").c_str(), 4322, 4322), 0);
+        };
+        EXPECT_THAT(MessageOf([&] { Train(set, link); }),
+                    testing::HasSubstr("\"" + shared + "/x8\", which became a link after it was followed"));
+        EXPECT_EQ(NamesIn(precious), std::vector<std::string>{"kept"});
+        EXPECT_EQ(NamesIn(shared), std::vector<std::string>{"x8"});
+        fs::remove(shared + "/x8");
+    }
+}
+
 /// An access list that lets the user `user` write, as setfacl -m u:USER:rwx makes it, with `others` more users that
 /// may only read; as a default list, what is made in the folder takes it. With `permissions` 5, the user may only read.
 bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char* list = "system.posix_acl_access",
@@ -818,7 +897,7 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "madecopiedone writtencheckedset asideexchangedcompared againold set removedend");
+              "foundmadecopiedone writtencheckedset asideexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1012,7 +1091,19 @@ TEST_F(ReplacedFolder, TheNewSetIsPrivateWhateverTheUmaskAndTheFolderAbove) {
     const std::string fresh = place.File("fresh");
     umask(0);
     const std::string freshMessage = MessageOf([&] { Train(fresh, [](std::string_view) {}); });
+    // The folders made above a set made anew are made as it is, never open to others' entries even for a moment.
+    std::vector<fs::perms> above;
+    const std::string deeper = place.File("above/deeper");
+    const std::string aboveMessage = MessageOf([&] {
+        Train(deeper + "/fresh", [&](std::string_view at) {
+            if (at == "made")
+                above = {fs::status(place.File("above")).permissions(), fs::status(deeper).permissions()};
+        });
+    });
     umask(mask);
+    EXPECT_EQ(aboveMessage, "no error");
+    EXPECT_EQ(above, std::vector<fs::perms>(2, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec));
     EXPECT_EQ(message, "no error");
     EXPECT_EQ(modes, std::vector<mode_t>{1});
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/fonts/Serif.pat"), "serif");
@@ -1142,22 +1233,15 @@ TEST_F(ReplacedFolder, ACopyIsNamedByTheSetsFileAndKeepsItsFlags) {
     EXPECT_EQ(flagsOf(folder + "/Normal.pat"), FS_NODUMP_FL);
 }
 
-/// What `run` does as the user `user`, in a process of that user's: its message, or "no error".
-std::string MessageAs(uid_t user, const std::function<void()>& run) {
+/// What `inChild` gives in a process of its own.
+std::string InChild(const std::function<std::string()>& inChild) {
     int ends[2] = {-1, -1};
     if (pipe(ends) != 0)
         return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        std::string message = "cannot become the user";
-        if (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0) {
-            try {
-                message = MessageOf(run);
-            } catch (const std::exception& error) {
-                message = error.what();
-            }
-        }
+        const std::string message = inChild();
         (void)!write(ends[1], message.data(), message.size());
         _exit(0);
     }
@@ -1169,6 +1253,30 @@ std::string MessageAs(uid_t user, const std::function<void()>& run) {
     close(ends[0]);
     waitpid(child, nullptr, 0);
     return message;
+}
+
+/// What `run` does as the user `user`, in a process of that user's: its message, or "no error".
+std::string MessageAs(uid_t user, const std::function<void()>& run) {
+    return InChild([&] {
+        if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
+            return std::string("cannot become the user");
+        try {
+            return MessageOf(run);
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+    });
+}
+
+/// What `run` gives in a process that does not see the system's links to open folders, as where /proc is not mounted,
+/// or "cannot hide /proc".
+std::string WithoutProc(const std::function<std::string()>& run) {
+    return InChild([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)
+            return std::string("cannot hide /proc");
+        return run();
+    });
 }
 
 /// Moves the set `folder` into a folder "home" of the user `user` beside it, and gives the user both and all the set
@@ -1261,6 +1369,34 @@ TEST_F(ReplacedFolder, ACopyThatCannotKeepItsOwnerLosesItsSetIdBits) {
     }
 }
 
+// The run lists the folder that holds the set and writes in it: one of the user's own that the user cannot list or
+// write in, or of root's that the user may only write in, is named as such, not as a folder that could not be made.
+TEST_F(ReplacedFolder, AFolderAboveThatCannotBeListedOrWrittenInIsNamed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user in folders of the user's and of root's";
+    constexpr uid_t User = 4321;
+    const std::string set = GiveSet(folder, User), home = place.File("home");
+    const std::string closed = home + "/x", sticky = place.File("sticky");
+    fs::create_directories(closed + "/p");
+    fs::create_directories(sticky + "/patterns");
+    for (const std::string& made : {closed, closed + "/p", sticky + "/patterns"})
+        ASSERT_EQ(chown(made.c_str(), User, User), 0);
+    ASSERT_EQ(chmod(sticky.c_str(), 01733), 0);
+    for (const auto& [named, above, mode, why] : std::vector<std::tuple<std::string, std::string, mode_t, std::string>>{
+             {set, home, 0500, "written in by you (Permission denied)"},
+             {set, home, 0311, "listed by you (Permission denied)"},
+             {closed + "/p", closed, 0100, "listed by you (Permission denied)"},
+             {sticky + "/patterns", sticky, 01733, "listed by you (Permission denied)"}}) {
+        SCOPED_TRACE(named + " in a folder of mode " + Cvx::Format("%o", mode));
+        const std::vector<std::string> names = NamesIn(above);
+        ASSERT_EQ(chmod(above.c_str(), mode), 0);
+        EXPECT_THAT(MessageAs(User, [&] { Train(named, [](std::string_view) {}); }),
+                    testing::HasSubstr("the folder that holds it, \"" + above + "\", cannot be " + why));
+        ASSERT_EQ(chmod(above.c_str(), 0755), 0);
+        EXPECT_EQ(NamesIn(above), names);
+    }
+}
+
 // A change to a folder's access list or other attributes while the set trains would be undone at the exchange, as a
 // change to a file's would: the set is left as it is, and the new one kept beside it.
 TEST_F(ReplacedFolder, AFolderOfTheSetWhoseAttributesChangeWhileItTrainsIsLeft) {
@@ -1331,6 +1467,13 @@ TEST_F(ReplacedFolder, RootsFoldersThatAUserMayOnlyPassThroughOrRootsGroupWriteI
         fs::remove_all(home + "/fresh");
     }
     EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+    // Without the system's links to open folders, the access list of a folder of root's that the user may only pass
+    // through is read by its path, which no one but root can lead elsewhere.
+    ASSERT_EQ(chmod(wide.c_str(), 0711), 0);
+    if (const std::string message = WithoutProc([&] { return MessageAs(User, train(home + "/patterns")); });
+        message != "cannot hide /proc") {
+        EXPECT_EQ(message, "no error");
+    }
 }
 
 // The folders that a run made above a set made anew go with a run that fails where they are, by the folders they were
@@ -1576,7 +1719,7 @@ TEST_F(ReplacedFolder, FilesThatACopyCannotTakeWholeAreNamedBeforeAnythingIsWrit
             }
         });
         EXPECT_THAT(message, testing::HasSubstr(named));
-        EXPECT_THAT(message, testing::EndsWith("after the steps: "));
+        EXPECT_THAT(message, testing::EndsWith("after the steps: found "));
         EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
         fs::remove(file);
     }

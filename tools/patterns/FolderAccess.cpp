@@ -109,19 +109,37 @@ CGroupsAskedOnce::~CGroupsAskedOnce() {
 namespace {
 
 /// Who besides this process's user may write in an open folder by its access list, or nothing. With a list, the
-/// folder's group bits are the list's mask, and `isGroupWriting` is set by the group's own entry.
-std::string WrittenByAccessList(int folder, bool& isGroupWriting) {
+/// folder's group bits are the list's mask, and `isGroupWriting` is set by the group's own entry. `path`, where given,
+/// leads to the folder through folders that no other user can change.
+std::string WrittenByAccessList(int folder, bool& isGroupWriting, const std::string& path) {
     // The list as the system keeps it: a version, then entries of a tag, permissions and an id.
     constexpr size_t Header = 4, Entry = 8;
     constexpr uint16_t NamedUser = 0x02, OwnGroup = 0x04, NamedGroup = 0x08, Mask = 0x10, Write = 0x02;
+    constexpr const char* Listed = "system.posix_acl_access";
     // A list of any length is read whole: one that grew between the two reads is read again. A folder that has none,
     // or a file system without lists, has only its mode; a list that cannot be read may let anyone in.
     // A folder above that this user may only pass through is held by a descriptor that reads nothing, and its list is
-    // read through the system's link to it, which needs no right to read the folder.
+    // read through the system's link to it, which needs no right to read the folder. Without those links, by the path,
+    // while it leads to the folder held, which no one else can make it lead elsewhere.
     const std::string held = "/proc/self/fd/" + std::to_string(folder);
+    const auto isAtPath = [&] {
+        struct stat named {
+        }, open{};
+        return lstat(path.c_str(), &named) == 0 && fstat(folder, &open) == 0 && named.st_ino == open.st_ino &&
+               named.st_dev == open.st_dev;
+    };
     const auto read = [&](void* into, size_t room) {
-        const ssize_t size = fgetxattr(folder, "system.posix_acl_access", into, room);
-        return size >= 0 || errno != EBADF ? size : getxattr(held.c_str(), "system.posix_acl_access", into, room);
+        ssize_t size = fgetxattr(folder, Listed, into, room);
+        if (size < 0 && errno == EBADF)
+            size = getxattr(held.c_str(), Listed, into, room);
+        if (size >= 0 || errno != ENOENT || path.empty() || !isAtPath())
+            return size;
+        size = lgetxattr(path.c_str(), Listed, into, room);
+        const int error = errno;
+        if (!isAtPath())
+            return ssize_t{-1};
+        errno = error;
+        return size;
     };
     std::vector<uint8_t> list;
     ssize_t size = 0;
@@ -163,7 +181,7 @@ std::string WrittenByAccessList(int folder, bool& isGroupWriting) {
 
 // Root is trusted by every user, so a folder above of root's lets no one else in; the sticky bit keeps others to their
 // own entries.
-std::string OthersWhoMayChange(int folder, bool isAbove) {
+std::string OthersWhoMayChange(int folder, bool isAbove, const std::string& path) {
     struct stat status {};
     if (fstat(folder, &status) != 0)
         return "cannot be looked at (" + std::string(std::strerror(errno)) + ")";
@@ -175,7 +193,9 @@ std::string OthersWhoMayChange(int folder, bool isAbove) {
     if ((status.st_mode & S_IWOTH) != 0)
         return "lets every user write in it";
     bool isGroupWriting = (status.st_mode & S_IWGRP) != 0;
-    if (const std::string listed = WrittenByAccessList(folder, isGroupWriting); !listed.empty())
+    if (const std::string listed =
+            WrittenByAccessList(folder, isGroupWriting, status.st_uid == 0 ? path : std::string());
+        !listed.empty())
         return listed;
     if (isGroupWriting && GroupHoldsOthers(status.st_gid))
         return "lets " + GroupName(status.st_gid) + ", which holds other users, write in it";
@@ -228,59 +248,77 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
     return done.empty() ? "." : done;
 }
 
-// The run looks the folder above up by its path more than once, and makes and removes the folders missing above a new
-// set by theirs: each folder that the path passes through, from the root down (for a path from the working folder, from
-// the root down to it, then on), must be this user's or root's, and let others write in it only with the sticky bit.
-// Then no one else can rename the entries it goes through, which are all this user's or root's, and every lookup finds
-// the same folders. The folder above itself is checked when it is open; the folders missing below the last one are made
-// in it.
-void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
+// Every folder on the way to the set is reached from the one above it, as that was opened and checked, by one name and
+// never through a link: a folder that another user could rename an entry in would let that user put a link, or a
+// folder of theirs, where the run looks next, and a path looked up twice could lead elsewhere the second time. For a
+// path from the working folder, its own folders above are looked at too, from it up to the root, so that a ".." leads
+// only into folders that passed. The folders are held only to be looked at, which a folder that this user may only
+// pass through allows; one that cannot be looked at is named, and the run goes no further. The last is checked by the
+// caller.
+CDescriptor OpenPathAbove(const std::string& path, const std::string& folder, std::vector<CMadeFolder>* made) {
     const auto check = [&](int at, const std::string& shown) {
-        if (const std::string others = OthersWhoMayChange(at, true); !others.empty())
+        if (const std::string others = OthersWhoMayChange(at, true, shown); !others.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), others);
     };
-    // The folders are held only to be looked at, which a folder that this user may only pass through allows; one that
-    // cannot be looked at is named, and the run goes no further.
     const auto unseen = [&](const std::string& shown) {
         Cvx::GenCheck(ERR_PATTERN_SET_PATH_UNSEEN, folder, Escaped(shown), std::strerror(errno));
     };
-    const bool isAbsolute = parentPath.starts_with('/');
+    const bool isAbsolute = path.starts_with('/');
     std::string shown = isAbsolute ? "/" : ".";
     CDescriptor at = OpenToLookAt(AT_FDCWD, shown.c_str(), 0);
     if (!at.IsOpen())
         unseen(shown);
-    CDescriptor up(fcntl(*at, F_DUPFD_CLOEXEC, 0));
-    for (CDescriptor above; up.IsOpen(); up = std::move(above)) {
-        check(*up, shown);
-        above = OpenToLookAt(*up, "..", 0);
-        shown = shown == "." ? ".." : shown == "/" ? "/.." : shown + "/..";
-        if (!above.IsOpen())
-            unseen(shown);
-        // The root is its own folder above.
-        if (IsSame(StatusOf(*above), StatusOf(*up)))
-            break;
+    check(*at, shown);
+    if (!isAbsolute) {
+        CDescriptor up = Again(at);
+        std::string upward = shown;
+        for (CDescriptor above; up.IsOpen(); up = std::move(above)) {
+            above = OpenToLookAt(*up, "..", 0);
+            upward = upward == "." ? ".." : upward + "/..";
+            if (!above.IsOpen())
+                unseen(upward);
+            // The root is its own folder above.
+            if (IsSame(StatusOf(*above), StatusOf(*up)))
+                break;
+            check(*above, upward);
+        }
     }
     std::vector<std::string> parts;
-    for (const auto& part : std::filesystem::path(parentPath).relative_path())
+    for (const auto& part : std::filesystem::path(path).relative_path())
         if (!part.empty() && part != ".")
             parts.push_back(part.native());
-    shown = isAbsolute ? "" : ".";
-    for (size_t index = 0; index + 1 < parts.size(); index++) {
-        shown = shown == "." ? parts[index] : shown + "/" + parts[index];
-        CDescriptor next = OpenToLookAt(*at, parts[index].c_str(), O_NOFOLLOW);
-        if (!next.IsOpen() && errno == ENOENT)
-            return;
-        const int error = errno;
-        if (struct stat status{}; !next.IsOpen() &&
-                                  fstatat(*at, parts[index].c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                  S_ISLNK(status.st_mode))
-            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), "became a link after it was followed");
-        errno = error;
-        if (!next.IsOpen())
+    for (size_t index = 0; index < parts.size(); index++) {
+        const std::string& part = parts[index];
+        shown = shown == "." ? part : shown == "/" ? "/" + part : shown + "/" + part;
+        CDescriptor next = OpenToLookAt(*at, part.c_str(), O_NOFOLLOW);
+        // A folder missing above a set made anew is made in the one above as it was checked, as the set is made:
+        // without the right to write for a group or for everyone, which would let others add to it.
+        bool isMade = false;
+        if (!next.IsOpen() && errno == ENOENT && made != nullptr && part != "..") {
+            constexpr mode_t Made = S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
+            isMade = mkdirat(*at, part.c_str(), Made) == 0;
+            if (!isMade && errno != EEXIST)
+                Cvx::GenCheckLastError(Escaped(shown), "create the folder");
+            next = OpenToLookAt(*at, part.c_str(), O_NOFOLLOW);
+        }
+        if (!next.IsOpen()) {
+            const int error = errno;
+            if (struct stat status{};
+                fstatat(*at, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+                Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), "became a link after it was followed");
+            errno = error;
+            if (error == ENOENT || error == ENOTDIR)
+                Cvx::GenCheckLastError(Escaped(shown), "create the folder");
             unseen(shown);
-        check(*next, shown);
+        }
+        if (isMade)
+            made->push_back({Again(at), part, Again(next)});
+        // The last is the caller's to check, as what it is to the set.
+        if (index + 1 < parts.size())
+            check(*next, shown);
         at = std::move(next);
     }
+    return at;
 }
 
 // Where the system gives no link to an open folder, the new set is written by its path, which must then pass only
@@ -299,7 +337,7 @@ void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBound
     CDescriptor folder(fcntl(parent, F_DUPFD_CLOEXEC, 0));
     std::string shown = parentPath;
     for (CDescriptor above; folder.IsOpen(); folder = std::move(above), shown += "/..") {
-        if (const std::string others = OthersWhoMayChange(*folder, true); !others.empty())
+        if (const std::string others = OthersWhoMayChange(*folder, true, shown); !others.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown), "which " + others);
         above = OpenToLookAt(*folder, "..", 0);
         if (!above.IsOpen())

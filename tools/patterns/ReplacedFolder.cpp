@@ -40,6 +40,8 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"}
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
+constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
+constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -65,8 +67,9 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
     : folder(folder), shownFolder(Escaped(folder)), afterStep(std::move(afterStep)) {
     bounds.shown = shownFolder;
     FindSet();
+    Step("found");
     try {
-        MakeFoldersAbove();
+        OpenFolderAbove();
         OpenSet();
         DrawNewSet();
         ProbeExchange();
@@ -108,58 +111,56 @@ void CReplacedFolder::FindSet() {
     std::string path = folder;
     while (path.size() > 1 && path.ends_with('/'))
         path.pop_back();
-    const std::filesystem::path named = FollowOwnLinks(path, shownFolder);
+    setPath = FollowOwnLinks(path, shownFolder);
+    const std::filesystem::path named = setPath;
     name = named.filename();
     // A set named by a dot, or the root, is found in the folder above it by what it is.
     isNamed = !name.empty() && name != "." && name != "..";
     parentPath = !isNamed ? named.native() + "/.." : named.has_parent_path() ? named.parent_path().native() : ".";
-    CheckPathAbove(parentPath, shownFolder);
-    hasOldSet = stat(named.c_str(), &setStatus) == 0;
+}
+
+// The folder above is reached one name at a time from folders already checked, never through a link, and the set is
+// looked up in it: the path is not looked up again. The folders missing above a set made anew are made on the way,
+// and removed again if the run ends before the commit.
+void CReplacedFolder::OpenFolderAbove() {
+    if (isNamed) {
+        parent = OpenPathAbove(parentPath, shownFolder, &madeAbove);
+    } else {
+        const CDescriptor set = OpenPathAbove(setPath, shownFolder, nullptr);
+        parent = CDescriptor(openat(*set, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parent.IsOpen() && errno == EACCES)
+            parent = CDescriptor(openat(*set, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!parent.IsOpen())
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
+        if (fstat(*set, &setStatus) != 0)
+            Cvx::GenCheckLastError(shownFolder, "read");
+        hasOldSet = true;
+        return;
+    }
+    hasOldSet = fstatat(*parent, name.c_str(), &setStatus, AT_SYMLINK_NOFOLLOW) == 0;
     if (!hasOldSet && errno != ENOENT)
         Cvx::GenCheckLastError(shownFolder, "create the folder");
+    if (hasOldSet && S_ISLNK(setStatus.st_mode))
+        Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "replace the folder",
+                      "it became a link after its path was followed, which the run does not follow");
     if (hasOldSet && !S_ISDIR(setStatus.st_mode))
         Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "create the folder", std::strerror(ENOTDIR));
 }
 
-// The folders missing above a set made anew are made one by one, each in a folder that no other user can change, and
-// removed again if the run ends before the commit.
-void CReplacedFolder::MakeFoldersAbove() {
-    std::vector<std::string> missing;
-    std::filesystem::path at = parentPath;
-    for (struct stat status{}; !hasOldSet && stat(at.c_str(), &status) != 0 && errno == ENOENT;) {
-        missing.push_back(at.native());
-        at = at.has_parent_path() ? at.parent_path() : std::filesystem::path(".");
-    }
-    if (missing.empty())
-        return;
-    CDescriptor existing(open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!existing.IsOpen())
-        Cvx::GenCheckLastError(shownFolder, "create the folder");
-    CheckOwn(*existing, Escaped(at.native()), true, bounds);
-    // Each is made in the one above it as it was opened and checked, and held, so that it is removed where it is.
-    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
-        const std::string part = std::filesystem::path(*made).filename();
-        const bool isMade = mkdirat(*existing, part.c_str(), 0777) == 0;
-        if (!isMade && errno != EEXIST)
-            Cvx::GenCheckLastError(shownFolder, "create the folder");
-        CDescriptor opened(OpenFolder(*existing, part));
-        if (!opened.IsOpen())
-            Cvx::GenCheckLastError(shownFolder, "create the folder");
-        if (isMade)
-            madeAbove.push_back({Again(existing), part, Again(opened)});
-        CheckOwn(*opened, Escaped(*made), true, bounds);
-        existing = std::move(opened);
-    }
-}
-
 // Whatever would keep the set from being copied or replaced whole is said now, before anything is written.
 void CReplacedFolder::OpenSet() {
-    parent = CDescriptor(open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!parent.IsOpen())
-        Cvx::GenCheckLastError(shownFolder, "create the folder");
     const struct statx above = StatusOf(*parent);
     bounds = {above.stx_dev_major, above.stx_dev_minor, above.stx_mnt_id, (above.stx_mask & STATX_MNT_ID) != 0,
               shownFolder};
+    CheckOwn(*parent, Escaped(parentPath), true, bounds);
+    // The run lists the folder above, for what stopped runs left there and for a set named by a dot, and writes in it,
+    // where the new set is made and takes the old one's place: a folder that it cannot list or write in is named as
+    // such, not as a folder that could not be made.
+    const bool isListed = (fcntl(*parent, F_GETFL) & O_PATH) == 0;
+    if (!isListed || faccessat(*parent, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        Cvx::GenCheck(ERR_PATTERN_SET_ABOVE_CLOSED, shownFolder, Escaped(parentPath),
+                      std::string(isListed ? "written in" : "listed") + " by you (" +
+                          std::strerror(isListed ? errno : EACCES) + ")");
     if (!isNamed) {
         name.clear();
         for (const std::string& entry : NamesIn(*parent, parentPath)) {
@@ -172,7 +173,6 @@ void CReplacedFolder::OpenSet() {
             Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "replace the folder",
                           "it is the root folder, and a set made beside it cannot take its place");
     }
-    CheckOwn(*parent, Escaped(parentPath), true, bounds);
     if (!hasOldSet) {
         const mode_t mask = umask(0);
         umask(mask);
@@ -296,13 +296,37 @@ std::string CReplacedFolder::Shown(std::string_view message) const {
     return text;
 }
 
-// Under a name that no run removes, beside the set, and named in the message that follows.
-void CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
+// Under a name that no run removes, beside the set, and named in the message that follows. Another user who may write
+// in the folder above while the run lives may have moved it: then it is named where it is found there, and otherwise
+// not named at all, which the message that follows says. Gives whether `newSet` names where it is.
+bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     isCommitted = true;
+    if (!Holds(*parent, newName, *held)) {
+        std::vector<std::string> names;
+        const bool isListed = ListNames(*parent, names);
+        const auto found = std::ranges::find_if(
+            names, [&](const std::string& entry) { return isListed && Holds(*parent, entry, *held); });
+        if (found == names.end())
+            return false;
+        newSet = Beside(parentPath, *found);
+        return true;
+    }
     const std::string kept = Stem(name) + Cvx::DrawTemporaryName(end);
-    if (Holds(*parent, newName, *held) &&
-        renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0)
+    if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0)
         newSet = Beside(parentPath, kept);
+    return true;
+}
+
+// The new set, kept aside after a failure, where it can no longer be named.
+void CReplacedFolder::KeepNewSetAside() {
+    if (!KeepAside(lock, KeptSetEnd))
+        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+}
+
+// The old set, kept aside after the exchange because of `why`, where it can no longer be named.
+void CReplacedFolder::KeepOldSetAside(const std::string& why) {
+    if (!KeepAside(oldSet, KeptOldSetEnd))
+        Cvx::GenCheck(ERR_PATTERN_SET_OLD_UNSEEN, shownFolder, why, Escaped(newSet));
 }
 
 // What took the set's place is left there, and named; the new set is kept beside it under a name that no run removes.
@@ -312,7 +336,7 @@ void CReplacedFolder::KeepAsideFromWhatIsInPlace() {
     const std::string kind = !isThere                   ? std::string("nothing")
                              : S_ISDIR(placed.stx_mode) ? std::string("another folder")
                                                         : std::string(Cvx::KindOf(placed.stx_mode));
-    KeepAside(lock, KeptSetEnd);
+    KeepNewSetAside();
     Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, shownFolder, kind, Escaped(newSet));
 }
 
@@ -324,7 +348,7 @@ void CReplacedFolder::KeepUnchangedSet() {
     const std::string change = ChangeSinceCopied();
     if (change.empty())
         return;
-    KeepAside(lock, KeptSetEnd);
+    KeepNewSetAside();
     Cvx::GenCheck(ERR_PATTERN_SET_CHANGED, shownFolder, change, Escaped(newSet));
 }
 
@@ -406,6 +430,9 @@ void CReplacedFolder::Commit() {
     // exchange leaves the old set, or the new, kept beside the set, with whatever was saved into it since, not removed
     // unseen by the next.
     if (hasOldSet) {
+        // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
+        // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
+        flock(*oldSet, LOCK_SH | LOCK_NB);
         const std::string kept = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
         if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
             newName = kept;
@@ -425,7 +452,7 @@ void CReplacedFolder::Commit() {
             errno = error;
             Cvx::GenCheckLastError(shownFolder, "replace the folder");
         }
-        KeepAside(lock, KeptSetEnd);
+        KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, shownFolder, std::strerror(error), Escaped(newSet));
     }
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
@@ -454,7 +481,7 @@ void CReplacedFolder::Commit() {
     if (change.empty() && OwnEntryOf(*oldSet) != givenEntry)
         change = "the folder's own mode, owner, access list or attributes were changed";
     if (!change.empty()) {
-        KeepAside(oldSet, KeptOldSetEnd);
+        KeepOldSetAside("in the old one " + change + " after it was compared");
         Cvx::GenCheck(ERR_PATTERN_SET_OLD_CHANGED, shownFolder, change, Escaped(newSet));
     }
     Step("compared again");
@@ -463,7 +490,7 @@ void CReplacedFolder::Commit() {
     Step("old set removed");
     // What is left of it, as a file saved into it while it was removed, is kept under a name that no run removes.
     if (!failure.empty()) {
-        KeepAside(oldSet, KeptOldSetEnd);
+        KeepOldSetAside("the old one could not be wholly removed (" + failure + ")");
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_REMOVED, shownFolder, Escaped(newSet), failure);
     }
 }

@@ -31,6 +31,13 @@ private:
 
 struct CSetEntry;
 
+/// A folder made on the way to a set made anew: the folder it was made in, its name there, and itself.
+struct CMadeFolder {
+    CDescriptor in;
+    std::string name;
+    CDescriptor made;
+};
+
 /// The file system that a set lies on, which no walk of the set leaves, and the set's name for messages.
 struct CSetBounds {
     uint32_t deviceMajor = 0, deviceMinor = 0;
@@ -73,18 +80,13 @@ private:
     std::string newSet, writtenSet;
     /// The names of the set and of the new set in the folder above them, which `parent` holds open.
     std::string name, newName;
-    /// The folder above the set as a path, for the new set's.
-    std::string parentPath;
+    /// The set and the folder above it as paths with their links followed, looked up only once, from the folders above
+    /// as they were checked; then for messages, and for the new set's path.
+    std::string setPath, parentPath;
     /// Whether the set was named, not found by a dot or as the root.
     bool isNamed = false;
     struct stat setStatus {};
-    /// A folder above a set made anew that this run made: the folder it was made in, its name there, and itself.
-    struct CMadeFolder {
-        CDescriptor in;
-        std::string name;
-        CDescriptor made;
-    };
-    /// Outermost first.
+    /// The folders that this run made above a set made anew, outermost first.
     std::vector<CMadeFolder> madeAbove;
     StepHook afterStep;
     CDescriptor parent;
@@ -105,7 +107,7 @@ private:
     bool isCommitted = false;
 
     void FindSet();
-    void MakeFoldersAbove();
+    void OpenFolderAbove();
     void OpenSet();
     void DrawNewSet();
     void ProbeExchange();
@@ -115,7 +117,9 @@ private:
     void KeepUnchangedSet();
     void KeepAttributesOfRewrittenFiles() const;
     void GiveSetItsOwnEntry();
-    void KeepAside(const CDescriptor& held, std::string_view end);
+    bool KeepAside(const CDescriptor& held, std::string_view end);
+    void KeepNewSetAside();
+    void KeepOldSetAside(const std::string& why);
     void Step(std::string_view name) const;
 };
 

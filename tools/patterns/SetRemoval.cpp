@@ -28,6 +28,7 @@ namespace {
 constexpr Cvx::CError ERR_PATTERN_SET_LEFTOVER_KEPT{"ERR_PATTERN_SET_LEFTOVER_KEPT"};
 
 constexpr Cvx::CError ERR_PATTERN_SET_STOPPED_AT_EXCHANGE{"ERR_PATTERN_SET_STOPPED_AT_EXCHANGE"};
+constexpr Cvx::CError ERR_PATTERN_SET_LIVE_EXCHANGE{"ERR_PATTERN_SET_LIVE_EXCHANGE"};
 
 /// What this user's stopped run cannot have left in a leftover of its name, as another user's file or a folder that
 /// others may write in, or nothing. Gives in `entries` what the leftover holds.
@@ -368,10 +369,15 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         // A run stopped at the exchange leaves there the old set, part of it or the new one, which may hold work saved
         // since: neither its own nor a later run can tell which, so it is kept, and named until the user has seen to
         // it. Only a folder of this user's can be a run's of this user's; another user's is no concern of this run.
+        // A live run holds a lock on what is under that name, its new set and then the old one, until it ends.
         if (struct stat found{}; IsExchangedSetName(entry, name) &&
                                  fstatat(parent, entry.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                 S_ISDIR(found.st_mode) && found.st_uid == geteuid())
+                                 S_ISDIR(found.st_mode) && found.st_uid == geteuid()) {
+            const CDescriptor held(OpenFolder(parent, entry));
+            if (held.IsOpen() && flock(*held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+                Cvx::GenCheck(ERR_PATTERN_SET_LIVE_EXCHANGE, bounds.shown, shown);
             Cvx::GenCheck(ERR_PATTERN_SET_STOPPED_AT_EXCHANGE, bounds.shown, shown);
+        }
         const std::optional<CNewSetName> made = ParseNewSetName(entry, name);
         if (!made || (!made->isDrawn && made->maker != getpid() && (kill(made->maker, 0) == 0 || errno != ESRCH)))
             continue;
