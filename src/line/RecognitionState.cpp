@@ -29,7 +29,7 @@ CRecognitionState::CRecognitionState()
     std::span<const CLetterShape> seeds = UprightShapes;  // for the first table alone
     for (auto& byDirection : leftContextTables) {
         for (auto& table : byDirection)
-            table = Cvx::MakeObject<CLeftContextTranslationsTable>(std::exchange(seeds, {}));
+            table = Cvx::MakeObject<CLeftContextTranslationsTable>(Tongara::lettersCount, std::exchange(seeds, {}));
     }
 }
 

@@ -12,6 +12,7 @@ namespace Draveth {
 namespace {
 
 constexpr QRgb Black = 0xFF000000;
+constexpr QRgb White = 0xFFFFFFFF;
 
 /// The source pixels that stand for destination pixel `i` of `count` when the `length` pixels from `origin` (leftwards
 /// or upwards when it is negative, `origin` itself first) are stretched over them: at least one. They are kept to
@@ -66,6 +67,19 @@ CBitmapExt::CBitmapExt(QSize size) : image(size, QImage::Format_RGB32) {
 }
 
 CBitmapExt::CBitmapExt(QImage picture) : image(std::move(picture).convertToFormat(QImage::Format_RGB32)) {}
+
+CBitmapExt::CBitmapExt(const CMonoBitmap& bitmap) {
+    CVX_ASSERT(bitmap.width > 0 && bitmap.height > 0);
+    QImage bits(bitmap.width, bitmap.height, QImage::Format_Mono);
+    if (bits.isNull())
+        Cvx::ThrowMemoryException();
+    bits.setColorTable({Black, White});
+    for (int y = 0; y < bitmap.height; ++y)
+        std::copy_n(bitmap.bits.data() + static_cast<size_t>(y) * bitmap.stride, bitmap.stride, bits.scanLine(y));
+    image = bits.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        Cvx::ThrowMemoryException();
+}
 
 QSize CBitmapExt::GetSize() const {
     CVX_ASSERT(!IsNull());
@@ -148,19 +162,6 @@ void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, 
             line[x] = Combine(line[x], merged, op, brushColour) | 0xFF000000;
         }
     }
-}
-
-CBitmapExt BitmapOfInk(const CRLEImage& image, const Cvx::CRect& part) {
-    CBitmapExt bitmap(QSize(std::max(part.Width(), 1), std::max(part.Height(), 1)));
-    QImage ink = bitmap.Image();
-    image.ForEachRun([&](int y, const CRun& run) {
-        if (y < part.top || y >= part.bottom)
-            return;
-        auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y - part.top));
-        for (int x = std::max<int>(run.start, part.left); x < std::min<int>(run.end, part.right); ++x)
-            line[x - part.left] = Black;
-    });
-    return CBitmapExt(std::move(ink));
 }
 
 CBitmapExt PatternBitmap(const CCachePattern& pattern, QSize size) {

@@ -33,6 +33,8 @@ public:
     /// White, of this size.
     explicit CBitmapExt(QSize size);
     explicit CBitmapExt(QImage image);
+    /// The one-bit bitmap of a run-length image, black on white.
+    explicit CBitmapExt(const CMonoBitmap& bitmap);
 
     bool IsNull() const { return image.isNull(); }
     QSize GetSize() const;
@@ -59,8 +61,6 @@ private:
     std::unique_ptr<QPainter> painter;
 };
 
-/// The part of a run-length image that lies in `part`, black on white.
-CBitmapExt BitmapOfInk(const CRLEImage& image, const Cvx::CRect& part);
 /// The picture of a user pattern, fitted into the size.
 CBitmapExt PatternBitmap(const CCachePattern& pattern, QSize size);
 

@@ -17,11 +17,11 @@ CBitmapExt RenderTrainingPicture(QSize size, const CViewTransform& transform, co
     // Shrunk, the ink keeps every black pixel, so that a reduced view loses no stroke, however thin.
     const Cvx::CRect shown = Cvx::CRect(0, 0, line.Width(), line.Height()).Intersection(transform.visible);
     if (!shown.IsEmpty())
-        BitmapOfInk(line, shown)
+        CBitmapExt(line.CutRect(shown).CreateBitmap())
             .StretchDraw(picture, transform.ImageToView(shown, true), {0, 0, shown.Width(), shown.Height()},
                          RasterOp::BrushOrSource, StretchMode::BlackOnWhite, lineColour);
     if (!piece.IsEmpty())
-        BitmapOfInk(piece.image, {0, 0, piece.Width(), piece.Rows()})
+        CBitmapExt(piece.image.CreateBitmap())
             .StretchDraw(picture, transform.ImageToView(piece.rect, true), {0, 0, piece.Width(), piece.Rows()},
                          RasterOp::And, StretchMode::BlackOnWhite);
     return picture;

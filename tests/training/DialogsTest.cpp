@@ -110,7 +110,8 @@ TEST(TeachDialogTest, ThePiecesPlaceOnItsLineChoosesTheLetterOffered) {
 // ink then replaces, darkens or paints with the brush what is there, and a destination given right to left mirrors.
 TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     App();
-    const CBitmapExt ink = BitmapOfInk(Testing::ImageFromRects(6, 2, {{1, 1, 2, 2}}), {0, 0, 4, 2});
+    const CBitmapExt ink =
+        CBitmapExt(Testing::ImageFromRects(6, 2, {{1, 1, 2, 2}}).CutRect({0, 0, 4, 2}).CreateBitmap());
     ASSERT_EQ(ink.GetSize(), QSize(4, 2));
     const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
     const auto stretched = [&](const Cvx::CRect& to, RasterOp op, StretchMode mode, QRgb ground,
@@ -164,7 +165,7 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
 // and the painter is left composing as it was.
 TEST(BitmapTest, DrawingMeetsWhatIsThereAsAsked) {
     App();
-    const CBitmapExt ink = BitmapOfInk(Testing::ImageFromRects(3, 1, {{1, 0, 2, 1}}), {0, 0, 3, 1});
+    const CBitmapExt ink = CBitmapExt(Testing::ImageFromRects(3, 1, {{1, 0, 2, 1}}).CreateBitmap());
     const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
     const struct {
         RasterOp op;

@@ -48,12 +48,18 @@ Grapheme UShapeClassOf(Grapheme shape) {
     return classes.Representative(shape);
 }
 
+CLeftContextTranslationsTable::CLeftContextTranslationsTable(int letterCount, std::span<const CLetterShape> seeds)
+    : letterCount(letterCount), pendingSeeds(seeds) {
+    CVX_ASSERT(letterCount >= 1);
+}
+
 void CLeftContextTranslationsTable::Set(Letter letter, Grapheme grapheme) {
     CVX_ASSERT(Tongara::IsValidLetter(letter));
     SetValue(GetLetterAccentTable().GetBase(letter), GetGridAccentTable().GetBase(grapheme));
 }
 
 void CLeftContextTranslationsTable::SetValue(Letter key, Grapheme grapheme) {
+    CVX_ASSERT(key >= 0 && key < letterCount);
     if (key >= std::ssize(shapes))
         shapes.resize(key + 1);
     shapes[key] = grapheme;

@@ -20,8 +20,9 @@ struct CLetterShape {
 /// The shape in which each letter was last read. Accents count for neither.
 class CLeftContextTranslationsTable : public Cvx::IObject {
 public:
-    /// `seeds` are the shapes to expect before any has been seen. They are entered on first use.
-    explicit CLeftContextTranslationsTable(std::span<const CLetterShape> seeds = {}) : pendingSeeds(seeds) {}
+    /// Keys run below `letterCount`, the letters of the language library. `seeds` are the shapes to expect before any
+    /// has been seen; they are entered on first use.
+    explicit CLeftContextTranslationsTable(int letterCount, std::span<const CLetterShape> seeds = {});
 
     /// 0 when the letter, which must have no accent, has not been seen.
     Grapheme Get(Letter key) const { return static_cast<size_t>(key) < shapes.size() ? shapes[key] : Grapheme{0}; }
@@ -38,6 +39,7 @@ public:
     }
 
 private:
+    int letterCount;
     std::span<const CLetterShape> pendingSeeds;
     /// By letter, as far as any has been set.
     std::vector<Grapheme> shapes;

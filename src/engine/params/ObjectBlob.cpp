@@ -5,13 +5,12 @@
 
 namespace Draveth {
 
+// The archive writes into bytes of its own, which become the blob's: no second buffer is kept beside them that could
+// come to differ from them, so there is nothing to check of the two.
 CObjectBlob SaveObjectAsBlob(Cvx::IObject& object) {
-    // The class name is found before the bytes are written, not after: the archive is named after the class in its
-    // messages, and an object whose class the factory cannot re-create is refused before any work is done for it.
-    std::string className = Cvx::GetObjectClassName(object);
-    Cvx::CArchive archive = Cvx::CArchive::ForStoring(className);
+    Cvx::CArchive archive = Cvx::CArchive::ForStoring();
     object.Serialize(archive);
-    return {archive.Bytes(), std::move(className)};
+    return {archive.Bytes(), Cvx::GetObjectClassName(object)};
 }
 
 Cvx::CPtr<Cvx::IObject> LoadObjectFromBlob(const CObjectBlob& blob) {

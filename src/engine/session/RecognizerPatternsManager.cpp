@@ -48,16 +48,20 @@ public:
     const std::u16string kind;
     const std::u16string fontType;
 
-    CRecognizerPatternsProxy(std::u16string_view kind, std::u16string_view fontType, const CPatternList* filter)
+    CRecognizerPatternsProxy(std::vector<CRecognizerPatternsProxy*>& live, std::u16string_view kind,
+                             std::u16string_view fontType, const CPatternList* filter)
         : kind(kind),
           fontType(fontType),
+          live(live),
           patterns(FindPatternKind(kind).creator(fontType, GetStandardPatternsPath(kind, fontType), filter)) {
         CVX_ASSERT(patterns != nullptr);
     }
+    ~CRecognizerPatternsProxy() override { std::erase(live, this); }
 
     CPatterns& GetPatterns() const override { return *patterns; }
 
 private:
+    std::vector<CRecognizerPatternsProxy*>& live;
     const std::unique_ptr<CPatterns> patterns;
 };
 
@@ -75,14 +79,14 @@ void CRecognizerPatternsManager::LoadPatterns(const CGridSet& graphemes) {
     selection = std::move(wanted);
 }
 
-// The proxies and their sets live on the ordinary heap and are freed by their destructors when the last reference
-// goes, so throwing them away needs no private heap of their own to destroy as a whole. The list holds a reference to
-// each proxy, as a structural set holds those of the sets it is built on: a set is freed when the last of them lets it
-// go, and never while one still reads it, so the list is emptied here rather than checked to have emptied itself.
+// Each set is freed by its proxy when the last reference to it goes: that of a cache, or that of a set that links to
+// it. Once the caches have let theirs go no proxy may be left, or a classifier would go on reading a set selected for
+// other graphemes than those now registered.
 void CRecognizerPatternsManager::DropPatterns() {
-    omnifont = raster = contour = structural = diffItalic = {};
-    while (!proxies.empty())
-        proxies.pop_back();
+    for (CFontTypeCache* cache : {&omnifont, &raster, &contour, &structural, &diffItalic})
+        for (auto entry = cache->rbegin(); entry != cache->rend(); ++entry)
+            *entry = nullptr;
+    CVX_ASSERT(proxies.empty());
 }
 
 void CRecognizerPatternsManager::SelectByBlockKind(BlockKind kind) {
@@ -125,12 +129,12 @@ Cvx::CPtr<CPatternsProxy> CRecognizerPatternsManager::GetPatterns(std::u16string
                                                                   const CPatternList* filter) {
     std::u16string fileFontType(fontType);
     CVX_ASSERT(MapPatternFontType(kind, fileFontType));
-    for (const auto& proxy : proxies)
+    for (CRecognizerPatternsProxy* proxy : proxies)
         if (proxy->kind == kind && proxy->fontType == fileFontType)
             return proxy;
     // Loading may come back here for the set's companions.
-    const auto proxy = Cvx::MakeObject<CRecognizerPatternsProxy>(kind, fileFontType, filter);
-    proxies.push_back(proxy);
+    const auto proxy = Cvx::MakeObject<CRecognizerPatternsProxy>(proxies, kind, fileFontType, filter);
+    proxies.push_back(proxy.Ptr());
     return proxy;
 }
 
@@ -144,9 +148,10 @@ CPatterns& CRecognizerPatternsManager::GetPatternSet(std::u16string_view kind, C
     }
     if (cache[row] == nullptr) {
         const CPatternList* filter = type.Has(LineType::CharacterParts) ? nullptr : &selection;
-        cache[row] = &GetPatterns(kind, PatternFontTypes[row].name, filter)->GetPatterns();
+        cache[row] = GetPatterns(kind, PatternFontTypes[row].name, filter);
     }
-    return *cache[row];
+    CVX_ASSERT(cache[row] != nullptr);
+    return cache[row]->GetPatterns();
 }
 
 CRecognizerPatternsManager& StandardPatterns() {

@@ -43,11 +43,11 @@ private:
     class CRecognizerPatternsProxy;
     static constexpr size_t FontTypeCount = 14;
     /// The set of one kind for each font type, or null until it is asked for.
-    using CFontTypeCache = std::array<CPatterns*, FontTypeCount>;
+    using CFontTypeCache = std::array<Cvx::CPtr<CPatternsProxy>, FontTypeCount>;
 
     CPatternList selection;
-    /// In the order in which their loading ended, so a set comes after those it links to.
-    std::vector<Cvx::CPtr<CRecognizerPatternsProxy>> proxies;
+    /// Every proxy alive, held by the caches or by the sets that link to it; each leaves the list as it is freed.
+    std::vector<CRecognizerPatternsProxy*> proxies;
     CFontTypeCache omnifont{};
     CFontTypeCache raster{};
     CFontTypeCache contour{};

@@ -6,7 +6,8 @@
 
 namespace Draveth {
 
-/// The normal readings of which a hypothesis consists, in the order in which its line is read.
+/// The normal readings of which a hypothesis consists, in the order in which its line is read, as the first stage
+/// writes them.
 CNormalHypotheses SplitIntoReadings(std::unique_ptr<CFragmentHypothesis> hypothesis);
 /// Whether the current parameters have user patterns, which learn the page's font.
 bool HasUserPatterns();

@@ -74,6 +74,7 @@ void CMainTextRecognizer::ShowToTips(const CNormalHypothesis& reading) {
 
 void CMainTextRecognizer::EmitLine() {
     CContextFragment* carriedIn = CarriedIntoLine();
+    // Context analysis has the words of a line agree, and then corrects them, once for the line, before it is written.
     AgreeLine(lineHypotheses, {}, state.monospacePitch, carriedIn);
     if (carriedIn && carriedIn->TestGlueFlags())
         writer.GlueLastWord(*carriedIn);

@@ -4,6 +4,7 @@
 #include "engine/page/PageRecognizer.h"
 #include "engine/session/SessionState.h"
 #include "engine/text/AcceptedReadings.h"
+#include "fragment/hypotheses/ComplexHypothesis.h"
 #include "fragment/hypotheses/HypothesisComparison.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
 #include "line/kinds/ItalicLine.h"
@@ -120,8 +121,13 @@ bool CSecondStageRecognizer::TakeHypothesis(std::unique_ptr<CFragmentHypothesis>
         const CStoredLine& stored = covered.front();
         return covered.size() > 1 || CompareHypotheses(*hypothesis, *stored.firstReading, &stored.context) > 0;
     };
-    if (!covered.empty() && isBetter())
-        Improve(covered, SplitIntoReadings(std::move(hypothesis)));
+    if (!covered.empty() && isBetter()) {
+        // In their own order, whatever the direction: read again as one, two stored lines that run on are written
+        // back first line first.
+        CNormalHypotheses readings;
+        CComplexHypothesis::MoveNormalReadings(std::move(hypothesis), readings);
+        Improve(covered, std::move(readings));
+    }
 
     current += covered.size();
     if (current < storedLines.size())

@@ -38,7 +38,9 @@ CGraphImage::CGraphImage(const CPieceDescriptor& piece, bool limitByDensity) : d
     const bool tall = 6 * image.Height() > letterHeight;
     ScaleToWorkingSize();
     if (!Build(tall)) {
-        // The image falls back to the piece's own, so its measures do too.
+        // The image falls back to the piece's own, so its reference row, size and trim width do too: the features read
+        // the row against the image's rows, and that of a piece halved twice, whose trimming failed, would stand at a
+        // quarter of its height in the full-size image.
         Reset(piece);
         transposedImage = image.Transpose();
         MeasureFrame();

@@ -45,6 +45,14 @@ CRLEImage CRLEImage::Transpose() const {
     return result;
 }
 
+CMonoBitmap CRLEImage::CreateBitmap() const {
+    CMonoBitmap bitmap{.width = Width(), .height = Height(), .stride = BitRowStride(Width(), CMonoBitmap::Alignment)};
+    bitmap.bits.resize(static_cast<size_t>(bitmap.stride) * bitmap.height);
+    RleRowsToBytes(Rows(), bitmap.bits.data(), bitmap.width, BitPolarity::BlackIsZero, CMonoBitmap::Alignment,
+                   bitmap.height);
+    return bitmap;
+}
+
 CRLEImage CRLEImage::CutRect(const Cvx::CRect& rect) const {
     CVX_ASSERT(0 <= rect.left && rect.left <= rect.right && rect.right <= Width());
     CVX_ASSERT(0 <= rect.top && rect.top <= rect.bottom && rect.bottom <= Height());

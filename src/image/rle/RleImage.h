@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/rle/RleBits.h"
 #include "image/rle/RleRows.h"
 #include "platform/corvix/Object.h"
 #include "platform/corvix/Rect.h"
@@ -87,6 +88,8 @@ public:
 
     // Geometry
 
+    /// The image as a one-bit bitmap of its own size, for a window to show.
+    CMonoBitmap CreateBitmap() const;
     [[nodiscard]] CRLEImage Transpose() const;
     /// A shrunk pixel is black when at least half of its cell is; growing repeats pixels.
     [[nodiscard]] CRLEImage StretchTo(int newWidth, int newHeight) const;

@@ -100,7 +100,7 @@ TEST_F(ContextVariantTest, ALetterLastPrintedInAnotherShapeIsDropped) {
     const CHandBuiltWord word(analizer, "O");
     CContextVariant variant(word.FirstChoicePath(), map);
     variant.model = &model;
-    CLeftContextTranslationsTable shapesSoFar;
+    CLeftContextTranslationsTable shapesSoFar(Tongara::lettersCount);
     shapesSoFar.Set("O"_letter, "O"_grapheme);
     variant.NarrowLetterByLeftContext(0, shapesSoFar, true, false);
     EXPECT_EQ(Describe(variant), "|{0Oo}|");
@@ -137,7 +137,7 @@ TEST_F(ContextVariantTest, OnlyALetterShapeRecordedOtherwiseBeforeCountsAgainstI
         const CHandBuiltWord word(isHebrew ? hebrewAnalizer : analizer, "x", {{0, 1, {{std::string(shape), 50}}}});
         CContextVariant variant(word.FirstChoicePath(), isHebrew ? hebrewMap : map);
         variant.model = isHebrew ? &hebrewModel : &model;
-        CLeftContextTranslationsTable shapesSoFar;
+        CLeftContextTranslationsTable shapesSoFar(Tongara::lettersCount);
         shapesSoFar.Set(Tongara::GetLetter(letter), GraphemeByNameA(recorded));
         EXPECT_EQ(TranslateLeftContext(shapesSoFar, variant, 0, Tongara::GetLetter(letter)), counts) << shape;
     }

@@ -32,6 +32,13 @@ TEST(PatternsManager, ReadsEachFileOnceUntilTheGraphemesChange) {
 
     WriteRasterFile(folder.File("Normal.pts"), {});
     EXPECT_EQ(manager.GetRasterPatterns({}).FontType(), u"Normal");
+
+    // Nothing may still hold a set when the sets are thrown away: it would read patterns chosen for other graphemes.
+    Cvx::CPtr<CPatternsProxy> held = manager.GetPatterns(PatternKinds::Raster, u"Bold", nullptr);
+    EXPECT_THROW(manager.LoadPatterns("a"_graphemes), Cvx::CAssertionFailure);
+    held = nullptr;
+    manager.LoadPatterns("a"_graphemes);
+    EXPECT_EQ(manager.GetRasterPatterns({}).FontType(), u"Normal");
 }
 
 }  // namespace

@@ -288,6 +288,15 @@ TEST(RleImage, ConvertsToBitsAndBack) {
         RleRowsInvert(negative->Rows(), positive->Rows(), s.width, s.height);
         EXPECT_TRUE(s.image.IsEqual(positive));
 
+        // A window's bitmap: black 0, rows of whole 16-bit words, the padding white.
+        const CMonoBitmap bitmap = s.image.CreateBitmap();
+        ASSERT_EQ(std::pair(bitmap.width, bitmap.height), std::pair(s.width, s.height));
+        ASSERT_EQ(bitmap.stride, (s.width + 15) / 16 * 2);
+        ASSERT_EQ(bitmap.bits.size(), size_t(bitmap.stride) * s.height);
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < 8 * bitmap.stride; ++x)
+                ASSERT_EQ(bitmap.bits[y * bitmap.stride + x / 8] >> (7 - x % 8) & 1, x < s.width && s(x, y) ? 0 : 1);
+
         const CRasterImage raster(s.image);
         for (int y = -1; y <= s.height; ++y)
             for (int x = -CRasterImage::Border; x < s.width + CRasterImage::Border; ++x)
