@@ -10,6 +10,9 @@ namespace {
 
 using CRowValues = Cvx::CFastArray<int, 200>;
 
+/// The tallest piece whose ink by row is weighed for noise and for weak ink.
+constexpr int MostInkExaminedRows = 1200;
+
 CRowValues CountRowInk(const CRLEImage& image) {
     CRowValues ink(image.Height(), 0);
     image.ForEachRun([&](int y, CRun run) { ink[y] += run.Length(); });
@@ -83,7 +86,7 @@ void CGraphicBounds::SetColumn(int gapIndex) {
 
 void CGraphicBounds::AdvanceTo(int x) {
     cut.AdvanceTo(x);
-    AdvanceColumn(x);
+    AdvanceColumn();
 }
 
 void CGraphicBounds::MoveTo(const CRLEBound& other) {
@@ -115,12 +118,9 @@ void CGraphicBounds::MakeCutAfterPattern(std::span<const int> rightEdge, Cvx::CP
     AdvanceColumn();
 }
 
-// A winding gap that ends before the column that a straight cut was moved to is passed, although the cut may still
-// lie left of the rows where the gap starts: the cut is at the column and so past the gap's end.
-void CGraphicBounds::AdvanceColumn(int reached) {
+void CGraphicBounds::AdvanceColumn() {
     const std::span<const CGap> gaps = line->Gaps();
-    while (column + 1 < std::ssize(gaps) &&
-           (gaps[column + 1].end < reached || !cut.IsLeftOf(gaps[column + 1].start, gaps[column + 1].end)))
+    while (column + 1 < std::ssize(gaps) && !cut.IsLeftOf(gaps[column + 1].start, gaps[column + 1].end))
         ++column;
 }
 
@@ -136,16 +136,21 @@ CMetricImage CGraphicBounds::MakePieceImage(const CGraphicBounds& right, int bas
                        bottomKeep);
     if (!check || piece.IsEmpty())
         return piece;
-    if (IsGapPiece(piece, right) || IsVerticalRule(piece, origin.y, *line) ||
-        BelongsToNeighbour(piece, origin.y, *line))
+    if (IsGapPiece(piece, right) || IsVerticalRule(piece, origin.y, *line))
         return {};
-    if (const int ink = piece.InkTotal(); ink <= 2 * line->InkLimit()) {
-        // The metric image keeps a piece of any height, and its row ink is counted into an array of that height, so a
-        // tall piece is tested for noise and weak ink like any other: no height is refused or left untested.
-        const CRowValues rowInk = CountRowInk(piece.image);
-        if (ink <= line->InkLimit() && line->IsSmallObject(0, rowInk, piece.baseLine))
+    const int ink = piece.InkTotal();
+    if (ink > 0 && ink <= line->InkLimit()) {
+        CVX_ASSERT(piece.Rows() <= MostInkExaminedRows);
+        if (line->IsSmallObject(0, CountRowInk(piece.image), piece.baseLine))
             return {};
-        piece.flags.Set(MetricImageFlag::Graphics, line->IsHeightAcceptable(0, rowInk, piece.baseLine));
+    }
+    if (BelongsToNeighbour(piece, origin.y, *line))
+        return {};
+    if (ink > 0) {
+        CVX_ASSERT(piece.Rows() <= MostInkExaminedRows);
+        piece.flags.Set(
+            MetricImageFlag::Graphics,
+            ink <= 2 * line->InkLimit() && line->IsHeightAcceptable(0, CountRowInk(piece.image), piece.baseLine));
     }
     return piece;
 }

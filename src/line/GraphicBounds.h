@@ -5,7 +5,6 @@
 #include "shape/MetricImage.h"
 
 #include <climits>
-#include <limits>
 #include <span>
 
 namespace Draveth {
@@ -52,8 +51,8 @@ private:
     const CLine* line = nullptr;
     int column = 0;
 
-    /// Passes the gaps that the cut does not lie left of, and those that end before `reached`.
-    void AdvanceColumn(int reached = std::numeric_limits<int>::min());
+    /// Passes the gaps that the cut does not lie left of.
+    void AdvanceColumn();
     bool IsGapPiece(const CMetricImage& piece, const CGraphicBounds& right) const;
 };
 

@@ -118,13 +118,18 @@ TEST_F(Recognition, TakesOverThePiecesOfAnEarlierReading) {
         for (CImageRecognizer& piece : splitter.Pieces())
             piece.flags.Set(PieceFlag::LiftedByPart);
     const auto second = Read(entry, FragmentFlag::Careful, first.get());
-    // The copy keeps every reading as it stood, the unknown one at its own weight among them.
+    // The copy keeps every reading as it stood but the unknown one.
     for (const CImageRecognizer* piece : first->BestPath()) {
         const auto copy = static_cast<const CRasterImageRecognizer*>(piece)->TakeOver(*second);
-        ASSERT_EQ(copy->result.Count(), piece->result.Count());
-        for (int i = 0; i < piece->result.Count(); ++i) {
-            EXPECT_EQ(copy->result[i].grapheme, piece->result[i].grapheme);
-            EXPECT_EQ(copy->result[i].weight, piece->result[i].weight);
+        std::vector<std::pair<Grapheme, int>> kept;  // grapheme and weight
+        for (const CRecVariant& reading : piece->result)
+            if (reading.grapheme != GraphemeUnknown)
+                kept.emplace_back(reading.grapheme, reading.weight);
+        ASSERT_LT(kept.size(), static_cast<size_t>(piece->result.Count()));
+        ASSERT_EQ(copy->result.Count(), std::ssize(kept));
+        for (int i = 0; i < copy->result.Count(); ++i) {
+            EXPECT_EQ(copy->result[i].grapheme, kept[i].first);
+            EXPECT_EQ(copy->result[i].weight, kept[i].second);
         }
     }
     first.reset();

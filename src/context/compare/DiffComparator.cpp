@@ -206,10 +206,33 @@ int CDiffComparator::ScoreStretch(const CStretch& a, const CStretch& b) const {
 }
 
 int CDiffComparator::RunPairRules(const CComparedVariant& a, const CComparedVariant& b) const {
-    for (const auto& rule : rules.decisive)
-        if (const int verdict = rule.function(*word, a, b))
+    for (const CPairRule& rule : rules.decisive) {
+        if (rule.kind == RuleKind::End)
+            break;
+        if (const int verdict = RunPairRule(rule, a, b))
             return verdict;
+    }
     return 0;
+}
+
+int CDiffComparator::RunPairRule(const CPairRule& rule, const CComparedVariant& a, const CComparedVariant& b) const {
+    switch (rule.kind) {
+        case RuleKind::Pair: {
+            // A plain rule sees each side's variant and context, not the word that it continues.
+            const CComparedVariant plainA{.variant = a.variant, .context = a.context};
+            const CComparedVariant plainB{.variant = b.variant, .context = b.context};
+            return rule.pair(*word, plainA, plainB);
+        }
+        case RuleKind::PairWithPredecessors:
+            if (!a.predecessor)
+                return rule.withPredecessors(*word, *a.variant, nullptr, a.context, *b.variant, nullptr, b.context);
+            // Records are chained all or none, so the second side has a predecessor too.
+            CVX_ASSERT(b.predecessor);
+            return rule.withPredecessors(*word, *a.variant, a.predecessor->variant, a.predecessor->context, *b.variant,
+                                         b.predecessor->variant, b.predecessor->context);
+        default:
+            return 0;
+    }
 }
 
 // Where no rule decides, the pair keeps the order of the words that they continue.

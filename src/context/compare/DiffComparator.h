@@ -43,6 +43,7 @@ private:
     int ScoreStretch(const CStretch& a, const CStretch& b) const;
     /// The verdict of the first decisive rule that has one; 0 when none has.
     int RunPairRules(const CComparedVariant& a, const CComparedVariant& b) const;
+    int RunPairRule(const CPairRule& rule, const CComparedVariant& a, const CComparedVariant& b) const;
     int BreakTie(const CComparedVariant& a, const CComparedVariant& b) const;
     void CollectRunnersUp(CComparedVariantArray& records, CVariantList& kept) const;
 };

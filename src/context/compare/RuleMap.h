@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -41,6 +42,37 @@ struct CNamedRule {
 template <class Rule>
 using CRuleTable = std::span<const CNamedRule<Rule>>;
 
+/// The forms of rule that a rule entry may hold. Only the two pair forms are run where a tie is to be broken.
+enum class RuleKind : uint32_t {
+    End = 0,  ///< no rule: the table stops here
+    Bonus = 1,
+    BonusAfterPredecessor = 2,
+    Pair = 3,
+    PairWithPredecessors = 4,
+    Stretch = 5,
+};
+
+/// A pair rule that also sees, for each side, the variant of the neighbouring word that it continues (none when the
+/// variants are not chained) and that word's context, or its own context when there is no such word.
+using PredecessorRule = int(const CBoundWord&, const CContextVariant& a, const CContextVariant* aPrevious,
+                            const CLeftContext& aContext, const CContextVariant& b, const CContextVariant* bPrevious,
+                            const CLeftContext& bContext);
+
+/// An entry of the rules that break a tie: its kind says which of the two forms it holds. An entry of any other kind
+/// holds no rule that a tie is broken by, and is passed over.
+struct CPairRule {
+    RuleKind kind = RuleKind::End;
+    std::string_view name;
+    CompareRule* pair = nullptr;
+    PredecessorRule* withPredecessors = nullptr;
+
+    constexpr CPairRule(std::string_view name, CompareRule* rule) : kind(RuleKind::Pair), name(name), pair(rule) {}
+    constexpr CPairRule(std::string_view name, PredecessorRule* rule)
+        : kind(RuleKind::PairWithPredecessors), name(name), withPredecessors(rule) {}
+    /// An entry that holds no pair rule.
+    constexpr CPairRule(RuleKind kind, std::string_view name) : kind(kind), name(name) {}
+};
+
 /// The rules that one comparator class adds to those of its base class. Its own run first.
 struct CDiffComparatorRuleMap {
     const CDiffComparatorRuleMap* parent = nullptr;
@@ -50,7 +82,7 @@ struct CDiffComparatorRuleMap {
     CRuleTable<StretchRule> stretches;
     CRuleTable<SplitRule> splits;
     /// Asked in turn when all else comes out even. They are not inherited.
-    CRuleTable<CompareRule> decisive;
+    std::span<const CPairRule> decisive;
 };
 
 }  // namespace Draveth

@@ -31,7 +31,8 @@ CMetricImage TurnedClockwise(const CMetricImage& source) {
     const int rows = image.Height();
     const Cvx::CRect rect = Cvx::CRect(0, 0, image.Width(), rows).Shifted(source.rect.left, source.rect.top);
     // Cropped to its ink, the turned character stands on the row below its last one, as an upright letter stands on
-    // the first row below its body.
+    // the first row below its body: its depth is 0. Its last row itself would give it a depth of 1, as if it hung a
+    // row below the base line.
     return {std::move(image),
             rect,
             rows,

@@ -134,7 +134,10 @@ public:
     /// The same, with the owner in place of null.
     CImageSplitter& VertexAtLeft() const;
     /// What the grapheme's first-level structural rule says of a reading; worked out on first request.
-    StructDecision GetDecisionOf(int index) { return GetStructuralDecision(result[index]); }
+    StructDecision GetDecisionOf(int index) {
+        CVX_ASSERT(index >= 0 && index < result.Count());
+        return GetStructuralDecision(result[index]);
+    }
     /// The mean width of the strokes. `inkArea` receives the ink that the piece had before the line was redrawn.
     double StrokeMeasure(int& inkArea) const;
 

@@ -157,7 +157,8 @@ bool CImageRecognizer::IsReliablePiece() const {
     if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
         return false;
     // The quality test of a reading's two distances is the one that the pattern sets keep for each shape: the
-    // omnifont set holds the limits of both its own and the raster distance.
+    // omnifont set holds the limits of both its own and the raster distance. The structural patterns hold no test of
+    // these distances, so this one, the only test of both, is the one read here.
     return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
                                                                   best.raster.distance);
 }

@@ -45,9 +45,10 @@ void CRasterImageRecognizer::FinishResult() {
         if (reading.Has(RVF_Taught))
             continue;
         hasDictionary ? LimitConfidenceInWords(reading) : LimitConfidenceWithoutWords(reading);
-        if ((To().IsEnd() && To().flags.Has(SplitterFlag::MergedWider)) || flags.Has(PieceFlag::MuchInkCropped))
+        if ((To().IsEnd() && To().flags.Has(SplitterFlag::MergedWider)) ||
+            summary.flags.Has(LetterPieceFlag::MuchInkCropped))
             Limit(reading.firstConfidence, 2);
-        if (reading.Has(RVF_Merge) && flags.Has(PieceFlag::MergeRejected))
+        if (reading.Has(RVF_Merge) && summary.flags.Has(LetterPieceFlag::MergeRejected))
             reading.firstConfidence = 2;
     }
     RescaleBestWeight();

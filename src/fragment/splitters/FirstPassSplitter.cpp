@@ -65,6 +65,8 @@ void CFirstPassSplitter::OnUsablePiece(const CImageRecognizer& piece) {
     const int weight = piece.BestWeight();
     const Grapheme best = piece.BestGrapheme();
     const CPieceEnd end = EndOf(piece);
+    // The mean weight of the readings chosen so far on the line is the line's expected quality, which the splitter
+    // shares with its fragment (55 before any reading).
     const bool isBelowPar = weight < GoodWeight && Fragment().ExpectedQuality() - weight >= 15;
     if (window.IsClosed() || end.crossesInk || isBelowPar ||
         HasSeveralReadings(Fragment().Analyser().GetLetterMapAll(Fragment().Direction()), best))

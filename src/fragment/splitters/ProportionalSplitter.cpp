@@ -20,7 +20,10 @@ void CProportionalSplitter::ComputeLookAhead() {
 }
 
 // Every proposal may narrow the window and move the look-ahead. Gap columns of every kind are proposed: the searches
-// that pass over narrow gaps inside words, for the clean upper end and the look-ahead, do so by name.
+// that pass over narrow gaps inside words, for the clean upper end and the look-ahead, do so by name. Letters are
+// mostly parted by such narrow gaps, and no cut is kept near a gap: with them passed over here and in counting the
+// look-ahead too, the 184 book pages read 5.11% of their characters and 13.46% of their words wrong, not 0.66% and
+// 2.01%.
 void CProportionalSplitter::ProposeGaps(int favourite) {
     const CCutRange& range = window.NextCutRange();
     const bool favouriteFirst = favourite != NoGap && favourite <= lookAheadGap && range.Contains(Gap(favourite).start);

@@ -81,7 +81,10 @@ protected:
         return FindRule(table, rule)(Bound(), {.variant = &a}, {.variant = &b});
     }
     int Decide(std::string_view rule, CContextVariant& a, CContextVariant& b) {
-        return Compare(rule, a, b, &CDiffComparatorRuleMap::decisive);
+        for (const CPairRule& entry : CRasterFragmentComparator::Rules().decisive)
+            if (entry.name == rule && entry.kind == RuleKind::Pair)
+                return entry.pair(Bound(), {.variant = &a}, {.variant = &b});
+        throw std::invalid_argument(std::string(rule));
     }
     /// For variants that differ from end to end.
     int CompareStretches(std::string_view rule, const CContextVariant& a, const CContextVariant& b,

@@ -51,7 +51,7 @@ TEST_F(DiffComparatorTest, RulesOverruleWeightsAndTheFirstVerdictBreaksATie) {
         {"", [](const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
              return 5 * ((a.variant->Text() == u"c") - (b.variant->Text() == u"c"));
          }}};
-    static constexpr CNamedRule<CompareRule> Decisive[] = {
+    static constexpr CPairRule Decisive[] = {
         {"", [](const CBoundWord&, const CComparedVariant&, const CComparedVariant&) { return 0; }},
         {"", [](const CBoundWord&, const CComparedVariant& a,
                 const CComparedVariant& b) { return a.variant->FirstCandidate(0) - b.variant->FirstCandidate(0); }},
@@ -63,6 +63,59 @@ TEST_F(DiffComparatorTest, RulesOverruleWeightsAndTheFirstVerdictBreaksATie) {
     Add("b", 0);
     Add("c", -4);
     EXPECT_EQ(Sorted(), "cba");
+}
+
+// Of the tie-breaking entries only the pair rules run, in order, up to the end mark; the first verdict stands.
+TEST_F(DiffComparatorTest, TiesAreBrokenByThePairRulesUpToTheEnd) {
+    static std::vector<std::pair<const CContextVariant*, const CContextVariant*>> previous;
+    static constexpr CPairRule Decisive[] = {
+        {RuleKind::Bonus, "a bonus"},
+        {"",
+         [](const CBoundWord&, const CContextVariant& a, const CContextVariant* aPrevious, const CLeftContext&,
+            const CContextVariant& b, const CContextVariant* bPrevious, const CLeftContext&) {
+             previous.emplace_back(aPrevious, bPrevious);
+             return (a.Text() == u"b") - (b.Text() == u"b");
+         }},
+        {RuleKind::Stretch, "a stretch"},
+        {"", [](const CBoundWord&, const CComparedVariant& a,
+                const CComparedVariant& b) { return (a.variant->Text() == u"c") - (b.variant->Text() == u"c"); }},
+        {RuleKind::End, ""},
+        {"", [](const CBoundWord&, const CComparedVariant&, const CComparedVariant&) { return -100; }}};
+    rules.decisive = Decisive;
+    previous.clear();
+    Print("x");
+    for (const std::string_view text : {"a", "d", "c", "b"})
+        Add(text, 0);
+    EXPECT_EQ(Sorted(), "bcad");
+    ASSERT_FALSE(previous.empty());
+    EXPECT_TRUE(std::ranges::all_of(previous, [](const auto& pair) { return !pair.first && !pair.second; }));
+}
+
+// Chained records show a rule that asks for them the words that they continue, and those words' contexts.
+TEST_F(DiffComparatorTest, APairRuleWithPredecessorsSeesTheWordsContinued) {
+    static std::vector<std::array<int, 2>> heights;
+    static constexpr CPairRule Decisive[] = {
+        {"",
+         [](const CBoundWord&, const CContextVariant&, const CContextVariant* aPrevious, const CLeftContext& aContext,
+            const CContextVariant&, const CContextVariant* bPrevious, const CLeftContext& bContext) {
+             EXPECT_TRUE(aPrevious && bPrevious && aPrevious->Text() != bPrevious->Text());
+             heights.push_back({aContext.height, bContext.height});
+             return (aContext.height == 50) - (bContext.height == 50);
+         }}};
+    rules.decisive = Decisive;
+    heights.clear();
+    Print("xxx");
+    CContextVariant &one = Add("cat", 0), &other = Add("cot", 0);
+    const auto at = [](int height) { return CLeftContext{0, height, LeftContextFlag::IsSet}; };
+    const CComparedVariantArray before{{.variant = &one, .context = at(40)}, {.variant = &other, .context = at(50)}};
+    CContextVariant &first = Add("cut", 0), &second = Add("cup", 0);
+    // Left to the order of the words continued, `second` would go ahead.
+    CComparedVariantArray records{{.predecessor = &before[1], .variant = &first, .context = at(20)},
+                                  {.predecessor = &before[0], .variant = &second, .context = at(20)}};
+    CComparatorBinding(comparator, Word())->CompareVariantArray(records);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].variant, &first);
+    EXPECT_EQ(heights, (std::vector<std::array<int, 2>>{{40, 50}}));
 }
 
 TEST_F(DiffComparatorTest, StretchRulesSeeOnlyWhereTheDivisionsDiffer) {

@@ -226,7 +226,7 @@ int ConditionalGarbageCompare(const CBoundWord&, const CComparedVariant& a, cons
                             std::ranges::count_if(a.variant->Letters(), skipsSpeck));
 }
 
-constexpr CNamedRule<CompareRule> Rules[] = {
+constexpr CPairRule Rules[] = {
     {"TrigrammsCompare", TrigrammsCompare},
     {"GlobalGeometryCompare", GlobalGeometryCompare},
     {"FirstPathCompare", FirstPathCompare},
@@ -243,6 +243,6 @@ constexpr CNamedRule<CompareRule> Rules[] = {
 
 }  // namespace
 
-constinit const CRuleTable<CompareRule> DecisiveRules = Rules;
+constinit const std::span<const CPairRule> DecisiveRules = Rules;
 
 }  // namespace Draveth::ComparatorRules

@@ -16,7 +16,7 @@ extern const CRuleTable<SecondBonusRule> ShapeSecondBonuses;
 extern const CRuleTable<CompareRule> ShapeComparisons;
 extern const CRuleTable<StretchRule> ShapeStretches;
 extern const CRuleTable<SplitRule> ShapeSplits;
-extern const CRuleTable<CompareRule> DecisiveRules;
+extern const std::span<const CPairRule> DecisiveRules;
 
 // Rules that serve twice, or fill a file of their own.
 BonusRule LanguageBonus;
