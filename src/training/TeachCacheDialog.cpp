@@ -42,7 +42,7 @@ QCheckBox* MakeCheckBox(const QString& text, const char* id, QWidget* parent) {
 }  // namespace
 
 CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
-    : CDialogExt("teach", parent),
+    : CDialogExt("REC_IDD_USER_PATTERN_TRAIN", parent),
       manager(manager),
       view(new CTrainingImageView(*this)),
       letters(new CPatternNameControl(this)),
@@ -157,7 +157,7 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     item = {.styleFlags = item.styleFlags};
     item.translationTable = pieces.front()->Fragment().Direction();
     MakeDefault(okButton);
-    path->setText(tr("Patterns are saved to %1").arg(patternsPath));
+    path->setText(patternsPath);
     show();
     preselected = SortPieces(pieces, preselected);
     view->SetPieces(pieces, preselected, item.translationTable != 0);
