@@ -74,8 +74,8 @@ int CContextFragment::SortClass() const {
         return 0;
     if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
         return 3;
-    // The graph keeps no limit on its pieces but its space threshold: a piece lies beyond it when the gap at its cut
-    // is wider, and the first and the last cut of a fragment set a piece off as such a gap does.
+    // The graph's piece limit is read as its space threshold: a piece lies beyond it when the gap at its cut is
+    // wider, and the first and the last cut of a fragment set a piece off as such a gap does.
     const int threshold = WordGraph().spaceThreshold;
     const CImageSplitter &first = Start().Cut(), &last = End().Cut();
     const bool isBetweenClearSpaces =

@@ -47,8 +47,8 @@ int GapBefore(const CContextVariant& variant, int index) {
 /// Where they give none the threshold is 0, and every gap between two letters would count as a space; the test of
 /// the narrowest gap against it then hardly ever holds, no word is split by its gaps, and "having for" and "was an
 /// effectual" were read as one word each. Measured against 0 so, the books read 0.49% of letters and 1.62% of words
-/// wrong against 0.48% and 1.57% (all 184 pages: 0.67% and 2.05% against 0.66% and 2.01%). Their gaps gave no line a
-/// threshold; with the fragment's own space limit in its place every page reads as before.
+/// wrong against 0.48% and 1.57% (all 184 pages: 0.67% and 2.05% against 0.66% and 2.01%). On the 40 pages the gaps
+/// of no line gave a threshold; with the fragment's own space limit in its place every page reads as before.
 int SpaceLimitAt(const CContextLetter& letter, int lineThreshold) {
     return lineThreshold > 0 ? lineThreshold : letter.arc->Fragment().SpaceLimits().ordinary;
 }
