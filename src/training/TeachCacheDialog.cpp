@@ -114,6 +114,7 @@ CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
     layout->addLayout(nameRow);
     layout->addLayout(styles);
     layout->addLayout(answers);
+    // Qt opens it in the middle of the window that it is given, or of the screen where there is none.
     Initialize();
     MakeDefault(cancelButton);
     cancelButton->setFocus();
