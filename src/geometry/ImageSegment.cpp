@@ -125,7 +125,8 @@ int ProperSegmentDistance(CImageSegment p, CImageSegment q) {
     if (cross == 0)
         return ParallelSegmentDistance(p, q);
     // Told on one coordinate of a rounded crossing, segments that meet at an end of one of them, such as the two
-    // sides of an L, would come out as far apart as the length of a side. Segments that meet are 0 apart.
+    // sides of an L, would come out as far apart as the length of a side. Segments that meet are 0 apart: crossing
+    // segments and segments that share an end are, whatever the rounded crossing says.
     if (SegmentsMeet(p, q))
         return 0;
 

@@ -203,7 +203,7 @@ void CPatternsModel::sort(int column, Qt::SortOrder) {
 }
 
 CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSize, QWidget* parent)
-    : CDialogExt("pattern-editor", parent),
+    : CDialogExt("REC_IDD_USER_PATTERN_EDIT", parent),
       model(new CPatternsModel(patterns, this)),
       selection(new QItemSelectionModel(model, this)),
       views(new QStackedWidget(this)),

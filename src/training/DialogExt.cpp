@@ -33,7 +33,8 @@ constexpr Cvx::CMessage MSG_HELP_CANT_RUN_HELP{"MSG_HELP_CANT_RUN_HELP"};
 constexpr Cvx::CMessage MSG_HELP_NO_HELP_FILE{"MSG_HELP_NO_HELP_FILE"};
 }  // namespace
 
-CDialogExt::CDialogExt(QString helpTopic, QWidget* parent) : QDialog(parent), helpTopic(std::move(helpTopic)) {}
+CDialogExt::CDialogExt(QString templateName, QWidget* parent)
+    : QDialog(parent), templateName(std::move(templateName)) {}
 
 QDialogButtonBox* CDialogExt::MakeOkCancel() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -66,7 +67,7 @@ bool CDialogExt::event(QEvent* event) {
             break;
         case QEvent::WhatsThis:
             // A control that has no text of its own was pointed at: the dialog's topic covers it.
-            if (isHelpEnabled && ShowHelpForHelpInfo(helpTopic, QGuiApplication::keyboardModifiers()))
+            if (isHelpEnabled && ShowHelpForHelpInfo(HelpTopic(), QGuiApplication::keyboardModifiers()))
                 return true;
             break;
         default:
@@ -76,7 +77,7 @@ bool CDialogExt::event(QEvent* event) {
 }
 
 void CDialogExt::contextMenuEvent(QContextMenuEvent* event) {
-    if (isHelpEnabled && isControlHelp && ShowHelpForContextMenu(this, helpTopic, event->globalPos()))
+    if (isHelpEnabled && isControlHelp && ShowHelpForContextMenu(this, HelpTopic(), event->globalPos()))
         return;
     QDialog::contextMenuEvent(event);
 }
@@ -137,7 +138,7 @@ void CDialogExt::done(int result) {
 }
 
 void CDialogExt::keyPressEvent(QKeyEvent* event) {
-    if (isHelpEnabled && event->key() == Qt::Key_F1 && ShowHelpForHelpInfo(helpTopic, event->modifiers()))
+    if (isHelpEnabled && event->key() == Qt::Key_F1 && ShowHelpForHelpInfo(HelpTopic(), event->modifiers()))
         return;
     QDialog::keyPressEvent(event);
 }
@@ -238,7 +239,7 @@ bool ShowHelpForContextMenu(QWidget* window, const QString& topic, QPoint point)
 }
 
 bool CDialogExt::ShowHelp() {
-    return ShowHelpTopic(helpTopic);
+    return ShowHelpTopic(HelpTopic());
 }
 
 QWidget* GetControl(const QWidget* dialog, int id) {

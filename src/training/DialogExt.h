@@ -24,7 +24,8 @@ class CDialogExt : public QDialog {
 public:
     enum class Exchange { Save, Validate, Load };
 
-    CDialogExt(QString helpTopic, QWidget* parent);
+    /// `templateName` names the dialog's layout, which is also its help topic unless the dialog sets another.
+    CDialogExt(QString templateName, QWidget* parent);
 
     /// Loads the members into the controls, places the dialog and enables its controls. Call once it is built.
     void Initialize();
@@ -35,7 +36,7 @@ public:
 
     /// Call after every command or notification; it does not recurse.
     void Changed();
-    const QString& HelpTopic() const { return helpTopic; }
+    QString HelpTopic() const { return helpTopic.isEmpty() ? templateName : helpTopic; }
 
     /// Opens the dialog's topic as the caption's "?" asks for it; true when it was shown.
     bool ShowHelp();
@@ -61,6 +62,8 @@ protected:
     /// Whether "?" asks which control the user wants help on, and a right click asks for help, rather than "?"
     /// opening the topic at once.
     bool isControlHelp = false;
+    /// The topic of the dialog's help, when it is not the one its template names.
+    QString helpTopic;
 
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -70,7 +73,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString helpTopic;
+    QString templateName;
     std::optional<QPoint> restoredPosition;
     bool isInUpdate = true;
 };

@@ -29,7 +29,7 @@ int FirstAllowedFrom(const Cvx::CUnicodeSet& allowed, int from) {
 
 CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::CUnicodeSet& selected,
                                    const QString& faceName, bool singleChoice, QWidget* parent)
-    : CDialogExt("insert-symbol", parent),
+    : CDialogExt("REC_IDD_INSERT_SYMBOL", parent),
       symbols(new CSymbolsWnd(this)),
       currentChar(new CCurCharWnd(faceName, this)),
       scripts(new QComboBox(this)),

@@ -87,7 +87,7 @@ TriState GetTriState(const QCheckBox& box) {
 
 CPatternPropertiesDialog::CPatternPropertiesDialog(CCache& patterns, std::vector<const CPatternsListItem*> chosen,
                                                    const QString& fontName, int fontSize, QWidget* parent)
-    : CDialogExt("pattern-properties", parent),
+    : CDialogExt("REC_IDD_USER_PATTERN_PROPERTIES", parent),
       patterns(patterns),
       selected(std::move(chosen)),
       image(new QLabel(this)),

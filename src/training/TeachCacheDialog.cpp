@@ -42,7 +42,7 @@ QCheckBox* MakeCheckBox(const QString& text, const char* id, QWidget* parent) {
 }  // namespace
 
 CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
-    : CDialogExt("teach", parent),
+    : CDialogExt("REC_IDD_USER_PATTERN_TRAIN", parent),
       manager(manager),
       view(new CTrainingImageView(*this)),
       letters(new CPatternNameControl(this)),
@@ -114,6 +114,7 @@ CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
     layout->addLayout(nameRow);
     layout->addLayout(styles);
     layout->addLayout(answers);
+    // Qt opens it in the middle of the window that it is given, or of the screen where there is none.
     Initialize();
     MakeDefault(cancelButton);
     cancelButton->setFocus();
@@ -157,7 +158,7 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     item = {.styleFlags = item.styleFlags};
     item.translationTable = pieces.front()->Fragment().Direction();
     MakeDefault(okButton);
-    path->setText(tr("Patterns are saved to %1").arg(patternsPath));
+    path->setText(patternsPath);
     show();
     preselected = SortPieces(pieces, preselected);
     view->SetPieces(pieces, preselected, item.translationTable != 0);

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -752,6 +754,21 @@ TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     SetHelpErrorHandler(previous);
+}
+
+// A dialog's topic is the name of its template unless it sets one, and the help has a page for every dialog's.
+TEST(DialogHelpTest, TheTopicIsTheTemplateNameUnlessTheDialogSetsOne) {
+    App();
+    struct CTopicDialog : CDialogExt {
+        explicit CTopicDialog(const QString& topic) : CDialogExt("REC_IDD_INSERT_SYMBOL", nullptr) {
+            helpTopic = topic;
+        }
+    };
+    EXPECT_EQ(CTopicDialog({}).HelpTopic(), "REC_IDD_INSERT_SYMBOL");
+    EXPECT_EQ(CTopicDialog("other").HelpTopic(), "other");
+    for (const char* name : {"REC_IDD_USER_PATTERN_TRAIN", "REC_IDD_USER_PATTERN_EDIT",
+                             "REC_IDD_USER_PATTERN_PROPERTIES", "REC_IDD_INSERT_SYMBOL"})
+        EXPECT_TRUE(QFileInfo(QDir(GetHelpFilePath()).filePath(QString(name) + ".html")).isReadable()) << name;
 }
 
 // A dialog that lets the user point at a control asks for help on a right click inside its client area only.

@@ -74,7 +74,7 @@ int CContextFragment::SortClass() const {
         return 0;
     if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
         return 3;
-    // The graph's one limit on its pieces is its space threshold: a piece lies beyond it when the gap at its cut is
+    // The graph's piece limit is read as its space threshold: a piece lies beyond it when the gap at its cut is
     // wider, and the first and the last cut of a fragment set a piece off as such a gap does.
     const int threshold = WordGraph().spaceThreshold;
     const CImageSplitter &first = Start().Cut(), &last = End().Cut();
@@ -85,6 +85,8 @@ int CContextFragment::SortClass() const {
 
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
+    // The cut that a word starts on stands alone in its group where no other cut of the line goes with it: the first
+    // cut of a line that is read as one fragment.
     flags.Set(WordArcFlag::StartsLine, !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
     mainHeight = height != 0 ? height : Fragment().Line().Height();
     CVX_ASSERT(mainHeight >= 1);

@@ -43,8 +43,14 @@ int GapBefore(const CContextVariant& variant, int index) {
     return variant[index].arc->Rect().left - variant[index - 1].arc->Rect().right;
 }
 
-int SpaceLimitAt(const CContextLetter& letter) {
-    return letter.arc->Fragment().SpaceLimits().ordinary;
+/// The gap from which a gap beside a letter counts as a space: the line's space threshold, where its gaps give one.
+/// Where they give none the threshold is 0, and every gap between two letters would count as a space; the test of
+/// the narrowest gap against it then hardly ever holds, no word is split by its gaps, and "having for" and "was an
+/// effectual" were read as one word each. Measured against 0 so, the books read 0.49% of letters and 1.62% of words
+/// wrong against 0.48% and 1.57% (all 184 pages: 0.67% and 2.05% against 0.66% and 2.01%). On the 40 pages the gaps
+/// of no line gave a threshold; with the fragment's own space limit in its place every page reads as before.
+int SpaceLimitAt(const CContextLetter& letter, int lineThreshold) {
+    return lineThreshold > 0 ? lineThreshold : letter.arc->Fragment().SpaceLimits().ordinary;
 }
 
 /// A slanted line has been sheared upright; this puts the slant back.
@@ -181,7 +187,7 @@ bool CContextFragment::StartsAndEndsBelowLineLimit() const {
 /// True when a gap inside the word looks like a space, and the word is not letter-spaced throughout.
 bool CContextFragment::IsSplitByGaps() {
     const CContextVariant& best = Best();
-    const int spaceLimit = SpaceLimitAt(best[best.bodyStart]);
+    const int spaceLimit = SpaceLimitAt(best[best.bodyStart], WordGraph().spaceThreshold);
     int narrowest = INT_MAX, widest = INT_MIN;
     for (int i = best.bodyStart + 1; i < best.bodyEnd; i++) {
         if (HasTellingGap(best, i) && !best[i - 1].piece->flags.Has(LetterPieceFlag::DropCapital)) {
@@ -199,7 +205,7 @@ bool CContextFragment::FindSpaceInPunctuation(int from, int to) {
     const CContextVariant& best = Best();
     for (int i = from; i < to; i++) {
         if (!HasTellingGap(best, i) || !best[i].arc->From().flags.Has(SplitterFlag::StrongSpaceMark) ||
-            GapBefore(best, i) <= SpaceLimitAt(best[i]))
+            GapBefore(best, i) <= SpaceLimitAt(best[i], WordGraph().spaceThreshold))
             continue;
         if (best.IsConfirmed() && !best.model->IsNumberLike())
             Start().extraPositions.push_back(best[i].arc->From().index);

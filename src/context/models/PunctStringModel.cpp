@@ -66,6 +66,10 @@ bool CPunctStringModel::PrepareLetterSets() {
     // Only the letters of the known strings join the punctuation. With all letters and digits, a reading that is no
     // known string would stay, weighed like a word the dictionary lacks, and at six letters or more it would count
     // as reliable: a whole fragment such as "resolve, suggested" would then outrank its words and lose its spaces.
+    // With them the books read 0.67% of letters and 2.76% of words wrong against 0.48% and 1.57% ("reso1ve,suggested",
+    // "vesse1s,havingforsails"; all 184 pages: 0.80% and 2.89% against 0.66% and 2.01%), and of the rendered pages
+    // 16 cases read worse and 2 better (upright 0.11% against 0.05%, quotations 0.70% against 0.26%, 150 dpi 0.46%
+    // against 0.18%, degraded 0.84% against 0.43%; French 0.41% against 0.48%, OCR-A 0 against 0.15%).
     const CLetterSet wordLetters = (Tongara::LinguisticLetters | Tongara::DigitLetters) - strings.Letters();
     letterSets(WordPart::Body) = LanguageSet().GetLetterSet(LetterSetKind::All) - wordLetters;
     language = analizer.MainLanguage();

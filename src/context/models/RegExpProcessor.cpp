@@ -6,10 +6,19 @@
 #include "platform/corvix/ScopeExit.h"
 
 namespace Draveth {
+namespace {
+
+/// Only an item that carries an expression has one for the model to compile.
+const ITextLanguageItem& ExpressionItem(const ITextLanguageItem& item) {
+    CVX_ASSERT(item.GetKind() == LanguageItemKind::RegularExpression);
+    return item;
+}
+
+}  // namespace
 
 CRegExpProcessor::CRegExpProcessor(CContextAnalizer& analizer, const ITextLanguageItem& item)
     : CLanguageProcessor(analizer, ProcessorPriority::Main, PassOf(item), &item),
-      model(AddModel<CRegExpModel>(analizer, item)) {}
+      model(AddModel<CRegExpModel>(analizer, ExpressionItem(item))) {}
 
 bool CRegExpProcessor::Prepare() {
     if (!CLanguageProcessor::Prepare())

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "classify/patterns/CheckSum.h"
+#include "context/spelling/MorphologyHolder.h"
 #include "context/trigram/LetterForms.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/TranslationTable.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
+#include "platform/morphology/Dictionary.h"
 #include "platform/morphology/InstalledDictionaries.h"
 
 namespace Draveth {
@@ -24,9 +26,16 @@ CTrigramFileHeader CTrigramFileHeader::For(LanguageId language) {
 }
 
 std::string GetTrigramFileName(LanguageId& language) {
-    // The language and the file that its dictionary would report, without loading the dictionary.
-    language = Tongara::GetPrimaryLanguage(language);
-    return Cvx::FileSystem::ReplaceExtension(Morphology::GetDictionaryPath(language), "amt");
+    const CParlexMorphologyHolder morphology;
+    const Cvx::CPtr<const Morphology::CDictionary> dictionary = CParlexMorphologyHolder::GetLanguage(language);
+    // A client may ask for a built-in language whose dictionary is not installed, and there is then no object to ask:
+    // the name that its file would have lets the missing file be named, where asking nothing would end the process.
+    if (!dictionary) {
+        language = Tongara::GetPrimaryLanguage(language);
+        return Cvx::FileSystem::ReplaceExtension(Morphology::GetDictionaryPath(language), "amt");
+    }
+    language = dictionary->GetLanguageId();
+    return Cvx::FileSystem::ReplaceExtension(dictionary->GetFileName(), "amt");
 }
 
 bool NeedsTrigramFileBuild(const std::string& path, LanguageId language) {

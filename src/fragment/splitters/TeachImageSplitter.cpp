@@ -26,7 +26,7 @@ bool IsKnownItalic(const CImageRecognizer& piece) {
 }
 
 /// Whether `whole` goes on behind `part` and reads about as well, as a compound that has `part`'s reading for one of
-/// its two components, whichever side.
+/// its two components, whichever side: both parts of a row of the table are components of the whole.
 bool Completes(const CImageRecognizer& whole, const CImageRecognizer& part) {
     if (whole.BestGrapheme() == 0 || part.BestGrapheme() == 0 || std::abs(whole.BestWeight() - part.BestWeight()) > 10)
         return false;

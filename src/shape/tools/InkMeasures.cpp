@@ -91,6 +91,8 @@ CImagePoint CRasterAndContourTools::InkCentre(CImageRect rect) const {
     if (ink.count > 0)
         return CImagePoint::Make(frame.left + ink.RoundedMean(ink.sumX), frame.top + ink.RoundedMean(ink.sumY));
 
+    // Without ink, the middle of the rectangle, halved in page columns as the ink measures count them; halving in the
+    // frame's own columns differs only where a sheared frame reaches left of the page's first column or above its top.
     const Cvx::CRect wanted = ExclusiveRect(rect);
     const Cvx::CRect shared = wanted.Intersection(wanted.Intersects(frame) ? frame : frame.Inflated(1, 1));
     return CImagePoint::Make((shared.left + shared.right) / 2, (shared.top + shared.bottom) / 2);

@@ -5,6 +5,7 @@
 #include "context/models/ParWordModel.h"
 #include "context/models/PunctStringModel.h"
 #include "context/models/RegExpModel.h"
+#include "context/models/RegExpProcessor.h"
 #include "context/models/UnmodelWord.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "platform/corvix/Factory.h"
@@ -251,6 +252,18 @@ TEST_F(BasicModelsTest, AnExpressionModelFailsOnAnotherObjectUnderTheCompilersNa
                                       []() -> Cvx::CPtr<Cvx::IObject> { return RegExp::CreateMachineState(); });
     CRegExpModel model(analizer, item);
     EXPECT_THROW(model.VerifyAndPrepare(), Cvx::CAssertionFailure);
+}
+
+// The processor refuses an item without an expression itself, before it makes a model for it.
+TEST_F(BasicModelsTest, AnExpressionProcessorServesOnlyAnExpressionItem) {
+    CTestLanguageItem& item = language->Item();
+    item.kind = LanguageItemKind::BuiltInDictionary;
+    try {
+        CRegExpProcessor processor(analizer, item);
+        FAIL() << "an item of another kind was taken";
+    } catch (const Cvx::CAssertionFailure& failure) {
+        EXPECT_THAT(failure.File(), testing::HasSubstr("RegExpProcessor"));
+    }
 }
 
 TEST_F(BasicModelsTest, OcrAHasSeparateShapesForZeroAndO) {

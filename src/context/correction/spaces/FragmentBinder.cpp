@@ -134,7 +134,10 @@ Binding CFragmentBinder::Decide() const {
     // Old print sets a thin space inside quotation marks, and beside a wide letter the test of the gap against the
     // letters' height calls it too wide: the mark is then written apart from the word it quotes, '" Nor' for '"Nor'.
     // So a mark's white is measured against the line's own word spaces first, and where a mark belongs does not
-    // depend on the capitals beside it either.
+    // depend on the capitals beside it either: a motto set in small capitals read '" Quod Vult' for '"Quod Vult'.
+    // With the small capitals' test first the books read 1.59% of words wrong against 1.57% (all 184 pages: 2.02%
+    // against 2.01%); with the gap test first as well, 0.49% of letters and 1.69% of words against 0.48% and 1.57%
+    // ('" Corset question', '" Women of quality'; all pages: 0.68% and 2.19% against 0.66% and 2.01%).
     if (BindQuotationMark(gap))
         return Binding::Join;
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))

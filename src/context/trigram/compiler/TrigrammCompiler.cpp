@@ -76,6 +76,9 @@ void CTrigrammCompiler::BuildCharacterSets() {
 
     // What no trigram holds cannot be told apart by them. The trigram characters by now take in the line end, the
     // hyphen and the substitutes of what the trigrams hold, so those keep representations of their own.
+    // "In no trigram" is read against that set, not the generated trigrams alone: the line end and the hyphen, which
+    // the trigrams never hold, have families of their own, and the other case of a letter that they hold is read by
+    // the same trigrams, so neither may share a representation with the letters that no word uses.
     letterSubstitutions.AddClass(Without(punctuation, trigramCharacters));
     letterSubstitutions.AddClass(Without(Without(languageLetters, trigramCharacters), punctuation));
 }
