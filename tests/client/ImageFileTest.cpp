@@ -7,10 +7,12 @@
 #include <tiffio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <thread>
 
@@ -206,16 +208,40 @@ struct CTiffLayout {
     std::string storedStrip = {};
     /// The file's numbers are written highest byte first; the first page's layout decides for the file.
     bool isBigEndian = false;
+    /// How the page says its samples are stored, as they are or as differences from their neighbours.
+    uint16_t predictor = PREDICTOR_NONE;
 };
 
 /// The value of one sample of a pixel of a page of this layout, at x and y.
 using CSampleValues = std::function<uint32_t(const CTiffLayout& layout, uint32_t x, uint32_t y, int sample)>;
+
+/// Whether libtiff neither writes nor reads the differences between neighbouring samples of the layout, which the
+/// writer below then stores itself.
+bool AreDifferencesOwn(const CTiffLayout& layout) {
+    return layout.predictor == PREDICTOR_HORIZONTAL && layout.bits != 8 && layout.bits != 16;
+}
+
+/// Names the predictor horizontal in every page of a little-endian TIFF that names none: the pages whose differences
+/// libtiff was told were plain samples.
+void NameDifferences(const std::string& path) {
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The predictor's directory entry: its tag, the type of a short, one value, and that value.
+    const std::string entry("\x3d\x01\x03\x00\x01\x00\x00\x00\x01\x00", 10);
+    for (size_t at = bytes.find(entry); at != std::string::npos; at = bytes.find(entry, at + 1))
+        bytes[at + 8] = PREDICTOR_HORIZONTAL;
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 /// Writes a TIFF of a page for each layout, whose samples are packed highest bit first in the layout's width.
 void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pages, const CSampleValues& valueAt) {
     TIFF* const tiff = TIFFOpen(path.c_str(), pages.front().isBigEndian ? "wb" : "wl");
     ASSERT_TRUE(tiff);
     for (const CTiffLayout& layout : pages) {
+        ASSERT_FALSE(AreDifferencesOwn(layout) && layout.isBigEndian);
         TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, layout.width);
         TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, layout.height);
         TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, layout.bits);
@@ -223,6 +249,14 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
         TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, layout.sampleFormat);
         TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, layout.photometric);
         TIFFSetField(tiff, TIFFTAG_COMPRESSION, layout.compression);
+        if (layout.predictor != PREDICTOR_NONE)
+            TIFFSetField(tiff, TIFFTAG_PREDICTOR, AreDifferencesOwn(layout) ? PREDICTOR_NONE : layout.predictor);
+        if (layout.photometric == PHOTOMETRIC_PALETTE) {
+            std::vector<uint16_t> greys(size_t{1} << layout.bits);
+            for (size_t i = 0; i < greys.size(); i++)
+                greys[i] = static_cast<uint16_t>(i * UINT16_MAX / (greys.size() - 1));
+            TIFFSetField(tiff, TIFFTAG_COLORMAP, greys.data(), greys.data(), greys.data());
+        }
         if (layout.photometric == PHOTOMETRIC_SEPARATED)
             TIFFSetField(tiff, TIFFTAG_INKSET, layout.inkSet);
         if (layout.compression == COMPRESSION_WEBP)
@@ -258,7 +292,12 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
                     for (uint32_t row = 0; row < down; row++) {
                         for (uint32_t column = 0; column < across * together; column++) {
                             const int sample = plane + static_cast<int>(column % together);
-                            const uint32_t value = valueAt(layout, left + column / together, top + row, sample);
+                            const uint32_t x = left + column / together;
+                            uint32_t value = valueAt(layout, x, top + row, sample);
+                            // Each sample but a row's first is stored as its difference from the same sample of the
+                            // pixel before it.
+                            if (AreDifferencesOwn(layout) && x > left)
+                                value = (value - valueAt(layout, x - 1, top + row, sample)) & ((1U << layout.bits) - 1);
                             // libtiff takes samples of two whole bytes in the order of this machine.
                             if (layout.bits == 16) {
                                 const auto sample16 = static_cast<uint16_t>(value);
@@ -283,6 +322,8 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
         TIFFWriteDirectory(tiff);
     }
     TIFFClose(tiff);
+    if (std::ranges::any_of(pages, AreDifferencesOwn))
+        NameDifferences(path);
 }
 
 /// Writes a TIFF of a page for each layout, whose grey or colour samples of column x are `values[x % 4]`, and the
@@ -384,6 +425,58 @@ TEST_F(ImageFileTest, ReadsTiffSamplesOfEveryWidth) {
     }
     for (const CSampleCase& test : cases)
         ExpectGreyOfSamples(folder.File("samples.tif"), test);
+}
+
+// libtiff undoes the differences between neighbouring samples only where they are of whole bytes, and refuses the
+// others as damage; they are undone as the page is read, along each row of a strip or tile, for each sample of a pixel
+// or plane. A bilevel page stays bilevel, as it is without them.
+TEST_F(ImageFileTest, UndoesDifferencesBetweenNeighbouringSamplesOfEveryWidth) {
+    const std::array<uint32_t, 4> twelve = {4095, 0, 2048, 4094};
+    const CSampleCase cases[] = {
+        {{.bits = 1, .compression = COMPRESSION_LZW, .predictor = PREDICTOR_HORIZONTAL},
+         {1, 0, 0, 1},
+         {255, 0, 0, 255}},
+        {{.bits = 2, .compression = COMPRESSION_LZW, .predictor = PREDICTOR_HORIZONTAL},
+         {3, 0, 1, 2},
+         {255, 0, 85, 170}},
+        {{.bits = 4, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .predictor = PREDICTOR_HORIZONTAL},
+         {15, 0, 5, 10},
+         {255, 0, 85, 170}},
+        {{.bits = 4,
+          .compression = COMPRESSION_LZW,
+          .photometric = PHOTOMETRIC_MINISWHITE,
+          .predictor = PREDICTOR_HORIZONTAL},
+         {15, 0, 5, 10},
+         {0, 255, 170, 85}},
+        {{.bits = 12, .compression = COMPRESSION_LZW, .predictor = PREDICTOR_HORIZONTAL}, twelve, {255, 0, 128, 255}},
+        {{.bits = 2,
+          .samples = 3,
+          .compression = COMPRESSION_LZW,
+          .photometric = PHOTOMETRIC_RGB,
+          .predictor = PREDICTOR_HORIZONTAL},
+         {3, 0, 1, 2},
+         {255, 0, 85, 170}},
+        {{.bits = 4,
+          .samples = 3,
+          .isPlanar = true,
+          .compression = COMPRESSION_ADOBE_DEFLATE,
+          .photometric = PHOTOMETRIC_RGB,
+          .predictor = PREDICTOR_HORIZONTAL},
+         {15, 0, 5, 10},
+         {255, 0, 85, 170}},
+        // Those of whole bytes are left to libtiff.
+        {{.bits = 16,
+          .compression = COMPRESSION_LZW,
+          .photometric = PHOTOMETRIC_MINISWHITE,
+          .predictor = PREDICTOR_HORIZONTAL},
+         {0, 32768, 65534, 65535},
+         {255, 127, 0, 0}},
+    };
+    const std::string path = folder.File("differences.tif");
+    for (const CSampleCase& test : cases) {
+        ExpectGreyOfSamples(path, test);
+        EXPECT_EQ(CImageFile(path).NextPage()->picture.IsGrey(), test.layout.bits != 1 || test.layout.samples != 1);
+    }
 }
 
 // Of the samples past a pixel's grey or colour, only one that the page marks as opacity is taken as such, and the page
@@ -750,6 +843,12 @@ TEST_F(ImageFileTest, NamesWhatNoReaderTakesWithItsPage) {
           .tileLength = 128},
          "TIFF_UNSUPPORTED"},
         {{.bits = 3, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
+        // A palette of under a byte whose indexes are stored as differences, which no reader here undoes.
+        {{.bits = 4,
+          .compression = COMPRESSION_LZW,
+          .photometric = PHOTOMETRIC_PALETTE,
+          .predictor = PREDICTOR_HORIZONTAL},
+         "TIFF_UNSUPPORTED"},
         {{.bits = 8, .samples = 3, .isTiled = true, .photometric = PHOTOMETRIC_RGB, .tile = 1024}, ""},
         // Tiles of a writer's usual sizes are read however narrow the page that they cover.
         {{.bits = 1,

@@ -230,6 +230,10 @@ void CHandBuiltWord::SetAspectLimit(Cvx::rational aspect) {
         cut->SetAspectLimit(aspect);
 }
 
+void CHandBuiltWord::SetPass(int pass) {
+    parts->graph.processorPass = pass;
+}
+
 const std::vector<Grapheme>& CHandBuiltWord::Taught() const {
     return parts->taught;
 }

@@ -64,6 +64,8 @@ public:
     std::vector<CPathStep> FirstChoicePath() const;
     /// Sets the widest piece, as width over height, that each cut lets start there.
     void SetAspectLimit(Cvx::rational aspect);
+    /// Leaves the words to the processors of this pass, as a line read in a right-to-left language's pass is.
+    void SetPass(int pass);
     /// The shapes that the user patterns were offered to learn from the pieces, in the order offered.
     const std::vector<Grapheme>& Taught() const;
     /// The index marks that came with each of them.

@@ -19,6 +19,12 @@ bool IsCommonWidth(uint16_t bits) {
     return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
 }
 
+/// libtiff undoes the differences between neighbouring samples only where each sample is of whole bytes, and refuses
+/// to decode the others at all.
+bool DoesLibraryUndoDifferences(uint16_t bits) {
+    return bits == 8 || bits == 16;
+}
+
 /// The inks of CMYK.
 constexpr int InkCount = 4;
 
@@ -58,7 +64,7 @@ CTiffSampleReader::CTiffSampleReader(TIFF* tiff)
 }
 
 bool CTiffSampleReader::IsForPage() const {
-    if (!IsCommonWidth(bits))
+    if (!IsCommonWidth(bits) || (predictor != PREDICTOR_NONE && !DoesLibraryUndoDifferences(bits)))
         return true;
     // The libraries read CMYK only of four inks of eight bits, and say that the others are damaged; what of those this
     // reader does not take, it names.
@@ -84,9 +90,10 @@ std::optional<std::string> CTiffSampleReader::Unsupported() const {
     if (!(isGrey && samples >= 1) && !(photometric == PHOTOMETRIC_RGB && samples >= 3) &&
         photometric != PHOTOMETRIC_SEPARATED)
         return Cvx::Format("photometric interpretation %d with %d-bit samples", photometric, bits);
-    // libtiff undoes the differences between neighbours only for samples of whole bytes.
-    if (predictor != PREDICTOR_NONE && !(predictor == PREDICTOR_HORIZONTAL && (bits == 8 || bits == 16)))
-        return Cvx::Format("a predictor with %d-bit samples", bits);
+    // The differences between neighbours are undone here where libtiff does not; a prediction of floating-point
+    // samples has no meaning for samples of whole numbers.
+    if (predictor != PREDICTOR_NONE && predictor != PREDICTOR_HORIZONTAL)
+        return Cvx::Format("predictor %d with %d-bit samples", predictor, bits);
     return std::nullopt;
 }
 
@@ -104,6 +111,11 @@ Pix* CTiffSampleReader::ReadAsStored() {
     Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), colours == 1 ? 8 : 32);
     if (!pix)
         return nullptr;
+    // libtiff is told that the samples are stored as they are, and hands over their differences, which are undone
+    // here.
+    undoesDifferences = predictor == PREDICTOR_HORIZONTAL && !DoesLibraryUndoDifferences(bits);
+    if (undoesDifferences)
+        TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_NONE);
     if (opacity)
         opacities.assign(size_t{width} * height, UINT8_MAX);
     const bool isSeparate = planes == PLANARCONFIG_SEPARATE && samples > 1;
@@ -129,6 +141,12 @@ Pix* CTiffSampleReader::ReadAsStored() {
     if (opacity)
         ShowOverWhite(pix);
     opacities = {};
+    // A page of one bit per pixel stays bilevel, as the libraries read it where it has no predictor.
+    if (bits == 1 && samples == 1) {
+        Pix* const bilevel = pixThresholdToBinary(pix, UINT8_MAX / 2 + 1);
+        pixDestroy(&pix);
+        return bilevel;
+    }
     return pix;
 }
 
@@ -149,6 +167,7 @@ bool CTiffSampleReader::ReadTiles(Pix* pix, CArea tile, int plane, bool isSepara
             const uint64_t size = TIFFTileRowSize64(tiff) * std::min(tile.height, height - top);
             if (TIFFReadEncodedTile(tiff, number, buffer.data(), static_cast<tmsize_t>(size)) < 0)
                 return false;
+            UndoDifferences({tile.width, std::min(tile.height, height - top)}, isSeparate);
             Place(pix, {left, top}, tile, plane, isSeparate);
         }
     }
@@ -164,9 +183,43 @@ bool CTiffSampleReader::ReadStrips(Pix* pix, int plane, bool isSeparate) {
         const uint32_t number = TIFFComputeStrip(tiff, top, static_cast<uint16_t>(plane));
         if (TIFFReadEncodedStrip(tiff, number, buffer.data(), static_cast<tmsize_t>(buffer.size() - 2)) < 0)
             return false;
-        Place(pix, {0, top}, {width, std::min(rowsPerStrip, height - top)}, plane, isSeparate);
+        const CArea strip = {width, std::min(rowsPerStrip, height - top)};
+        UndoDifferences(strip, isSeparate);
+        Place(pix, {0, top}, strip, plane, isSeparate);
     }
     return true;
+}
+
+void CTiffSampleReader::UndoDifferences(CArea area, bool isSeparate) {
+    if (!undoesDifferences)
+        return;
+    // Each sample was stored as its difference from the same sample of the pixel before it in its row, in as many bits
+    // as the sample has, so that the sums run on past the largest value and back from nought.
+    const uint64_t unitSamples = isSeparate ? 1 : samples;
+    const uint64_t rowSamples = area.width * unitSamples;
+    const uint64_t rowBytes = (rowSamples * bits + 7) / 8;
+    const uint32_t largest = (1U << bits) - 1;
+    const auto shiftOf = [&](uint64_t bit) { return 24 - static_cast<int>(bit % 8) - bits; };
+    // A sample of up to fifteen bits lies within three bytes from the byte where it begins.
+    const auto three = [&](uint64_t bit) {
+        const uint8_t* const at = buffer.data() + bit / 8;
+        return uint32_t{at[0]} << 16 | uint32_t{at[1]} << 8 | at[2];
+    };
+    const auto sampleAt = [&](uint64_t bit) { return three(bit) >> shiftOf(bit) & largest; };
+    const auto setSample = [&](uint64_t bit, uint32_t value) {
+        const uint32_t bytes = (three(bit) & ~(largest << shiftOf(bit))) | value << shiftOf(bit);
+        uint8_t* const at = buffer.data() + bit / 8;
+        at[0] = static_cast<uint8_t>(bytes >> 16);
+        at[1] = static_cast<uint8_t>(bytes >> 8);
+        at[2] = static_cast<uint8_t>(bytes);
+    };
+    for (uint64_t row = 0; row < area.height && (row + 1) * rowBytes <= buffer.size() - 2; row++) {
+        const uint64_t rowStart = row * rowBytes * 8;
+        for (uint64_t sample = unitSamples; sample < rowSamples; sample++) {
+            const uint64_t bit = rowStart + sample * bits;
+            setSample(bit, (sampleAt(bit) + sampleAt(bit - unitSamples * bits)) & largest);
+        }
+    }
 }
 
 void CTiffSampleReader::Place(Pix* pix, CArea origin, CArea area, int plane, bool isSeparate) {

@@ -348,6 +348,11 @@ int CLanguageProcessor::WalkPaths(CGLDGenerator& generator, WalkMode mode, int c
 
 /// Gives up each doubtful piece of the path in turn, for the dictionary to fill in.
 void CLanguageProcessor::AddUnknownLetterVariants(CPath path, WalkMode mode, int rank) {
+    // Where no model of the processor takes the unknown letter, as the one model of words of no other kind in the
+    // right-to-left pass does not, the letter map has no reading of the shape. A step given up to it would add no
+    // letter: the word would lose the piece, and a word of one piece would be left with no letter at all.
+    if (!letterMap.HasGrapheme(GraphemeUnknown))
+        return;
     Cvx::CFastArray<CPathStep, 40> changed(path.begin(), path.end());
     for (CPathStep& step : changed) {
         const CRecResult& readings = step.arc->result;
