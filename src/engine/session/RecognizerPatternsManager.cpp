@@ -13,7 +13,7 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> ForcePatternsReload{"Draveth\\Control", "ForcePatternsReload", false};
+constinit Cvx::CCachedSetup<bool> ForcePatternsReload{"Draveth\\Control", "ForcePatternsReload", false};
 
 struct CPatternFontType {
     CLineTypeFlags type;

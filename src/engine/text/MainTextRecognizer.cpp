@@ -11,7 +11,7 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> DisableSecondStage{"Draveth\\Control", "DisableSecondStage", false};
+constinit Cvx::CCachedSetup<bool> DisableSecondStage{"Draveth\\Control", "DisableSecondStage", false};
 
 constexpr CRecognitionFlags FullSearch{RecognitionFlag::AlternativesAllowed, RecognitionFlag::MirrorAllowed,
                                        RecognitionFlag::FullSearch};
