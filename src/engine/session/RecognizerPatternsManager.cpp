@@ -42,7 +42,7 @@ constexpr size_t MaxFileStemLength = 8;
 
 }  // namespace
 
-/// Holds one loaded set.
+/// Holds one loaded set, shared by every user; it makes no subsets and is neither read again nor saved.
 class CRecognizerPatternsManager::CRecognizerPatternsProxy final : public CPatternsProxy {
 public:
     const std::u16string kind;
@@ -53,12 +53,13 @@ public:
         : kind(kind),
           fontType(fontType),
           live(live),
-          patterns(FindPatternKind(kind).creator(fontType, GetStandardPatternsPath(kind, fontType), filter)) {
-        CVX_ASSERT(patterns != nullptr);
-    }
+          patterns(FindPatternKind(kind).creator(fontType, GetStandardPatternsPath(kind, fontType), filter)) {}
     ~CRecognizerPatternsProxy() override { std::erase(live, this); }
 
-    CPatterns& GetPatterns() const override { return *patterns; }
+    CPatterns& GetPatterns() const override {
+        CVX_ASSERT(patterns != nullptr);
+        return *patterns;
+    }
 
 private:
     std::vector<CRecognizerPatternsProxy*>& live;
