@@ -156,7 +156,10 @@ CPatterns& CRecognizerPatternsManager::GetPatternSet(std::u16string_view kind, C
 }
 
 CRecognizerPatternsManager& StandardPatterns() {
-    // Never destroyed: a host may release its session from a static destructor of its own.
+    // Never destroyed. A local static would be destroyed before any static of the host that was built before the
+    // first session; a host whose own static destructor calls TerminateModule, as the module's interface allows, would
+    // then drop the patterns of a manager that is gone. A library loaded on its own is unloaded after its host's
+    // statics, but this one is linked into the host.
     static auto* const manager = new CRecognizerPatternsManager;
     return *manager;
 }
