@@ -36,6 +36,10 @@ public:
     virtual CPatterns& GetPatterns() const = 0;
     /// The holder of a part of the set. A proxy need not support this; by default it is an assertion failure.
     virtual Cvx::CPtr<CPatternsProxy> CreateSubset(const CPatternList& selection) const;
+    /// Reads the set again from its file. No proxy of the engine supports this; by default it is an assertion failure.
+    virtual void Reload();
+    /// Writes the set back to its file. No proxy of the engine supports this; by default it is an assertion failure.
+    virtual void Save() const;
 
     /// The set, for a caller that knows which kind it asked for.
     template <class Set>

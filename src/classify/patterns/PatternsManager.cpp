@@ -68,4 +68,12 @@ Cvx::CPtr<CPatternsProxy> CPatternsProxy::CreateSubset(const CPatternList&) cons
     CVX_FAIL();
 }
 
+void CPatternsProxy::Reload() {
+    CVX_FAIL();
+}
+
+void CPatternsProxy::Save() const {
+    CVX_FAIL();
+}
+
 }  // namespace Draveth

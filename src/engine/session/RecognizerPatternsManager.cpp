@@ -13,7 +13,7 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> ForcePatternsReload{"Draveth\\Control", "ForcePatternsReload", false};
+constinit Cvx::CCachedSetup<bool> ForcePatternsReload{"Draveth\\Control", "ForcePatternsReload", false};
 
 struct CPatternFontType {
     CLineTypeFlags type;
@@ -42,7 +42,7 @@ constexpr size_t MaxFileStemLength = 8;
 
 }  // namespace
 
-/// Holds one loaded set.
+/// Holds one loaded set, shared by every user; it makes no subsets and is neither read again nor saved.
 class CRecognizerPatternsManager::CRecognizerPatternsProxy final : public CPatternsProxy {
 public:
     const std::u16string kind;
@@ -53,12 +53,13 @@ public:
         : kind(kind),
           fontType(fontType),
           live(live),
-          patterns(FindPatternKind(kind).creator(fontType, GetStandardPatternsPath(kind, fontType), filter)) {
-        CVX_ASSERT(patterns != nullptr);
-    }
+          patterns(FindPatternKind(kind).creator(fontType, GetStandardPatternsPath(kind, fontType), filter)) {}
     ~CRecognizerPatternsProxy() override { std::erase(live, this); }
 
-    CPatterns& GetPatterns() const override { return *patterns; }
+    CPatterns& GetPatterns() const override {
+        CVX_ASSERT(patterns != nullptr);
+        return *patterns;
+    }
 
 private:
     std::vector<CRecognizerPatternsProxy*>& live;
@@ -155,7 +156,10 @@ CPatterns& CRecognizerPatternsManager::GetPatternSet(std::u16string_view kind, C
 }
 
 CRecognizerPatternsManager& StandardPatterns() {
-    // Never destroyed: a host may release its session from a static destructor of its own.
+    // Never destroyed. A local static would be destroyed before any static of the host that was built before the
+    // first session; a host whose own static destructor calls TerminateModule, as the module's interface allows, would
+    // then drop the patterns of a manager that is gone. A library loaded on its own is unloaded after its host's
+    // statics, but this one is linked into the host.
     static auto* const manager = new CRecognizerPatternsManager;
     return *manager;
 }

@@ -14,8 +14,8 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> UseCache{"Draveth\\Control", "UseCache", true};
-constinit Cvx::CSetup<bool> UseSpellerCache{"Draveth\\Control", "UseSpellerCache", true};
+constinit Cvx::CCachedSetup<bool> UseCache{"Draveth\\Control", "UseCache", true};
+constinit Cvx::CCachedSetup<bool> UseSpellerCache{"Draveth\\Control", "UseSpellerCache", true};
 
 bool IsWorthLearning(const CContextFragment& word) {
     const CContextVariant& best = word.Best();

@@ -11,7 +11,7 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> DisableSecondStage{"Draveth\\Control", "DisableSecondStage", false};
+constinit Cvx::CCachedSetup<bool> DisableSecondStage{"Draveth\\Control", "DisableSecondStage", false};
 
 constexpr CRecognitionFlags FullSearch{RecognitionFlag::AlternativesAllowed, RecognitionFlag::MirrorAllowed,
                                        RecognitionFlag::FullSearch};
@@ -73,6 +73,8 @@ void CMainTextRecognizer::ShowToTips(const CNormalHypothesis& reading) {
 }
 
 void CMainTextRecognizer::EmitLine() {
+    for (const auto& reading : lineHypotheses)
+        CVX_ASSERT(reading->LiveState().statisticsLine == nextLineNumber);
     CContextFragment* carriedIn = CarriedIntoLine();
     // Context analysis has the words of a line agree, and then corrects them, once for the line, before it is written.
     AgreeLine(lineHypotheses, {}, state.monospacePitch, carriedIn);
@@ -82,7 +84,6 @@ void CMainTextRecognizer::EmitLine() {
     carriedReading.reset();
     KeepCarriedWord();
     for (auto& reading : lineHypotheses) {
-        CVX_ASSERT(reading->LiveState().statisticsLine == nextLineNumber);
         LearnWords(*reading);
         CWordCoords written = writer.WriteHypothesis(*reading);
         if (!written.IsEmpty() && SuitsSecondStage(*reading))

@@ -7,8 +7,8 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> DontPerformFragmentsRecognition{"Draveth\\Control", "DontPerformFragmentsRecognition",
-                                                            false};
+constinit Cvx::CCachedSetup<bool> DontPerformFragmentsRecognition{"Draveth\\Control", "DontPerformFragmentsRecognition",
+                                                                  false};
 
 /// A word goes on only in a line that agrees with its own in all of these.
 constexpr CLineTypeFlags LikePrintTypes =

@@ -25,6 +25,7 @@ struct Session : testing::Test {
     std::vector<Cvx::CPtr<IRecognizerBlock>> blocks;
 
     Session() {
+        Cvx::ResetSettings();  // the setting is read once, and an earlier test may have read it
         Cvx::OverrideSetting("Draveth\\Control\\DontPerformFragmentsRecognition=true");
         CFakeParams::RegisterClasses();
         session = CreateRecognizerSession();
