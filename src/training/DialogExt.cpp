@@ -34,8 +34,12 @@ constexpr Cvx::CMessage MSG_HELP_CANT_RUN_HELP{"MSG_HELP_CANT_RUN_HELP"};
 constexpr Cvx::CMessage MSG_HELP_NO_HELP_FILE{"MSG_HELP_NO_HELP_FILE"};
 }  // namespace
 
-CDialogExt::CDialogExt(QString templateName, QWidget* parent)
-    : QDialog(parent), templateName(std::move(templateName)) {}
+CDialogExt::CDialogExt(QString templateName, QWidget* parent) : QDialog(parent), templateName(std::move(templateName)) {
+    // Run modally, a dialog blocks the windows that it belongs to, not every window of the application. Without a
+    // parent it blocks them all: Qt knows no main window whose chain of owners it could stop at.
+    if (parent)
+        setWindowModality(Qt::WindowModal);
+}
 
 QDialogButtonBox* CDialogExt::MakeOkCancel() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -34,7 +34,8 @@ public:
     /// Checks the controls without storing anything; false when one failed.
     bool ValidateData();
 
-    /// Call after every command or notification; it does not recurse.
+    /// Call after every command or notification; it does not recurse. Each dialog calls it after the events that
+    /// change what its `UpdateControls` reads, as Qt has no one hook that every command passes.
     void Changed();
     QString HelpTopic() const { return helpTopic.isEmpty() ? templateName : helpTopic; }
 
