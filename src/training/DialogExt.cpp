@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +34,12 @@ constexpr Cvx::CMessage MSG_HELP_CANT_RUN_HELP{"MSG_HELP_CANT_RUN_HELP"};
 constexpr Cvx::CMessage MSG_HELP_NO_HELP_FILE{"MSG_HELP_NO_HELP_FILE"};
 }  // namespace
 
-CDialogExt::CDialogExt(QString templateName, QWidget* parent)
-    : QDialog(parent), templateName(std::move(templateName)) {}
+CDialogExt::CDialogExt(QString templateName, QWidget* parent) : QDialog(parent), templateName(std::move(templateName)) {
+    // Run modally, a dialog blocks the windows that it belongs to, not every window of the application. Without a
+    // parent it blocks them all: Qt knows no main window whose chain of owners it could stop at.
+    if (parent)
+        setWindowModality(Qt::WindowModal);
+}
 
 QDialogButtonBox* CDialogExt::MakeOkCancel() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -48,8 +53,8 @@ QDialogButtonBox* CDialogExt::MakeOkCancel() {
 void CDialogExt::Initialize() {
     isInUpdate = true;
     ExchangeData(false);
-    if (QPoint topLeft; RestoreWindowPosition(topLeft))
-        restoredPosition = topLeft;
+    if (QRect screen = frameGeometry(); RestoreWindowPosition(screen) && !screen.isEmpty())
+        restoredPosition = screen.topLeft();
     isInUpdate = false;
     UpdateControls();
     setWindowFlag(Qt::WindowContextHelpButtonHint, isHelpEnabled);
@@ -86,7 +91,9 @@ bool CDialogExt::ExchangeData(bool save) {
     if (save && !ValidateData())
         return false;
     try {
-        DoDataExchange(save ? Exchange::Save : Exchange::Load);
+        exchangeMode = save ? Exchange::Save : Exchange::Load;
+        const Cvx::CScopeExit done([&] { exchangeMode.reset(); });
+        DoDataExchange(*exchangeMode);
         return true;
     } catch (const CExchangeFailed&) {
         return false;
@@ -95,6 +102,8 @@ bool CDialogExt::ExchangeData(bool save) {
 
 bool CDialogExt::ValidateData() {
     try {
+        exchangeMode = Exchange::Validate;
+        const Cvx::CScopeExit done([&] { exchangeMode.reset(); });
         DoDataExchange(Exchange::Validate);
         return true;
     } catch (const CExchangeFailed&) {
@@ -102,8 +111,14 @@ bool CDialogExt::ValidateData() {
     }
 }
 
-// Not only the validating pass may fail: the teach and properties dialogs check their values as they store them.
 void CDialogExt::Fail(QWidget* control) {
+    CVX_ASSERT(exchangeMode == Exchange::Validate);
+    RefuseValue(control);
+}
+
+// The control comes with the call, and whether it is an edit field is its own class: no record of the control last
+// prepared is kept.
+void CDialogExt::RefuseValue(QWidget* control) {
     CVX_ASSERT(control);
     control->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -131,10 +146,12 @@ void CDialogExt::accept() {
         QDialog::accept();
 }
 
-void CDialogExt::done(int result) {
-    SaveWindowPosition(frameGeometry());
-    isInUpdate = true;
-    QDialog::done(result);
+void CDialogExt::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) {
+        SaveWindowPosition(frameGeometry());
+        isInUpdate = true;
+    }
+    QDialog::hideEvent(event);
 }
 
 void CDialogExt::keyPressEvent(QKeyEvent* event) {
@@ -306,9 +323,7 @@ int GetSelectedComboItem(const QComboBox& combo) {
 }
 
 QRect FitRectToWorkArea(QRect rect) {
-    const QScreen* screen = QGuiApplication::screenAt(rect.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return rect;
     const QRect area = screen->availableGeometry();

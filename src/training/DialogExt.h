@@ -34,7 +34,8 @@ public:
     /// Checks the controls without storing anything; false when one failed.
     bool ValidateData();
 
-    /// Call after every command or notification; it does not recurse.
+    /// Call after every command or notification; it does not recurse. Each dialog calls it after the events that
+    /// change what its `UpdateControls` reads, as Qt has no one hook that every command passes.
     void Changed();
     QString HelpTopic() const { return helpTopic.isEmpty() ? templateName : helpTopic; }
 
@@ -48,14 +49,17 @@ protected:
     virtual void DoDataExchange(Exchange mode) { (void)mode; }
     virtual void UpdateControls() {}
     virtual void SaveWindowPosition(const QRect& screen) { (void)screen; }
-    /// Answers the top-left corner at which the dialog wants to open, if any.
-    virtual bool RestoreWindowPosition(QPoint& topLeft) {
-        (void)topLeft;
+    /// Given the dialog's screen rectangle, answers the one at which it wants to open, if any; the dialog keeps its
+    /// own size and takes the corner, and an empty rectangle is ignored.
+    virtual bool RestoreWindowPosition(QRect& screen) {
+        (void)screen;
         return false;
     }
 
-    /// Within `DoDataExchange`: gives up on the control, focusing it and selecting its text.
+    /// Within the validating pass of `DoDataExchange`: gives up on the control, focusing it and selecting its text.
     [[noreturn]] void Fail(QWidget* control);
+    /// Within a loading or storing pass: the control holds a value that cannot be stored. Focuses it likewise.
+    [[noreturn]] void RefuseValue(QWidget* control);
 
     /// Whether the dialog has the caption's "?" button and answers F1. Set before `Initialize`.
     bool isHelpEnabled = true;
@@ -68,14 +72,17 @@ protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void accept() override;
-    void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    /// The window goes, whether the dialog is done or its holder hides it to delete it: its place is saved.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString templateName;
     std::optional<QPoint> restoredPosition;
     bool isInUpdate = true;
+    /// The pass of `DoDataExchange` that runs, if any.
+    std::optional<Exchange> exchangeMode;
 };
 
 /// A dialog's control, by the id that it carries as its object name. It must exist.
@@ -88,6 +95,7 @@ QSize ClientSizeOf(const QWidget& window);
 QRect WindowRectOf(const QWidget& window);
 /// The window at the end of the chain of enabled parents, from `start` or, without one, from the active window;
 /// null when there is neither.
+/// Without a start, from the active window: Qt knows no main window of the application to start from.
 QWidget* GetTopOwnerWindow(QWidget* start);
 
 /// Drop-down lists whose items are known by a number of their own, which must be unique and not -1.
@@ -98,8 +106,8 @@ bool SelectComboItem(QComboBox& combo, int data);
 /// The number of the selected item, or -1.
 int GetSelectedComboItem(const QComboBox& combo);
 
-/// Moves a screen rectangle into the work area of the screen it is on, without resizing it: bottom, top, right,
-/// left, in that order, so that a large one ends with its top-left corner inside.
+/// Moves a screen rectangle into the desktop's work area, that of the primary screen, without resizing it: bottom,
+/// top, right, left, in that order, so that a large one ends with its top-left corner inside.
 QRect FitRectToWorkArea(QRect rect);
 
 /// The face of the lists and name fields, and the size in points of the name fields' text; -1 keeps the size of

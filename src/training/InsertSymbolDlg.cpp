@@ -134,10 +134,10 @@ void CInsertSymbolDlg::SaveWindowPosition(const QRect& screen) {
     InsertSymbolDlgY.Set(screen.top());
 }
 
-bool CInsertSymbolDlg::RestoreWindowPosition(QPoint& topLeft) {
+bool CInsertSymbolDlg::RestoreWindowPosition(QRect& screen) {
     if (InsertSymbolDlgX == NoPosition || InsertSymbolDlgY == NoPosition)
         return false;
-    topLeft = {InsertSymbolDlgX, InsertSymbolDlgY};
+    screen.moveTopLeft({InsertSymbolDlgX, InsertSymbolDlgY});
     return true;
 }
 

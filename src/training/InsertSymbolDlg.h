@@ -21,7 +21,7 @@ public:
 protected:
     void DoDataExchange(Exchange mode) override;
     void SaveWindowPosition(const QRect& screen) override;
-    bool RestoreWindowPosition(QPoint& topLeft) override;
+    bool RestoreWindowPosition(QRect& screen) override;
 
 private:
     CSymbolsWnd* symbols;

@@ -182,10 +182,10 @@ void CPatternPropertiesDialog::DoDataExchange(Exchange mode) {
     if (selected.size() == 1) {
         const std::u16string text = name->text().toStdU16String();
         if (text.empty())
-            Fail(name);
+            RefuseValue(name);
         if (text != selected.front()->text) {
             if (!TextToTrainingItem(text, saved.front()))
-                Fail(name);
+                RefuseValue(name);
             // An accepted new name counts as a change even where its letters are those of the old one.
             isRenamed = true;
         }

@@ -114,7 +114,8 @@ CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
     layout->addLayout(nameRow);
     layout->addLayout(styles);
     layout->addLayout(answers);
-    // Qt opens it in the middle of the window that it is given, or of the screen where there is none.
+    // Qt knows no main window of the application: the dialog opens in the middle of the window that the client gives
+    // it, the one the page is read for, or of the screen where there is none.
     Initialize();
     MakeDefault(cancelButton);
     cancelButton->setFocus();

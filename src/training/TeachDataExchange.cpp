@@ -18,7 +18,7 @@ namespace {
 constexpr Cvx::CMessage MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED{"MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED"};
 
 /// The field then holds a grapheme's name rather than letters.
-constinit Cvx::CSetup<bool> GraphemesTrainingMode{"Draveth\\Training", "GraphemesTrainingMode", false};
+constinit const Cvx::CCachedSetup<bool> GraphemesTrainingMode{"Draveth\\Training", "GraphemesTrainingMode", false};
 
 }  // namespace
 
@@ -41,20 +41,21 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     DDX_FlagBit(mode, *italic, item.styleFlags, RVS_Italic);
     DDX_ScriptPosition(mode, *subscript, *superscript, item.scriptPosition);
     if (view->Piece().IsEmpty()) {
+        // No control holds the fault; the focus goes to the letters, where the user goes on once a piece is framed.
         Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
-        Fail(letters);
+        RefuseValue(letters);
     }
     const std::u16string text = letters->text().toStdU16String();
     if (text.empty())
-        Fail(letters);
+        RefuseValue(letters);
     if (GraphemesTrainingMode) {
         if (!IsGraphemeName(text))
-            Fail(letters);
+            RefuseValue(letters);
         item.grapheme = GraphemeByName(text);
         if (!pieces.front()->Fragment().Graphemes().readable->Has(item.grapheme) ||
             TrainingExcludedGraphemes.Has(item.grapheme)) {
             item.grapheme = 0;
-            Fail(letters);
+            RefuseValue(letters);
         }
         CVX_ASSERT(IsValidGrapheme(item.grapheme));
         return;
@@ -69,13 +70,13 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         }
     }
     item.letters = CLetterString::FromUnicodeText(text);
-    // The languages' flag that maps typed letters to user graphemes alone is the user-patterns-only flag among the
-    // recognition flags that the current parameter set gives its analyser: one word, read here through the fragment.
+    // The parameter set's language flags are the recognition flags that it gives its analyser: bit 0x100 there is
+    // the user-patterns-only flag, read here through the fragment.
     const bool userOnly =
         pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (item.styleFlags & RVS_Italic);
     item.grapheme = GraphemeFromLetters(item.letters, userOnly);
     if (item.grapheme == 0)
-        Fail(letters);
+        RefuseValue(letters);
     CVX_ASSERT(IsValidGrapheme(item.grapheme));
 }
 

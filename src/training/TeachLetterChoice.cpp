@@ -63,6 +63,8 @@ void CTeachCacheDialog::ProposeItem() {
     Changed();
 }
 
+// The splitter reads a framed piece only where it has ink and ends right of the cut it starts at, and asserts so; any
+// other selection has nothing to read, as an empty one has.
 CRecResult CTeachCacheDialog::ReadSelection() {
     auto* splitter = dynamic_cast<CTeachImageSplitter*>(&pieces.front()->From());
     if (!splitter || view->Piece().IsEmpty() || splitter->Cut().Compare(view->RightCut().Cut()) != CutOrder::Left)

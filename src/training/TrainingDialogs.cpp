@@ -74,7 +74,8 @@ public:
     CTeachDialogHolder(CTrainingManager& manager, WindowHandle parent)
         : dialog(new CTeachCacheDialog(manager, ParentOf(parent))) {
         // While it is open, the window that it belongs to takes no input, as under a modal dialog; the recognition
-        // that waits for the user runs the events itself.
+        // that waits for the user runs the events itself. Without a window from the client every window stops: Qt
+        // knows no main window whose last pop-up and top owner alone could be stopped.
         dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
         dialog->show();
     }

@@ -220,11 +220,11 @@ public:
 };
 
 // Of two candidates that read about as well, the longer comes first when it reads as a compound of which the shorter's
-// reading is a component, on either side of it, even where its own reading ranks lower.
+// reading is the left part, even where its own reading ranks lower; a compound that ends in it does not.
 TEST(TeachImageSplitter, ShowsFirstTheLongerPieceThatReadsAsACompoundOfTheShorter) {
     const CRenderedLine rendered = RenderLine("ox", {});
     const Cvx::CRect o = rendered.letters[0].box;
-    for (const char* component : {"'", "A"}) {
+    for (const auto& [component, first] : {std::pair{"'", "'A"}, {"A", "A"}}) {
         const Script script = [&](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
             if (std::abs(piece.left - o.left) > 1)
                 return {Reading("x", 56)};
@@ -242,7 +242,7 @@ TEST(TeachImageSplitter, ShowsFirstTheLongerPieceThatReadsAsACompoundOfTheShorte
                                                         script);
         fragment.Recognize();
         ASSERT_FALSE(services.preselected.empty()) << component;
-        EXPECT_EQ(services.preselected.front(), "'A") << component;
+        EXPECT_EQ(services.preselected.front(), first) << component;
     }
 }
 

@@ -620,6 +620,47 @@ TEST(InsertSymbolTest, OpensWhereItWasClosedWithinTheScreen) {
     Cvx::ResetSettings();
 }
 
+// A dialog closed by hiding it, as the teach dialog's holder closes it, keeps its place as well.
+TEST(InsertSymbolTest, AHiddenDialogSavesWhereItWas) {
+    App();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        CInsertSymbolDlg dialog(Letters(u"xyz"), {}, "", false);
+        dialog.show();
+        dialog.move(screen.left() + 30, screen.top() + 40);
+        dialog.hide();
+    }
+    CInsertSymbolDlg dialog(Letters(u"xyz"), {}, "", false);
+    dialog.show();
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), QPoint(screen.left() + 30, screen.top() + 40));
+    Cvx::ResetSettings();
+}
+
+// Giving up on a control is the validating pass's; a value refused as it is stored goes its own way.
+TEST(DialogExchangeTest, OnlyTheValidatingPassGivesUpOnAControl) {
+    App();
+    struct CCheckingDialog : CDialogExt {
+        CCheckingDialog() : CDialogExt("REC_IDD_INSERT_SYMBOL", nullptr) {}
+        Exchange failIn = Exchange::Validate;
+        bool isRefusal = false;
+        QLineEdit field{this};
+        void DoDataExchange(Exchange mode) override {
+            if (mode != failIn)
+                return;
+            if (isRefusal)
+                RefuseValue(&field);
+            Fail(&field);
+        }
+    };
+    CCheckingDialog dialog;
+    EXPECT_FALSE(dialog.ExchangeData(true));
+    dialog.failIn = CDialogExt::Exchange::Save;
+    dialog.isRefusal = true;
+    EXPECT_FALSE(dialog.ExchangeData(true));
+    dialog.isRefusal = false;
+    EXPECT_THROW(dialog.ExchangeData(true), Cvx::CAssertionFailure);
+}
+
 TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     App();
     Cvx::ResetSettings();

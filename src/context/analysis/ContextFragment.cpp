@@ -74,8 +74,8 @@ int CContextFragment::SortClass() const {
         return 0;
     if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
         return 3;
-    // The graph's piece limit is read as its space threshold: a piece lies beyond it when the gap at its cut is
-    // wider, and the first and the last cut of a fragment set a piece off as such a gap does.
+    // The graph holds no piece limit, only its space threshold; so a piece lies beyond the limit when the gap at its
+    // cut is wider, and the first and the last cut of a fragment stand for the first and last piece of a group.
     const int threshold = WordGraph().spaceThreshold;
     const CImageSplitter &first = Start().Cut(), &last = End().Cut();
     const bool isBetweenClearSpaces =
@@ -85,8 +85,8 @@ int CContextFragment::SortClass() const {
 
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
-    // The cut that a word starts on stands alone in its group where no other cut of the line goes with it: the first
-    // cut of a line that is read as one fragment.
+    // The graph keeps no groups of its cuts; the one cut that no other may stand in for is the line's first, in the
+    // line's first fragment, so a word that starts there starts at a cut alone in its group.
     flags.Set(WordArcFlag::StartsLine, !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
     mainHeight = height != 0 ? height : Fragment().Line().Height();
     CVX_ASSERT(mainHeight >= 1);
@@ -114,7 +114,8 @@ bool CContextFragment::MayBeWordPart() const {
         return true;
     if (!End().wordFlags.Has(WordVertexFlag::StartsLaterPart))
         return false;
-    const CFragmentEnding ending = LastFragment().CheckPieces();
+    // The word ends where a later part starts: the pieces asked are those of that part, at the end vertex's cut.
+    const CFragmentEnding ending = End().Cut().Fragment().CheckPieces();
     return ending.strongHyphen && !ending.dash;
 }
 

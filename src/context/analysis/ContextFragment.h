@@ -59,8 +59,8 @@ struct CStepStatistics {
     int steps = 0;
     int weightSum = 0;
     int confidentSteps = 0;
-    int omnifontWeightSum = 0;
-    int omnifontSteps = 0;
+    int italicDistanceSum = 0;
+    int italicDistanceCount = 0;
     bool allStepsGood = false;
     int minStepWeight = 0;
     int untranslatedSteps = 0;

@@ -25,10 +25,12 @@ bool MayBeSplitYery(const CContextVariant& variant, int index) {
     return variant[index].grapheme == "ь"_grapheme && next >= 0 && StartWithStick.Has(variant[next].grapheme);
 }
 
+/// Measured on the piece's box with the line's slant put back, against the larger of its height and the letter height.
 bool IsOverwide(const CContextLetter& letter) {
-    const CImageRecognizer& arc = *letter.arc;
+    const Cvx::CShortRect& box = letter.piece->rect;
     return letter.Reading().Has(RVF_Merge) &&
-           Cvx::rational(arc.Width(), std::max(arc.Height(), arc.LetterHeight())) > arc.From().MaxAspect();
+           Cvx::rational(box.Width(), std::max(box.Height(), letter.arc->LetterHeight())) >
+               letter.arc->From().MaxAspect();
 }
 
 /// Whether the gap before a letter says anything about a space: beside hyphens and slashes it does not.
@@ -58,8 +60,8 @@ Cvx::CPtr<const CRecognizerImage> PieceAsPrinted(const CImageRecognizer& arc) {
     const Cvx::rational slant = arc.Line().GetSlant();
     if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator()))
         return arc.PieceWithViews();
-    // One shear serves both views: the working image of the sheared piece keeps it upright and transposed, and the
-    // italic patterns score that one image, as they score a piece of an upright line.
+    // The italic patterns score one image, so "both ways" is read as both views of the one sheared piece: its working
+    // image normalises it upright and transposed.
     return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
 }
 
@@ -116,19 +118,15 @@ void CContextFragment::NoteStepDoubts(int index) {
 void CContextFragment::CountStep(int index, int stepWeight) {
     const CContextVariant& best = Best();
     const CContextLetter& letter = best[index];
-    if (letter.arc->HasImage() && IsOverwide(letter))
-        flags.Set(WordArcFlag::HasOverwidePiece);
+    if (!letter.piece->rect.IsEmpty() && !flags.Has(WordArcFlag::HasOverwidePiece))
+        flags.Set(WordArcFlag::HasOverwidePiece, IsOverwide(letter));
     statistics.steps++;
     statistics.weightSum += stepWeight;
     statistics.confidentSteps += letter.piece->secondConfidence >= UsableWeight;
-    // The mean of these weights is the word's second score. Its readers, the slant fit and the quality bonus of two
-    // readings, a number's early stop and an underline's confirmation, take a higher score for the better fit and test
-    // it against the weight levels 30 and 50. The pattern's distance, lower for the better fit and running to 300,
-    // would turn every one of those tests round; so the weight, which the classifier derives from the distance, is
-    // summed.
+    // A reading's omnifont mark is the one that says its italic distance, the distance of its omnifont match, is valid.
     if (letter.Reading().Has(RVF_Omnifont)) {
-        statistics.omnifontWeightSum += letter.Reading().omnifont.weight;
-        statistics.omnifontSteps++;
+        statistics.italicDistanceSum += letter.Reading().omnifont.distance;
+        statistics.italicDistanceCount++;
     }
     const int next = best.NextPathLetter(index);
     statistics.untranslatedSteps += best.HasUntranslatedLetters(index, next < 0 ? best.LetterCount() : next);

@@ -70,7 +70,10 @@ bool CPunctStringModel::PrepareLetterSets() {
     // "vesse1s,havingforsails"; all 184 pages: 0.80% and 2.89% against 0.66% and 2.01%), and of the rendered pages
     // 16 cases read worse and 2 better (upright 0.11% against 0.05%, quotations 0.70% against 0.26%, 150 dpi 0.46%
     // against 0.18%, degraded 0.84% against 0.43%; French 0.41% against 0.48%, OCR-A 0 against 0.15%).
-    const CLetterSet wordLetters = (Tongara::LinguisticLetters | Tongara::DigitLetters) - strings.Letters();
+    // A numero sign with dots after it is read whatever the strings: a model of a language that is not the base one
+    // knows none of them, and its body must still take "N".
+    const CLetterSet wordLetters =
+        (Tongara::LinguisticLetters | Tongara::DigitLetters) - strings.Letters() - numeroSigns.Letters();
     letterSets(WordPart::Body) = LanguageSet().GetLetterSet(LetterSetKind::All) - wordLetters;
     language = analizer.MainLanguage();
     ignoresMiddleDotRule = true;

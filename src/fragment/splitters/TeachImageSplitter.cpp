@@ -25,16 +25,15 @@ bool IsKnownItalic(const CImageRecognizer& piece) {
     return HasKnownStyle(piece) && (piece.result[0].style & RVS_Italic) != 0;
 }
 
-/// Whether `whole` goes on behind `part` and reads about as well, as a compound that has `part`'s reading for one of
-/// its two components, whichever side: both parts of a row of the table are components of the whole.
+/// Whether `whole` goes on behind `part` and reads about as well, as a compound whose left part is `part`'s reading:
+/// both start at this splitter, so the shorter piece covers the left of the longer one.
 bool Completes(const CImageRecognizer& whole, const CImageRecognizer& part) {
     if (whole.BestGrapheme() == 0 || part.BestGrapheme() == 0 || std::abs(whole.BestWeight() - part.BestWeight()) > 10)
         return false;
     const Grapheme component = part.BestGrapheme();
     return whole.To().Cut().Compare(part.To().Cut()) == CutOrder::Right &&
-           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()), [=](const CCompoundGrapheme& row) {
-               return row.left == component || row.right == component;
-           });
+           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()),
+                               [=](const CCompoundGrapheme& row) { return row.left == component; });
 }
 
 int RankOf(const CImageRecognizer& piece) {
@@ -157,12 +156,15 @@ void CTeachImageSplitter::AskUser(std::span<CImageRecognizer* const> candidates)
 
 void CTeachImageSplitter::ApplyTraining(const CTrainingResult& result) {
     teachingStep = Fragment().UserPatterns()->ChangeStep();
-    CImageRecognizer* chosen =
-        Pieces().Find([&](const CImageRecognizer& piece) { return piece.IsOpen() && IsChosen(piece, result); });
+    CImageRecognizer* chosen = Pieces().Find([&](const CImageRecognizer& piece) {
+        return piece.IsOpen() && !piece.IsAccepted() && IsChosen(piece, result);
+    });
     for (CImageRecognizer& piece : Pieces())
         if (&piece != chosen)
             piece.Reject();
-    if (!chosen)
+    if (chosen)
+        chosen->Reopen();
+    else
         chosen = &AddArc(std::make_unique<CRasterImageRecognizer>(result.metricImage, Fragment(), Bound()),
                          FindOrCreateSuccessor(result.rightCut));
     static_cast<CRasterImageRecognizer*>(chosen)->TeachPiece(result.item);

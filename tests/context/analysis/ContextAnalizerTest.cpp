@@ -170,15 +170,15 @@ TEST(WordRecognitionTest, TheShapesOfAWordAreAskedAfterOnlyWhenThePieceOfTheLine
     EXPECT_FALSE(fragment.IsDoubtfulShape());
 }
 
-TEST(WordRecognitionTest, TheOmnifontWeightsOfTheStepsAddUpAndNotTheirDistances) {
+TEST(WordRecognitionTest, TheItalicDistancesOfTheStepsAddUp) {
     const auto analizer = MakeAnalizer();
     std::vector<CHandPiece> pieces = PiecesOf("gathered");
     for (int i = 0; i < std::ssize(pieces); i++)
         pieces[i].readings[0] = {.grapheme = pieces[i].readings[0].grapheme, .weight = 47 + i, .distance = 20 + i};
     CHandBuiltWord word(*analizer, "gathered", pieces);
     EXPECT_EQ(word.Recognize().Text(), u"gathered");
-    EXPECT_EQ(word.Word().statistics.omnifontSteps, 8);
-    EXPECT_EQ(word.Word().statistics.omnifontWeightSum, 8 * 47 + 28);
+    EXPECT_EQ(word.Word().statistics.italicDistanceCount, 8);
+    EXPECT_EQ(word.Word().statistics.italicDistanceSum, 8 * 20 + 28);
 }
 
 /// The words from the first vertex of "ab^cd ef", by their ends, in the order in which they are tried.

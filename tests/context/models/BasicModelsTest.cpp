@@ -201,6 +201,16 @@ TEST_F(BasicModelsTest, StringsOfPunctuation) {
                                        });
 }
 
+// Without a base language the model knows no strings, but a numero sign with dots after it is still read.
+TEST_F(BasicModelsTest, ANumeroSignWithDotsIsReadWithoutABaseLanguage) {
+    language->Item().flags.Clear(LanguageItemFlag::Active);
+    CContextAnalizer inactive{language};
+    CPunctStringModel model(inactive);
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    EXPECT_EQ(Read(model, CHandBuiltWord(inactive, "N...")), "|N...|!");
+    EXPECT_EQ(Read(model, CHandBuiltWord(inactive, "(?)")), "|(?)|");
+}
+
 TEST_F(BasicModelsTest, UnmodelledWordsAreNoPlainWords) {
     Check(CUnmodelWord(analizer, language->Item()), {{"bad", ""}, {"b4d#", "|b4d#|"}});
 

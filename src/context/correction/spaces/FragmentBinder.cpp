@@ -144,16 +144,17 @@ Binding CFragmentBinder::Decide() const {
         return Binding::Undecided;
 
     // The rules that bind whatever the pass reads, then a raised mark after the word; then, where the pass may read
-    // a "1", the rules that make strokes into ones. The solid elision and the hyphen rule change no letter, so their
-    // place before the raised mark changes no answer; but a narrow gap that the hyphen rule binds is bound before the
-    // stroke rules can make a stroke after a figure's separator into a one ("1999-" and "l000" stay "1999-l000").
+    // a "1", the rules that make strokes into ones; the hyphen rule comes last, so that it binds only what the others
+    // leave apart and a stroke after a figure's separator still becomes a one ("1999-" and "l000" give "1999-1000").
     if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
-        BindSolidElision(gap) || BindHyphen(gap) || IsBeforeIndex())
+        BindSolidElision(gap) || IsBeforeIndex())
         return Binding::Join;
     // Where the right word opens with no lone stroke, the stroke rule does not hold and the capitals-and-digits rule
     // decides, as it does after the stroke rule fails.
     if (MayRead(left, LetterDigitOne) &&
         (BindOneAndDigit() || BindDigitStroke() || BindStrokes() || BindCapitalsDigits()))
+        return Binding::Join;
+    if (BindHyphen(gap))
         return Binding::Join;
     return Binding::Undecided;
 }
@@ -273,7 +274,8 @@ bool CFragmentBinder::BindPunctuation() const {
 /// A hyphen ties the words on either side of it where it stands within a third of the letter height of one of them,
 /// closer than a word space: the white between a prefix and its hyphen ("ב-1999") may be wider than the line's letter
 /// gaps, and on a line of one or two words there are no other spaces to tell it from, so that the space correction
-/// writes "ב -1999", "אחר -כך" or "in 1999- 2000" apart. The hyphen is the letter that
+/// writes "ב -1999", "אחר -כך" or "in 1999- 2000" apart, and a hyphen at the end of a line "over -", "spec -" or
+/// "sec -": without the rule the books read 1.56% of words wrong against 1.55%. The hyphen is the letter that
 /// the line meets last in the left word or first in the right one, which on a right-to-left line is the last of a
 /// number that follows it.
 bool CFragmentBinder::BindHyphen(int gap) const {
@@ -310,7 +312,8 @@ bool CFragmentBinder::BindRomanceElision() const {
 /// words takes neither "qu'" nor a word that the reading gave the apostrophe to, and the space correction then writes
 /// them apart as the gap asks: "n' a", "d' enfant", "qu' il" where print sets them solid. Word lists may hold the
 /// elided word with its apostrophe ("j'", "qu'"), and the reading may give the apostrophe to either word, or make it a
-/// word of its own that stands as close to the letters on its other side.
+/// word of its own that stands as close to the letters on its other side. Without this rule the rendered French pages
+/// read 0.52% wrong against 0.48%, and the degraded French ones 1.27% against 1.21%; no page of the books changes.
 bool CFragmentBinder::BindSolidElision(int gap) const {
     if (!IsSolidJoint(gap) || !(IsRomance(left) || IsRomance(right)))
         return false;

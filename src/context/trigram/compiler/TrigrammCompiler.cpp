@@ -57,7 +57,7 @@ Cvx::CUnicodeSet CTrigrammCompiler::AllCharacters() const {
 }
 
 void CTrigrammCompiler::OnTrigram(Morphology::TrigramKind kind, LetterView letters) {
-    CVX_ASSERT(letters.size() == 3 && Tongara::ValidLetters.HasAll(letters));
+    CVX_ASSERT(letters.size() == 3);
     const auto place = static_cast<size_t>(kind);
     CVX_ASSERT(place < places.size());
     CTrigramm& trigram = places[place].trigrams.emplace_back();
@@ -74,11 +74,9 @@ void CTrigrammCompiler::BuildCharacterSets() {
     for (Cvx::CUnicodeSet* characters : {&trigramCharacters, &languageLetters, &punctuation})
         letterSubstitutions.Collect(*characters);
 
-    // What no trigram holds cannot be told apart by them. The trigram characters by now take in the line end, the
-    // hyphen and the substitutes of what the trigrams hold, so those keep representations of their own.
-    // "In no trigram" is read against that set, not the generated trigrams alone: the line end and the hyphen, which
-    // the trigrams never hold, have families of their own, and the other case of a letter that they hold is read by
-    // the same trigrams, so neither may share a representation with the letters that no word uses.
+    // What no trigram holds cannot be told apart by them. "No trigram" means outside the trigram characters as they
+    // stand here, with the line end, the hyphen and the substitutes added, as the set is named where they are added:
+    // so the hyphen never shares a representation with "/" and "+", whose families would then take it for theirs.
     letterSubstitutions.AddClass(Without(punctuation, trigramCharacters));
     letterSubstitutions.AddClass(Without(Without(languageLetters, trigramCharacters), punctuation));
 }

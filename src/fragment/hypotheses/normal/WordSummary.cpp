@@ -100,7 +100,7 @@ CReadingSummary SummaryOf(const CContextFragment& word) {
             .letterCount = word.Best().LetterCount(),
             .ratedLetters = word.statistics.steps,
             .goodLetters = word.statistics.confidentSteps,
-            .secondWeight = word.statistics.omnifontSteps,
+            .secondWeight = word.statistics.italicDistanceCount,
             .plusMarkedLetters = word.CountPlusMarkedLetters(),
             .wordCounters = word.pathStepCounts,
             .slantVotes = word.slantVotes,
@@ -155,7 +155,7 @@ void CNormalHypothesis::SummarizeWords() {
     // dictionary processor.
     isWeak = passHasDictionary;
     for (const CContextFragment* word : words) {
-        builder.Add(SummaryOf(*word), word->statistics.weightSum, word->statistics.omnifontWeightSum);
+        builder.Add(SummaryOf(*word), word->statistics.weightSum, word->statistics.italicDistanceSum);
         slants.Add(word->slantVotes);
         isWeak = isWeak || word->IsWeakWord();
     }
