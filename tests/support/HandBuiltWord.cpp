@@ -107,7 +107,7 @@ struct CBareServices final : IFragmentServices {
 
     const IAnalyserView& Analyser() override { return analizer; }
     CCharPatternSets GetPatternSets(CLineTypeFlags) override {
-        return {.omnifont = &NoOmnifontPatterns(), .structural = &NoStructuralRules()};
+        return {.raster = &NoRasterPatterns(), .omnifont = &NoOmnifontPatterns(), .structural = &NoStructuralRules()};
     }
     CCache* GetUserPatternCache(bool) override { return nullptr; }
     bool IsTraining() const override { return false; }
