@@ -12,8 +12,12 @@ struct CImageLine {
     static constexpr CImageLine Make(CImagePoint origin, int direction) { return {origin, direction}; }
     /// The line from a through b. Checks that they differ.
     static CImageLine FromPoints(CImagePoint a, CImagePoint b) { return {a, VectorDirection(b - a)}; }
-    /// Checks that the segment is defined and not degenerate.
-    static CImageLine FromSegment(CImageSegment segment) { return {segment.start, segment.Direction()}; }
+    /// Checks that the segment is not degenerate and is defined.
+    static CImageLine FromSegment(CImageSegment segment) {
+        Check(segment.start != segment.end);
+        Check(segment.IsDefined());
+        return FromPoints(segment.start, segment.end);
+    }
 
     constexpr bool IsDefined() const { return origin.IsDefined(); }
     friend constexpr bool operator==(CImageLine, CImageLine) = default;

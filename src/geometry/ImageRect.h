@@ -26,6 +26,7 @@ struct CImageRect {
     static CImageRect AroundPointAsym(CImagePoint point, CFixedNumber right, CFixedNumber left, CFixedNumber bottom,
                                       CFixedNumber top);
     static CImageRect AroundPoint(CImagePoint point, CFixedNumber dx, CFixedNumber dy) {
+        Check(point.IsDefined());
         return AroundPointAsym(point, dx, -dx, dy, -dy);
     }
 

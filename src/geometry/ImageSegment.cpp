@@ -12,6 +12,7 @@ CImageRect CImageSegment::BoundingRect() const {
 }
 
 CImageSegment CImageSegment::OrientAlong(int direction) const {
+    CheckHalfTurn(direction);
     return RunsAlong(DirectionUnchecked(), direction) ? *this : CImageSegment{end, start};
 }
 

@@ -31,8 +31,9 @@ struct CImageSegment {
     /// The length measured in 1/32 pixel. Checks that the segment is defined.
     CFixedNumber LengthFixed() const { return PointDistanceFixed(start, end); }
 
-    /// Checks that the segment is defined and not degenerate.
+    /// Checks that the segment is not degenerate and is defined.
     int Direction() const {
+        Check(start != end);
         Check(IsDefined());
         return DirectionUnchecked();
     }

@@ -1,6 +1,7 @@
 #include "support/HandBuiltWord.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "fragment/LineFragment.h"
 #include "fragment/splitters/FirstPassSplitter.h"
@@ -55,11 +56,18 @@ private:
     std::vector<PositionMark>& taughtMarks;
 };
 
-/// A cut whose limit on the width of the pieces from it a test may change.
+/// A cut whose limit on the width of the pieces from it, and whose test for halves of one letter, a test may change.
 class CHandCut final : public CFirstPassSplitter {
 public:
     using CFirstPassSplitter::CFirstPassSplitter;
     void SetAspectLimit(Cvx::rational aspect) { maxAspect = aspect; }
+    void SetThroughInk(bool value) { isThroughInk = value; }
+    int TargetTest() const override {
+        return isThroughInk ? (*isThroughInk ? 0 : 1) : CFirstPassSplitter::TargetTest();
+    }
+
+private:
+    std::optional<bool> isThroughInk;
 };
 
 struct CIdleFragment final : CLineFragment {
@@ -99,7 +107,7 @@ struct CBareServices final : IFragmentServices {
 
     const IAnalyserView& Analyser() override { return analizer; }
     CCharPatternSets GetPatternSets(CLineTypeFlags) override {
-        return {.omnifont = &NoOmnifontPatterns(), .structural = &NoStructuralRules()};
+        return {.raster = &NoRasterPatterns(), .omnifont = &NoOmnifontPatterns(), .structural = &NoStructuralRules()};
     }
     CCache* GetUserPatternCache(bool) override { return nullptr; }
     bool IsTraining() const override { return false; }
@@ -223,6 +231,10 @@ std::vector<CPathStep> CHandBuiltWord::FirstChoicePath() const {
     for (const CImageSplitter* cut = parts->graph.cuts[0]; !cut->IsEnd(); cut = &cut->PieceAt(0).To())
         path.push_back({&cut->PieceAt(0), cut->PieceAt(0).BestGrapheme(), 0});
     return path;
+}
+
+void CHandBuiltWord::SetThroughInk(int cut, bool isThroughInk) {
+    parts->cuts.at(static_cast<size_t>(cut))->SetThroughInk(isThroughInk);
 }
 
 void CHandBuiltWord::SetAspectLimit(Cvx::rational aspect) {

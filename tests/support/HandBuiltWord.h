@@ -62,6 +62,8 @@ public:
     CContextVariant& Recognize();
     /// The first piece from each cut, by its best reading.
     std::vector<CPathStep> FirstChoicePath() const;
+    /// Whether a cut, counted from the word's start, may part two halves of one letter, as one through ink may.
+    void SetThroughInk(int cut, bool isThroughInk);
     /// Sets the widest piece, as width over height, that each cut lets start there.
     void SetAspectLimit(Cvx::rational aspect);
     /// Leaves the words to the processors of this pass, as a line read in a right-to-left language's pass is.

@@ -104,6 +104,11 @@ const COmnifontPatterns& NoOmnifontPatterns() {
     return patterns;
 }
 
+const CRasterPatterns& NoRasterPatterns() {
+    static const CRasterPatterns patterns(u"Normal");
+    return patterns;
+}
+
 CStructPatternsSelection& NoStructuralRules() {
     // The rules' assembly is an object of the rule language: unless a test has its module loaded already, it is
     // loaded while the assembly is made.

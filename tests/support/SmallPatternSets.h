@@ -46,6 +46,10 @@ CStructPatternsSelection& NoStructuralRules();
 /// An omnifont set without a single pattern, for a session that loads none: every session has an omnifont set.
 const COmnifontPatterns& NoOmnifontPatterns();
 
+/// A raster set without a single pattern: every session has a raster set too, and the structural rules compare
+/// their images on its grid.
+const CRasterPatterns& NoRasterPatterns();
+
 /// Serves "Normal" sets of the given contents, and empty ones for the parts of characters.
 class CSmallPatternsManager : public CPatternsManager {
 public:

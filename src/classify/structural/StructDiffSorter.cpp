@@ -126,7 +126,6 @@ void CStructDiffSorter::RewriteWeights(int considered, int topWeight) {
     constexpr int WidestGap = 4;
     constexpr int ScorePerWeight = 20;
     CVX_ASSERT(considered >= 1);
-    CVX_ASSERT(considered <= variants.Count());
     for (int i = 1; i < considered; ++i) {
         const int above = variants[i - 1].weight;
         CRecVariantEntry& entry = variants[i];
@@ -140,6 +139,7 @@ void CStructDiffSorter::RewriteWeights(int considered, int topWeight) {
         if (entry.weight == above)
             SetWeight(entry, above - 1);
     }
+    CVX_ASSERT(considered <= variants.Count());
 
     const int lift = topWeight - variants[0].weight;
     for (int i = 0; i < considered; ++i)

@@ -23,30 +23,24 @@ constexpr CSplit Splits[] = {
     {"U"_grapheme, "I"_grapheme, "J"_grapheme},       {"k"_grapheme, "l"_grapheme, "c"_grapheme},
 };
 
-// A half is tested at the cut it shares with the other half, the cut after a left half and the cut before a right
-// half, so that both halves of one pair are judged by one cut. A single cut of the piece for either half would judge
-// one of the halves by its far side: in "r" then "n" cut apart through the ink of an "m", with clean cuts on either
-// side of the pair, one half would match and the other not, although the two stand for the same split.
-bool MayBeLeftHalf(const CPathStep& step, const CSplit& split) {
-    return step.grapheme == split.left && step.arc->To().GetCutKind() == DivisionKind::ThroughInk;
-}
-
-bool MayBeRightHalf(const CPathStep& step, const CSplit& split) {
-    return step.grapheme == split.right && step.arc->From().GetCutKind() == DivisionKind::ThroughInk;
+// Each half is judged by the splitter that made its piece, the cut before it, whichever side of the pair it is.
+bool IsCutThroughInk(const CPathStep& step) {
+    return step.arc->From().TargetTest() == 0;
 }
 
 }  // namespace
 
 bool CEquivalentSticks::Check(const CPathStep& step, const CPathStep* previous, const CPathStep* next) {
     return std::ranges::any_of(Splits, [&](const CSplit& split) {
-        return (next && next->grapheme == split.right && MayBeLeftHalf(step, split)) ||
-               (previous && previous->grapheme == split.left && MayBeRightHalf(step, split));
+        return (next && step.grapheme == split.left && next->grapheme == split.right && IsCutThroughInk(step)) ||
+               (previous && step.grapheme == split.right && previous->grapheme == split.left && IsCutThroughInk(step));
     });
 }
 
 bool CEquivalentSticks::Check2(const CPathStep& step) {
     return std::ranges::any_of(Splits, [&](const CSplit& split) {
-        return split.isMostDeceptive && (MayBeLeftHalf(step, split) || MayBeRightHalf(step, split));
+        return split.isMostDeceptive && (step.grapheme == split.left || step.grapheme == split.right) &&
+               IsCutThroughInk(step);
     });
 }
 

@@ -30,6 +30,8 @@ std::vector<CMergeRow> MakeRows() {
                       .second = {.graphemes = {merge.whole, 0, 0}},
                       .firstKey = merge.keys.pair,
                       .secondKey = merge.keys.whole};
+        // The codes, not the listing, decide the sides: "merge_m" lies below "merge_r_n", so "r" + "n" given first
+        // matches the first merge swapped, and its score comes back negated; either way it favours the same reading.
         if (row.firstKey > row.secondKey) {
             std::swap(row.first, row.second);
             std::swap(row.firstKey, row.secondKey);

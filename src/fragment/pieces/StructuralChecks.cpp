@@ -73,15 +73,18 @@ int StructuralMergeEstimate(const CImageRecognizer& left, const CImageRecognizer
 
 std::optional<int> StructuralPairScore(const CCharPatternSets& sets, const CMetricImage& image, Grapheme first,
                                        Grapheme second) {
+    // Without structural patterns there is no pattern to find, and no set to name the context after.
+    if (!sets.structural)
+        return std::nullopt;
     CRecVariant lower = MakeReading(std::min(first, second), 0, {}),
                 higher = MakeReading(std::max(first, second), 0, {});
-    const CStructDiffPattern* pattern =
-        sets.structural ? sets.structural->PatternSet().FindPattern({{lower.grapheme}, {higher.grapheme}}) : nullptr;
     // An empty stretch is judged too: the rule may decide without ink, and one that needs ink fails and so has no
     // opinion.
+    CCalligraphAnalyzerContext context = RuleContextOf(image, sets);
+    const CStructDiffPattern* pattern =
+        sets.structural->PatternSet().FindPattern({{lower.grapheme}, {higher.grapheme}});
     if (!pattern)
         return std::nullopt;
-    CCalligraphAnalyzerContext context = RuleContextOf(image, sets);
     CDiffFeaturesVector features(lower, higher, context);
     const int score = pattern->Score(features);
     if (score == NoScore)

@@ -68,6 +68,8 @@ public:
     /// The cut of the furthest splitter that this one has swallowed, or its own.
     const CGraphicBounds& ReachBound() const { return reachBound; }
     virtual DivisionKind GetCutKind() const { return CrossesInk() ? DivisionKind::ThroughInk : DivisionKind::Clean; }
+    /// 0 when the cut may part two halves of one wider letter: when it runs through ink.
+    virtual int TargetTest() const { return CrossesInk() ? 0 : 1; }
 
     /// The row with which pieces that start here are normalised.
     int Baseline() const { return baseline; }

@@ -110,7 +110,7 @@ void CImageStick::Reset() {
 CFixedNumber CImageStick::Presence(const CRecognizerImage& other) const {
     if (Source()->IsEmpty() || other.IsEmpty())
         return Half;
-    const CProjection axis(Angle());
+    const CProjection axis(band.angle);
     const int offset = axis.Along(other.Rect().TopLeft() - source->Rect().TopLeft());
     const CProjectionRange own(source->Descriptor().image, axis);
     const CProjectionRange theirs(other.Descriptor().image, axis);

@@ -102,12 +102,15 @@ TEST_F(RuleRun, AModelWeighsFeaturesAndDefaults) {
         ScorePair();
         ADD_FAILURE() << "no error raised";
     } catch (const CInterpreterError& error) {
-        // The program ran to its end: it has no place where it stopped. The error keeps the check it replaces and
-        // names the pattern by both ids.
+        // The program ran to its end: it has no place where it stopped. The error keeps the check it replaces, and
+        // its text, and names the pattern by both ids.
         EXPECT_EQ(error.Position(), std::nullopt);
         EXPECT_EQ(error.Ids(), model.ids);
-        EXPECT_THROW(std::rethrow_exception(error.Caught()), Cvx::CAssertionFailure);
-        EXPECT_NE(std::string(error.what()).find("3:-1 / 5:-1"), std::string::npos) << error.what();
+        try {
+            std::rethrow_exception(error.Caught());
+        } catch (const Cvx::CAssertionFailure& check) {
+            EXPECT_STREQ(error.what(), check.what());
+        }
         EXPECT_NE(error.Code().Name(), u"");
     }
     // Defaults that do not fit the weights load with the file, and fail the pattern when it is scored.
@@ -226,8 +229,8 @@ TEST_F(RuleRun, ATracerSeesTheVariablesAndTheLogRaisesErrors) {
         // Told apart from the state of the run, which ends with the throw.
         EXPECT_EQ(&error.Code(), state.code);
         EXPECT_EQ(error.Position(), (CInterpreterError::CPosition{0, 12}));
-        EXPECT_EQ(error.LibraryText(), "bad code");
-        EXPECT_NE(std::string(error.what()).find("bad code"), std::string::npos);
+        // The interpreter's text alone: the program and the place are the error's own.
+        EXPECT_STREQ(error.what(), "bad code");
     }
 }
 

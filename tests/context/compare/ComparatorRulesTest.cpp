@@ -1,6 +1,7 @@
 #include "ComparatorFixture.h"
 #include "classify/user/Cache.h"
 #include "context/compare/CutHeuristics.h"
+#include "context/compare/EquivalentSticks.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/StructSubstitutions.h"
 #include "context/models/mixed/AbbreviationsModel.h"
@@ -539,6 +540,40 @@ TEST_F(ComparatorRulesTest, TheExpertWalksEachReadingAndJudgesOneImageOfTheStret
     expert.Init(rn, 0, 2, m, 0, 1);
     EXPECT_EQ(expert.Evaluate(), CStructLinearDivisionExpert::NoOpinion);
     EXPECT_EQ(CompareStretches("StructLinearDivisionCompare", m, rn), 0);
+}
+
+TEST_F(ComparatorRulesTest, EachHalfOfASplitLetterIsJudgedByTheCutBeforeIt) {
+    Print("rni", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {2, 3, {{"i"}}}});
+    const CContextVariant& variant = Read(words, "rni");
+    const auto step = [&](int i) { return CPathStep{variant[i].arc, variant[i].grapheme, 0}; };
+    const CPathStep r = step(0), n = step(1), i = step(2);
+    const struct {
+        bool beforeR, betweenRN, afterN;
+        bool left, right, leftAlone, rightAlone;
+    } cases[] = {
+        // The cut that parts the pair judges only the right half; the left one is judged by the cut before it.
+        {false, true, false, false, true, false, true},
+        {true, false, false, true, false, true, false},
+        {true, true, true, true, true, true, true},
+        {false, false, true, false, false, false, false},
+    };
+    for (const auto& [beforeR, betweenRN, afterN, left, right, leftAlone, rightAlone] : cases) {
+        word->SetThroughInk(0, beforeR);
+        word->SetThroughInk(1, betweenRN);
+        word->SetThroughInk(2, afterN);
+        EXPECT_EQ(CEquivalentSticks::Check(r, nullptr, &n), left) << beforeR << betweenRN << afterN;
+        EXPECT_EQ(CEquivalentSticks::Check(n, &r, nullptr), right) << beforeR << betweenRN << afterN;
+        EXPECT_EQ(CEquivalentSticks::Check2(r), leftAlone) << beforeR << betweenRN << afterN;
+        EXPECT_EQ(CEquivalentSticks::Check2(n), rightAlone) << beforeR << betweenRN << afterN;
+    }
+    // Neighbours the wrong way round make no pair; "r" + "i" does, but is not among the most deceptive pairs.
+    word->SetThroughInk(0, true);
+    EXPECT_FALSE(CEquivalentSticks::Check(n, nullptr, &r));
+    EXPECT_FALSE(CEquivalentSticks::Check(r, &n, nullptr));
+    EXPECT_TRUE(CEquivalentSticks::Check(r, nullptr, &i));
+    EXPECT_FALSE(CEquivalentSticks::Check2(i));
+    EXPECT_FALSE(CEquivalentSticks::Contains(r));
+    EXPECT_TRUE(CEquivalentSticks::Contains(CPathStep{r.arc, "m"_grapheme, 0}));
 }
 
 TEST_F(ComparatorRulesTest, OnlyTheClosedShapesOfTheListExcuseACutBeforeThem) {

@@ -14,8 +14,9 @@ struct CQelProgramState;
 
 namespace Draveth {
 
-/// A rule program is broken, or does not fit the data trained on it. It keeps the program, so that whoever catches
-/// it can tell which one and where, also after the run's state is gone.
+/// A rule program is broken, or does not fit the data trained on it. Its text is the interpreter's alone; it keeps the
+/// program, so that whoever catches it can tell which one and where, also after the run's state is gone. Our
+/// interpreter's code has no text that describes a run's state, so the place is kept as a position only.
 class CInterpreterError : public Cvx::CException {
 public:
     /// Where in its program a run stopped: the function and the byte offset of the code word it was reading.
@@ -29,14 +30,13 @@ public:
     /// The interpreter's report of a run it could not go on with; `libraryText` is what the interpreter said.
     CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state);
     /// A program that ran to its end but does not fit the differential pattern of `ids`: raised in place of
-    /// `caught`, the check that failed, which it keeps. Call it while `caught` is being handled.
+    /// `caught`, the check that failed, which it keeps, and whose text it takes. Call it while `caught` is being
+    /// handled.
     CInterpreterError(const Cvx::CException& caught, const Qel::CQelCode& code, CPatternIdPair ids);
 
     const Qel::CQelCode& Code() const { return *code; }
     /// Nothing for a program that ran to its end.
     const std::optional<CPosition>& Position() const { return position; }
-    /// The cause alone, without the program's name or the place.
-    const std::string& LibraryText() const { return libraryText; }
     /// The exception that this one replaces, if any.
     const std::exception_ptr& Caught() const { return caught; }
     /// The pattern whose program did not fit it; empty for a run that the interpreter stopped.
@@ -46,11 +46,10 @@ private:
     Cvx::CPtr<const Qel::CQelAssembly> assembly;  ///< which holds the code
     const Qel::CQelCode* code;
     std::optional<CPosition> position;
-    std::string libraryText;
     std::exception_ptr caught;
     CPatternIdPair ids;
 
-    CInterpreterError(std::string_view cause, const Qel::CQelCode& code, std::string_view place);
+    CInterpreterError(std::string_view cause, const Qel::CQelCode& code);
 };
 
 }  // namespace Draveth
