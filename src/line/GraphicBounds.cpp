@@ -1,5 +1,6 @@
 #include "line/GraphicBounds.h"
 
+#include "classify/user/CachePattern.h"
 #include "line/Line.h"
 #include "platform/corvix/FastArray.h"
 
@@ -103,8 +104,13 @@ void CGraphicBounds::MaxWith(const CRLEBound& other) {
     AdvanceColumn();
 }
 
-void CGraphicBounds::MakeCutAfterPattern(std::span<const int> rightEdge, Cvx::CPoint edgeOrigin,
-                                         std::span<const int> shifts, int step) {
+void CGraphicBounds::MakeCutAfterPattern(const CRecVariant& reading, Cvx::CPoint origin, std::span<const int> shifts,
+                                         const CCachePattern& pattern, int step) {
+    CVX_ASSERT(reading.Has(RVF_Cache));
+    // The profile has a column for each row of the pattern and of its margins, counted from its left column.
+    const std::span<const int> rightEdge = pattern.RightBound();
+    const Cvx::CPoint edgeOrigin{origin.x - reading.cache.offsetX,
+                                 origin.y - reading.cache.offsetY - pattern.MarginY()};
     const int lastEntry = static_cast<int>(rightEdge.size()) - 1;
     CRowValues positions(cut.RowCount());
     for (int y = 0; y < cut.RowCount(); ++y) {

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "classify/user/CachePattern.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/GridSet.h"
 #include "line/RecognitionState.h"
@@ -478,10 +479,20 @@ TEST(GraphicBounds, KeptCutsAreThoseEachCutWouldMakeItself) {
             const int lower = std::max(from.Cut().Left(), from.Cut().Right());
             const int x = lower + upTo(std::min<int>(next.start, next.end) - lower);
             if (upTo(4) == 0) {
-                std::vector<int> edge(1 + upTo(line->Image().Height()));
-                for (int& column : edge)
-                    column = upTo(std::max<int>(next.start, next.end) - lower + line->Height());
-                from.MakeCutAfterPattern(edge, {lower, upTo(line->Image().Height())}, {}, 1 + upTo(3));
+                // A pattern of two blots, matched with some offset.
+                const int width = 1 + upTo(std::max<int>(next.start, next.end) - lower + line->Height());
+                const int height = 1 + upTo(line->Image().Height());
+                CMetricImage sample;
+                sample.image = ImageFromRects(width, height,
+                                              {{0, upTo(height), 1 + upTo(width), height}, {upTo(width), 0, width, 1}});
+                sample.baseLine = height;
+                sample.height = 20;
+                const CCachePattern pattern(1, sample, {}, 0);
+                CRecVariant reading;
+                reading.flags.Set(RVF_Cache);
+                reading.cache.offsetX = static_cast<int16_t>(upTo(3));
+                reading.cache.offsetY = static_cast<int16_t>(upTo(3));
+                from.MakeCutAfterPattern(reading, {lower, upTo(line->Image().Height())}, {}, pattern, 1 + upTo(3));
             } else if (x <= lower || x < from.Cut().Right()) {
                 from.SetColumn(from.Column() + 1);
             } else {
