@@ -11,9 +11,6 @@ namespace {
 
 using CRowValues = Cvx::CFastArray<int, 200>;
 
-/// The tallest piece whose ink by row is weighed for noise and for weak ink.
-constexpr int MostInkExaminedRows = 1200;
-
 CRowValues CountRowInk(const CRLEImage& image) {
     CRowValues ink(image.Height(), 0);
     image.ForEachRun([&](int y, CRun run) { ink[y] += run.Length(); });
@@ -144,16 +141,17 @@ CMetricImage CGraphicBounds::MakePieceImage(const CGraphicBounds& right, int bas
         return piece;
     if (IsGapPiece(piece, right) || IsVerticalRule(piece, origin.y, *line))
         return {};
+    // A piece of any height has its ink by row weighed, in an array as tall as the piece. The client sets a line's
+    // band, and a logo across a band of 2800 rows, on a line of letters 30 rows high, gives pieces of 2700 rows: a
+    // bound of 1200 rows would stop that page at an assertion.
     const int ink = piece.InkTotal();
     if (ink > 0 && ink <= line->InkLimit()) {
-        CVX_ASSERT(piece.Rows() <= MostInkExaminedRows);
         if (line->IsSmallObject(0, CountRowInk(piece.image), piece.baseLine))
             return {};
     }
     if (BelongsToNeighbour(piece, origin.y, *line))
         return {};
     if (ink > 0) {
-        CVX_ASSERT(piece.Rows() <= MostInkExaminedRows);
         piece.flags.Set(
             MetricImageFlag::Graphics,
             ink <= 2 * line->InkLimit() && line->IsHeightAcceptable(0, CountRowInk(piece.image), piece.baseLine));

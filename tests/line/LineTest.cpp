@@ -394,21 +394,18 @@ TEST(GraphicBounds, RejectsWhatIsNoCharacter) {
     }
 }
 
-// The ink of a piece is weighed row by row for noise and for weak ink only up to 1200 rows.
-TEST(GraphicBounds, WeighsTheInkOfNoPieceOver1200Rows) {
-    for (const int rows : {1200, 1201}) {
+// The ink of a piece is weighed row by row for noise and for weak ink whatever its height.
+TEST(GraphicBounds, WeighsTheInkOfAPieceOfAnyHeight) {
+    for (const int rows : {1200, 1201, 2700}) {
         const std::vector<Cvx::CRect> shapes{
             {10, 10, 30, 40}, {45, 10, 65, 40}, {80, 10, 100, 40}, {600, 0, 640, rows}};
-        const auto line = CreateLine(LineSourceOf(CRenderedLine{ImageFromRects(700, 1300, shapes), 40, 30}));
+        const auto line = CreateLine(LineSourceOf(CRenderedLine{ImageFromRects(700, 2800, shapes), 40, 30}));
         CGraphicBounds left = line->StartBound();
         left.AdvanceTo(590);
         CGraphicBounds right = left;
         right.AdvanceTo(650);
         EXPECT_EQ(left.MakePieceImage(right, 40, false).Rows(), rows);
-        if (rows > 1200)
-            EXPECT_THROW(left.MakePieceImage(right, 40), Cvx::CException);
-        else
-            EXPECT_FALSE(left.MakePieceImage(right, 40).IsEmpty());
+        EXPECT_FALSE(left.MakePieceImage(right, 40).IsEmpty()) << rows;
     }
 }
 
