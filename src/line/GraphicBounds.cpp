@@ -1,5 +1,6 @@
 #include "line/GraphicBounds.h"
 
+#include "classify/user/CachePattern.h"
 #include "line/Line.h"
 #include "platform/corvix/FastArray.h"
 
@@ -9,9 +10,6 @@ namespace Draveth {
 namespace {
 
 using CRowValues = Cvx::CFastArray<int, 200>;
-
-/// The tallest piece whose ink by row is weighed for noise and for weak ink.
-constexpr int MostInkExaminedRows = 1200;
 
 CRowValues CountRowInk(const CRLEImage& image) {
     CRowValues ink(image.Height(), 0);
@@ -103,8 +101,13 @@ void CGraphicBounds::MaxWith(const CRLEBound& other) {
     AdvanceColumn();
 }
 
-void CGraphicBounds::MakeCutAfterPattern(std::span<const int> rightEdge, Cvx::CPoint edgeOrigin,
-                                         std::span<const int> shifts, int step) {
+void CGraphicBounds::MakeCutAfterPattern(const CRecVariant& reading, Cvx::CPoint origin, std::span<const int> shifts,
+                                         const CCachePattern& pattern, int step) {
+    CVX_ASSERT(reading.Has(RVF_Cache));
+    // The profile has a column for each row of the pattern and of its margins, counted from its left column.
+    const std::span<const int> rightEdge = pattern.RightBound();
+    const Cvx::CPoint edgeOrigin{origin.x - reading.cache.offsetX,
+                                 origin.y - reading.cache.offsetY - pattern.MarginY()};
     const int lastEntry = static_cast<int>(rightEdge.size()) - 1;
     CRowValues positions(cut.RowCount());
     for (int y = 0; y < cut.RowCount(); ++y) {
@@ -138,16 +141,17 @@ CMetricImage CGraphicBounds::MakePieceImage(const CGraphicBounds& right, int bas
         return piece;
     if (IsGapPiece(piece, right) || IsVerticalRule(piece, origin.y, *line))
         return {};
+    // A piece of any height has its ink by row weighed, in an array as tall as the piece. The client sets a line's
+    // band, and a logo across a band of 2800 rows, on a line of letters 30 rows high, gives pieces of 2700 rows: a
+    // bound of 1200 rows would stop that page at an assertion.
     const int ink = piece.InkTotal();
     if (ink > 0 && ink <= line->InkLimit()) {
-        CVX_ASSERT(piece.Rows() <= MostInkExaminedRows);
         if (line->IsSmallObject(0, CountRowInk(piece.image), piece.baseLine))
             return {};
     }
     if (BelongsToNeighbour(piece, origin.y, *line))
         return {};
     if (ink > 0) {
-        CVX_ASSERT(piece.Rows() <= MostInkExaminedRows);
         piece.flags.Set(
             MetricImageFlag::Graphics,
             ink <= 2 * line->InkLimit() && line->IsHeightAcceptable(0, CountRowInk(piece.image), piece.baseLine));

@@ -9,7 +9,9 @@
 
 namespace Draveth {
 
+class CCachePattern;
 class CLine;
+struct CRecVariant;
 
 /// A cut through a line together with its place among the line's gaps. It only ever moves to the right.
 /// Copies are cheap: they share the cut until one of them moves. The line must outlive them.
@@ -35,11 +37,10 @@ public:
     void MoveTo(const CRLEBound& other);
     /// Becomes, row by row, the rightmost of the two cuts.
     void MaxWith(const CRLEBound& other);
-    /// Follows the right edge of a matched user pattern. `rightEdge` has a column for each row of the pattern
-    /// and of a margin above and below it; its first entry lies in line row `edgeOrigin.y`, and its columns count
-    /// from line column `edgeOrigin.x`. `shifts` is empty, or holds for each row of the line the shear to undo.
-    void MakeCutAfterPattern(std::span<const int> rightEdge, Cvx::CPoint edgeOrigin, std::span<const int> shifts,
-                             int step);
+    /// Follows the right edge of the user pattern that gave `reading`, which matched the piece at `origin`
+    /// shifted by the reading's offsets. `shifts` is empty, or holds for each row of the line the shear to undo.
+    void MakeCutAfterPattern(const CRecVariant& reading, Cvx::CPoint origin, std::span<const int> shifts,
+                             const CCachePattern& pattern, int step);
 
     /// The piece between this bound and `right`. With `check`, a blank piece, noise, a ruled line or a scrap of
     /// a neighbouring line comes back without an image, and a faint piece is marked as possible graphics.

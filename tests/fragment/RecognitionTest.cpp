@@ -97,7 +97,7 @@ TEST_F(Recognition, PutsAccentedLettersTogetherFromBodyAndMark) {
     EXPECT_EQ(ReadLine(RenderLine("bâté über", {.size = Size, .tracking = 1})), "ba^te/ U:ber");
 }
 
-// Turned for the classifiers, a piece stands just below its last row, where an upright letter has its base line.
+// Turned for the classifiers, a piece has its base line in its last row.
 TEST_F(Recognition, TurnsPiecesForVerticalText) {
     Cvx::OverrideSetting("Draveth\\Omnifont\\RotatedVerticalText=true");
     const auto fragment = Read({CreateLine(LineSourceOf(RenderLine("thunder", {.size = Size, .tracking = 1}))), 0}, {});
@@ -106,7 +106,7 @@ TEST_F(Recognition, TurnsPiecesForVerticalText) {
     for (const CImageRecognizer* piece : fragment->BestPath()) {
         const CMetricImage& turned = piece->ClassifierImage();
         EXPECT_EQ(turned.Rows(), piece->Piece().Width());
-        EXPECT_EQ(turned.baseLine, turned.Rows());
+        EXPECT_EQ(turned.baseLine, turned.Rows() - 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "classify/user/CachePattern.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/GridSet.h"
 #include "line/RecognitionState.h"
@@ -393,21 +394,18 @@ TEST(GraphicBounds, RejectsWhatIsNoCharacter) {
     }
 }
 
-// The ink of a piece is weighed row by row for noise and for weak ink only up to 1200 rows.
-TEST(GraphicBounds, WeighsTheInkOfNoPieceOver1200Rows) {
-    for (const int rows : {1200, 1201}) {
+// The ink of a piece is weighed row by row for noise and for weak ink whatever its height.
+TEST(GraphicBounds, WeighsTheInkOfAPieceOfAnyHeight) {
+    for (const int rows : {1200, 1201, 2700}) {
         const std::vector<Cvx::CRect> shapes{
             {10, 10, 30, 40}, {45, 10, 65, 40}, {80, 10, 100, 40}, {600, 0, 640, rows}};
-        const auto line = CreateLine(LineSourceOf(CRenderedLine{ImageFromRects(700, 1300, shapes), 40, 30}));
+        const auto line = CreateLine(LineSourceOf(CRenderedLine{ImageFromRects(700, 2800, shapes), 40, 30}));
         CGraphicBounds left = line->StartBound();
         left.AdvanceTo(590);
         CGraphicBounds right = left;
         right.AdvanceTo(650);
         EXPECT_EQ(left.MakePieceImage(right, 40, false).Rows(), rows);
-        if (rows > 1200)
-            EXPECT_THROW(left.MakePieceImage(right, 40), Cvx::CException);
-        else
-            EXPECT_FALSE(left.MakePieceImage(right, 40).IsEmpty());
+        EXPECT_FALSE(left.MakePieceImage(right, 40).IsEmpty()) << rows;
     }
 }
 
@@ -478,10 +476,20 @@ TEST(GraphicBounds, KeptCutsAreThoseEachCutWouldMakeItself) {
             const int lower = std::max(from.Cut().Left(), from.Cut().Right());
             const int x = lower + upTo(std::min<int>(next.start, next.end) - lower);
             if (upTo(4) == 0) {
-                std::vector<int> edge(1 + upTo(line->Image().Height()));
-                for (int& column : edge)
-                    column = upTo(std::max<int>(next.start, next.end) - lower + line->Height());
-                from.MakeCutAfterPattern(edge, {lower, upTo(line->Image().Height())}, {}, 1 + upTo(3));
+                // A pattern of two blots, matched with some offset.
+                const int width = 1 + upTo(std::max<int>(next.start, next.end) - lower + line->Height());
+                const int height = 1 + upTo(line->Image().Height());
+                CMetricImage sample;
+                sample.image = ImageFromRects(width, height,
+                                              {{0, upTo(height), 1 + upTo(width), height}, {upTo(width), 0, width, 1}});
+                sample.baseLine = height;
+                sample.height = 20;
+                const CCachePattern pattern(1, sample, {}, 0);
+                CRecVariant reading;
+                reading.flags.Set(RVF_Cache);
+                reading.cache.offsetX = static_cast<int16_t>(upTo(3));
+                reading.cache.offsetY = static_cast<int16_t>(upTo(3));
+                from.MakeCutAfterPattern(reading, {lower, upTo(line->Image().Height())}, {}, pattern, 1 + upTo(3));
             } else if (x <= lower || x < from.Cut().Right()) {
                 from.SetColumn(from.Column() + 1);
             } else {

@@ -30,12 +30,10 @@ CMetricImage TurnedClockwise(const CMetricImage& source) {
     image.MirrorHorizontally();
     const int rows = image.Height();
     const Cvx::CRect rect = Cvx::CRect(0, 0, image.Width(), rows).Shifted(source.rect.left, source.rect.top);
-    // Cropped to its ink, the turned character stands on the row below its last one, as an upright letter stands on
-    // the first row below its body: its depth is 0. Its last row itself would give it a depth of 1, as if it hung a
-    // row below the base line.
+    // Cropped to its ink, the turned character has its base line in its bottom row.
     return {std::move(image),
             rect,
-            rows,
+            rows - 1,
             std::max(rows, source.height / 2),
             source.scale,
             CMetricImage::AnyTopCut,

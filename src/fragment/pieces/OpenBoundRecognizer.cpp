@@ -55,13 +55,12 @@ CMetricImage COpenBoundRecognizer::RestoreSlant(const CMetricImage& piece) {
 }
 
 void COpenBoundRecognizer::AddResult(const CRecVariantEntry& reading, Cvx::CPoint origin) {
-    CVX_ASSERT(reading.Has(RVF_Cache));
     const CLine& line = splitter.Line();
     const auto& pattern = *reinterpret_cast<const CCachePattern*>(reading.tag);
-    const int left = origin.x - reading.cache.offsetX, top = origin.y - reading.cache.offsetY;
+    const int top = origin.y - reading.cache.offsetY;
     const int tolerance = std::max(line.CutFinder().GapThreshold() / 2, 1);
     CGraphicBounds bound = splitter.Bound();
-    bound.MakeCutAfterPattern(pattern.RightBound(), {left, top - pattern.MarginY()}, rowShifts, tolerance);
+    bound.MakeCutAfterPattern(reading, origin, rowShifts, pattern, tolerance);
 
     const CRLEBound& cut = bound.Cut();
     if (splitter.Cut().Compare(cut) != CutOrder::Left || !splitter.Fragment().Contains(cut))
