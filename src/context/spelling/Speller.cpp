@@ -69,12 +69,14 @@ bool IsCapitalsWithSmallI(LetterView word) {
     return capitals >= 2 && word.find("i"_letter) != LetterView::npos;
 }
 
+/// A separator between the parts lies at a space when it is one of the marks that may stand for a space and its piece
+/// starts or ends at a space mark; parts that meet with nothing between them, when the second starts at one.
 bool IsJointAtSpace(const CContextLetter& letter, const Morphology::CJoint& joint) {
     static constexpr CGridSet Separators = "\\ / - --"_graphemes;
-    if (joint.length == 0)
-        return letter.arc->From().HasAnySpaceMark();
-    return Separators.Has(letter.grapheme) &&
-           (letter.arc->From().HasAnySpaceMark() || letter.arc->To().HasAnySpaceMark());
+    const bool isSeparator = joint.kind == Morphology::CJoint::Separated;
+    if (isSeparator ? joint.length != 1 || !Separators.Has(letter.grapheme) : joint.length != 0)
+        return false;
+    return letter.arc->From().HasAnySpaceMark() || (joint.length == 1 && letter.arc->To().HasAnySpaceMark());
 }
 
 void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int> positions, CContextVariant& variant) {
