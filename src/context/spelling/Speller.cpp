@@ -307,7 +307,9 @@ uint32_t CSpeller::DictionariesHaving(const CMatch& match) const {
 
 /// A line without spaces between words matches any run of its letters, so a match there says less.
 int CSpeller::CopyAllowance(const CMatch& match) const {
-    return word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
+    // The allowance is the low half of the value; the checker may keep more of its verdict above it.
+    const int allowance = match.value & 0xFFFF;
+    return word.LineFlags().Has(LineType::NoWordSpacing) ? allowance / 5 : allowance;
 }
 
 void CSpeller::ApplyMatch(const CMatch& match, std::span<const int> positions, CContextVariant& variant) const {
