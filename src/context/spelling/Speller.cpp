@@ -142,7 +142,7 @@ CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantLi
     CVX_ASSERT(model == nullptr || model->CurrentFragment() == &word);
 }
 
-void CSpeller::Check() {
+int CSpeller::Check() {
     // Also when the look-up fails: the pieces it made must not outlive it.
     const Cvx::CScopeExit dropPieces([&] { DropUnusedPieces(); });
     TakeModelLanguages();
@@ -153,8 +153,9 @@ void CSpeller::Check() {
     // and a letter that reads clean is never changed. Only the best path is worth mending: a poorer one a look-alike
     // away from a word is mostly a poorer cut.
     undoesLookAlikes = true;
+    int result = 0;
     if (CollectWords())
-        CParlexMorphologyHolder::GetChecker().Check(*this);
+        result = CParlexMorphologyHolder::GetChecker().Check(*this);
     // A cut that parts the dot of an "i" or "j" from its stem leaves the dot a mark of its own inside the word, and the
     // word no dictionary has: "si'de", "wi'th", "j'ust", "1't". Joining the two pieces, cut and read as one where the
     // line's graph has no such piece, and looking the joined reading up again gives the word back. A dot is taken back
@@ -167,6 +168,7 @@ void CSpeller::Check() {
         if (CollectWords(joinedDots))
             CParlexMorphologyHolder::GetChecker().Check(*this);
     }
+    return result;
 }
 
 void CSpeller::Suggest() {
