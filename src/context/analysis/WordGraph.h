@@ -30,8 +30,15 @@ enum class WordVertexFlag : uint32_t {
     StartsLaterPart = 0x100,   ///< The first cut of a fragment other than the first.
     AtSpace = 0x400,           ///< A word may start here.
     BelowLineLimit = 0x1000,   ///< A word may start here, and its piece stands below the line's lower limit row.
-    SlantConflict = 0x4000,    ///< The path from here mixes upright and italic words.
+    /// The second bit of the vertical-test pair. Nothing in this reader sets it, but the tests that ask whether a
+    /// vertex failed the vertical test read both bits of the pair (`VerticalTestFlags`).
+    BelowLineLimitAlso = 0x2000,
+    SlantConflict = 0x4000,  ///< The path from here mixes upright and italic words.
 };
+
+/// Either bit says that the piece at the vertex failed the vertical test.
+inline constexpr Cvx::CFlags<WordVertexFlag> VerticalTestFlags{WordVertexFlag::BelowLineLimit,
+                                                               WordVertexFlag::BelowLineLimitAlso};
 
 /// A boundary between candidate words. The word splitter derives from it; its arcs are `CContextFragment`s.
 class CWordVertex : public CGLDVertex {

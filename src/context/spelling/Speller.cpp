@@ -69,12 +69,14 @@ bool IsCapitalsWithSmallI(LetterView word) {
     return capitals >= 2 && word.find("i"_letter) != LetterView::npos;
 }
 
+/// A separator between the parts lies at a space when it is one of the marks that may stand for a space and its piece
+/// starts or ends at a space mark; parts that meet with nothing between them, when the second starts at one.
 bool IsJointAtSpace(const CContextLetter& letter, const Morphology::CJoint& joint) {
     static constexpr CGridSet Separators = "\\ / - --"_graphemes;
-    if (joint.length == 0)
-        return letter.arc->From().HasAnySpaceMark();
-    return Separators.Has(letter.grapheme) &&
-           (letter.arc->From().HasAnySpaceMark() || letter.arc->To().HasAnySpaceMark());
+    const bool isSeparator = joint.kind == Morphology::CJoint::Separated;
+    if (isSeparator ? joint.length != 1 || !Separators.Has(letter.grapheme) : joint.length != 0)
+        return false;
+    return letter.arc->From().HasAnySpaceMark() || (joint.length == 1 && letter.arc->To().HasAnySpaceMark());
 }
 
 void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int> positions, CContextVariant& variant) {
@@ -140,7 +142,7 @@ CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantLi
     CVX_ASSERT(model == nullptr || model->CurrentFragment() == &word);
 }
 
-void CSpeller::Check() {
+int CSpeller::Check() {
     // Also when the look-up fails: the pieces it made must not outlive it.
     const Cvx::CScopeExit dropPieces([&] { DropUnusedPieces(); });
     TakeModelLanguages();
@@ -151,8 +153,9 @@ void CSpeller::Check() {
     // and a letter that reads clean is never changed. Only the best path is worth mending: a poorer one a look-alike
     // away from a word is mostly a poorer cut.
     undoesLookAlikes = true;
+    int result = 0;
     if (CollectWords())
-        CParlexMorphologyHolder::GetChecker().Check(*this);
+        result = CParlexMorphologyHolder::GetChecker().Check(*this);
     // A cut that parts the dot of an "i" or "j" from its stem leaves the dot a mark of its own inside the word, and the
     // word no dictionary has: "si'de", "wi'th", "j'ust", "1't". Joining the two pieces, cut and read as one where the
     // line's graph has no such piece, and looking the joined reading up again gives the word back. A dot is taken back
@@ -165,6 +168,7 @@ void CSpeller::Check() {
         if (CollectWords(joinedDots))
             CParlexMorphologyHolder::GetChecker().Check(*this);
     }
+    return result;
 }
 
 void CSpeller::Suggest() {
@@ -305,7 +309,9 @@ uint32_t CSpeller::DictionariesHaving(const CMatch& match) const {
 
 /// A line without spaces between words matches any run of its letters, so a match there says less.
 int CSpeller::CopyAllowance(const CMatch& match) const {
-    return word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
+    // The allowance is the low half of the value; the checker may keep more of its verdict above it.
+    const int allowance = match.value & 0xFFFF;
+    return word.LineFlags().Has(LineType::NoWordSpacing) ? allowance / 5 : allowance;
 }
 
 void CSpeller::ApplyMatch(const CMatch& match, std::span<const int> positions, CContextVariant& variant) const {

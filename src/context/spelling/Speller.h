@@ -18,8 +18,9 @@ public:
     /// The model may be null only for `SuggestWithLanguage`.
     CSpeller(const CModel* model, const CContextFragment& word, CVariantList& list);
 
-    /// Adds a confirmed copy for each match of a variant whose letters are in doubt only as to their case.
-    void Check();
+    /// Adds a confirmed copy for each match of a variant whose letters are in doubt only as to their case. Answers the
+    /// checker's verdict on the words, 0 when there were none to look up.
+    int Check();
     /// The same for any candidates, and for unknown letters.
     void Suggest();
     /// Moves the variants that the language surely has to `matched`, and marks those that it may have.

@@ -19,6 +19,13 @@ enum class Compounds {
 
 /// A place where two parts of a compound meet.
 struct CJoint {
+    enum Kind : int {
+        /// Digits meet letters with nothing between them.
+        Solid = 0,
+        /// A separator stands between the parts.
+        Separated = 1,
+    };
+    Kind kind;
     /// Of the separator, or else of the first letter of the second part.
     int position;
     /// 1 with a separator, 0 without.

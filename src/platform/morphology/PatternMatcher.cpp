@@ -289,10 +289,10 @@ private:
             if (letter == CarryLetter)
                 continue;
             if (IsSeparator(letter))
-                joints.push_back({i, 1});
+                joints.push_back({CJoint::Separated, i, 1});
             else if (previous != 0 && !IsSeparator(previous) &&
                      Tongara::DigitLetters.Has(previous) != Tongara::DigitLetters.Has(letter))
-                joints.push_back({i, 0});
+                joints.push_back({CJoint::Solid, i, 0});
             previous = letter;
         }
     }

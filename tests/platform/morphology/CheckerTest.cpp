@@ -61,7 +61,8 @@ struct CLanguage : IContextLanguage {
     const Tongara::CLetterSet& GetNeutralLetters() const override { return neutral; }
 };
 
-/// Describes each match as "value", with "." for a full stop, "P" for a name, "I" for irregular case, and the joints.
+/// Describes each match as "value", with "." for a full stop, "P" for a name, "I" for irregular case, and the joints
+/// as "position+length" after a separator and "position~length" where digits meet letters.
 struct CRecorder final : CContextPattern {
     std::multimap<std::string, std::string> matches;
 
@@ -69,7 +70,7 @@ struct CRecorder final : CContextPattern {
         std::string text = std::to_string(match.value) + (match.form == WordForm::BeforeFullStop ? "." : "") +
                            (match.isProperName ? "P" : "") + (match.hasIrregularCase ? "I" : "");
         for (const CJoint& joint : match.joints)
-            text += Cvx::Format(" %d+%d", joint.position, joint.length);
+            text += Cvx::Format(joint.kind == CJoint::Separated ? " %d+%d" : " %d~%d", joint.position, joint.length);
         for (const CLookAlikeEdit& edit : match.edits)
             text += Cvx::Format(" %d:", edit.position) + TextOf(EditLetters(edit.read, edit.readSecond)) + ">" +
                     TextOf(EditLetters(edit.meant, edit.meantSecond));
@@ -230,8 +231,8 @@ TEST_F(CheckerTest, NamesAbbreviationsAndCompounds) {
     }
     for (const auto& [word, description] :
          std::initializer_list<std::pair<const char*, const char*>>{{"well-12", "90 4+1"},
-                                                                    {"12well", "30 2+0"},
-                                                                    {"the12", "30 3+0"},
+                                                                    {"12well", "30 2~0"},
+                                                                    {"the12", "30 3~0"},
                                                                     {"2a", ""},
                                                                     {"12-3", ""},
                                                                     {"the1", ""},

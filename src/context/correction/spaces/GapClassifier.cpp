@@ -95,6 +95,7 @@ bool CGapClassifier::DecideDigitGap(CLineGap& gap) const {
 }
 
 LineGapKind CGapClassifier::ClassifyLetterGap(const CLineGap& gap) {
+    CVX_ASSERT(!gap.IsBetweenWords());
     const CContextVariant& variant = gap.before.Variant();
     const CImageSplitter& cut = variant[std::min(gap.before.index, gap.after.index)].arc->To();
     CVX_ASSERT(!cut.IsEnd());
@@ -117,6 +118,7 @@ LineGapKind CGapClassifier::ClassifyLetterGap(const CLineGap& gap) {
 }
 
 LineGapKind CGapClassifier::ClassifyWordGap(const CLineGap& gap) const {
+    CVX_ASSERT(gap.IsBetweenWords());
     const CImageSplitter& cut = gap.before.Record().arc->To();
     if (&cut == &gap.after.Record().arc->From() && IsAtGapWith(cut, GapMark::MaybeLetterSpaced) &&
         gap.before.IsIn(LinguisticLetters) && gap.after.IsIn(LinguisticLetters))

@@ -25,10 +25,10 @@ void GlueAtJoiningSigns(CContextFragment& word) {
     if (variant.LetterCount() < 2)
         return;
     const CWordVertex &start = word.Start(), &end = word.End();
-    if (!end.wordFlags.Has(WordVertexFlag::BelowLineLimit) && end.NextVertex() &&
+    if (!end.wordFlags.HasAny(VerticalTestFlags) && end.NextVertex() &&
         IsJoiningSign(variant, variant.LetterCount() - 1))
         word.SetGlued(true);
-    if (!start.wordFlags.Has(WordVertexFlag::BelowLineLimit) && start.PrevVertex() && IsJoiningSign(variant, 0))
+    if (!start.wordFlags.HasAny(VerticalTestFlags) && start.PrevVertex() && IsJoiningSign(variant, 0))
         start.PrevVertex()->ChosenWord().SetGlued(true);
 }
 

@@ -115,9 +115,14 @@ int CSpacesPostCorrector::MeasureLetterWidth() const {
 void CSpacesPostCorrector::BuildGaps() {
     CGapClassifier classifier(letterHeight);
     CWordLetter previous;
-    const auto addGaps = [&](CContextFragment* word) {
+    const auto addGaps = [&](size_t wordIndex) {
+        CContextFragment* word = words[wordIndex];
         const int count = word->Best().LetterCount();
         const bool runsForward = word->Best().model->Pass() == direction;
+        // The gap between two words joins the last letter walked of one word to the first of the word that follows
+        // it: a word without letters would join its neighbours across it.
+        CVX_ASSERT(wordIndex == 0 || previous.word == words[wordIndex - 1]);
+        CVX_ASSERT(count > 0);
         for (int step = 0; step < count; step++) {
             const CWordLetter letter{word, runsForward ? step : count - 1 - step};
             if (!previous.word)
@@ -130,8 +135,8 @@ void CSpacesPostCorrector::BuildGaps() {
         }
         return true;
     };
-    for (CContextFragment* word : words)
-        if (!addGaps(word))
+    for (size_t wordIndex = 0; wordIndex < words.size(); wordIndex++)
+        if (!addGaps(wordIndex))
             break;
     CVX_ASSERT(previous.word != nullptr);
     gaps.push_back({.before = previous, .after = {}, .left = previous.Rect().right});
