@@ -21,6 +21,10 @@ struct CFakeCollection final : ICollection<Interface> {
 
 /// English without a dictionary.
 struct CFakeLanguageItem final : ITextLanguageItem {
+    // Owned by its collection, not by a count: a copy starts a count of its own.
+    CFakeLanguageItem() { AddRef(); }
+    CFakeLanguageItem(const CFakeLanguageItem&) : Cvx::IObject(), ITextLanguageItem() { AddRef(); }
+
     Cvx::CFlags<LanguageItemFlag> GetFlags() const override { return LanguageItemFlag::Active; }
     std::u16string GetName() const override { return u"English"; }
     const CLetterSet& GetLetterSet(LetterSetKind kind) const override {

@@ -17,8 +17,21 @@ struct CTestLanguageItem final : ITextLanguageItem {
     std::array<CLetterSet, 7> letters;
 
     explicit CTestLanguageItem(LanguageId language) : language(language) {
+        AddRef();  // The test owns the item, so no counted reference to it may free it.
         Letters(LetterSetKind::All) = Letters(LetterSetKind::Alphabet) =
             Tongara::GetLanguageAlphabet(language) | CLetterSet("'");
+    }
+    // A copy starts a count of its own, which must not free it either.
+    CTestLanguageItem(const CTestLanguageItem& other)
+        : Cvx::IObject(),
+          ITextLanguageItem(),
+          language(other.language),
+          flags(other.flags),
+          kind(other.kind),
+          dictionaryName(other.dictionaryName),
+          expression(other.expression),
+          letters(other.letters) {
+        AddRef();
     }
     CLetterSet& Letters(LetterSetKind setKind) { return letters[static_cast<size_t>(setKind)]; }
 

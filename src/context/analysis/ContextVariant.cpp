@@ -133,6 +133,10 @@ bool CContextVariant::HasSeveralCandidates() const {
     return std::ranges::any_of(letters, [](const CContextLetter& letter) { return letter.candidateCount > 1; });
 }
 
+bool CContextVariant::HasOneCandidateEach() const {
+    return std::ranges::all_of(letters, [](const CContextLetter& letter) { return letter.candidateCount == 1; });
+}
+
 std::u16string CContextVariant::Text() const {
     std::u16string result;
     for (int i = 0; i < LetterCount(); i++)

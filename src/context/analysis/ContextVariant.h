@@ -159,6 +159,8 @@ public:
     Cvx::CFastArray<int, 40> StepStarts() const;
     /// True while some position is still undecided.
     bool HasSeveralCandidates() const;
+    /// True when every position is decided: one candidate each, none left empty.
+    bool HasOneCandidateEach() const;
     /// The first candidates, for messages and tests.
     std::u16string Text() const;
 

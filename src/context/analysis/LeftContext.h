@@ -21,6 +21,7 @@ struct CLeftContext {
     LanguageId language = 0;  ///< Of the neighbour's model; 0 at the line end.
     int height = 0;           ///< The main letter height of the line; 0 when it is not known.
     Cvx::CFlags<LeftContextFlag> flags;
+    uint16_t carried = 0;  ///< Passed on unchanged from the context that this one was made from.
 };
 
 }  // namespace Draveth

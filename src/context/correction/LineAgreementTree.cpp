@@ -24,7 +24,7 @@ CLeftContext ContextBefore(const CComparedVariant& reading, const CContextFragme
 }
 
 bool IsSameContext(const CLeftContext& a, const CLeftContext& b) {
-    return a.language == b.language && a.height == b.height && a.flags == b.flags;
+    return a.language == b.language && a.carried == b.carried && a.height == b.height && a.flags == b.flags;
 }
 
 /// Whether two readings of the right neighbour are the same to the rules that weigh a word against it: those look at
@@ -85,16 +85,16 @@ bool CLineAgreementTree::ExpandPosition(int index) {
 // A word refined for the same context under a neighbour's reading that the rules cannot tell from an earlier one
 // comes out as it did then, so the earlier batch is copied rather than worked out again.
 void CLineAgreementTree::AddCandidates(int index, const CLeftContext& context, const CComparedVariant* parent) {
-    CVX_ASSERT(context.flags.Has(LeftContextFlag::IsSet));
     if (const CScoredBatch* alike = FindAlikeBatch(context, parent))
         return CopyBatch(index, *alike, parent);
 
     CVariantList variants;
     CSecondComparator(*words[index], context).Refine(variants);
+    CVX_ASSERT(context.flags.Has(LeftContextFlag::IsSet));
 
     CComparedVariantArray batch;
     for (CContextVariant& variant : variants) {
-        CVX_ASSERT(!variant.HasSeveralCandidates());
+        CVX_ASSERT(variant.HasOneCandidateEach());
         batch.push_back(
             {.predecessor = parent, .variant = &variant, .weight = parent ? parent->weight : 0, .context = context});
     }

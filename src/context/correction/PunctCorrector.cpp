@@ -95,7 +95,7 @@ void CPunctCorrector::Correct() {
 bool CPunctCorrector::IsAbbreviationLike() const {
     if (variant.IsConfirmed() && variant.flags.Has(VariantFlag::IncludesDot))
         return true;
-    int maxLength = CParlexMorphologyHolder::GetDictionaryLanguages().Has(variant.model->Language()) ? 3 : 4;
+    int maxLength = CParlexMorphologyHolder::GetDictionaryLanguages(false).Has(variant.model->Language()) ? 3 : 4;
     // On an underlined line the limit is taken as written, set to -2 rather than lowered by two; the floor of two
     // letters then lifts it back, so that there it is two whatever the next word holds.
     if (word.LineFlags().Has(LineType::Underlined))

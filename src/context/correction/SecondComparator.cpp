@@ -55,7 +55,10 @@ void FilterByTranslationFlags(CContextVariant& variant, int index) {
     CVX_ASSERT(IsValidGrapheme(grapheme));
     const CTranslationTable& table = variant.model->Analizer().GetTranslationTable(variant.model->Pass());
     const auto isClose = [&](Letter letter) {
-        // A stick is a close "i" only in small capitals, so the other mode's rows must not count.
+        // Only the rows of the word's own mode count, not any row: a stick is a close "i" only in small capitals.
+        // With any row, "dealer" printed with a stick for its "l" is read "deaier", and of the pages of books
+        // "Southold", "Arriola" and "Pencacolas" are read "Southoid", "Arrioia" and "Pencacoias" (six pages change,
+        // 4 characters and 3 words more wrong); the matrix bench pages go from 0.69% to 0.77%.
         const CTranslationRow* row = table.FindWithLetter(grapheme, letter, variant.IsSmallCapitals());
         return row && row->flags.HasAny(
                           {TranslationFlag::Plausible, TranslationFlag::Likely, TranslationFlag::AsGoodAsPrimary});
@@ -69,6 +72,7 @@ bool IsConfirmedOne(const CContextVariant& variant, int index) {
            variant.HasCandidate(index, LetterDigitOne);
 }
 
+// In the mode that also narrows: the letters that no trigram of the language allows go here, before the case is set.
 void CheckTrigrams(CContextVariant& variant) {
     variant.model->CheckTrigramsOfVariant(variant, true);
 }
@@ -137,8 +141,9 @@ void CSecondComparator::Retranslate(CContextVariant& variant) const {
         variant.NarrowLetterByTranslation(i, true, false);
         if (variant.CandidateCount(i) > 1 && StickGraphemes.Has(variant[i].grapheme))
             TellOneFromStick(variant, i);
-        // Only the narrowing by translation is forced here; the one by left context is not, as the models narrow,
-        // so that a letter whose other case the line has shown in this shape keeps its place.
+        // What the arc gives for its pass is its left-context table (for that pass and its line's slant). Only the
+        // narrowing by translation is forced; this one is not, as when the models narrow, so that a letter whose other
+        // case the line has shown in this shape keeps its place.
         variant.NarrowLetterByLeftContext(i, word.GetLeftContextTable(), false, false);
         FilterByTranslationFlags(variant, i);
     }

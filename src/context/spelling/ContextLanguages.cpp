@@ -5,7 +5,7 @@
 
 namespace Draveth {
 
-CContextLanguageOverBaseLanguage::CContextLanguageOverBaseLanguage(const ITextLanguageItem& item) : item(item) {
+CContextLanguageOverBaseLanguage::CContextLanguageOverBaseLanguage(const ITextLanguageItem& item) : item(&item) {
     if (item.GetKind() == LanguageItemKind::BuiltInDictionary)
         dictionary = CParlexMorphologyHolder::GetLanguage(item.GetLanguageId());
     else if (item.GetKind() == LanguageItemKind::NamedDictionary)

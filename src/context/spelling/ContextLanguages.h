@@ -9,16 +9,16 @@
 
 namespace Draveth {
 
-/// The dictionary of a language item, which must outlive it.
+/// The dictionary of a language item, which it keeps alive.
 class CContextLanguageOverBaseLanguage : public Morphology::IContextLanguage {
 public:
     explicit CContextLanguageOverBaseLanguage(const ITextLanguageItem& item);
 
     const Morphology::CDictionary* GetDictionary() const override { return dictionary.Ptr(); }
-    const CLetterSet& GetNeutralLetters() const override { return item.GetLetterSet(LetterSetKind::Neutral); }
+    const CLetterSet& GetNeutralLetters() const override { return item->GetLetterSet(LetterSetKind::Neutral); }
 
 private:
-    const ITextLanguageItem& item;
+    Cvx::CPtr<const ITextLanguageItem> item;
     Cvx::CPtr<const Morphology::CDictionary> dictionary;
 };
 

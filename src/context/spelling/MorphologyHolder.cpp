@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/morphology/Engine.h"
-#include "platform/morphology/InstalledDictionaries.h"
 
 namespace Draveth {
 namespace {
@@ -15,13 +14,18 @@ constinit Cvx::CPtr<Morphology::IMorphologyChecker> checker;
 }  // namespace
 
 void CParlexMorphologyHolder::AddRef() {
+    CVX_ASSERT(userCount >= 0);
     CVX_ASSERT(userCount > 0 || (!engine && !checker));
     userCount++;
 }
 
 void CParlexMorphologyHolder::Release() {
-    CVX_ASSERT(userCount > 0 || (!engine && !checker));
-    if (userCount > 0 && --userCount == 0) {
+    CVX_ASSERT(userCount >= 0);
+    if (userCount == 0) {
+        CVX_ASSERT(!engine && !checker);
+        return;
+    }
+    if (--userCount == 0) {
         checker = nullptr;
         engine = nullptr;
     }
@@ -47,18 +51,24 @@ Cvx::CPtr<const Morphology::CDictionary> CParlexMorphologyHolder::GetLanguage(La
     return GetEngine().GetLanguage(language);
 }
 
-// The installed files tell which languages have a dictionary, so no engine is started for it. There is no second set
-// of the languages with two or more: a language has one installed file at most, which its regional forms share, and
-// the engine keeps one dictionary for it, so that set would always be empty.
-const CLanguageIdSet& CParlexMorphologyHolder::GetDictionaryLanguages() {
-    static const CLanguageIdSet languages = [] {
-        CLanguageIdSet found;
-        for (LanguageId language = 1; language < Tongara::languagesCount; language++)
-            if (Morphology::HasDictionary(language))
-                found.Add(language);
-        return found;
-    }();
-    return languages;
+// Filled once, with a user counted meanwhile, so that a call before any session starts the engine and ends it again.
+const CLanguageIdSet& CParlexMorphologyHolder::GetDictionaryLanguages(bool several) {
+    static CLanguageIdSet withOne, withSeveral;
+    static bool filled = false;
+    if (!filled) {
+        const CParlexMorphologyHolder user;
+        for (LanguageId language = 0; language < Tongara::languagesCount; language++) {
+            if (!Tongara::IsValidLanguageId(language))
+                continue;
+            const int count = GetEngine().DictionaryCount(language);
+            if (count >= 1)
+                withOne.Add(language);
+            if (count >= 2)
+                withSeveral.Add(language);
+        }
+        filled = true;
+    }
+    return several ? withSeveral : withOne;
 }
 
 }  // namespace Draveth

@@ -27,8 +27,8 @@ public:
     /// Null for a language without a dictionary.
     static Cvx::CPtr<const Morphology::CDictionary> GetLanguage(LanguageId language);
 
-    /// The languages that had a dictionary when this was first asked.
-    static const CLanguageIdSet& GetDictionaryLanguages();
+    /// The languages that had at least one dictionary when this was first asked, or with `several` at least two.
+    static const CLanguageIdSet& GetDictionaryLanguages(bool several);
 };
 
 }  // namespace Draveth

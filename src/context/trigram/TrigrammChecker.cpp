@@ -175,7 +175,7 @@ void DropTrigrammCheckers() {
 
 void PrepareTrigramData() {
     const CParlexMorphologyHolder morphology;
-    for (LanguageId language : CParlexMorphologyHolder::GetDictionaryLanguages()) {
+    for (LanguageId language : CParlexMorphologyHolder::GetDictionaryLanguages(false)) {
         CompileTrigramFileIfNeeded(language);
         GetTrigrammChecker(language);
     }

@@ -12,6 +12,10 @@ Cvx::CPtr<const CDictionary> CEngine::GetLanguage(Tongara::LanguageId language) 
     return dictionary;
 }
 
+int CEngine::DictionaryCount(Tongara::LanguageId language) const {
+    return HasDictionary(language) ? 1 : 0;
+}
+
 Cvx::CPtr<const CDictionary> CEngine::GetDictionary(std::u16string_view name) {
     const std::string path = GetDictionaryPath(name);
     Cvx::CPtr<const CDictionary>& dictionary = named[path];

@@ -12,6 +12,8 @@ class CEngine {
 public:
     /// Null for a language without a dictionary.
     Cvx::CPtr<const CDictionary> GetLanguage(Tongara::LanguageId language);
+    /// How many dictionaries the language has: its regional forms share the one installed file of their language.
+    int DictionaryCount(Tongara::LanguageId language) const;
     /// A missing file is an error.
     Cvx::CPtr<const CDictionary> GetDictionary(std::u16string_view name);
 

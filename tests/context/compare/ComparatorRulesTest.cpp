@@ -211,8 +211,11 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
                                                                                    {sticks, none, 0, 0}),
               3);
 
+    // Of the dotted sticks only the hooked one counts against an "h"; a plain "i" is neither it nor a tall stem.
     Print("li", {{0, 1, {{"l"}}}, {1, 2, {{"i"}}}, {0, 2, {{"h"}}}});
-    const CContextVariant &h = Read(words, "h", {{0, 2}}), &li = Read(words, "li", {{0, 1}, {1, 2}});
+    EXPECT_EQ(CompareStretches("HliCompare", Read(words, "li", {{0, 1}, {1, 2}}), Read(words, "h", {{0, 2}})), 0);
+    Print("li", {{0, 1, {{"l"}}}, {1, 2, {{"i,"}}}, {0, 2, {{"h"}}}});
+    const CContextVariant &h = Read(words, "h", {{0, 2}}), &li = Read(words, "lį", {{0, 1}, {1, 2}});
     EXPECT_EQ(CompareStretches("HliCompare", li, h), 6);
     EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
     PieceOf(li[0]).rightCut = CutLocation::Middle;
@@ -220,6 +223,18 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     EXPECT_EQ(CompareStretches("CutCompare", h, li), 15);
     PieceOf(h[0]).flags.Set(LetterPieceFlag::MergeRejected);
     EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
+}
+
+TEST_F(ComparatorRulesTest, AGapBetweenPiecesSpeaksAgainstTheLigatureButTheLettersOfOnePieceDoNot) {
+    Print("ffi", {{0, 2, {{"ff"}}}, {2, 3, {{"i"}}}, {0, 3, {{"ffi"}}}});
+    const CContextVariant &whole = Read(words, "ffi", {{0, 3}}), &parts = Read(words, "ffi", {{0, 2}, {2, 3}});
+    ASSERT_LT(parts[1].piece->rect.right, parts[2].piece->rect.left);
+    EXPECT_EQ(CompareStretches("LigatureWithGapCompare", whole, parts), -5);
+    EXPECT_EQ(CompareStretches("LigatureWithGapCompare", parts, whole), 5);
+    PieceOf(whole[0]).flags.Set(LetterPieceFlag::SpansSeveralGaps);
+    EXPECT_EQ(CompareStretches("LigatureWithGapCompare", whole, parts), -10);
+    PieceOf(parts[2]).flags.Set(LetterPieceFlag::InkCutLeft);
+    EXPECT_EQ(CompareStretches("LigatureWithGapCompare", whole, parts), 0);
 }
 
 // The stem of a he with a stub of its roof is a fair zayin, and the rest a fair tav.

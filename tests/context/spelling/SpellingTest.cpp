@@ -351,5 +351,16 @@ TEST_F(SpellingTest, AnExpressionSettlesLettersAndDigitsByTheirPlace) {
     EXPECT_EQ(Read("(O||O4O)"), "(oi104o)");
 }
 
+// No session holds the engine here: the call counts a user of its own, and ends the engine with it.
+TEST(MorphologyHolderTest, TheDictionaryLanguagesAreCountedWithAUserOfTheirOwn) {
+    const CLanguageIdSet& withOne = CParlexMorphologyHolder::GetDictionaryLanguages(false);
+    EXPECT_TRUE(withOne.Has("English"_language));
+    EXPECT_FALSE(withOne.Has(0));
+    EXPECT_TRUE(CParlexMorphologyHolder::GetDictionaryLanguages(true).IsEmpty());  // One installed file each.
+    EXPECT_EQ(&CParlexMorphologyHolder::GetDictionaryLanguages(false), &withOne);
+    const CParlexMorphologyHolder user;  // Fails if an engine was left without users.
+    EXPECT_NO_THROW(CParlexMorphologyHolder::GetEngine());
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

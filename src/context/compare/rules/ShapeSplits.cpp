@@ -27,7 +27,7 @@ bool IsDot(Grapheme grapheme) {
 }
 
 bool IsStem(Grapheme grapheme) {
-    return StickLikeGraphemes.Has(grapheme) || DottedStickGraphemes.Has(grapheme);
+    return StickLikeGraphemes.Has(grapheme) || grapheme == "i,"_grapheme;
 }
 
 bool IsDeepInBody(const CStretch& side) {
@@ -75,20 +75,18 @@ int TwoStemCompare(const CBoundWord& word, const CStretch& one, const CStretch& 
     return -cost - RiseCost(word, one);
 }
 
-// The wide stems and the dotted sticks are the shared sets with the accented forms of their members: the common "i"
-// is itself the dotted form of "I" among the graphemes, and the sets' own lists name only the rarer "i,".
 int LiUCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
     if (one.variant.IsConfirmed() || !IsCup(one[0].grapheme) || !PieceHas(one[0], SpansGap) ||
-        two[0].grapheme != "L"_grapheme || !NarrowGraphemes.Has(two[1].grapheme))
+        two[0].grapheme != "L"_grapheme || !BareNarrowGraphemes.Has(two[1].grapheme))
         return 0;
-    return DottedStickGraphemes.Has(two[1].grapheme) ? -7 : StickLikeGraphemes.Has(two[1].grapheme) ? -5 : 0;
+    return two[1].grapheme == "i,"_grapheme ? -7 : StickLikeGraphemes.Has(two[1].grapheme) ? -5 : 0;
 }
 
 /// The foot of a letter like J against a mark of its own: a white gap decides, unless the letter is read well.
 int CuttedLRusCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
     const Grapheme whole = one[0].grapheme, foot = two[0].grapheme, stem = two[1].grapheme;
     const bool isHook = (whole == "Л"_grapheme || whole == "J"_grapheme) && RasterLowMarkGraphemes.Has(foot) &&
-                        (NarrowGraphemes.Has(stem) || stem == "T"_grapheme);
+                        (BareNarrowGraphemes.Has(stem) || stem == "T"_grapheme);
     const bool isTent =
         whole == "Л1"_grapheme && (RasterLowMarkGraphemes.Has(foot) || foot == ":"_grapheme) && stem == "\\"_grapheme;
     if ((!isHook && !isTent) || one.variant.IsConfirmed())
@@ -185,6 +183,7 @@ int CuttedLigatureCompare(const CBoundWord& word, const CStretch& one, const CSt
     if (!PieceHas(two[0], InkCutRight) || !PieceHas(two[1], InkCutLeft) || !PieceHas(two[1], Clipped) ||
         top > RectOf(two[0]).top || top >= RectOf(two[1]).top)
         return 0;
+    // The table of the current language and alphabet is the analyser's one for the arc's pass.
     const auto rows = word.analizer.GetTranslationTable(word.arc.Pass()).Rows(one[0].grapheme);
     return std::ranges::any_of(rows, [](const CTranslationRow& row) { return row.Letters().size() > 1; }) ? 10 : 0;
 }
