@@ -17,6 +17,9 @@ void CGridToReprTable::SetRepr(Grapheme grapheme, std::string_view representatio
     CVX_ASSERT(grapheme >= 0 && !IsUserGrapheme(grapheme) && Position(grapheme) == NoRepr);
     if (grapheme > LastGrapheme())
         positions.resize(grapheme + 1, NoRepr);
+    // An equal string, or the tail of a longer one, is shared rather than stored again: the pool is what its own
+    // insertion makes it, and the table only asks it for a position. A language file that holds a copy for each
+    // grapheme still reads the same, since the reader only follows each entry's position.
     positions[grapheme] = AddReprStringToPool(pool, representation);
 }
 

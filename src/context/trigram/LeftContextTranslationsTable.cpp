@@ -35,6 +35,8 @@ bool AreStemsAndSticks(Grapheme a, Grapheme b) {
 /// Whether the first of the shape's readings that holds the letter is that letter alone.
 bool ReadsAsSingleLetter(Grapheme shape, Letter letter, const CContextVariant& variant) {
     const CModel& model = *variant.model;
+    // Of the shared maps for the model's pass, the one the context pass reads its letters through: the rows that the
+    // trigram code does not ignore and that are no substitutions.
     for (const CGridMap::CString string : model.Analizer().GetLetterMap(model.Pass()).Strings(shape))
         if (HoldsInMode(string.flags, variant.IsSmallCapitals()) && string.letters.find(letter) != LetterView::npos)
             return string.letters.size() == 1;

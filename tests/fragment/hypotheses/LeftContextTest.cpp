@@ -25,35 +25,33 @@ protected:
     CWordModel model{analizer, language->Item(), nullptr};
 };
 
-// The first recorded reading must not shut out the shapes that upright print is expected to have.
-TEST_F(LeftContextTest, TheExpectedShapesSurviveTheFirstRecordedWord) {
-    const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}});
-    CContextStack::Reset();
-    CContextVariant variant(word.FirstChoicePath(), map);
-    variant.model = &model;
-    CRecognitionState state;
-    UpdateLeftContext(state, variant);
-    const CLeftContextTranslationsTable& shapes = *state.LeftContextTable(model.Pass());
-    EXPECT_EQ(shapes.Get("_в"_letter), "в"_grapheme);
-    EXPECT_EQ(shapes.Get("k"_letter), "k"_grapheme);
-    EXPECT_NE(shapes.Get("x"_letter), Grapheme{0});
-}
-
-// Gothic print named as the block's text type drops the expected shapes for good: neither the first word nor a later
-// one enters them, while what the words read is still recorded.
-TEST_F(LeftContextTest, GothicTextTypeDropsTheExpectedShapes) {
-    for (const TextType textType : {TextType::Typeset, TextType::Gothic}) {
-        const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}}, {}, {.tracking = 2}, {}, {}, textType);
+// The expected shapes go in at the first test, and only while nothing has been recorded: a word recorded before any
+// test shuts them out for good, and Gothic print named as the block's text type drops them at that test.
+TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstTestOfAnEmptyTable) {
+    struct Case {
+        TextType textType;
+        bool testsFirst, isSeeded;
+    };
+    for (const Case& c : {Case{TextType::Typeset, true, true}, Case{TextType::Gothic, true, false},
+                          Case{TextType::Typeset, false, false}}) {
+        const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}}, {}, {.tracking = 2}, {}, {}, c.textType);
         CContextStack::Reset();
         CContextVariant variant(word.FirstChoicePath(), map);
         variant.model = &model;
         CRecognitionState state;
+        const auto test = [&] {
+            EXPECT_FALSE(TranslateLeftContext(*state.LeftContextTable(model.Pass()), variant, 0, "x"_letter));
+        };
+        if (c.testsFirst)
+            test();
         for (int words = 0; words < 2; words++)
             UpdateLeftContext(state, variant);
-        const bool isSeeded = textType != TextType::Gothic;
+        if (!c.testsFirst)
+            test();
         const CLeftContextTranslationsTable& shapes = *state.LeftContextTable(model.Pass());
-        EXPECT_EQ(shapes.Get("_в"_letter), isSeeded ? "в"_grapheme : Grapheme{0}) << static_cast<int>(textType);
-        EXPECT_EQ(shapes.Get("k"_letter), isSeeded ? "k"_grapheme : Grapheme{0}) << static_cast<int>(textType);
+        const auto label = ::testing::Message() << static_cast<int>(c.textType) << (c.testsFirst ? " test first" : "");
+        EXPECT_EQ(shapes.Get("_в"_letter), c.isSeeded ? "в"_grapheme : Grapheme{0}) << label;
+        EXPECT_EQ(shapes.Get("k"_letter), c.isSeeded ? "k"_grapheme : Grapheme{0}) << label;
         EXPECT_NE(shapes.Get("x"_letter), Grapheme{0});
     }
 }
