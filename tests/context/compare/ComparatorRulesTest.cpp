@@ -297,6 +297,27 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
         EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), price) << approved << chosen;
     }
 
+    // The piece's own marks tell when a listed price holds.
+    const struct {
+        std::string approved, chosen;
+        Cvx::CFlags<PieceFlag> arcFlags;
+        FragmentFlags fragment;
+        int price;
+    } situations[] = {
+        {"D", "O", PieceFlag::Added, {}, -5},
+        {"D", "O", PieceFlag::MuchInkCropped, {}, -30},
+        {"Q", "O", PieceFlag::MuchInkCropped, {}, 0},
+        {"Q", "O", PieceFlag::Added, {}, -5},
+    };
+    for (const auto& [approved, chosen, arcFlags, fragment, price] : situations) {
+        Print("a", {{0, 1, {{approved, 50}, {chosen, 40}}}}, {}, fragment);
+        const CContextVariant& variant = Read(words, chosen, {{0, 1, 1}});
+        variant[0].arc->flags |= arcFlags;
+        variant[0].arc->result[0].flags.Set(RVF_Structural);
+        variant[0].arc->result[0].structDecision = StructDecision::Approved;
+        EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), price) << approved << chosen;
+    }
+
     const auto load = [](std::string_view text) {
         Cvx::SetSetting("Draveth\\Structural", "NoStructSubstitutionPenaltyArcs", text);
         CStructSubstitutions::LoadExemptArcs();
