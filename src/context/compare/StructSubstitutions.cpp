@@ -87,7 +87,7 @@ int PriceOfPassingOver(CImageRecognizer& arc, int better, int chosen, Cvx::CFlag
     // Erasing an underline may have taken a mark off with it, and in training the user is there to settle the shape.
     const bool isShapeInDoubt =
         arc.LineKinds().Has(LineType::Underlined) || arc.Fragment().Flags().Has(FragmentFlag::Training);
-    if (isShapeInDoubt && GetDiacriticTable().FindPair(taken, passed.grapheme))
+    if (isShapeInDoubt && GetDiacriticTable().IsPairAllowed(taken, passed.grapheme))
         return 0;
     // The decisions come last, since asking for one may run its rule.
     const int price = ListedPrice(passed.grapheme, taken, situation);

@@ -297,7 +297,8 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
         EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), price) << approved << chosen;
     }
 
-    // The piece's own marks tell when a listed price holds.
+    // The piece's own marks tell when a listed price holds, and while the user is teaching a stick stands for any
+    // other.
     const struct {
         std::string approved, chosen;
         Cvx::CFlags<PieceFlag> arcFlags;
@@ -308,6 +309,8 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
         {"D", "O", PieceFlag::MuchInkCropped, {}, -30},
         {"Q", "O", PieceFlag::MuchInkCropped, {}, 0},
         {"Q", "O", PieceFlag::Added, {}, -5},
+        {"|", "1", {}, {}, -50},
+        {"|", "1", {}, FragmentFlag::Training, 0},
     };
     for (const auto& [approved, chosen, arcFlags, fragment, price] : situations) {
         Print("a", {{0, 1, {{approved, 50}, {chosen, 40}}}}, {}, fragment);
