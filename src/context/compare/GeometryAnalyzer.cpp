@@ -40,6 +40,8 @@ int BaselineShift(const CLetterPiece& piece, const TranslationGeometry& geometry
 /// The tops are counted from the letter's own foot, so that a wrong base line is not held against it twice.
 CMeasuredGeometry MeasureAs(const CContextLetter& letter, const TranslationGeometry& geometry) {
     CMeasuredGeometry measured = Measure(*letter.piece);
+    // The stand-ins for an unmeasured round letter hold whatever its mark; only the shift waits for an unmarked
+    // reading.
     if (letter.grapheme == "O1"_grapheme) {
         if (measured.secondTop == CMeasuredGeometry::Unknown)
             measured.secondTop = measured.top;

@@ -26,14 +26,13 @@ constexpr CGridSet JudgedGraphemes =
     "+- >> Г П д2 $1 pm l1 k1 ff fl fi ffl ffi fr ft tt tf го fo || ||| fe fc fa1 ri rf te ta1 to rt ге "
     "то тс от ст \"1 га га1 NewLine -- ti Pnd Yen rn rc u1 fy ty Euro"_graphemes;
 
-/// When a listed price does not hold. The two cut marks are those of the piece, whose cuts through ink are what the
-/// prices for "D" as "O" and "Q" as "O" wait for: a stem or a tail cut away leaves an O. A piece is tall by its height
-/// above the base line, the measure that the letter height it is set against is taken in.
+/// When a listed price does not hold. "D" may be read as "O" only on a piece that a graph proposed, and "Q" as "O" only
+/// on one whose clipping took much of its ink away.
 enum class Situation : uint8_t {
     Tall = 0x01,  ///< or on a line of unknown height
     FirstInBody = 0x02,
-    CleanOnLeft = 0x04,
-    CleanOnRight = 0x08,
+    NotAdded = 0x04,
+    NotMuchCropped = 0x08,
     Upright = 0x10,
     NotTypewritten = 0x20,
 };
@@ -62,10 +61,10 @@ bool IsJudged(Grapheme grapheme) {
 Cvx::CFlags<Situation> SituationOf(const CContextVariant& variant, int index, int letterHeight) {
     const CContextLetter& letter = variant[index];
     Cvx::CFlags<Situation> situation;
-    situation.Set(Situation::Tall, letterHeight == 0 || 4 * letter.piece->height > 5 * letterHeight);
+    situation.Set(Situation::Tall, letterHeight == 0 || 4 * letter.arc->LetterHeight() > 5 * letterHeight);
     situation.Set(Situation::FirstInBody, index == variant.bodyStart);
-    situation.Set(Situation::CleanOnLeft, !PieceHas(letter, LetterPieceFlag::InkCutLeft));
-    situation.Set(Situation::CleanOnRight, !PieceHas(letter, LetterPieceFlag::InkCutRight));
+    situation.Set(Situation::NotAdded, !letter.arc->flags.Has(PieceFlag::Added));
+    situation.Set(Situation::NotMuchCropped, !letter.arc->flags.Has(PieceFlag::MuchInkCropped));
     situation.Set(Situation::Upright, !letter.arc->LineKinds().Has(LineType::Italic));
     situation.Set(Situation::NotTypewritten, !letter.arc->LineKinds().Has(LineType::Typewriter));
     return situation;
@@ -88,7 +87,7 @@ int PriceOfPassingOver(CImageRecognizer& arc, int better, int chosen, Cvx::CFlag
     // Erasing an underline may have taken a mark off with it, and in training the user is there to settle the shape.
     const bool isShapeInDoubt =
         arc.LineKinds().Has(LineType::Underlined) || arc.Fragment().Flags().Has(FragmentFlag::Training);
-    if (isShapeInDoubt && GetDiacriticTable().FindPair(taken, passed.grapheme))
+    if (isShapeInDoubt && GetDiacriticTable().IsPairAllowed(taken, passed.grapheme))
         return 0;
     // The decisions come last, since asking for one may run its rule.
     const int price = ListedPrice(passed.grapheme, taken, situation);

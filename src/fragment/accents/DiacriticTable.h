@@ -28,6 +28,10 @@ public:
 
     /// How `grapheme` contains `other`, if it does. All vertical sticks count as one.
     std::optional<DiacriticFlags> FindPair(Grapheme grapheme, Grapheme other) const;
+    /// Whether either grapheme contains the other, or both are sticks.
+    bool IsPairAllowed(Grapheme grapheme, Grapheme other) const {
+        return FindPair(grapheme, other) || FindPair(other, grapheme) || (IsStick(grapheme) && IsStick(other));
+    }
     bool HasEntries(Grapheme grapheme) const { return containing.Has(grapheme); }
     /// Whether `grapheme` is one of the vertical sticks that the table takes for one another.
     static bool IsStick(Grapheme grapheme);

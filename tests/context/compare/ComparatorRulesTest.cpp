@@ -312,6 +312,30 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
         EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), price) << approved << chosen;
     }
 
+    // The piece's own marks tell when a listed price holds, and while the user is teaching a stick stands for any
+    // other.
+    const struct {
+        std::string approved, chosen;
+        Cvx::CFlags<PieceFlag> arcFlags;
+        FragmentFlags fragment;
+        int price;
+    } situations[] = {
+        {"D", "O", PieceFlag::Added, {}, -5},
+        {"D", "O", PieceFlag::MuchInkCropped, {}, -30},
+        {"Q", "O", PieceFlag::MuchInkCropped, {}, 0},
+        {"Q", "O", PieceFlag::Added, {}, -5},
+        {"|", "1", {}, {}, -50},
+        {"|", "1", {}, FragmentFlag::Training, 0},
+    };
+    for (const auto& [approved, chosen, arcFlags, fragment, price] : situations) {
+        Print("a", {{0, 1, {{approved, 50}, {chosen, 40}}}}, {}, fragment);
+        const CContextVariant& variant = Read(words, chosen, {{0, 1, 1}});
+        variant[0].arc->flags |= arcFlags;
+        variant[0].arc->result[0].flags.Set(RVF_Structural);
+        variant[0].arc->result[0].structDecision = StructDecision::Approved;
+        EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), price) << approved << chosen;
+    }
+
     const auto load = [](std::string_view text) {
         Cvx::SetSetting("Draveth\\Structural", "NoStructSubstitutionPenaltyArcs", text);
         CStructSubstitutions::LoadExemptArcs();
@@ -736,8 +760,8 @@ TEST_F(ComparatorRulesTest, SmallCapitalsFollowTheLineNotTheLatestWord) {
     }
 }
 
-// A foreign word keeps an accent that its piece shows; only the first letter of each step is compared, so the second
-// letter of a ligature, which the two languages' words may read apart, does not stop the comparison.
+// A foreign word keeps an accent that its piece shows; every letter is compared, so a ligature read apart in its second
+// letter is a difference that is no accent.
 TEST_F(ComparatorRulesTest, AForeignWordKeepsTheAccentThatItsPieceShows) {
     Print("éfi", {{0, 1, {{"é"}}}, {1, 3, {{"fi"}}}});
     CTestLanguageItem french{"French"_language}, spanish{"Spanish"_language};
@@ -748,7 +772,7 @@ TEST_F(ComparatorRulesTest, AForeignWordKeepsTheAccentThatItsPieceShows) {
         variant->flags.Set(VariantFlag::FirstChoice);
     EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, bare), 6);
     EXPECT_EQ(Compare("ForeignDiacriticsCompare", bare, accented), -6);
-    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, otherLigature), 6);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, otherLigature), 0);
     // A difference that is no accent, at the start of a step, gives no answer.
     CContextVariant& otherStart = Read(spanishWords, "afi");
     otherStart.flags.Set(VariantFlag::FirstChoice);

@@ -182,7 +182,8 @@ int RightLangCompare1(const CBoundWord& word, const CComparedVariant& a, const C
         return 0;
     if (const int score = RightLangCompare(word, a, b))
         return score;
-    // A model's language is that of its language item; a model without an item has no language to compare.
+    // A model's language is that of its language item: the spelling languages that a model holds carry a dictionary
+    // and neutral letters but no language of their own. A model without an item has no language to compare.
     const bool hasItemA = a.variant->model->Item(), hasItemB = b.variant->model->Item();
     if (!hasItemA || !hasItemB)
         return hasItemA - hasItemB;

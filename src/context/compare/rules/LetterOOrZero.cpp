@@ -69,8 +69,8 @@ int FinalZeroRun(const CContextVariant& variant) {
         if (Separators.Has(variant[i].grapheme)) {
             followsSeparator = true;
             run = 0;
-        } else if (followsSeparator && followsCharacter && IsOnly(variant, i, LetterDigitZero) &&
-                   !IsShifted(variant[i])) {
+        } else if (followsSeparator && followsCharacter && !variant.GetLetters(i).empty() &&
+                   IsOnly(variant, i, LetterDigitZero) && !IsShifted(variant[i])) {
             run++;
         } else {
             followsCharacter = true;

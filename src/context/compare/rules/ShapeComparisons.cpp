@@ -51,10 +51,9 @@ bool ShowsAccent(const CBoundWord& word, const CContextVariant& accented, const 
 }
 
 bool AddsOnlyAccents(const CBoundWord& word, const CContextVariant& accented, const CContextVariant& bare) {
-    // The first letter of each step is compared. The two readings are walked together, the longer of their two steps
-    // setting the next letter, so that the walk is the same whichever of them is the accented one.
+    // Every letter of every step is compared, the later letters of a ligature as well as its first.
     bool differs = false;
-    for (int i = 0; i >= 0; i = std::max(accented.NextPathLetter(i), bare.NextPathLetter(i))) {
+    for (int i = 0; i < accented.LetterCount(); i++) {
         if (accented.FirstCandidate(i) == bare.FirstCandidate(i))
             continue;
         if (!ShowsAccent(word, accented, bare, i))
