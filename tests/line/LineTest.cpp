@@ -222,7 +222,7 @@ public:
             baseRows = *measured;
         return FindSpaces();
     }
-    CIntervalImage GetIntervalImage(int) const override { return {}; }
+    CRLEImage GetIntervalImage(int, Cvx::CPoint&, CRLEBound&) const override { return {}; }
     std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState&, const CQueuedInterval&, FragmentFlags,
                                                   const CLineFragment*) const override {
         return nullptr;
