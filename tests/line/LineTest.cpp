@@ -332,6 +332,14 @@ TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
     const int breaks[] = {rendered.letters[9].box.left - place.offset.x};
     const Cvx::CPtr<CLine> split = Cvx::MakeObject<CMultiFragmentLine>(place, breaks, nullptr);
     EXPECT_TRUE(hasParentsRecords(*split));
+    // Taken as it is, the interval keeps all of its place but the line, and the parent's bounds as they are.
+    const CQueuedInterval& splitPlace = dynamic_cast<const CMultiFragmentLine&>(*split).Place();
+    EXPECT_FALSE(splitPlace.line);
+    EXPECT_EQ(splitPlace.offset, place.offset);
+    EXPECT_TRUE(splitPlace.image.SharesBodyWith(place.image));
+    EXPECT_EQ(split->WideSpace(), parent->WideSpace());
+    EXPECT_EQ(split->NarrowSpace(), parent->NarrowSpace());
+    EXPECT_EQ(split->AverageSpace(), parent->AverageSpace());
     ASSERT_TRUE(split->Prepare());
     ASSERT_EQ(split->IntervalCount(), 2);
     EXPECT_EQ(split->Interval(1).left, breaks[0]);
