@@ -153,11 +153,11 @@ TEST(GapHistogram, ABroadTroughWithTooFewSpacesBeyondItIsNoNarrowThreshold) {
     EXPECT_FALSE(histogram.HasNarrowThreshold());
 }
 
-TEST(GapHistogram, TheStatisticalWalkKeepsTheNarrowThresholdThatTheClusterWalkLeft) {
+TEST(GapHistogram, TheStatisticalWalkTakesItsNarrowThresholdAfresh) {
     // Twelve white widths on a height of 30 leave a trough from 3 to 6, which divides them without being strong, and
     // one from 7 to 14, which is strong but not broad enough to need no statistics. The cluster walk fails with a
-    // narrow threshold of 9, raised from 4 by the strong trough; the statistical walk takes 9 as the wide one and
-    // keeps that narrow one.
+    // narrow threshold of 9, raised from 4 by the strong trough; the statistical walk starts again from none, takes
+    // 4 from the trough that it goes past and 9 as the wide one.
     CLineSource source;
     source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
     source.description = {.baseLine = 50, .height = 30, .bottomRow = 60, .flags = LineFlag::WholeLine};
@@ -167,7 +167,7 @@ TEST(GapHistogram, TheStatisticalWalkKeepsTheNarrowThresholdThatTheClusterWalkLe
     CGapHistogram histogram(*line, {}, whiteWidths, 300);
     EXPECT_TRUE(histogram.FindSpaceGap());
     EXPECT_EQ(histogram.WideThreshold(), 9);
-    EXPECT_EQ(histogram.NarrowThreshold(), 9);
+    EXPECT_EQ(histogram.NarrowThreshold(), 4);
 }
 
 TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
