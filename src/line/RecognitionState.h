@@ -1,6 +1,7 @@
 #pragma once
 
 #include "line/LineType.h"
+#include "line/monospace/MonospaceCell.h"
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Object.h"
 #include "platform/corvix/Rational.h"
@@ -128,8 +129,8 @@ struct CRecognitionState {
     int16_t language = 0;
     int languageStability = 0;  ///< 0..3
 
-    /// Cell width of the latest line that stood on a grid; -1 when it did not.
-    Cvx::rational monospacePitch{-1};
+    /// The grid of the latest line whose letters kept one.
+    CMonospaceCell monospaceCell;
 
     /// By [italic][direction]; see LeftContextTable.
     std::array<std::array<Cvx::CPtr<CLeftContextTranslationsTable>, 2>, 2> leftContextTables;

@@ -77,7 +77,7 @@ void CMainTextRecognizer::EmitLine() {
         CVX_ASSERT(reading->LiveState().statisticsLine == nextLineNumber);
     CContextFragment* carriedIn = CarriedIntoLine();
     // Context analysis has the words of a line agree, and then corrects them, once for the line, before it is written.
-    AgreeLine(lineHypotheses, {}, state.monospacePitch, carriedIn);
+    AgreeLine(lineHypotheses, {}, state.monospaceCell, carriedIn);
     if (carriedIn && carriedIn->TestGlueFlags())
         writer.GlueLastWord(*carriedIn);
     carriedWord = nullptr;

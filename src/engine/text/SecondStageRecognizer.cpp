@@ -138,7 +138,7 @@ bool CSecondStageRecognizer::TakeHypothesis(std::unique_ptr<CFragmentHypothesis>
 void CSecondStageRecognizer::Improve(std::span<CStoredLine> covered, CNormalHypotheses readings) {
     for (const auto& reading : readings)
         MarkLetters(*reading);
-    AgreeLine(readings, covered.back().context, state.monospacePitch);
+    AgreeLine(readings, covered.back().context, state.monospaceCell);
     for (const auto& reading : readings)
         LearnWords(*reading);
 
