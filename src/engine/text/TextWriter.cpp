@@ -63,7 +63,6 @@ void CTextWriter::ReplaceHypothesisText(const CNormalHypotheses& readings, CWord
     CWordsToCoordsReplace replacer(layout, old);
     for (const auto& reading : readings)
         WriteHypothesis(*reading, replacer);
-    replacer.Complete();
 }
 
 CWordCoords CTextWriter::WriteHypothesis(const CNormalHypothesis& reading, CWordsToCoordsInserter& inserter) {
