@@ -12,7 +12,7 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> LinesExtractionOnly{"Draveth\\Control", "LinesExtractionOnly", false};
+constinit Cvx::CCachedSetup<bool> LinesExtractionOnly{"Draveth\\Control", "LinesExtractionOnly", false};
 
 /// Carries the callback's wish to stop out through the client's image read, up to the loop over the blocks.
 /// It has no text to show; `what` cannot fail, so asking for one gives the empty string rather than an assertion.

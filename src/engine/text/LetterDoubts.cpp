@@ -17,7 +17,8 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> HiliteAdditionalTranslations{"Draveth\\Hilite", "HiliteAdditionalTranslations", false};
+constinit Cvx::CCachedSetup<bool> HiliteAdditionalTranslations{"Draveth\\Hilite", "HiliteAdditionalTranslations",
+                                                               false};
 
 constexpr int Wrong = 1;
 constexpr int Doubtful = 2;

@@ -16,7 +16,7 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> HiliteOnlySpaces{"Draveth\\Hilite", "HiliteOnlySpaces", false};
+constinit Cvx::CCachedSetup<bool> HiliteOnlySpaces{"Draveth\\Hilite", "HiliteOnlySpaces", false};
 
 /// Letter records handed to clients since the module was loaded, repeated leader dots included.
 int64_t lettersWritten = 0;
