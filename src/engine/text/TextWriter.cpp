@@ -191,12 +191,9 @@ Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
     flags.Set(InDictionary, best.IsConfirmed() && !best.flags.Has(VariantFlag::IrregularCase));
     flags.Set(ProperName, part.from == 0 && best.IsConfirmed() && best.flags.Has(VariantFlag::ProperName));
     flags.Set(Leader, word.flags.Has(WordArcFlag::DashWord));
-    // A model's group flag is its pass: the analyser keeps its processors in two groups, one for each pass, and the
-    // model takes the pass of the processor that owns it, 1 for the right-to-left languages, whose lines are read
-    // mirrored. There is no other field: the pass is that flag. A flag of its own that nothing set would leave every
-    // right-to-left word unmarked, and the client, which puts such a word's letters back in typing order by it, would
-    // give the numbers of a Hebrew line reversed ("12:15" as "51:21"; the bench's Hebrew numbers 0.00% -> 3.79%).
-    flags.Set(RightToLeft, best.model->Pass() == 1);
+    // The client puts the letters of a word so marked back in typing order: unmarked, the numbers of a Hebrew line
+    // would come out reversed ("12:15" as "51:21").
+    flags.Set(RightToLeft, best.model->GroupFlag() == 1);
     flags.Set(CutShort, part.isCutShort);
     flags.Set(GluedToNext, part.isGluedToNext);
     if (part.endsWord) {
