@@ -99,10 +99,6 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
         const int letters = WriteLetters(part, *text);
         text->EndWord();
         lettersWritten += letters;
-        if (endsWord) {
-            lastWord = &word;
-            lastWordEnd = text;
-        }
     };
     int start = 0;
     for (int i = 0; i < count; i++) {
@@ -154,15 +150,6 @@ void CTextWriter::FindCutShortLetters(const CNormalHypothesis& reading) {
 
 bool CTextWriter::IsCutShortLetter(const CContextFragment& word, int index) const {
     return std::ranges::find(cutShortLetters, std::pair(&word, index)) != cutShortLetters.end();
-}
-
-// The glue and the doubtful space of an end are set as it is written; this sets them again, through the same call of
-// the client, only for an end that the next line has shown to be glued.
-void CTextWriter::GlueLastWord(const CContextFragment& word) {
-    if (lastWord != &word || !lastWordEnd)
-        return;
-    using enum TextWordFlag;
-    lastWordEnd->SetFlags({GluedToNext, DoubtfulSpace}, {GluedToNext});
 }
 
 void CTextWriter::OpenWordPart(const CWordPart& part, ILineText& text) {
