@@ -81,6 +81,10 @@ const CParamsEntry& CRecognizerParamsPool::GetParamsEntry(int id) const {
     return paramsEntries.Get(id);
 }
 
+const CParamsEntry* CRecognizerParamsPool::FindParamsEntry(int id) const {
+    return paramsEntries.Has(id) ? &paramsEntries.Get(id) : nullptr;
+}
+
 CContextAnalizer& CRecognizerParamsPool::GetContext(int id) const {
     return contextEntries.Get(GetParamsEntry(id).contextId).analyser;
 }

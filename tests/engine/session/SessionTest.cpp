@@ -118,6 +118,12 @@ TEST_F(Session, FailedCallsLeaveNothingBehind) {
     EXPECT_TRUE(callback.lines.empty());
     stray.paramsId = 1;
     EXPECT_TRUE(Read().IsEmpty());
+
+    // A block without lines is never visited, so a stale id on it is not the page's to refuse.
+    AddBlock({}).paramsId = 7;
+    callback = {};
+    EXPECT_TRUE(Read().IsEmpty());
+    EXPECT_EQ(callback.lines.size(), 2u);
 }
 
 // With nobody to ask, a damaged user-patterns file is read as far as it can be, here not at all, as its first record
