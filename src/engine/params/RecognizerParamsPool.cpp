@@ -3,6 +3,7 @@
 #include "classify/user/Cache.h"
 #include "context/analysis/ContextAnalizer.h"
 #include "engine/EngineErrors.h"
+#include "engine/params/LanguageSetCheck.h"
 #include "engine/params/UserPatternsFile.h"
 #include "engine/training/TrainingManager.h"
 #include "platform/corvix/File.h"
@@ -10,13 +11,23 @@
 
 namespace Draveth {
 
+namespace {
+
+Cvx::CPtr<ITextLanguage> CheckedLanguageSet(const Cvx::CPtr<Cvx::IObject>& object) {
+    Cvx::CPtr<ITextLanguage> language = Cvx::CheckCast<ITextLanguage>(object);
+    CheckLanguageSet(*language);
+    return language;
+}
+
+}  // namespace
+
 /// One distinct language set.
 struct CRecognizerParamsPool::CContextEntry {
     CObjectBlob blob;
     CContextAnalizer analyser;
 
     explicit CContextEntry(const CObjectBlob& language)
-        : blob(language), analyser(Cvx::CheckCast<ITextLanguage>(LoadObjectFromBlob(language))) {
+        : blob(language), analyser(CheckedLanguageSet(LoadObjectFromBlob(language))) {
         analyser.CreateProcessors();
     }
 };
