@@ -24,7 +24,7 @@ bool EndsFragment(const CImageRecognizer& piece) {
 
 }  // namespace
 
-CWidthRatios WidthRatiosOf(LanguageId language) {
+CWidthRatios WidthRatiosOf(LanguageId language, const CLetterSet& letters) {
     static constexpr CLetterSet NarrowLetters = "I J i j l t _I _J _I: _i _j _i: Iota iota"_letters;
     const CWidthRatios usual{{3, 4}, {1, 8}};
     switch (language == 0 ? GraphicsType::None : GetLanguageGraphicsType(language)) {
@@ -32,8 +32,7 @@ CWidthRatios WidthRatiosOf(LanguageId language) {
         case GraphicsType::Hebrew:
             return {{2, 3}, {1, 8}};
         case GraphicsType::Cyrillic:
-            return Tongara::GetLanguageAlphabet(language).Intersects(NarrowLetters) ? usual
-                                                                                    : CWidthRatios{{4, 5}, {1, 4}};
+            return letters.Intersects(NarrowLetters) ? usual : CWidthRatios{{4, 5}, {1, 4}};
         case GraphicsType::Greek:
         case GraphicsType::Armenian:
         case GraphicsType::None:
@@ -99,7 +98,8 @@ void CLineFragment::BlendStartBaseline() {
 }
 
 void CLineFragment::EstimateWidths() {
-    const CWidthRatios ratios = WidthRatiosOf(state.language);
+    // The letters are those that the analyser reads on the line, of every language of its pass.
+    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetPassLetters(Direction()));
     expectedWidth = (ratios.expected * Line().Height()).Round();
     minPieceWidth = std::max(Line().MinGap(), (ratios.least * Line().Height()).Round());
 }
