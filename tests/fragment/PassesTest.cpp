@@ -2,6 +2,7 @@
 
 #include "fragment/ScriptedFragment.h"
 #include "fragment/accents/DiacriticTable.h"
+#include "fragment/passes/BestPath.h"
 #include "fragment/passes/WordSpaces.h"
 #include "line/RasterLine.h"
 #include "line/gaps/GapKinds.h"
@@ -193,6 +194,35 @@ TEST_F(Passes, FindAFinalHyphenAlsoAfterJoiningTheNextFragment) {
     ASSERT_EQ(end.ArcCount(), 1);
     EXPECT_TRUE(end.PieceAt(0).IsNewLinePiece() && end.PieceAt(0).Summary().flags.Has(LetterPieceFlag::NoImage));
     EXPECT_EQ(end.PieceAt(0).Target(), second->First());
+}
+
+// The two letters cost 3 each on the way; a whole piece read at 50 costs 5, and 10 where its raster block is its only
+// classifier block, be it merged, accented, synthetic or raised too.
+TEST_F(Passes, ChooseAPathWithARasterOnlyReadingLessReadily) {
+    const struct {
+        RecVariantFlags flags;
+        size_t pieces;
+    } cases[] = {
+        {RVF_Omnifont, 1},
+        {{RVF_Contour, RVF_Raster}, 1},
+        {RVF_Raster, 2},
+        {{RVF_Raster, RVF_Merge}, 2},
+        {{RVF_Raster, RVF_Accent}, 2},
+        {{RVF_Raster, RVF_Synthetic}, 2},
+        {{RVF_Raster, RVF_Position}, 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.flags.Bits());
+        const auto fragment = Read(Draw({{"a"}, {"a"}}), script);
+        ASSERT_EQ(fragment->BestPath().size(), 2U);
+        const CImageRecognizer& left = *fragment->BestPath()[0];
+        const CImageRecognizer& right = *fragment->BestPath()[1];
+        auto whole = left.From().MakeMergedArc(left, right);
+        whole->result = {};
+        whole->result.Add(MakeReading("m"_grapheme, 50, test.flags));
+        left.From().AddArc(std::move(whole), right.To());
+        EXPECT_EQ(FindBestPath(*fragment).size(), test.pieces);
+    }
 }
 
 // The letters that may be read on the line decide whether its Cyrillic letters count as narrow, not the current
