@@ -168,11 +168,7 @@ CFragmentEnding CLineFragment::CheckPieces() const {
     // A hyphen on its own carries no word over, so the first cut's pieces are not looked at.
     for (const CImageSplitter& splitter : CVertexRange<CImageSplitter>(First()->Next())) {
         for (const CImageRecognizer& piece : splitter.Pieces()) {
-            // The answer is about the graph as it was walked. A piece cut later for one word's dictionary look-up (the
-            // speller's whole piece over two of the graph's) is no piece of that graph: no path takes it, and were
-            // it counted, a fragment would answer otherwise once a look-up had run than it did right after it was
-            // read, which is when the normal reading first asks.
-            if (!EndsFragment(piece) || piece.flags.Has(PieceFlag::ForLookUp))
+            if (!EndsFragment(piece))
                 continue;
             ending.mayBeHyphen |= piece.HasHyphenReading();
             ending.strongHyphen |= piece.BestGrapheme() == piece.HyphenGrapheme() && piece.BestWeight() >= GoodWeight &&
