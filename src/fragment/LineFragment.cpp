@@ -24,7 +24,7 @@ bool EndsFragment(const CImageRecognizer& piece) {
 
 }  // namespace
 
-CWidthRatios WidthRatiosOf(LanguageId language) {
+CWidthRatios WidthRatiosOf(LanguageId language, const CLetterSet& letters) {
     static constexpr CLetterSet NarrowLetters = "I J i j l t _I _J _I: _i _j _i: Iota iota"_letters;
     const CWidthRatios usual{{3, 4}, {1, 8}};
     switch (language == 0 ? GraphicsType::None : GetLanguageGraphicsType(language)) {
@@ -32,8 +32,7 @@ CWidthRatios WidthRatiosOf(LanguageId language) {
         case GraphicsType::Hebrew:
             return {{2, 3}, {1, 8}};
         case GraphicsType::Cyrillic:
-            return Tongara::GetLanguageAlphabet(language).Intersects(NarrowLetters) ? usual
-                                                                                    : CWidthRatios{{4, 5}, {1, 4}};
+            return letters.Intersects(NarrowLetters) ? usual : CWidthRatios{{4, 5}, {1, 4}};
         case GraphicsType::Greek:
         case GraphicsType::Armenian:
         case GraphicsType::None:
@@ -99,7 +98,8 @@ void CLineFragment::BlendStartBaseline() {
 }
 
 void CLineFragment::EstimateWidths() {
-    const CWidthRatios ratios = WidthRatiosOf(state.language);
+    // The letters are those that the analyser reads on the line, of every language of its pass.
+    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetPassLetters(Direction()));
     expectedWidth = (ratios.expected * Line().Height()).Round();
     minPieceWidth = std::max(Line().MinGap(), (ratios.least * Line().Height()).Round());
 }
@@ -147,6 +147,8 @@ void CLineFragment::BuildGraph() {
     MergePieces(*this);
 }
 
+// Beside the truncated mark, a truncation would test one state mark and clear it and another (0x20 and 0x80 of the
+// state flags). No reading of a fragment sets either and both start clear, so the truncated mark alone is read.
 void CLineFragment::TruncateGraph() {
     if (!stateFlags.Has(FragmentStateFlag::Truncated)) {
         stateFlags.Set(FragmentStateFlag::Truncated);
@@ -168,11 +170,7 @@ CFragmentEnding CLineFragment::CheckPieces() const {
     // A hyphen on its own carries no word over, so the first cut's pieces are not looked at.
     for (const CImageSplitter& splitter : CVertexRange<CImageSplitter>(First()->Next())) {
         for (const CImageRecognizer& piece : splitter.Pieces()) {
-            // The answer is about the graph as it was walked. A piece cut later for one word's dictionary look-up (the
-            // speller's whole piece over two of the graph's) is no piece of that graph: no path takes it, and were
-            // it counted, a fragment would answer otherwise once a look-up had run than it did right after it was
-            // read, which is when the normal reading first asks.
-            if (!EndsFragment(piece) || piece.flags.Has(PieceFlag::ForLookUp))
+            if (!EndsFragment(piece))
                 continue;
             ending.mayBeHyphen |= piece.HasHyphenReading();
             ending.strongHyphen |= piece.BestGrapheme() == piece.HyphenGrapheme() && piece.BestWeight() >= GoodWeight &&

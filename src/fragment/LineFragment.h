@@ -24,9 +24,9 @@ struct CWidthRatios {
     Cvx::rational least;
 };
 
-/// By the script of the language that is being read. Cyrillic letters count as wider unless that language has one of
-/// the narrow stick letters itself, as Ukrainian and Serbian have; the other languages of the text do not count.
-CWidthRatios WidthRatiosOf(LanguageId language);
+/// By the script of the language that is being read. Cyrillic letters count as wider unless `letters`, the letters
+/// that may be read, hold one of the narrow stick letters.
+CWidthRatios WidthRatiosOf(LanguageId language, const CLetterSet& letters);
 
 /// How a fragment may end, over all its paths.
 struct CFragmentEnding {

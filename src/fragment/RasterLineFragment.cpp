@@ -44,11 +44,13 @@ void CRasterLineFragment::BuildGraph() {
     CCache* const cache = UserPatterns();
     if (cache)
         cache->SetTrainingMode(Flags().Has(FragmentFlag::Training));
-    const Cvx::CScopeExit stopRecording([cache] {
-        if (cache)
-            cache->SetTrainingMode(false);
-    });
-    CLineFragment::BuildGraph();
+    {
+        const Cvx::CScopeExit stopRecording([cache] {
+            if (cache)
+                cache->SetTrainingMode(false);
+        });
+        CLineFragment::BuildGraph();
+    }
     static_cast<const CRasterLine&>(Line()).AddDropCapArc(*this);
 }
 
@@ -72,8 +74,11 @@ void CTrivialFragment::BuildGraph() {
     const Grapheme grapheme = Entry().Interval().leaderGrapheme;
     if (grapheme == 0)
         return first.MakeEnd();
-    CImageSplitter& end = first.InsertSuccessor(first.CreateSuccessor(first.CutAtEnd()));
-    first.AddArc(first.GetArcTo(end, false), end).SetSingleReading(grapheme, RVF_Trivial);
+    std::unique_ptr<CRasterImageSplitter> successor = first.CreateSuccessor(first.CutAtEnd());
+    std::unique_ptr<CImageRecognizer> piece = first.GetArcTo(*successor, false);
+    piece->SetSingleReading(grapheme, RVF_Trivial);
+    CImageSplitter& end = first.InsertSuccessor(std::move(successor));
+    first.AddArc(std::move(piece), end);
     end.MakeEnd();
 }
 

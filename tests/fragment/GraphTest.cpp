@@ -23,8 +23,6 @@ struct CToyGraph : CGLD {
     std::string log;
     char throwsRollback = 0;
     char stopsRollback = 0;
-    /// How many arcs still bore the accepted mark as each vertex was reset.
-    std::vector<int> acceptedAtReset;
 
     void Walk();
     std::string Names() const;
@@ -63,10 +61,6 @@ struct CToyVertex : CGLDVertex {
     bool ResetToGenerated(const CGLDRollbackException& rollback) override {
         CGLDVertex::ResetToGenerated(rollback);
         Toy().log += '<';
-        int accepted = 0;
-        for (const CGLDArc& arc : Arcs())
-            accepted += arc.IsAccepted();
-        Toy().acceptedAtReset.push_back(accepted);
         return name == Toy().stopsRollback;
     }
 };
@@ -117,26 +111,16 @@ TEST(Graph, RollbackWalksAgainFromTheVertexThatStopsIt) {
     EXPECT_THROW(unstopped.Walk(), Cvx::CAssertionFailure);
 }
 
-// Only arcs that the walk went on behind bear the mark: not a refused one, nor the best of the refused that a vertex
-// falls back on, and none once a rollback has passed their vertex.
-TEST(Graph, MarksTheArcsItGoesOnBehind) {
+TEST(Graph, AnArcAddedAgainToItsOwnTargetChangesNothing) {
     CToyGraph graph;
-    graph.arcs = {{'a', {{'b', 2}, {'c', -1}}}, {'b', {{'z', -1}}}, {'c', {{'z', 1}}}};
+    graph.arcs = {{'a', {{'b', 1}, {'z', 2}}}, {'b', {{'z', 1}}}};
     graph.Walk();
-    std::map<std::pair<char, char>, bool> accepted;
-    for (const CToyVertex& vertex : graph.Vertices<CToyVertex>())
-        for (const CGLDArc& arc : vertex.Arcs())
-            accepted[{vertex.name, static_cast<const CToyVertex*>(arc.Target())->name}] = arc.IsAccepted();
-    const std::map<std::pair<char, char>, bool> expected = {
-        {{'a', 'b'}, true}, {{'a', 'c'}, false}, {{'b', 'z'}, false}};
-    EXPECT_EQ(accepted, expected);
-
-    CToyGraph rolled;
-    rolled.arcs = {{'a', {{'b', 1}}}, {'b', {{'c', 1}}}, {'c', {{'z', 1}}}};
-    rolled.throwsRollback = 'z';
-    rolled.stopsRollback = 'a';
-    rolled.Walk();
-    EXPECT_EQ(rolled.acceptedAtReset, (std::vector<int>{0, 0, 0}));
+    const CGLDVertex& first = *graph.First();
+    const CGLDArc& arc = first.Arc(0);
+    first.AddArc(arc, *arc.Target());
+    EXPECT_EQ(first.ArcCount(), 2);
+    EXPECT_EQ(&first.Arc(0), &arc);
+    EXPECT_THROW(first.AddArc(arc, *first.Arc(1).Target()), Cvx::CAssertionFailure);
 }
 
 }  // namespace

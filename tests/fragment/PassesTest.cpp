@@ -2,6 +2,7 @@
 
 #include "fragment/ScriptedFragment.h"
 #include "fragment/accents/DiacriticTable.h"
+#include "fragment/passes/BestPath.h"
 #include "fragment/passes/WordSpaces.h"
 #include "line/RasterLine.h"
 #include "line/gaps/GapKinds.h"
@@ -193,6 +194,74 @@ TEST_F(Passes, FindAFinalHyphenAlsoAfterJoiningTheNextFragment) {
     ASSERT_EQ(end.ArcCount(), 1);
     EXPECT_TRUE(end.PieceAt(0).IsNewLinePiece() && end.PieceAt(0).Summary().flags.Has(LetterPieceFlag::NoImage));
     EXPECT_EQ(end.PieceAt(0).Target(), second->First());
+}
+
+// A piece cut later for a word's look-up, here a whole one over the last two, ends the fragment like any other.
+TEST_F(Passes, FindAFinalHyphenAlsoInAPieceCutForALookUp) {
+    const auto fragment = Read(Draw({{"a"}, {"a"}, {"a"}}), script);
+    ASSERT_EQ(fragment->BestPath().size(), 3U);
+    EXPECT_FALSE(fragment->CheckPieces().mayBeHyphen);
+    const CImageRecognizer& left = *fragment->BestPath()[1];
+    const CImageRecognizer& right = *fragment->BestPath()[2];
+    CImageSplitter& owner = left.From();
+    auto whole = owner.MakeMergedArc(left, right);
+    whole->result = {};
+    whole->SetSingleReading(GraphemeHyphen, RVF_Omnifont);
+    whole->flags.Set(PieceFlag::ForLookUp);
+    owner.AddArc(std::move(whole), right.To());
+    EXPECT_TRUE(fragment->CheckPieces().mayBeHyphen);
+    EXPECT_TRUE(fragment->CheckPieces().strongHyphen);
+}
+
+// The two letters cost 3 each on the way; a whole piece read at 50 costs 5, and 10 where its raster block is its only
+// classifier block, be it merged, accented, synthetic or raised too.
+TEST_F(Passes, ChooseAPathWithARasterOnlyReadingLessReadily) {
+    const struct {
+        RecVariantFlags flags;
+        size_t pieces;
+    } cases[] = {
+        {RVF_Omnifont, 1},
+        {{RVF_Contour, RVF_Raster}, 1},
+        {RVF_Raster, 2},
+        {{RVF_Raster, RVF_Merge}, 2},
+        {{RVF_Raster, RVF_Accent}, 2},
+        {{RVF_Raster, RVF_Synthetic}, 2},
+        {{RVF_Raster, RVF_Position}, 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.flags.Bits());
+        const auto fragment = Read(Draw({{"a"}, {"a"}}), script);
+        ASSERT_EQ(fragment->BestPath().size(), 2U);
+        const CImageRecognizer& left = *fragment->BestPath()[0];
+        const CImageRecognizer& right = *fragment->BestPath()[1];
+        auto whole = left.From().MakeMergedArc(left, right);
+        whole->result = {};
+        whole->result.Add(MakeReading("m"_grapheme, 50, test.flags));
+        left.From().AddArc(std::move(whole), right.To());
+        EXPECT_EQ(FindBestPath(*fragment).size(), test.pieces);
+    }
+}
+
+// The letters that may be read on the line decide whether its Cyrillic letters count as narrow, not the current
+// language's own alphabet: Russian beside English may hold "i" and "l".
+TEST_F(Passes, EstimateTheWidthOfACyrillicLetterByTheLettersThatMayBeRead) {
+    const CLetterSet russian = Tongara::GetLanguageAlphabet("Russian"_language);
+    const CLetterSet english = Tongara::GetLanguageAlphabet("English"_language);
+    const Cvx::CPtr<CLine> line = Draw({{"a"}});
+    state.language = "Russian"_language;
+    const struct {
+        CLetterSet letters;
+        Cvx::rational expected, least;
+    } cases[] = {
+        {russian, {4, 5}, {1, 4}},
+        {russian | english, {3, 4}, {1, 8}},
+    };
+    for (const auto& [letters, expected, least] : cases) {
+        services.passLetters = letters;
+        const CScriptedFragment<CFirstPassSplitter> fragment(state, CQueuedInterval(line, 0), script);
+        EXPECT_EQ(fragment.ExpectedWidth(), (expected * line->Height()).Round());
+        EXPECT_EQ(fragment.MinPieceWidth(), std::max(line->MinGap(), (least * line->Height()).Round()));
+    }
 }
 
 TEST_F(Passes, FinishTheReadingsOfAPiece) {

@@ -17,6 +17,8 @@ public:
     CGridSet onBaseline = "a e m n r u x"_graphemes;
     CCharPatternSets patterns;
     CCache* userPatterns = nullptr;
+    /// The letters of the languages read on a line.
+    CLetterSet passLetters = Tongara::ValidLetters;
     /// Given to the first fragment of every line, unless empty.
     CMetricImage dropCapital;
     CRecResult dropCapitalReadings;
@@ -51,7 +53,7 @@ public:
     }
     const CGridMap& GetLetterMap(int pass) const override { return PrimaryGridMaps(pass); }
     const CGridMap& GetLetterMapAll(int pass) const override { return SecondaryGridMaps(pass); }
-    const CLetterSet& GetPassLetters(int) const override { return Tongara::ValidLetters; }
+    const CLetterSet& GetPassLetters(int) const override { return passLetters; }
     bool HasDictionaryProcessor(int) const override { return true; }
     bool HasEnabledProcessor(int) const override { return false; }
     bool AllowsSuperscripts() const override { return false; }

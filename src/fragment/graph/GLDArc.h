@@ -26,17 +26,8 @@ public:
     /// A settled arc has been rejected and is not offered to its owner again.
     bool IsSettled() const { return rejected; }
     bool IsOpen() const { return !rejected; }
-    void Reject() {
-        rejected = true;
-        accepted = false;
-    }
-    void Reopen() {
-        rejected = false;
-        accepted = false;
-    }
-    /// Whether the owner has judged the arc and gone on behind it; an open arc may not have been judged yet. A walk
-    /// passing back over the owner takes the mark away.
-    bool IsAccepted() const { return accepted; }
+    void Reject() { rejected = true; }
+    void Reopen() { rejected = false; }
     /// Whether the arc was made because its owner had found nothing else.
     bool IsFallback() const { return fallback; }
 
@@ -52,7 +43,6 @@ private:
     CGLDVertex* target = nullptr;
     int index = 0;
     bool rejected = false;
-    bool accepted = false;
     bool fallback = false;
 };
 

@@ -39,8 +39,6 @@ void CGLDVertex::Complete() {
         if (ProcessArcs() > 0)
             return;
     } catch (const CGLDRollbackException& rollback) {
-        for (CGLDArc& arc : Arcs())
-            arc.accepted = false;
         if (ResetToGenerated(rollback)) {
             EnsureState(VertexState::Completed);
             return;
@@ -76,7 +74,6 @@ int CGLDVertex::ProcessArcs() {
             arc.Reject();
             continue;
         }
-        MarkAccepted(arc);
         arc.target->EnsureState(VertexState::Completed);
         OnArcAccepted(arc);
         ++accepted;
@@ -91,9 +88,20 @@ void CGLDVertex::SortArcs() {
             std::swap(arcs[i - 1], arcs[i]);
 }
 
+void CGLDVertex::AddArc(const CGLDArc& held, const CGLDVertex& target) const {
+    CVX_ASSERT(graph != nullptr && target.graph != nullptr);
+    CVX_ASSERT(!end);
+    // An arc is owned where it is held, so one of another vertex cannot be taken over by reference; that would leave
+    // it held twice.
+    CVX_ASSERT(held.owner == this);
+    CVX_ASSERT(held.target == &target);
+}
+
 CGLDArc& CGLDVertex::Attach(std::unique_ptr<CGLDArc> arc, CGLDVertex& target) {
     CVX_ASSERT(graph != nullptr && target.graph != nullptr);
     CVX_ASSERT(!end);
+    // A new arc belongs to no vertex; one that this vertex holds is offered again through the form above.
+    CVX_ASSERT(arc->owner == nullptr);
     constexpr std::size_t UsualArcCount = 8;
     if (arcs.empty())
         arcs.reserve(UsualArcCount);

@@ -89,6 +89,8 @@ public:
     ArcType& AddArc(std::unique_ptr<ArcType> arc, CGLDVertex& target) {
         return static_cast<ArcType&>(Attach(std::move(arc), target));
     }
+    /// An arc that this vertex holds already: it must lead to `target`, and nothing changes.
+    void AddArc(const CGLDArc& held, const CGLDVertex& target) const;
     template <class Predicate>
     void DeleteArcsIf(Predicate doomed) {
         std::erase_if(arcs, [&](const std::unique_ptr<CGLDArc>& arc) { return doomed(*arc); });
@@ -116,11 +118,6 @@ protected:
     virtual bool ResetToGenerated(const CGLDRollbackException& rollback);
     /// Accepts or rejects every open arc; returns how many were accepted.
     virtual int ProcessArcs();
-    /// Marks an arc that this vertex goes on behind.
-    static void MarkAccepted(CGLDArc& arc) {
-        arc.rejected = false;
-        arc.accepted = true;
-    }
 
 private:
     friend class CGLD;

@@ -15,6 +15,12 @@ struct CStep {
     int score = 0;
 };
 
+/// Whether the raster block is the only classifier block of the reading, whatever its origin and position marks.
+bool HasOnlyRasterBlock(const CRecVariant& reading) {
+    constexpr RecVariantFlags ClassifierBlocks{RVF_Cache, RVF_Omnifont, RVF_Raster, RVF_Contour};
+    return (reading.flags & ClassifierBlocks) == RVF_Raster;
+}
+
 /// The weight of the first reading that a word could use, less what makes that reading suspect.
 int PathWeight(const CImageRecognizer& piece, const CGridSet& readable, const CGridMap& letters) {
     const bool isCutOut =
@@ -23,9 +29,7 @@ int PathWeight(const CImageRecognizer& piece, const CGridSet& readable, const CG
         if (!readable.Has(reading.grapheme) || (isCutOut && reading.IsShifted()))
             continue;
         const bool isLigature = letters.Strings(reading.grapheme).Length() > 1;
-        // Raster alone, as the diacritic pass tests contour alone: a position block or a merged, accented or synthetic
-        // origin is a second source too, and spares the reading.
-        return reading.weight - (isLigature ? 5 : 0) - (ComesOnlyFrom(reading, RVF_Raster) ? 5 : 0);
+        return reading.weight - (isLigature ? 5 : 0) - (HasOnlyRasterBlock(reading) ? 5 : 0);
     }
     return 0;
 }

@@ -156,9 +156,8 @@ bool CImageRecognizer::IsReliablePiece() const {
         return false;
     if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
         return false;
-    // The quality test of a reading's two distances is the one that the pattern sets keep for each shape: the
-    // omnifont set holds the limits of both its own and the raster distance. The structural patterns hold no test of
-    // these distances, so this one, the only test of both, is the one read here.
+    // The quality test of the two distances is the omnifont set's limits, kept for this very call; the structural
+    // patterns keep no test of distances.
     return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
                                                                   best.raster.distance);
 }
@@ -166,6 +165,8 @@ bool CImageRecognizer::IsReliablePiece() const {
 void CImageRecognizer::SetConfidenceLevels() {
     for (CRecVariant& reading : result) {
         reading.firstConfidence = reading.secondConfidence = CRecVariant::MaxConfidenceLevel;
+        // The cap of a raised or lowered reading goes with every weight of 15 or more, beside that of the second
+        // level below 35, not inside it.
         if (reading.grapheme == GraphemeUnknown || reading.weight < 15)
             reading.firstConfidence = 1;
         else if (reading.IsShifted())

@@ -174,15 +174,30 @@ void CImageSplitter::AddArcTo(CImageSplitter& target, bool marked) {
 }
 
 void CImageSplitter::AddPiece(std::unique_ptr<CImageRecognizer> newPiece, CImageSplitter& target) {
-    newPiece->flags.Set(PieceFlag::Added);
-    // The least height that an arc holds is the letter height of the line it was cut from: a piece is judged as wide
-    // against the larger of that and its own height.
-    const int height = std::max(newPiece->Height(), newPiece->LetterHeight());
-    if (maxAspect.Numerator() * height < newPiece->Width() * maxAspect.Denominator())
+    // A piece marked as added belongs to a vertex, and a new one belongs to none.
+    CVX_ASSERT(!newPiece->flags.Has(PieceFlag::Added));
+    if (!MarkAdded(*newPiece))
         return;
     CImageRecognizer& piece = AddArc(std::move(newPiece), target);
     piece.Prerecognize();
     EvaluateArc(piece);
+    CVX_ASSERT(piece.Target() == &target);
+}
+
+void CImageSplitter::AddPiece(CImageRecognizer& piece, const CImageSplitter& target) {
+    if (piece.flags.Has(PieceFlag::Added))
+        CVX_ASSERT(piece.Owner() != nullptr);
+    else if (!MarkAdded(piece))
+        return;
+    CVX_ASSERT(piece.Target() == &target);
+}
+
+bool CImageSplitter::MarkAdded(CImageRecognizer& piece) const {
+    piece.flags.Set(PieceFlag::Added);
+    // The arc's minimum height is the line's letter height that its piece image carries: a piece is judged as wide
+    // against the larger of that and its own height.
+    const int height = std::max(piece.Height(), piece.LetterHeight());
+    return maxAspect.Numerator() * height >= piece.Width() * maxAspect.Denominator();
 }
 
 // Splitters whose cuts cross this one are passed over like those left of it.

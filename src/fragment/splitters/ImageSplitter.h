@@ -144,6 +144,8 @@ protected:
     void AddArcTo(CImageSplitter& target, bool marked);
     /// Adds and pre-recognises the piece, unless it is too wide for a character.
     void AddPiece(std::unique_ptr<CImageRecognizer> piece, CImageSplitter& target);
+    /// Offers again a piece that this splitter holds already; it must lead to `target`.
+    void AddPiece(CImageRecognizer& piece, const CImageSplitter& target);
     /// The splitter behind this one that stands at the cut, or null.
     CImageSplitter* FindSuccessor(const CRLEBound& cut) const;
     /// False once the memory allowance is spent and a path to the end exists.
@@ -169,6 +171,8 @@ private:
     void MergeWith(const CImageSplitter& other, bool overGraphics);
     void MergeWindow(const CImageSplitter& other, bool overGraphics);
     void FollowBaseline(const CImageRecognizer& piece, int x);
+    /// Marks a piece as offered; false when it is too wide for a character.
+    bool MarkAdded(CImageRecognizer& piece) const;
 };
 
 inline CImageSplitter& CImageRecognizer::From() const {

@@ -128,7 +128,7 @@ void CRasterImageSplitter::AddCut(const CGraphicBounds& bound, bool marked) {
             return piece.Width() == cut.Left() - RightEdge() && piece.To().Cut().Compare(cut) == CutOrder::Same;
         });
         if (known)
-            return known->flags.Set(PieceFlag::Added);
+            return AddPiece(*known, FindOrCreateSuccessor(bound, marked));
     }
     if (cut.CrossesInk() && (IsSameJoint(cut) || IsNearConfidentCut(cut)))
         return;
@@ -229,10 +229,11 @@ void CRasterImageSplitter::AddOpenBoundArcs() {
         // never looks at them, and the next join into this splitter would fail on them.
         if (IsEnd())
             return;
+        CImageSplitter& target = FindOrCreateSuccessor(cut, true);
         if (CImageRecognizer* known = FindPiece(piece->Rect(), cut.Cut()))
-            known->flags.Set(PieceFlag::Added);
+            AddPiece(*known, target);
         else
-            AddPiece(std::move(piece), FindOrCreateSuccessor(cut, true));
+            AddPiece(std::move(piece), target);
     }
 }
 

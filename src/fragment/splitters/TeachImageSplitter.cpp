@@ -102,9 +102,9 @@ std::vector<CImageRecognizer*> CTeachImageSplitter::CollectCandidates() {
     // Judging a piece may add a rival, which gets its turn too.
     for (int i = 0; i < ArcCount(); ++i) {
         CImageRecognizer& piece = PieceAt(i);
-        if (!piece.IsOpen() || piece.IsAccepted())
+        if (!piece.IsOpen())
             continue;
-        if (AcceptArc(piece))
+        if (IsAcceptable(piece))
             candidates.push_back(&piece);
         else
             piece.Reject();
@@ -122,12 +122,15 @@ bool CTeachImageSplitter::NeedsTraining(std::span<CImageRecognizer* const> candi
 }
 
 bool CTeachImageSplitter::DiffersInSlantFromEarlierPieces(const CImageRecognizer& candidate) const {
-    const auto differs = [&](const CImageRecognizer& piece) {
-        return piece.IsAccepted() && HasKnownStyle(piece) && IsKnownItalic(piece) != IsKnownItalic(candidate);
-    };
-    for (const CImageSplitter* earlier = PrevSplitter(); earlier; earlier = earlier->PrevSplitter())
+    for (const CImageSplitter* earlier = PrevSplitter(); earlier; earlier = earlier->PrevSplitter()) {
+        const auto& teacher = static_cast<const CTeachImageSplitter&>(*earlier);
+        const auto differs = [&](const CImageRecognizer& piece) {
+            return teacher.HasAccepted(piece) && HasKnownStyle(piece) &&
+                   IsKnownItalic(piece) != IsKnownItalic(candidate);
+        };
         if (earlier->Pieces().Find(differs))
             return true;
+    }
     return false;
 }
 
@@ -156,9 +159,8 @@ void CTeachImageSplitter::AskUser(std::span<CImageRecognizer* const> candidates)
 
 void CTeachImageSplitter::ApplyTraining(const CTrainingResult& result) {
     teachingStep = Fragment().UserPatterns()->ChangeStep();
-    CImageRecognizer* chosen = Pieces().Find([&](const CImageRecognizer& piece) {
-        return piece.IsOpen() && !piece.IsAccepted() && IsChosen(piece, result);
-    });
+    CImageRecognizer* chosen =
+        Pieces().Find([&](const CImageRecognizer& piece) { return piece.IsOpen() && IsChosen(piece, result); });
     for (CImageRecognizer& piece : Pieces())
         if (&piece != chosen)
             piece.Reject();
@@ -189,17 +191,34 @@ CRecResult CTeachImageSplitter::ReadFramedPiece(const CMetricImage& image, const
     return piece.result;
 }
 
+// The slant test asks which pieces were already accepted, and an arc's settlement does not tell: it stays open from
+// when the arc is made until it is judged, and after it is accepted. On "ox", where the first cut has both "o" and a
+// narrow piece that the user's patterns read as an italic "c", the walk reaches "x" (60, its rival 50) while the "c"
+// is still open and unjudged; counted as taken, it would make the user judge a sure "x" for a slant no piece taken
+// has. So the splitter notes what the walk itself accepts, as the walk judges it.
 bool CTeachImageSplitter::AcceptArc(CGLDArc& arc) {
+    if (!IsAcceptable(arc))
+        return false;
+    acceptedPieces.push_back(static_cast<const CImageRecognizer&>(arc).Serial());
+    return true;
+}
+
+bool CTeachImageSplitter::IsAcceptable(CGLDArc& arc) {
     if (teachingStep == NotTaught)
         return CSecondPassSplitter::AcceptArc(arc);
     CVX_ASSERT(!Arcs().Find([&](const CGLDArc& other) { return other.IsOpen() && &other != &arc; }));
     return true;
 }
 
+bool CTeachImageSplitter::HasAccepted(const CImageRecognizer& piece) const {
+    return std::ranges::find(acceptedPieces, piece.Serial()) != acceptedPieces.end();
+}
+
 bool CTeachImageSplitter::ResetToGenerated(const CGLDRollbackException& rollback) {
     CSecondPassSplitter::ResetToGenerated(rollback);
     for (CGLDArc& arc : Arcs())
         arc.Reopen();
+    acceptedPieces.clear();
     const bool hadTaught = teachingStep != NotTaught;
     if (hadTaught)
         Fragment().UserPatterns()->Rollback(teachingStep);

@@ -32,7 +32,11 @@ private:
     bool asked = false;
     /// The user patterns' change step just before this splitter taught them.
     int64_t teachingStep = NotTaught;
+    /// The serials of the pieces that the walk has gone on behind since it last passed back over this splitter.
+    std::vector<uint32_t> acceptedPieces;
 
+    bool IsAcceptable(CGLDArc& arc);
+    bool HasAccepted(const CImageRecognizer& piece) const;
     std::vector<CImageRecognizer*> CollectCandidates();
     bool NeedsTraining(std::span<CImageRecognizer* const> candidates) const;
     bool DiffersInSlantFromEarlierPieces(const CImageRecognizer& candidate) const;

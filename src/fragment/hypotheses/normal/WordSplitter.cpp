@@ -277,7 +277,6 @@ int CWordSplitter::ProcessArcs() {
             word.Reject();
             continue;
         }
-        MarkAccepted(word);
         word.End().EnsureState(VertexState::Completed);
         OnArcAccepted(word);
         accepted++;

@@ -32,7 +32,8 @@ CStretchMeasures MeasureStretch(const CNormalHypothesis& reading) {
     const CGridMap& letterMap = analizer.GetLetterMapAll(reading.Pass());
     // The usual aspect is that of the language of the reading's own state, as it stands after the reading: its
     // letters were read in that language, which the reading may have changed from the one the fragment began with.
-    const rational letterAspect = WidthRatiosOf(reading.LiveState().language).expected;
+    const LanguageId language = reading.LiveState().language;
+    const rational letterAspect = WidthRatiosOf(language, Tongara::GetLanguageAlphabet(language)).expected;
 
     rational ratioSum, usualWidthSum;
     int letters = 0, pitches = 0, pitchSum = 0;
