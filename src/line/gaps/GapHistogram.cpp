@@ -206,8 +206,10 @@ bool CGapHistogram::WalkClusters() {
 bool CGapHistogram::WalkByStatistics() {
     if (gapCount < 5)
         return false;
-    // Both thresholds start afresh, as in the cluster walk: the narrow one that a failed cluster walk took is not
-    // kept, and one from the troughs that this walk goes past takes its place.
+    // The troughs are walked as the cluster walk walks them, from its first step, which sets both thresholds to 0.
+    // The search around this walk keeps the narrow threshold and puts it back only when the walk fails, which it
+    // would have no need to do if the walk kept it; so the narrow one that a failed cluster walk took is dropped here,
+    // and one from the troughs that this walk goes past takes its place.
     wideThreshold = 0;
     narrowThreshold = 0;
     double leastScatter = std::numeric_limits<double>::max();
