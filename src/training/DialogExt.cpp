@@ -1,6 +1,7 @@
 #include "training/DialogExt.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -14,9 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTextEdit>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -51,13 +54,17 @@ QDialogButtonBox* CDialogExt::MakeOkCancel() {
 }
 
 void CDialogExt::Initialize() {
+    MakeLive();
+    setWindowFlag(Qt::WindowContextHelpButtonHint, isHelpEnabled);
+}
+
+void CDialogExt::MakeLive() {
     isInUpdate = true;
     ExchangeData(false);
     if (QRect screen = frameGeometry(); RestoreWindowPosition(screen) && !screen.isEmpty())
         restoredPosition = screen.topLeft();
     isInUpdate = false;
     UpdateControls();
-    setWindowFlag(Qt::WindowContextHelpButtonHint, isHelpEnabled);
 }
 
 bool CDialogExt::event(QEvent* event) {
@@ -90,39 +97,48 @@ void CDialogExt::contextMenuEvent(QContextMenuEvent* event) {
 bool CDialogExt::ExchangeData(bool save) {
     if (save && !ValidateData())
         return false;
-    try {
-        exchangeMode = save ? Exchange::Save : Exchange::Load;
-        const Cvx::CScopeExit done([&] { exchangeMode.reset(); });
-        DoDataExchange(*exchangeMode);
-        return true;
-    } catch (const CExchangeFailed&) {
-        return false;
-    }
+    return RunExchange(save ? Exchange::Save : Exchange::Load);
 }
 
 bool CDialogExt::ValidateData() {
+    return RunExchange(Exchange::Validate);
+}
+
+bool CDialogExt::RunExchange(Exchange mode) {
     try {
-        exchangeMode = Exchange::Validate;
-        const Cvx::CScopeExit done([&] { exchangeMode.reset(); });
-        DoDataExchange(Exchange::Validate);
+        CDataExchangeExt exchange(mode, *this);
+        DoDataExchangeExt(exchange);
         return true;
     } catch (const CExchangeFailed&) {
         return false;
     }
 }
 
-void CDialogExt::Fail(QWidget* control) {
-    CVX_ASSERT(exchangeMode == Exchange::Validate);
-    RefuseValue(control);
+QWidget* CDataExchangeExt::PrepareCtrl(int id, bool isEdit) {
+    CVX_ASSERT(id >= 1);
+    lastControlId = id;
+    lastControlIsEdit = isEdit;
+    return GetControl(dialog, id);
 }
 
-// The control comes with the call, and whether it is an edit field is its own class: no record of the control last
-// prepared is kept.
-void CDialogExt::RefuseValue(QWidget* control) {
-    CVX_ASSERT(control);
+void CDataExchangeExt::Fail() {
+    CVX_ASSERT(lastControlId >= 1 && mode == CDialogExt::Exchange::Validate);
+    Refuse();
+}
+
+void CDataExchangeExt::Refuse() {
+    QWidget* control = GetControl(dialog, lastControlId);
     control->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->selectAll();
+    if (lastControlIsEdit) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->selectAll();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+            spin->selectAll();
+        else if (auto* text = qobject_cast<QTextEdit*>(control))
+            text->selectAll();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+            plain->selectAll();
+    }
     throw CExchangeFailed{};
 }
 
@@ -136,6 +152,10 @@ void CDialogExt::Changed() {
 
 void CDialogExt::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The window of a dialog run again is made anew, and initialised as the first was; a Qt dialog keeps its window,
+    // so what its making would do is done as it is shown again.
+    if (!event->spontaneous() && std::exchange(isHidden, false))
+        MakeLive();
     // Only a window that is laid out knows its size, which the place must allow for.
     if (const std::optional<QPoint> topLeft = std::exchange(restoredPosition, std::nullopt))
         move(FitRectToWorkArea(QRect(*topLeft, frameGeometry().size())).topLeft());
@@ -150,6 +170,7 @@ void CDialogExt::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         SaveWindowPosition(frameGeometry());
         isInUpdate = true;
+        isHidden = true;
     }
     QDialog::hideEvent(event);
 }

@@ -18,6 +18,8 @@ namespace Draveth {
 /// Ends a data exchange that found a bad value; the dialog stays open with the focus on that control.
 struct CExchangeFailed {};
 
+class CDataExchangeExt;
+
 /// The dialogs' common base: a data exchange that puts the focus back on the control that failed, one place to
 /// enable the controls after every change, a position that may be restored, and help on F1 and the caption's "?".
 class CDialogExt : public QDialog {
@@ -46,7 +48,7 @@ protected:
     /// The usual OK and Cancel buttons, named by the ids that every dialog gives them.
     QDialogButtonBox* MakeOkCancel();
 
-    virtual void DoDataExchange(Exchange mode) { (void)mode; }
+    virtual void DoDataExchangeExt(CDataExchangeExt& exchange) { (void)exchange; }
     virtual void UpdateControls() {}
     virtual void SaveWindowPosition(const QRect& screen) { (void)screen; }
     /// Given the dialog's screen rectangle, answers the one at which it wants to open, if any; the dialog keeps its
@@ -55,11 +57,6 @@ protected:
         (void)screen;
         return false;
     }
-
-    /// Within the validating pass of `DoDataExchange`: gives up on the control, focusing it and selecting its text.
-    [[noreturn]] void Fail(QWidget* control);
-    /// Within a loading or storing pass: the control holds a value that cannot be stored. Focuses it likewise.
-    [[noreturn]] void RefuseValue(QWidget* control);
 
     /// Whether the dialog has the caption's "?" button and answers F1. Set before `Initialize`.
     bool isHelpEnabled = true;
@@ -81,8 +78,34 @@ private:
     QString templateName;
     std::optional<QPoint> restoredPosition;
     bool isInUpdate = true;
-    /// The pass of `DoDataExchange` that runs, if any.
-    std::optional<Exchange> exchangeMode;
+    /// Hidden once it was shown: shown again, it starts afresh as a new window would.
+    bool isHidden = false;
+
+    /// Loads the members into the controls, takes the place that the dialog wants and enables its controls.
+    void MakeLive();
+    bool RunExchange(Exchange mode);
+};
+
+/// One pass of a dialog's data exchange: its direction, and the control that it looks at last, which a value found
+/// bad puts the focus back on.
+class CDataExchangeExt {
+public:
+    CDataExchangeExt(CDialogExt::Exchange mode, CDialogExt& dialog) : mode(mode), dialog(&dialog) {}
+
+    /// The control that the pass looks at next, by its id (at least 1), which must exist; whether it is an edit field
+    /// tells whether a failure selects its text.
+    QWidget* PrepareCtrl(int id, bool isEdit);
+    /// Within the validating pass: gives up on the control prepared last, focusing it and, for an edit field,
+    /// selecting its text.
+    [[noreturn]] void Fail();
+    /// Within a loading or storing pass: the control prepared last holds a value that cannot be stored. Focuses it
+    /// likewise. The dialogs' exchange in these passes is the window library's in other places, which fails so.
+    [[noreturn]] void Refuse();
+
+    const CDialogExt::Exchange mode;
+    CDialogExt* const dialog;
+    int lastControlId = 0;
+    bool lastControlIsEdit = false;
 };
 
 /// A dialog's control, by the id that it carries as its object name. It must exist.

@@ -124,9 +124,12 @@ void CInsertSymbolDlg::OnCurrentChanged() {
     SelectComboItem(*scripts, script);
 }
 
-void CInsertSymbolDlg::DoDataExchange(Exchange mode) {
-    if (mode == Exchange::Validate && symbols->Grid().IsSingleSelection() && symbols->Grid().Selected().empty())
-        Fail(symbols);
+void CInsertSymbolDlg::DoDataExchangeExt(CDataExchangeExt& exchange) {
+    if (exchange.mode == Exchange::Validate && symbols->Grid().IsSingleSelection() &&
+        symbols->Grid().Selected().empty()) {
+        exchange.PrepareCtrl(3524, false);
+        exchange.Fail();
+    }
 }
 
 void CInsertSymbolDlg::SaveWindowPosition(const QRect& screen) {

@@ -19,7 +19,7 @@ public:
     QComboBox& Scripts() { return *scripts; }
 
 protected:
-    void DoDataExchange(Exchange mode) override;
+    void DoDataExchangeExt(CDataExchangeExt& exchange) override;
     void SaveWindowPosition(const QRect& screen) override;
     bool RestoreWindowPosition(QRect& screen) override;
 

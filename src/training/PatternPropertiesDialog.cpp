@@ -155,10 +155,10 @@ CPatternPropertiesDialog::CPatternPropertiesDialog(CCache& patterns, std::vector
     Initialize();
 }
 
-void CPatternPropertiesDialog::DoDataExchange(Exchange mode) {
-    if (mode == Exchange::Validate)
+void CPatternPropertiesDialog::DoDataExchangeExt(CDataExchangeExt& exchange) {
+    if (exchange.mode == Exchange::Validate)
         return;
-    if (mode == Exchange::Load) {
+    if (exchange.mode == Exchange::Load) {
         SetTriState(*italic, FlagState(items, RVS_Italic));
         SetTriState(*bold, FlagState(items, RVS_Bold));
         const TriState sub = PositionState(items, PositionMark::Subscript);
@@ -180,12 +180,13 @@ void CPatternPropertiesDialog::DoDataExchange(Exchange mode) {
     ApplyPosition(saved, GetTriState(*subscript), GetTriState(*superscript));
     bool isRenamed = false;
     if (selected.size() == 1) {
+        exchange.PrepareCtrl(3503, true);
         const std::u16string text = name->text().toStdU16String();
         if (text.empty())
-            RefuseValue(name);
+            exchange.Refuse();
         if (text != selected.front()->text) {
             if (!TextToTrainingItem(text, saved.front()))
-                RefuseValue(name);
+                exchange.Refuse();
             // An accepted new name counts as a change even where its letters are those of the old one.
             isRenamed = true;
         }

@@ -32,7 +32,7 @@ public:
     bool IsChanged() const { return isChanged; }
 
 protected:
-    void DoDataExchange(Exchange mode) override;
+    void DoDataExchangeExt(CDataExchangeExt& exchange) override;
 
 private:
     CCache& patterns;

@@ -53,7 +53,7 @@ public:
     void OnInsertSymbol();
 
 protected:
-    void DoDataExchange(Exchange mode) override;
+    void DoDataExchangeExt(CDataExchangeExt& exchange) override;
     void UpdateControls() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -22,7 +22,8 @@ constinit const Cvx::CCachedSetup<bool> GraphemesTrainingMode{"Draveth\\Training
 
 }  // namespace
 
-void CTeachCacheDialog::DoDataExchange(Exchange mode) {
+void CTeachCacheDialog::DoDataExchangeExt(CDataExchangeExt& exchange) {
+    const Exchange mode = exchange.mode;
     if (!IsShowingFragment() || mode == Exchange::Validate)
         return;
     if (mode == Exchange::Load) {
@@ -40,22 +41,24 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     DDX_BoldFlag(mode, *bold, item.styleFlags);
     DDX_FlagBit(mode, *italic, item.styleFlags, RVS_Italic);
     DDX_ScriptPosition(mode, *subscript, *superscript, item.scriptPosition);
+    // No control holds the fault of an empty selection; the focus goes to the letters, where the user goes on once a
+    // piece is framed.
+    exchange.PrepareCtrl(3503, true);
     if (view->Piece().IsEmpty()) {
-        // No control holds the fault; the focus goes to the letters, where the user goes on once a piece is framed.
         Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
-        RefuseValue(letters);
+        exchange.Refuse();
     }
     const std::u16string text = letters->text().toStdU16String();
     if (text.empty())
-        RefuseValue(letters);
+        exchange.Refuse();
     if (GraphemesTrainingMode) {
         if (!IsGraphemeName(text))
-            RefuseValue(letters);
+            exchange.Refuse();
         item.grapheme = GraphemeByName(text);
         if (!pieces.front()->Fragment().Graphemes().readable->Has(item.grapheme) ||
             TrainingExcludedGraphemes.Has(item.grapheme)) {
             item.grapheme = 0;
-            RefuseValue(letters);
+            exchange.Refuse();
         }
         CVX_ASSERT(IsValidGrapheme(item.grapheme));
         return;
@@ -76,7 +79,7 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (item.styleFlags & RVS_Italic);
     item.grapheme = GraphemeFromLetters(item.letters, userOnly);
     if (item.grapheme == 0)
-        RefuseValue(letters);
+        exchange.Refuse();
     CVX_ASSERT(IsValidGrapheme(item.grapheme));
 }
 

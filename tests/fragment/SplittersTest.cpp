@@ -220,11 +220,11 @@ public:
 };
 
 // Of two candidates that read about as well, the longer comes first when it reads as a compound of which the shorter's
-// reading is the left part, even where its own reading ranks lower; a compound that ends in it does not.
+// reading is a part, on either side, even where its own reading ranks lower; where it is no part, the shorter does.
 TEST(TeachImageSplitter, ShowsFirstTheLongerPieceThatReadsAsACompoundOfTheShorter) {
     const CRenderedLine rendered = RenderLine("ox", {});
     const Cvx::CRect o = rendered.letters[0].box;
-    for (const auto& [component, first] : {std::pair{"'", "'A"}, {"A", "A"}}) {
+    for (const auto& [component, first] : {std::pair{"'", "'A"}, {"A", "'A"}, {"B", "B"}}) {
         const Script script = [&](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
             if (std::abs(piece.left - o.left) > 1)
                 return {Reading("x", 56)};

@@ -160,6 +160,8 @@ TEST(GridArray, KeepsOrderAndMovesOverlappingStretches) {
     EXPECT_THROW(MoveGraphemes(list, 3, list, 0, 2), Cvx::CAssertionFailure);
 }
 
+// The pool's own insertion shares equal strings and tails; the table gives each grapheme a copy of its own, as the
+// language file lays its pool out.
 TEST(GridToReprTable, EqualStringsAndTailsShareTheirPlaceInThePool) {
     ReprStringPool pool;
     EXPECT_EQ(AddReprStringToPool(pool, "ab"), 0);
@@ -175,11 +177,13 @@ TEST(GridToReprTable, EqualStringsAndTailsShareTheirPlaceInThePool) {
     CGridToReprTable table(pool);
     table.SetRepr(9, "bc");
     table.SetRepr(5, "ab");
-    EXPECT_EQ(table.Position(9), 4);
-    EXPECT_EQ(table.Position(5), 0);
+    table.SetRepr(6, "ab");
+    EXPECT_EQ(table.Position(9), 9);
+    EXPECT_EQ(table.Position(5), 12);
+    EXPECT_EQ(table.Position(6), 15);
     EXPECT_EQ(table.Position(7), CGridToReprTable::NoRepr);
     EXPECT_EQ(table.LastGrapheme(), 9);
-    EXPECT_EQ(pool.size(), 9u);
+    EXPECT_EQ(pool, std::string("ab\0abc\0a\0bc\0ab\0ab\0", 18));
     EXPECT_THROW(table.SetRepr(5, "c"), Cvx::CAssertionFailure);
 }
 

@@ -636,29 +636,80 @@ TEST(InsertSymbolTest, AHiddenDialogSavesWhereItWas) {
     Cvx::ResetSettings();
 }
 
-// Giving up on a control is the validating pass's; a value refused as it is stored goes its own way.
-TEST(DialogExchangeTest, OnlyTheValidatingPassGivesUpOnAControl) {
+// Giving up on a control is the validating pass's, on the control prepared last, whose text is selected only when it
+// was prepared as an edit field; a value refused as it is stored goes its own way.
+TEST(DialogExchangeTest, AFailureFocusesTheControlPreparedLast) {
     App();
     struct CCheckingDialog : CDialogExt {
-        CCheckingDialog() : CDialogExt("REC_IDD_INSERT_SYMBOL", nullptr) {}
+        CCheckingDialog() : CDialogExt("REC_IDD_INSERT_SYMBOL", nullptr) {
+            first.setObjectName("3503");
+            second.setObjectName("3527");
+            first.setText("first");
+            second.setText("second");
+        }
         Exchange failIn = Exchange::Validate;
         bool isRefusal = false;
-        QLineEdit field{this};
-        void DoDataExchange(Exchange mode) override {
-            if (mode != failIn)
+        bool isSecondAnEdit = true;
+        bool isPrepared = true;
+        QLineEdit first{this};
+        QLineEdit second{this};
+        void DoDataExchangeExt(CDataExchangeExt& exchange) override {
+            if (exchange.mode != failIn)
                 return;
+            if (isPrepared) {
+                exchange.PrepareCtrl(3503, true);
+                exchange.PrepareCtrl(3527, isSecondAnEdit);
+            }
             if (isRefusal)
-                RefuseValue(&field);
-            Fail(&field);
+                exchange.Refuse();
+            exchange.Fail();
         }
     };
     CCheckingDialog dialog;
+    dialog.show();
     EXPECT_FALSE(dialog.ExchangeData(true));
+    EXPECT_EQ(dialog.focusWidget(), &dialog.second);
+    EXPECT_EQ(dialog.second.selectedText(), "second");
+    dialog.second.deselect();
+    dialog.first.setFocus();
+    dialog.isSecondAnEdit = false;
+    EXPECT_FALSE(dialog.ValidateData());
+    EXPECT_EQ(dialog.focusWidget(), &dialog.second);
+    EXPECT_TRUE(dialog.second.selectedText().isEmpty());
+
     dialog.failIn = CDialogExt::Exchange::Save;
     dialog.isRefusal = true;
     EXPECT_FALSE(dialog.ExchangeData(true));
     dialog.isRefusal = false;
     EXPECT_THROW(dialog.ExchangeData(true), Cvx::CAssertionFailure);
+    // Nothing prepared, nothing to give up on.
+    dialog.failIn = CDialogExt::Exchange::Validate;
+    dialog.isPrepared = false;
+    EXPECT_THROW(dialog.ValidateData(), Cvx::CAssertionFailure);
+    CDataExchangeExt exchange(CDialogExt::Exchange::Validate, dialog);
+    EXPECT_THROW(exchange.PrepareCtrl(0, false), Cvx::CAssertionFailure);
+}
+
+// A dialog hidden and shown again is live again: it loads its members and enables its controls as the first time.
+TEST(DialogExchangeTest, ADialogShownAgainUpdatesItsControlsAgain) {
+    App();
+    struct CCountingDialog : CDialogExt {
+        CCountingDialog() : CDialogExt("REC_IDD_INSERT_SYMBOL", nullptr) { Initialize(); }
+        int loads = 0;
+        int updates = 0;
+        void DoDataExchangeExt(CDataExchangeExt& exchange) override { loads += exchange.mode == Exchange::Load; }
+        void UpdateControls() override { ++updates; }
+    };
+    CCountingDialog dialog;
+    for (int shown = 1; shown <= 2; ++shown) {
+        dialog.show();
+        dialog.Changed();
+        EXPECT_EQ(dialog.loads, shown);
+        EXPECT_EQ(dialog.updates, 2 * shown);
+        dialog.hide();
+        dialog.Changed();
+        EXPECT_EQ(dialog.updates, 2 * shown);
+    }
 }
 
 TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {

@@ -25,15 +25,17 @@ bool IsKnownItalic(const CImageRecognizer& piece) {
     return HasKnownStyle(piece) && (piece.result[0].style & RVS_Italic) != 0;
 }
 
-/// Whether `whole` goes on behind `part` and reads about as well, as a compound whose left part is `part`'s reading:
-/// both start at this splitter, so the shorter piece covers the left of the longer one.
+/// Whether `whole` goes on behind `part` and reads about as well, as a compound of which `part`'s reading is one side.
+/// Both start at this splitter, yet the shorter piece may read as the right side: a stroke before the letter that the
+/// cut left out of it can read as nothing of its own.
 bool Completes(const CImageRecognizer& whole, const CImageRecognizer& part) {
     if (whole.BestGrapheme() == 0 || part.BestGrapheme() == 0 || std::abs(whole.BestWeight() - part.BestWeight()) > 10)
         return false;
     const Grapheme component = part.BestGrapheme();
     return whole.To().Cut().Compare(part.To().Cut()) == CutOrder::Right &&
-           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()),
-                               [=](const CCompoundGrapheme& row) { return row.left == component; });
+           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()), [=](const CCompoundGrapheme& row) {
+               return row.left == component || row.right == component;
+           });
 }
 
 int RankOf(const CImageRecognizer& piece) {
