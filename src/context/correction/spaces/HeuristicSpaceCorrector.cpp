@@ -68,8 +68,6 @@ void CHeuristicSpaceCorrector::Correct() const {
         DecideGap(i, spaces);
     for (int i = GapCount() - 1; i >= 0; i--)
         DecideGap(i, spaces);
-    if (carriedIn)
-        DecideCarriedGap(spaces);
 }
 
 CSpaceStatistics CHeuristicSpaceCorrector::MeasureGaps(int minWidth, int maxWidth) const {
@@ -119,8 +117,7 @@ int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
 /// Besides the two words, the left one's letter height, the digits on either side and the statistics of the gaps, the
 /// binder is given the line's word space and the words beyond the pair. A quotation mark is told opening from closing
 /// by what stands on both its sides and by the white there: by its form alone a straight mark could only close, and
-/// an opening mark was bound to the word before it (`said" Corset`). At the line's start the word before is the end of
-/// the word that the line before divided, where there is one.
+/// an opening mark was bound to the word before it (`said" Corset`).
 void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spaces) const {
     CContextFragment& left = *words[index];
     const CWordPair pair{.left = left.Best(),
@@ -129,27 +126,10 @@ void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spac
                          .followsDigit = index > 0 && EndsWithDigit(words[index - 1]->Best()),
                          .precedesDigit = index + 1 < GapCount() && StartsWithDigit(words[index + 2]->Best()),
                          .wordSpace = WordSpaceOf(left),
-                         .before = index > 0 ? &words[index - 1]->Best() : (carriedIn ? &carriedIn->Best() : nullptr),
+                         .before = index > 0 ? &words[index - 1]->Best() : nullptr,
                          .after = index + 1 < GapCount() ? &words[index + 2]->Best() : nullptr};
     if (const Binding binding = CFragmentBinder(pair, spaces).Decide(); binding != Binding::Undecided)
         left.SetGlued(binding == Binding::Join);
-}
-
-/// The end of a word divided at the end of the line before stands at the start of this one, and a closing mark after
-/// it belongs to it as on any line. Without this gap the mark at the line's start has nothing on its left, is taken
-/// for an opening mark by its place and is bound to the next word (`ment, "says` for `ment," says`). The word is
-/// written already, so only a mark bound to it changes anything, and the line's own gaps give the statistics. Without
-/// the word, the column of `tests/apps/lines/magazine-column.tif` reads `ment, "says`, and all the books' pages go
-/// from 2.01% to 2.02% of their words wrong.
-void CHeuristicSpaceCorrector::DecideCarriedGap(const CSpaceStatistics& spaces) const {
-    const CWordPair pair{.left = carriedIn->Best(),
-                         .right = words.front()->Best(),
-                         .letterHeight = carriedIn->mainHeight,
-                         .precedesDigit = StartsWithDigit(words[1]->Best()),
-                         .wordSpace = WordSpaceOf(*words.front()),
-                         .after = &words[1]->Best()};
-    if (CFragmentBinder(pair, spaces).JoinsQuotationMark())
-        carriedIn->SetGlued(true);
 }
 
 }  // namespace Draveth
