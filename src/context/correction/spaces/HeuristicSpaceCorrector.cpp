@@ -44,7 +44,9 @@ bool EndsWithDigit(const CContextVariant& variant) {
 /// white beside a quotation mark is weighed against it: the thin space that old print sets inside the marks is often
 /// as wide as the narrowest gaps between the words, and taken for a space by width alone it wrote a mark as a word of
 /// its own (`in the " human face`). The line measured its spaces over all its gaps; the mean of the gaps between the
-/// words, which stands in where the line gives none, counts the thin spaces beside the marks in.
+/// words, which stands in where the line gives none, counts the thin spaces beside the marks in. With that mean in its
+/// place the quoted pages of the accuracy bench read 0.38% of letters wrong against 0.21%, and the books 1.53% of words
+/// against 1.51% (all 184 pages: 2.01% against 1.99%).
 int WordSpaceOf(const CContextFragment& word) {
     const CLine& line = word.LastFragment().Line();
     const int average = line.AverageSpace();
@@ -117,7 +119,9 @@ int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
 /// Besides the two words, the left one's letter height, the digits on either side and the statistics of the gaps, the
 /// binder is given the line's word space and the words beyond the pair. A quotation mark is told opening from closing
 /// by what stands on both its sides and by the white there: by its form alone a straight mark could only close, and
-/// an opening mark was bound to the word before it (`said" Corset`).
+/// an opening mark was bound to the word before it (`said" Corset`). With the pair, the digits and the statistics
+/// alone, the quoted pages of the accuracy bench read 0.63% of letters wrong against 0.21%, and the books 1.55% of
+/// words against 1.51% (all 184 pages: 2.05% against 1.99%; 14 pages change).
 void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spaces) const {
     CContextFragment& left = *words[index];
     const CWordPair pair{.left = left.Best(),
