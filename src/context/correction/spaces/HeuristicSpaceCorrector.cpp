@@ -101,7 +101,9 @@ CSpaceStatistics CHeuristicSpaceCorrector::MeasureTypicalGaps() const {
 /// The median of the gaps between words with no quotation mark at them, against which the white at an elision's
 /// apostrophe is weighed. A French line reads many elisions as two words ("j' ai l' air"); their narrow gaps pull the
 /// mean of the line's gaps down to where a solid elision no longer looks solid, and it was written apart where the
-/// print sets it solid. The median of the plain gaps stays at the line's spaces.
+/// print sets it solid. The median of the plain gaps stays at the line's spaces. Against the mean, no page of the books
+/// and no case of the accuracy bench reads otherwise, but the French page of the command line's tests, set in
+/// Garamond, writes three of its nine elisions apart (`s 'arrêta`, `l' aube`, `n 'osa`).
 int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
     std::vector<int> widths;
     for (int i = 0; i < GapCount(); i++) {
