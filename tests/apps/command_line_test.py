@@ -935,9 +935,8 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(name):
                 image = LINES / name
                 printed = image.with_suffix(".txt").read_text()
-                # A word divided at a line's end is written with that line, before the next shows the quotation mark
-                # after it to be glued, so the space before the mark stays.
-                printed = printed.replace('ment," says', 'ment, " says')
+                # A word divided at a line's end is written with that line, so the mark after it opens the next.
+                printed = printed.replace('ment," says', 'ment, "says')
                 self.assertEqual(run(*languages, image).stdout, printed)
 
     def test_eight_processes_at_once_agree(self):

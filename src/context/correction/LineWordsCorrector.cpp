@@ -53,7 +53,7 @@ void CLineWordsCorrector::Correct(CMonospaceCell& cell) {
     if (words.empty() || CContextAnalizer::Current().HasFlag(AnalizerFlag::UserPatternsOnly))
         return;
     MarkDashWords();
-    CSpacesPostCorrector(words, carriedIn).Correct(cell);
+    CSpacesPostCorrector(words).Correct(cell);
     CheckPunctuationStrings();
     CorrectPunctuation();
     CorrectStrokeWords();

@@ -48,15 +48,14 @@ void MarkLetters(const CNormalHypothesis& reading) {
         word->MarkLetters();
 }
 
-void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, CMonospaceCell& monospaceCell,
-               CContextFragment* carriedIn) {
+void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, CMonospaceCell& monospaceCell) {
     Cvx::CFastArray<CWordGraph*, 32> graphs;
     for (const auto& reading : readings)
         if (!reading->Words().empty())
             graphs.push_back(reading.get());
     CLineAgreementTree tree(lineEnd);
     tree.Build({graphs.begin(), graphs.end()});
-    CLineWordsCorrector(tree.Words(), carriedIn).Correct(monospaceCell);
+    CLineWordsCorrector(tree.Words()).Correct(monospaceCell);
 }
 
 void LearnWords(const CNormalHypothesis& reading) {

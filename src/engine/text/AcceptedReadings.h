@@ -15,10 +15,8 @@ bool HasUserPatterns();
 /// Lets the user patterns learn from the words of the reading.
 void MarkLetters(const CNormalHypothesis& reading);
 /// Chooses the letters of the readings of one line together, and mends their case, spaces and punctuation. Unless
-/// `lineEnd` is set, the line ends with the last reading. `carriedIn` is the word that the line before divided at its
-/// end, when its end stands at the start of this line.
-void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, CMonospaceCell& monospaceCell,
-               CContextFragment* carriedIn = nullptr);
+/// `lineEnd` is set, the line ends with the last reading.
+void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, CMonospaceCell& monospaceCell);
 /// Lets the speller know the words that were read well and yet are in no dictionary.
 void LearnWords(const CNormalHypothesis& reading);
 

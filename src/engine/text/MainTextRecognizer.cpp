@@ -1,6 +1,5 @@
 #include "engine/text/MainTextRecognizer.h"
 
-#include "context/analysis/ContextAnalizer.h"
 #include "engine/page/PageRecognizer.h"
 #include "engine/text/AcceptedReadings.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
@@ -36,8 +35,6 @@ void CMainTextRecognizer::Flush() {
 
 void CMainTextRecognizer::RunSecondStage() {
     Flush();
-    carriedWord = nullptr;
-    carriedReading.reset();
     secondStage.Run();
 }
 
@@ -73,13 +70,9 @@ void CMainTextRecognizer::ShowToTips(const CNormalHypothesis& reading) {
 }
 
 void CMainTextRecognizer::EmitLine() {
-    CContextFragment* carriedIn = CarriedIntoLine();
     // Where agreement runs is the context analysis's to say, and it has the main recogniser run it over the readings
     // of a line: so here, once for the whole line, before its first reading is spelt and written.
-    AgreeLine(lineHypotheses, {}, state.monospaceCell, carriedIn);
-    carriedWord = nullptr;
-    carriedReading.reset();
-    KeepCarriedWord();
+    AgreeLine(lineHypotheses, {}, state.monospaceCell);
     for (auto& reading : lineHypotheses) {
         CVX_ASSERT(reading->LiveState().statisticsLine == nextLineNumber);
         LearnWords(*reading);
@@ -87,32 +80,8 @@ void CMainTextRecognizer::EmitLine() {
         if (!written.IsEmpty() && SuitsSecondStage(*reading))
             secondStage.StoreLine(std::move(reading), std::move(written), Flags());
     }
-    // A reading handed to the second stage may be gone already when the stage turns it down, so its word is let go.
-    if (carriedWord && lineHypotheses.back())
-        carriedReading = std::move(lineHypotheses.back());
-    else
-        carriedWord = nullptr;
     lineHypotheses.clear();
     nextLineNumber++;
-}
-
-CContextFragment* CMainTextRecognizer::CarriedIntoLine() const {
-    if (!carriedWord || lineHypotheses.empty() || lineHypotheses.front()->Words().empty())
-        return nullptr;
-    const CContextFragment& first = *lineHypotheses.front()->Words().front();
-    return &carriedWord->LastFragment().Line() == &first.Fragment().Line() ? carriedWord : nullptr;
-}
-
-/// The last word of the line, when the words of the line to come must be seen to know what follows it.
-void CMainTextRecognizer::KeepCarriedWord() {
-    if (lineHypotheses.empty())
-        return;
-    const CNormalHypothesis& last = *lineHypotheses.back();
-    if (last.Words().empty() || last.Pass() != CContextAnalizer::Current().MainPass())
-        return;
-    CContextFragment* word = last.Words().back();
-    if (&word->LastFragment().Line() != &word->Fragment().Line())
-        carriedWord = word;
 }
 
 bool CMainTextRecognizer::SuitsSecondStage(const CNormalHypothesis& reading) const {

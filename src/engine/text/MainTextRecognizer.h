@@ -29,19 +29,12 @@ private:
     CNormalHypotheses lineHypotheses;
     CTextWriter writer;
     CSecondStageRecognizer secondStage;
-    /// The last word written, while it is divided at the end of its line and ends in the line written next, and the
-    /// reading that holds it.
-    CContextFragment* carriedWord = nullptr;
-    std::unique_ptr<CNormalHypothesis> carriedReading;
 
     bool TakeHypothesis(std::unique_ptr<CFragmentHypothesis> hypothesis) override;
     const CLeftContext* GetLineContext() const override { return nullptr; }
 
     void ShowToTips(const CNormalHypothesis& reading);
     void EmitLine();
-    /// The carried word, when it ends where the lines to be written next begin.
-    CContextFragment* CarriedIntoLine() const;
-    void KeepCarriedWord();
     bool SuitsSecondStage(const CNormalHypothesis& reading) const;
 };
 

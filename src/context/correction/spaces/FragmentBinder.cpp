@@ -159,11 +159,6 @@ Binding CFragmentBinder::Decide() const {
     return Binding::Undecided;
 }
 
-bool CFragmentBinder::JoinsQuotationMark() const {
-    const int gap = GapBetween(left, right);
-    return pair.letterHeight >= 1 && gap >= 0 && gap <= pair.letterHeight && spaces.mean >= 1 && BindQuotationMark(gap);
-}
-
 int CFragmentBinder::WordSpace() const {
     return pair.wordSpace > 0 ? pair.wordSpace : spaces.mean;
 }

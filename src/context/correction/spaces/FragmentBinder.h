@@ -49,8 +49,6 @@ public:
           rightMark(RoleOfRightMark()) {}
 
     Binding Decide() const;
-    /// Whether a quotation mark at the joint belongs to the word on its other side, by the gap alone.
-    bool JoinsQuotationMark() const;
 
 private:
     const CWordPair pair;

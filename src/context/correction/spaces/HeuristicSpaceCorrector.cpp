@@ -44,7 +44,9 @@ bool EndsWithDigit(const CContextVariant& variant) {
 /// white beside a quotation mark is weighed against it: the thin space that old print sets inside the marks is often
 /// as wide as the narrowest gaps between the words, and taken for a space by width alone it wrote a mark as a word of
 /// its own (`in the " human face`). The line measured its spaces over all its gaps; the mean of the gaps between the
-/// words, which stands in where the line gives none, counts the thin spaces beside the marks in.
+/// words, which stands in where the line gives none, counts the thin spaces beside the marks in. With that mean in its
+/// place the quoted pages of the accuracy bench read 0.38% of letters wrong against 0.21%, and the books 1.53% of words
+/// against 1.51% (all 184 pages: 2.01% against 1.99%).
 int WordSpaceOf(const CContextFragment& word) {
     const CLine& line = word.LastFragment().Line();
     const int average = line.AverageSpace();
@@ -68,8 +70,6 @@ void CHeuristicSpaceCorrector::Correct() const {
         DecideGap(i, spaces);
     for (int i = GapCount() - 1; i >= 0; i--)
         DecideGap(i, spaces);
-    if (carriedIn)
-        DecideCarriedGap(spaces);
 }
 
 CSpaceStatistics CHeuristicSpaceCorrector::MeasureGaps(int minWidth, int maxWidth) const {
@@ -101,7 +101,9 @@ CSpaceStatistics CHeuristicSpaceCorrector::MeasureTypicalGaps() const {
 /// The median of the gaps between words with no quotation mark at them, against which the white at an elision's
 /// apostrophe is weighed. A French line reads many elisions as two words ("j' ai l' air"); their narrow gaps pull the
 /// mean of the line's gaps down to where a solid elision no longer looks solid, and it was written apart where the
-/// print sets it solid. The median of the plain gaps stays at the line's spaces.
+/// print sets it solid. The median of the plain gaps stays at the line's spaces. Against the mean, no page of the books
+/// and no case of the accuracy bench reads otherwise, but the French page of the command line's tests, set in
+/// Garamond, writes three of its nine elisions apart (`s 'arrêta`, `l' aube`, `n 'osa`).
 int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
     std::vector<int> widths;
     for (int i = 0; i < GapCount(); i++) {
@@ -119,8 +121,9 @@ int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
 /// Besides the two words, the left one's letter height, the digits on either side and the statistics of the gaps, the
 /// binder is given the line's word space and the words beyond the pair. A quotation mark is told opening from closing
 /// by what stands on both its sides and by the white there: by its form alone a straight mark could only close, and
-/// an opening mark was bound to the word before it (`said" Corset`). At the line's start the word before is the end of
-/// the word that the line before divided, where there is one.
+/// an opening mark was bound to the word before it (`said" Corset`). With the pair, the digits and the statistics
+/// alone, the quoted pages of the accuracy bench read 0.63% of letters wrong against 0.21%, and the books 1.55% of
+/// words against 1.51% (all 184 pages: 2.05% against 1.99%; 14 pages change).
 void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spaces) const {
     CContextFragment& left = *words[index];
     const CWordPair pair{.left = left.Best(),
@@ -129,27 +132,10 @@ void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spac
                          .followsDigit = index > 0 && EndsWithDigit(words[index - 1]->Best()),
                          .precedesDigit = index + 1 < GapCount() && StartsWithDigit(words[index + 2]->Best()),
                          .wordSpace = WordSpaceOf(left),
-                         .before = index > 0 ? &words[index - 1]->Best() : (carriedIn ? &carriedIn->Best() : nullptr),
+                         .before = index > 0 ? &words[index - 1]->Best() : nullptr,
                          .after = index + 1 < GapCount() ? &words[index + 2]->Best() : nullptr};
     if (const Binding binding = CFragmentBinder(pair, spaces).Decide(); binding != Binding::Undecided)
         left.SetGlued(binding == Binding::Join);
-}
-
-/// The end of a word divided at the end of the line before stands at the start of this one, and a closing mark after
-/// it belongs to it as on any line. Without this gap the mark at the line's start has nothing on its left, is taken
-/// for an opening mark by its place and is bound to the next word (`ment, "says` for `ment," says`). The word is
-/// written already, so only a mark bound to it changes anything, and the line's own gaps give the statistics. Without
-/// the word, the column of `tests/apps/lines/magazine-column.tif` reads `ment, "says`, and all the books' pages go
-/// from 2.01% to 2.02% of their words wrong.
-void CHeuristicSpaceCorrector::DecideCarriedGap(const CSpaceStatistics& spaces) const {
-    const CWordPair pair{.left = carriedIn->Best(),
-                         .right = words.front()->Best(),
-                         .letterHeight = carriedIn->mainHeight,
-                         .precedesDigit = StartsWithDigit(words[1]->Best()),
-                         .wordSpace = WordSpaceOf(*words.front()),
-                         .after = &words[1]->Best()};
-    if (CFragmentBinder(pair, spaces).JoinsQuotationMark())
-        carriedIn->SetGlued(true);
 }
 
 }  // namespace Draveth

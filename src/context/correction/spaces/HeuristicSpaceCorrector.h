@@ -11,22 +11,18 @@ class CContextFragment;
 /// Joins or parts neighbouring words by what they say, as far as their gap allows it.
 class CHeuristicSpaceCorrector {
 public:
-    /// `carriedIn`, when set, is the word that the line before divided at its end and that ends here, before `words`.
-    explicit CHeuristicSpaceCorrector(std::span<CContextFragment* const> words, CContextFragment* carriedIn = nullptr)
-        : words(words), carriedIn(carriedIn) {}
+    explicit CHeuristicSpaceCorrector(std::span<CContextFragment* const> words) : words(words) {}
 
     void Correct() const;
 
 private:
     const std::span<CContextFragment* const> words;
-    CContextFragment* const carriedIn;
 
     int GapCount() const { return static_cast<int>(words.size()) - 1; }
     CSpaceStatistics MeasureGaps(int minWidth, int maxWidth) const;
     CSpaceStatistics MeasureTypicalGaps() const;
     int MeasurePlainSpace() const;
     void DecideGap(int index, const CSpaceStatistics& spaces) const;
-    void DecideCarriedGap(const CSpaceStatistics& spaces) const;
 };
 
 }  // namespace Draveth

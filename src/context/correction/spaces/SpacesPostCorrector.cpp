@@ -73,9 +73,8 @@ CGapLimits MeasureLimits(std::span<const CLineGap> gaps, int letterHeight) {
 
 }  // namespace
 
-CSpacesPostCorrector::CSpacesPostCorrector(std::span<CContextFragment* const> words, CContextFragment* carriedIn)
+CSpacesPostCorrector::CSpacesPostCorrector(std::span<CContextFragment* const> words)
     : words(words),
-      carriedIn(carriedIn),
       letterHeight(words.front()->mainHeight),
       direction(CContextAnalizer::Current().LanguageSet().GetFlags().Has(TextLanguageFlag::RightToLeft) ? 1 : 0) {}
 
@@ -88,8 +87,7 @@ void CSpacesPostCorrector::Correct(CMonospaceCell& cell) {
     DecideSignGaps();
     DecideDashWordGaps();
     DecideByStatistics();
-    // A line read from right to left ends where its first word stands.
-    CHeuristicSpaceCorrector(words, direction == 0 ? carriedIn : nullptr).Correct();
+    CHeuristicSpaceCorrector(words).Correct();
     DecideDashWordGaps();
 }
 

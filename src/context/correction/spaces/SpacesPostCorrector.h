@@ -11,16 +11,14 @@ namespace Draveth {
 /// them.
 class CSpacesPostCorrector {
 public:
-    /// There must be at least one word. `carriedIn` is the word divided at the end of the line before that ends in this
-    /// line before `words`, if any.
-    explicit CSpacesPostCorrector(std::span<CContextFragment* const> words, CContextFragment* carriedIn = nullptr);
+    /// There must be at least one word.
+    explicit CSpacesPostCorrector(std::span<CContextFragment* const> words);
 
     /// `cell` holds the grid of the line before, if any, and receives this line's.
     void Correct(CMonospaceCell& cell);
 
 private:
     const std::span<CContextFragment* const> words;
-    CContextFragment* const carriedIn;
     const int letterHeight;
     /// The pass whose words run the way the line does.
     const int direction;
