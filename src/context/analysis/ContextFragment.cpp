@@ -128,6 +128,7 @@ void CContextFragment::BuildVariants() {
     PruneFlaggedVariants(found);
     CComparatorBinding(CContextAnalizer::Current().Comparator(), *this)->SortVariants(found);
     variants.TakeAll(found);
+    CContextStack::Reset();
 }
 
 void CContextFragment::PruneFlaggedVariants(CVariantList& list) {
