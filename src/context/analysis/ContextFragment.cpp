@@ -11,6 +11,8 @@
 #include "context/search/ProcessorGroupRun.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
 #include "fragment/LineFragment.h"
+#include "fragment/splitters/ImageSplitter.h"
+#include "line/Line.h"
 
 namespace Draveth {
 
@@ -83,11 +85,34 @@ int CContextFragment::SortClass() const {
     return isBetweenClearSpaces ? 2 : 1;
 }
 
+namespace {
+
+/// The group of the line's proposed cuts that a cut through ink was made at, or -1: cuts of one group are alternatives
+/// for the same joint. A cut stands at a proposed one when it lies nearer to it than two proposed cuts may lie.
+int CutGroupOf(const CImageSplitter& cut) {
+    if (!cut.CrossesInk() || !cut.Line().HasCutFinder())
+        return -1;
+    const CCutFinder& finder = cut.Line().CutFinder();
+    const int nearest = finder.FindNearestCutIndex(cut.LeftEdge(), false);
+    if (nearest < 0 || std::abs(finder.Cuts()[nearest].column - cut.LeftEdge()) >= finder.GapThreshold())
+        return -1;
+    return finder.Cuts()[nearest].group;
+}
+
+/// True when no other vertex of the graph stands at an alternative of this vertex's cut.
+bool IsAloneInGroup(const CWordVertex& vertex) {
+    const CImageSplitter& cut = vertex.Cut();
+    const int group = CutGroupOf(cut);
+    return group < 0 || std::ranges::none_of(vertex.WordGraph().cuts, [&](const CImageSplitter* other) {
+               return other != &cut && &other->Line() == &cut.Line() && CutGroupOf(*other) == group;
+           });
+}
+
+}  // namespace
+
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
-    // The graph keeps no groups of its cuts; the one cut that no other may stand in for is the line's first, in the
-    // line's first fragment, so a word that starts there starts at a cut alone in its group.
-    flags.Set(WordArcFlag::StartsLine, !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
+    flags.Set(WordArcFlag::StartsAlone, IsAloneInGroup(Start()));
     mainHeight = height != 0 ? height : Fragment().Line().Height();
     CVX_ASSERT(mainHeight >= 1);
     flags.Set(WordArcFlag::MayBeWordPart, MayBeWordPart());
