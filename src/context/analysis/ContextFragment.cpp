@@ -76,13 +76,12 @@ int CContextFragment::SortClass() const {
         return 0;
     if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
         return 3;
-    // The graph holds no piece limit, only its space threshold; so a piece lies beyond the limit when the gap at its
-    // cut is wider, and the first and the last cut of a fragment stand for the first and last piece of a group.
-    const int threshold = WordGraph().spaceThreshold;
-    const CImageSplitter &first = Start().Cut(), &last = End().Cut();
-    const bool isBetweenClearSpaces =
-        threshold > 0 && (first.gapWidth > threshold || !first.Prev()) && (last.gapWidth > threshold || !last.Next());
-    return isBetweenClearSpaces ? 2 : 1;
+    // A piece's group is its fragment: the first cut of a fragment stands for the group's first piece, the last cut
+    // for its last one.
+    const int limit = WordGraph().pieceLimit;
+    if (limit > 0 && (Start().position > limit || !Start().Cut().Prev()))
+        return End().position > limit || !End().Cut().Next() ? 2 : 1;
+    return 1;
 }
 
 namespace {
