@@ -61,11 +61,11 @@ CLeftContextTranslationsTable& CContextFragment::GetLeftContextTable() const {
 }
 
 // Of two words from one vertex the comparison ranks higher the one of the lower class, and within a class the longer
-// one; the vertex's sort takes its answer as "goes after the other", as it does for every arc. So a vertex tries its
-// words from the lowest rank up: first the words between two places where a word may start, the shortest first, last
-// the words that reach the start of a later part. Tried the other way round, the first word from each vertex would run
-// over all the spaces to the end of the line, and as the graph always takes a vertex's first word, long lines lost
-// their spaces ("stepsandwr...") or were left unread.
+// one. The order of a vertex's arcs belongs to the graph, whose sort reads every arc's answer as "goes after the
+// other", and a vertex tries its words from the lowest rank up: first the words between two places where a word may
+// start, the shortest first, last the words that reach the start of a later part. Tried the other way round, the first
+// word from each vertex would run over all the spaces to the end of the line, and as the graph always takes a vertex's
+// first word, long lines lost their spaces ("stepsandwr...") or were left unread.
 bool CContextFragment::IsWorseThan(const CGLDArc& other) const {
     const auto& rival = static_cast<const CContextFragment&>(other);
     return std::pair(-SortClass(), endPosition) > std::pair(-rival.SortClass(), rival.endPosition);
