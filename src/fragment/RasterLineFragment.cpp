@@ -49,20 +49,21 @@ void CRasterLineFragment::BuildGraph() {
             cache->SetTrainingMode(false);
     });
     CLineFragment::BuildGraph();
-    AddDropCapArc();
+    static_cast<const CRasterLine&>(Line()).AddDropCapArc(*this);
 }
 
-void CRasterLineFragment::AddDropCapArc() {
+// The state word that lets the capital in is the count of the fragments read on the line so far: it is 1 only within
+// the line's first fragment, beside which the capital stands.
+void CRasterLine::AddDropCapArc(CRasterLineFragment& fragment) const {
     CMetricImage image;
     CRecResult readings;
-    if (Position().fragmentCount != 1 || !IFragmentServices::Current().FindDropCapital(Line(), image, readings))
+    if (fragment.Position().fragmentCount != 1 || !IFragmentServices::Current().FindDropCapital(*this, image, readings))
         return;
-    auto& first = static_cast<CRasterImageSplitter&>(*First());
-    const CGraphicBounds& margin = Line().StartBound();
-    auto capital = std::make_unique<CRasterImageRecognizer>(std::move(image), *this, margin);
+    auto& first = static_cast<CRasterImageSplitter&>(*fragment.First());
+    auto capital = std::make_unique<CRasterImageRecognizer>(std::move(image), fragment, startBound);
     capital->result = readings;
     capital->flags.Set(PieceFlag::DropCapital);
-    Insert(first.CreateSuccessor(margin), &first).AddArc(std::move(capital), first);
+    fragment.Insert(first.CreateSuccessor(startBound), &first).AddArc(std::move(capital), first);
     first.SetSpaceMark(false);
 }
 

@@ -13,9 +13,6 @@ public:
 protected:
     std::unique_ptr<CImageSplitter> CreateFirstVertex() override;
     void BuildGraph() override;
-
-private:
-    void AddDropCapArc();
 };
 
 /// A leader: known to be one character, or nothing, and so not split.

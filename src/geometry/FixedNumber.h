@@ -47,12 +47,12 @@ public:
     friend CFixedNumber operator*(CFixedNumber, double) = delete;
 
     /// The quotient, truncated. The dividend is scaled in 32 bits, so it wraps from 2048.0 on; the rules
-    /// are tuned to that. A zero divisor fails the rule check, and so does the one quotient too large for a word,
-    /// which would trap instead.
+    /// are tuned to that. A zero divisor fails the rule check. The one quotient too large for a word (the
+    /// lowest word over -1) wraps as every other result does, rather than trapping in the machine's division.
     friend constexpr CFixedNumber operator/(CFixedNumber a, CFixedNumber b) {
         const int32_t scaled = a.raw << FractionBits;
-        Check(b.raw != 0 && (b.raw != -1 || scaled != INT32_MIN));
-        return FromRaw(scaled / b.raw);
+        Check(b.raw != 0);
+        return FromRaw(b.raw == -1 ? WrapNegate(scaled) : scaled / b.raw);
     }
 
 private:

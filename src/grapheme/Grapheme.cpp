@@ -34,6 +34,8 @@ constexpr void ForEachMainRow(Visitor visit) {
             visit(row);
 }
 
+// The codes below the user range that no row defines are 428 in 27 runs, from 0 up to 7816..7935: the run list
+// holds where a count of 26 runs is quoted.
 constinit CGridSet validGraphemes = [] {
     CGridSet standard;
     ForEachMainRow([&](const CGraphemeRow& row) { standard.Add(row.code); });

@@ -9,6 +9,14 @@
 namespace Draveth {
 
 /// A set of graphemes ("grids"): a bitmap of about 1 KB, with the operations of `Cvx::CBitSet`.
+//
+// One flat bitmap, not 35 pages of 256 codes taken from a shared page manager as members arrive. The 66 standard sets
+// hold 3532 members in 178 pages, 5 at the most: flat they are 74 KB of read-only data that the compiler fills; paged
+// they would be 25 KB on 64 bits, but 178 blocks taken and the sets built by static initialisers before the start-up
+// list runs, as would all 136 constant sets of the engine, the valid graphemes among them, which are built at
+// compile time only because no set points to pages. A set made at run time costs its 1120 bytes where it stands and
+// no allocation at all, so there is no page manager for a set-up and tear-down pair to make and destroy, and none is
+// written.
 class CGridSet : public Cvx::CBitSet<CGridSet, Grapheme, GraphemeCount> {
 public:
     constexpr CGridSet() = default;

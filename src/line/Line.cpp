@@ -45,6 +45,8 @@ void CLine::TakeOverFragmentRecords(const CLine& parent) {
 }
 
 bool CLine::MayRead(Grapheme grapheme) const {
+    // The page gives every line the sets of its parameter set; only a line built without one, as in a test, has none,
+    // and it may read every grapheme, periods and commas among them.
     const CGridSet* allowed = options.graphemes[directionIndex];
     return allowed == nullptr || allowed->Has(grapheme);
 }

@@ -53,13 +53,6 @@ struct CLineSource {
     CErasedSpans erasedSpans;
 };
 
-/// The image of one word interval.
-struct CIntervalImage {
-    CRLEImage image;
-    Cvx::CPoint offset{};  ///< within the line image
-    CRLEBound rightCut;
-};
-
 /// A record of three words that the fragment graph keeps with a line.
 struct CFragmentRecord {
     int32_t words[3] = {};
@@ -142,7 +135,9 @@ public:
     std::span<const CWordInterval> Intervals() const { return intervals; }
     const CWordInterval& Interval(int index) const { return intervals[index]; }
     int IntervalCount() const { return static_cast<int>(intervals.size()); }
-    virtual CIntervalImage GetIntervalImage(int index) const = 0;
+    /// The image of a word interval, its `offset` within the line image, and in `rightCut`, which must be empty, the
+    /// cut at its right edge.
+    virtual CRLEImage GetIntervalImage(int index, Cvx::CPoint& offset, CRLEBound& rightCut) const = 0;
     /// The fragment that reads the word interval of `entry`, an interval of this line, in the given mode, taking
     /// over what `earlier` read of it when that is given.
     virtual std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,

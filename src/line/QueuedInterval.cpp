@@ -4,10 +4,7 @@ namespace Draveth {
 
 CQueuedInterval::CQueuedInterval(Cvx::CPtr<CLine> line, int intervalIndex)
     : line(std::move(line)), intervalIndex(intervalIndex), useLineBase(intervalIndex == 0) {
-    CIntervalImage cutOut = this->line->GetIntervalImage(intervalIndex);
-    image = std::move(cutOut.image);
-    offset = cutOut.offset;
-    rightCut = std::move(cutOut.rightCut);
+    image = this->line->GetIntervalImage(intervalIndex, offset, rightCut);
 }
 
 CLineSource CQueuedInterval::DeriveSource(CRLEImage newImage, Cvx::CPoint imageOffset) const {

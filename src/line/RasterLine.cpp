@@ -43,7 +43,7 @@ bool CRasterLine::Prepare() {
     SetBaseLineResult(measured ? 1 : 0);
     MarkBreakGaps();
     const bool isDivided = CanSplitIntoWords() || !breakPositions.empty();
-    intervals = isDivided ? DivideIntoWords(*this, leaders, breakPositions) : TakeAsOneWord(*this);
+    intervals = isDivided ? DivideIntoWords(*this, leaderFinder->Leaders(), breakPositions) : TakeAsOneWord(*this);
     breakPositions.clear();
     TrimNoise(*this, intervals);
     if (description.flags.Has(LineFlag::SingleWord))
@@ -51,7 +51,8 @@ bool CRasterLine::Prepare() {
     return true;
 }
 
-CIntervalImage CRasterLine::GetIntervalImage(int index) const {
+CRLEImage CRasterLine::GetIntervalImage(int index, Cvx::CPoint& offset, CRLEBound& rightCut) const {
+    CVX_ASSERT(rightCut.IsNull());
     CVX_ASSERT(index >= 0 && index < IntervalCount());
     const CWordInterval& interval = intervals[index];
     const CGap& firstGap = gaps[interval.firstGap];
@@ -59,20 +60,22 @@ CIntervalImage CRasterLine::GetIntervalImage(int index) const {
     const bool startsAtGap = interval.left == firstGap.end;
     const bool endsAtGap = interval.right == lastGap.start;
 
-    CIntervalImage result{image, {}, Bound()};
+    rightCut = Bound();
     if (startsAtGap && endsAtGap && interval.firstGap == 0 && interval.lastGap == GapCount() - 1) {
-        result.rightCut.AdvanceTo(interval.right);
-        return result;
+        offset = {};
+        rightCut.AdvanceTo(interval.right);
+        return image;
     }
-    MoveToEdge(*this, result.rightCut, interval.left, interval.firstGap, startsAtGap);
-    const CRLEBound leftCut = result.rightCut;
-    MoveToEdge(*this, result.rightCut, interval.right, interval.lastGap, endsAtGap);
+    MoveToEdge(*this, rightCut, interval.left, interval.firstGap, startsAtGap);
+    const CRLEBound leftCut = rightCut;
+    MoveToEdge(*this, rightCut, interval.right, interval.lastGap, endsAtGap);
     // All rows stay, so that lines derived from the interval count their rows as this one does.
-    result.image = leftCut.CutImageBetween(result.rightCut, result.offset, false);
-    return result;
+    return leftCut.CutImageBetween(rightCut, offset, false);
 }
 
 std::optional<CBaseRows> CRasterLine::AdjustBaseLine() const {
+    CVX_ASSERT(leaderFinder != nullptr);
+    const std::vector<CLeader>& leaders = leaderFinder->Leaders();
     const auto lowLeader = std::ranges::find_if(leaders, [](const CLeader& leader) {
         return leader.kind == LeaderKind::Dots || leader.kind == LeaderKind::LowLine;
     });
@@ -110,13 +113,11 @@ void CRasterLine::WeighRows() {
 }
 
 void CRasterLine::FindLeaders() {
-    if (!Options().findLeaders)
-        return;
     const CColumnProfiles& profiles = CutFinder().Profiles();
-    CLeaderFinder finder(image.Width(), image.Height(), description.baseLine, Height(), profiles.ink.data(),
-                         profiles.upper.data(), profiles.lower.data());
-    finder.Find();
-    leaders = finder.Leaders();
+    leaderFinder = std::make_unique<CLeaderFinder>(image.Width(), image.Height(), description.baseLine, Height(),
+                                                   profiles.ink.data(), profiles.upper.data(), profiles.lower.data());
+    if (Options().findLeaders)
+        leaderFinder->Find();
 }
 
 void CRasterLine::MarkBreakGaps() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "line/LineType.h"
+#include "line/monospace/MonospaceCell.h"
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Object.h"
 #include "platform/corvix/Rational.h"
@@ -101,9 +102,9 @@ struct CRecognitionState {
     CLinePosition position;
 
     int statisticsLine = 0;  ///< page line that the latest hypothesis began on, and lineHeights belongs to
-    /// Word intervals recognised so far, as fragment recognition keeps the count: each chosen reading adds the
-    /// intervals it covers, and no step counts lines. It is the count of lines where each line is one interval; a page
-    /// of 30 lines of two intervals each lets 60 / 10 + 5 = 11 lines be read again, not 8.
+    /// Word intervals recognised so far, as fragment recognition, which owns the count, keeps it: each chosen reading
+    /// adds the intervals it covers, and no step counts lines. It is the count of lines where each line is one
+    /// interval; a page of 30 lines of two intervals each lets 60 / 10 + 5 = 11 lines be read again, not 8.
     int recognizedParts = 0;
     int repeatedReadings = 0;  ///< fragments that the careful second reading won
     int extraPasses = 0;       ///< passes of the fragment recogniser beyond the first
@@ -128,8 +129,8 @@ struct CRecognitionState {
     int16_t language = 0;
     int languageStability = 0;  ///< 0..3
 
-    /// Cell width of the latest line that stood on a grid; -1 when it did not.
-    Cvx::rational monospacePitch{-1};
+    /// The grid of the latest line whose letters kept one.
+    CMonospaceCell monospaceCell;
 
     /// By [italic][direction]; see LeftContextTable.
     std::array<std::array<Cvx::CPtr<CLeftContextTranslationsTable>, 2>, 2> leftContextTables;

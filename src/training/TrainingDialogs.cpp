@@ -35,10 +35,10 @@ QWidget* ParentOf(WindowHandle handle) {
     return static_cast<QWidget*>(handle);
 }
 
-Cvx::MessageAnswer AskUser(std::string_view text, Cvx::MessageButtons buttons) {
+Cvx::MessageAnswer AskUser(std::string_view text, Cvx::MessageButtons buttons, Cvx::MessageIcon icon) {
     if (ScriptedAnswers())
         return ScriptedAnswers()(text, buttons);
-    using Cvx::MessageAnswer, Cvx::MessageButtons;
+    using Cvx::MessageAnswer, Cvx::MessageButtons, Cvx::MessageIcon;
     QMessageBox::StandardButtons shown = QMessageBox::Ok;
     switch (buttons) {
         case MessageButtons::Ok:
@@ -53,8 +53,11 @@ Cvx::MessageAnswer AskUser(std::string_view text, Cvx::MessageButtons buttons) {
             shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             break;
     }
-    QMessageBox box(buttons == MessageButtons::Ok ? QMessageBox::Warning : QMessageBox::Question, "Draveth",
-                    QString::fromUtf8(text.data(), static_cast<int>(text.size())), shown, QApplication::activeWindow());
+    const QMessageBox::Icon shownIcon = icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                        : icon == MessageIcon::Question  ? QMessageBox::Question
+                                                                         : QMessageBox::NoIcon;
+    QMessageBox box(shownIcon, "Draveth", QString::fromUtf8(text.data(), static_cast<int>(text.size())), shown,
+                    QApplication::activeWindow());
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MessageAnswer::Yes;

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Draveth;
     static const bool isQuiet = [] {
         Cvx::SetWarningSink([](std::string_view) {});
-        Cvx::SetMessageBoxHandler([](std::string_view, Cvx::MessageButtons) { return Cvx::MessageAnswer::Yes; });
+        Cvx::SetMessageBoxHandler(
+            [](std::string_view, Cvx::MessageButtons, Cvx::MessageIcon) { return Cvx::MessageAnswer::Yes; });
         return true;
     }();
     (void)isQuiet;

@@ -33,7 +33,9 @@ TEST(FixedNumber, DivisionWrapsAndChecks) {
     EXPECT_EQ(FixedFromInt(2048) / FixedFromInt(2), FixedFromInt(-1024));
     EXPECT_EQ(FixedDivideWide(FixedFromInt(2048), FixedFromInt(2)), FixedFromInt(1024));
     EXPECT_THROW(1024_fx / 0_fx, Cvx::CException);
-    EXPECT_THROW(FixedFromInt(2048) / -1_fx, Cvx::CException);
+    // The one quotient beyond a word wraps too, as the scaled dividend does.
+    EXPECT_EQ(FixedFromInt(2048) / -1_fx, CFixedNumber::FromRaw(INT32_MIN));
+    EXPECT_EQ(IntDivideToFixed(-2097152, -1), CFixedNumber::FromRaw(INT32_MIN));
 
     // The failure names the check, which tells a rule's author which measure the image did not allow.
     try {

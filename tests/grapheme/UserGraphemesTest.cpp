@@ -49,11 +49,27 @@ TEST_F(UserGraphemes, LiveWhileTheyAreUsedAndGiveTheirCodeBack) {
 }
 
 TEST_F(UserGraphemes, BadArgumentsCreateNothing) {
-    for (const CLetterString& letters : {CLetterString(), CLetterString(17, "a"_letter), CLetterString(1, 8000)})
+    for (const CLetterString& letters : {CLetterString(), CLetterString(1, 8000)})
         EXPECT_EQ(AddUserGrapheme(letters, 0), 0);
     EXPECT_EQ(AddUserGrapheme(ligature, 2), 0);
     EXPECT_EQ(AddUserGrapheme(ligature, -1), 0);
     EXPECT_FALSE(IsValidGrapheme(FirstUserGrapheme));
+}
+
+// A file's strings are not held to the 16 letters that a user may type. The longest fill a map before the codes run
+// out, and what no longer fits gets no grapheme while shorter strings still do.
+TEST_F(UserGraphemes, StringsFromFilesTakeAsManyLettersAsTheMapsHold) {
+    EXPECT_NE(AddUserGrapheme(CLetterString(17, "a"_letter), 0), 0);
+    int added = 0;
+    for (size_t a = 0; a <= 254; a++) {
+        const CLetterString letters = CLetterString(a, "a"_letter) + CLetterString(254 - a, "b"_letter);
+        if (AddUserGrapheme(letters, 0) == 0)
+            break;
+        added++;
+    }
+    EXPECT_GT(added, 50);
+    EXPECT_LT(added, 200);
+    EXPECT_NE(AddUserGrapheme(ligature, 0), 0);
 }
 
 TEST_F(UserGraphemes, EveryCodeCanHoldTheLongestLigatureAgainAndAgain) {
@@ -73,9 +89,11 @@ TEST_F(UserGraphemes, EveryCodeCanHoldTheLongestLigatureAgainAndAgain) {
 
 TEST_F(UserGraphemes, TheUserConfirmsALigatureAndHearsOfTheLimit) {
     std::vector<std::string> texts;
+    std::vector<Cvx::MessageIcon> icons;
     Cvx::MessageAnswer answer = Cvx::MessageAnswer::No;
-    Cvx::SetMessageBoxHandler([&](std::string_view text, Cvx::MessageButtons) {
+    Cvx::SetMessageBoxHandler([&](std::string_view text, Cvx::MessageButtons, Cvx::MessageIcon icon) {
         texts.emplace_back(text);
+        icons.push_back(icon);
         return answer;
     });
     EXPECT_NE(CreateUserGrapheme(CLetterString("x"), 0), 0);
@@ -86,6 +104,9 @@ TEST_F(UserGraphemes, TheUserConfirmsALigatureAndHearsOfTheLimit) {
     EXPECT_EQ(CreateUserGrapheme(CLetterString(17, "a"_letter), 0), 0);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_NE(texts.back().find("16"), std::string::npos);
+    // The questions show no icon, the notice the exclamation mark.
+    using enum Cvx::MessageIcon;
+    EXPECT_EQ(icons, (std::vector{None, None, Exclamation}));
 }
 
 }  // namespace

@@ -238,8 +238,8 @@ TEST_F(GeometryRowsTest, Numbers) {
     Row<Number>(8).With<Number>(1024_fx).With<Number>(3072_fx).Gives(341_fx);
     Row<Number>(8).With<Number>(F(-1024)).With<Number>(3072_fx).Gives(F(-341));
     Row<Number>(8).With<Number>(1024_fx).With<Number>(0_fx).Fails();
-    // The one quotient that does not fit fails like a zero divisor, instead of trapping.
-    Row<Number>(8).With<Number>(F(1 << 21)).With<Number>(F(-1)).Fails();
+    // The one quotient that does not fit a word wraps, as the scaled dividend does.
+    Row<Number>(8).With<Number>(F(1 << 21)).With<Number>(F(-1)).Gives(F(INT32_MIN));
     Row<Number>(9).With<Integer>(1).With<Number>(3072_fx).Gives(341_fx);
     Row<Number>(9).With<Integer>(1).With<Number>(0_fx).Fails();
     Row<Number>(10).With<Integer>(1).With<Integer>(3).Gives(341_fx);

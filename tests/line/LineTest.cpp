@@ -153,11 +153,11 @@ TEST(GapHistogram, ABroadTroughWithTooFewSpacesBeyondItIsNoNarrowThreshold) {
     EXPECT_FALSE(histogram.HasNarrowThreshold());
 }
 
-TEST(GapHistogram, TheStatisticalWalkKeepsTheNarrowThresholdThatTheClusterWalkLeft) {
+TEST(GapHistogram, TheStatisticalWalkTakesItsNarrowThresholdAfresh) {
     // Twelve white widths on a height of 30 leave a trough from 3 to 6, which divides them without being strong, and
     // one from 7 to 14, which is strong but not broad enough to need no statistics. The cluster walk fails with a
-    // narrow threshold of 9, raised from 4 by the strong trough; the statistical walk takes 9 as the wide one and
-    // keeps that narrow one.
+    // narrow threshold of 9, raised from 4 by the strong trough; the statistical walk starts again from none, takes
+    // 4 from the trough that it goes past and 9 as the wide one.
     CLineSource source;
     source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
     source.description = {.baseLine = 50, .height = 30, .bottomRow = 60, .flags = LineFlag::WholeLine};
@@ -167,7 +167,7 @@ TEST(GapHistogram, TheStatisticalWalkKeepsTheNarrowThresholdThatTheClusterWalkLe
     CGapHistogram histogram(*line, {}, whiteWidths, 300);
     EXPECT_TRUE(histogram.FindSpaceGap());
     EXPECT_EQ(histogram.WideThreshold(), 9);
-    EXPECT_EQ(histogram.NarrowThreshold(), 9);
+    EXPECT_EQ(histogram.NarrowThreshold(), 4);
 }
 
 TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
@@ -222,7 +222,7 @@ public:
             baseRows = *measured;
         return FindSpaces();
     }
-    CIntervalImage GetIntervalImage(int) const override { return {}; }
+    CRLEImage GetIntervalImage(int, Cvx::CPoint&, CRLEBound&) const override { return {}; }
     std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState&, const CQueuedInterval&, FragmentFlags,
                                                   const CLineFragment*) const override {
         return nullptr;
@@ -332,6 +332,14 @@ TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
     const int breaks[] = {rendered.letters[9].box.left - place.offset.x};
     const Cvx::CPtr<CLine> split = Cvx::MakeObject<CMultiFragmentLine>(place, breaks, nullptr);
     EXPECT_TRUE(hasParentsRecords(*split));
+    // Taken as it is, the interval keeps all of its place but the line, and the parent's bounds as they are.
+    const CQueuedInterval& splitPlace = dynamic_cast<const CMultiFragmentLine&>(*split).Place();
+    EXPECT_FALSE(splitPlace.line);
+    EXPECT_EQ(splitPlace.offset, place.offset);
+    EXPECT_TRUE(splitPlace.image.SharesBodyWith(place.image));
+    EXPECT_EQ(split->WideSpace(), parent->WideSpace());
+    EXPECT_EQ(split->NarrowSpace(), parent->NarrowSpace());
+    EXPECT_EQ(split->AverageSpace(), parent->AverageSpace());
     ASSERT_TRUE(split->Prepare());
     ASSERT_EQ(split->IntervalCount(), 2);
     EXPECT_EQ(split->Interval(1).left, breaks[0]);

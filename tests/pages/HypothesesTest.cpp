@@ -68,7 +68,7 @@ protected:
             source.description.lineNumber = ++lineNumber;
             RecognizeLine(CreateLine(source), &line == &lines.back(), true, true);
         }
-        AgreeLine(readings, {}, state.monospacePitch);
+        AgreeLine(readings, {}, state.monospaceCell);
         std::u16string text;
         for (const auto& reading : readings)
             for (const CContextFragment* word : reading->Words())

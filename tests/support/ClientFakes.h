@@ -19,18 +19,22 @@ struct CFakeCollection final : ICollection<Interface> {
     Interface& GetAt(int index) const override { return items.at(index); }
 };
 
-/// English without a dictionary.
+/// English without a dictionary, unless a test gives another language id.
 struct CFakeLanguageItem final : ITextLanguageItem {
+    int language = "English"_language;
+
     // Owned by its collection, not by a count: a copy starts a count of its own.
     CFakeLanguageItem() { AddRef(); }
-    CFakeLanguageItem(const CFakeLanguageItem&) : Cvx::IObject(), ITextLanguageItem() { AddRef(); }
+    CFakeLanguageItem(const CFakeLanguageItem& other) : Cvx::IObject(), ITextLanguageItem(), language(other.language) {
+        AddRef();
+    }
 
     Cvx::CFlags<LanguageItemFlag> GetFlags() const override { return LanguageItemFlag::Active; }
     std::u16string GetName() const override { return u"English"; }
     const CLetterSet& GetLetterSet(LetterSetKind kind) const override {
         return Tongara::GetLanguageAlphabet(kind <= LetterSetKind::Alphabet ? GetLanguageId() : 0);
     }
-    LanguageId GetLanguageId() const override { return "English"_language; }
+    LanguageId GetLanguageId() const override { return static_cast<LanguageId>(language); }
     LanguageItemKind GetKind() const override { return LanguageItemKind::NoDictionary; }
     std::u16string GetDictionaryName() const override { return {}; }
     std::u16string GetExpression() const override { return {}; }
@@ -45,6 +49,8 @@ struct CFakeLanguage final : ITextLanguage {
         int count = languages.GetCount();
         archive.Serialize(count);
         languages.items.resize(count);
+        for (CFakeLanguageItem& item : languages.items)
+            archive.Serialize(item.language);
     }
     Cvx::CFlags<TextLanguageFlag> GetFlags() const override { return {}; }
     const CLetterSet& GetLetterSet(LetterSetKind kind) const override {

@@ -158,8 +158,8 @@ bool CPatternFileReader::ResolveGrapheme(CTrainingItem& item) {
     item.grapheme = FindUserGrapheme(map, item.letters);
     if (item.grapheme == 0)
         item.grapheme = AddUserGrapheme(item.letters, item.translationTable);
-    // No code for the letters, for want of a free one or because they are more than a user grapheme can be named by
-    // (17 "a"): the record is left out alone, and the set stays as saved.
+    // No code for the letters, for want of a free one or of room in the maps for so many letters: the record is left
+    // out alone, and the set stays as saved.
     if (item.grapheme == 0 && IsFirstTime(Trouble::GraphemesLimit))
         Cvx::MessageBox(GraphemesLimitExceeded.Text());
     return item.grapheme != 0;

@@ -33,8 +33,9 @@ enum class WordVertexFlag : uint32_t {
     StartsLaterPart = 0x100,   ///< The first cut of a fragment other than the first.
     AtSpace = 0x400,           ///< A word may start here.
     BelowLineLimit = 0x1000,   ///< A word may start here, and its piece stands below the line's lower limit row.
-    /// The second bit of the vertical-test pair. Nothing in this reader sets it, but the tests that ask whether a
-    /// vertex failed the vertical test read both bits of the pair (`VerticalTestFlags`).
+    /// The second bit of the vertical-test pair. The word splitter sets `BelowLineLimit` alone when it inserts a
+    /// vertex (the vertex's flags give no other vertical bit, and nothing else writes a vertex's word flags), but the
+    /// tests that ask whether a vertex failed the vertical test read both bits of the pair (`VerticalTestFlags`).
     BelowLineLimitAlso = 0x2000,
     SlantConflict = 0x4000,  ///< The path from here mixes upright and italic words.
 };

@@ -179,8 +179,9 @@ bool CContextFragment::DecideReliability() {
                                     best.EachLetterHasCandidateIn(best.bodyStart, best.bodyEnd, sureDigits));
 }
 
+// Either bit of the vertical-test pair counts at each end.
 bool CContextFragment::StartsAndEndsBelowLineLimit() const {
-    return Start().wordFlags.Has(WordVertexFlag::BelowLineLimit) && End().wordFlags.Has(WordVertexFlag::BelowLineLimit);
+    return Start().wordFlags.HasAny(VerticalTestFlags) && End().wordFlags.HasAny(VerticalTestFlags);
 }
 
 /// True when a gap inside the word looks like a space, and the word is not letter-spaced throughout.

@@ -49,11 +49,11 @@ void SpreadDashMark(const CContextFragment& from, CContextFragment& to) {
 
 }  // namespace
 
-void CLineWordsCorrector::Correct(Cvx::rational& monospacePitch) {
+void CLineWordsCorrector::Correct(CMonospaceCell& cell) {
     if (words.empty() || CContextAnalizer::Current().HasFlag(AnalizerFlag::UserPatternsOnly))
         return;
     MarkDashWords();
-    CSpacesPostCorrector(words, carriedIn).Correct(monospacePitch);
+    CSpacesPostCorrector(words, carriedIn).Correct(cell);
     CheckPunctuationStrings();
     CorrectPunctuation();
     CorrectStrokeWords();

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/corvix/Rational.h"
+#include "line/monospace/MonospaceCell.h"
 
 namespace Draveth {
 
@@ -12,12 +12,13 @@ class CContextFragment;
 class CLineWordsCorrector {
 public:
     /// The words of a line from left to right, as `CLineAgreementTree` leaves them, and the word that the line before
-    /// divided at its end and that ends in this line, if any.
+    /// divided at its end and that ends in this line, if any: a closing mark at this line's start belongs to it (see
+    /// `CHeuristicSpaceCorrector::DecideCarriedGap`).
     explicit CLineWordsCorrector(std::span<CContextFragment* const> words, CContextFragment* carriedIn = nullptr)
         : words(words), carriedIn(carriedIn) {}
 
-    /// `monospacePitch` holds the previous line's pitch, or -1, and may receive this line's.
-    void Correct(Cvx::rational& monospacePitch);
+    /// `cell` is the text recogniser's grid of the line before, which the space correction may rewrite.
+    void Correct(CMonospaceCell& cell);
 
 private:
     const std::span<CContextFragment* const> words;

@@ -41,6 +41,7 @@ CModel::CModel(CContextAnalizer& analizer, const ITextLanguageItem* item, int mo
     : analizer(analizer),
       item(item),
       pass(item ? PassOf(*item) : modelPass),
+      groupFlag(pass),
       serial(modelsMade++),
       trigrammChecker(trigrammChecker) {
     CVX_ASSERT(modelPass == PassOfItem ? item != nullptr : modelPass == pass);

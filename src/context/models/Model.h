@@ -56,6 +56,9 @@ public:
 
     CContextAnalizer& Analizer() const { return analizer; }
     int Pass() const { return pass; }
+    /// 1 when its processor is in the analyser's group of right-to-left processors; the text written for the client
+    /// marks its words by it.
+    int GroupFlag() const { return groupFlag; }
     /// Null for a model that serves the whole language set.
     const ITextLanguageItem* Item() const { return item; }
     LanguageId Language() const { return language; }
@@ -129,9 +132,10 @@ public:
 protected:
     CContextAnalizer& analizer;
     const ITextLanguageItem* const item;
-    /// 0 or 1, that of its processor: which of the analyser's two groups of processors it runs in, and so also the
-    /// model's group flag, which the text written for the client carries.
+    /// 0 or 1, that of its processor.
     const int pass;
+    /// Which of the analyser's two groups of processors holds its processor, one group for each pass.
+    const int groupFlag;
     LanguageId language = 0;
     CContextFragment* fragment = nullptr;
     /// What it has accepted of the current word.

@@ -43,6 +43,7 @@ void CModel::AddClientPunctuation() {
 }
 
 bool CModel::PrepareLetterSets() {
+    // A client's item with an unknown id is refused where its language set comes in, so this one is our own mistake.
     CVX_ASSERT(Tongara::IsValidLanguageId(language));
     needsConfirmation = isDictionaryOnlyItem && item->GetKind() != LanguageItemKind::RegularExpression;
     if (needsConfirmation && !HasDictionaries())

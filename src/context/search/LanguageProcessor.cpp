@@ -125,6 +125,7 @@ void CLanguageProcessor::BuildLetterMap() {
 // "made only of the part's letters", the position's letters would have no use, and a grapheme whose string joins a
 // body letter to one that only the trailing part takes would be in neither set, so no path could read it.
 // The parts share a position's letters, so each string is tested against them once for all three.
+// Of the two readings this one holds, the letter map's own; they part only on a string whose letters lie in two parts.
 void CLanguageProcessor::BuildGraphemeSets(const CWordSets<CLetterSet>& letterSets) {
     for (ScriptPosition position : AllScriptPositions) {
         CLetterSet anyPart;

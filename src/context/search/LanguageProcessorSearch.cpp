@@ -256,6 +256,9 @@ bool CLanguageProcessor::IsWellRecognizedLine() const {
     const auto confident = std::ranges::count_if(bestPath.steps, [](const CPathStep& step) {
         return step.arc->Summary().secondConfidence >= ConfidentPieceLevel;
     });
+    // The line's four word statistics are its words, their weight sum, the words of no weight and the largest weight:
+    // taken in the record's order the third would be the largest weight, and as no word weighs above 0, "at least 21"
+    // would never hold and no line would ever count as well read.
     const auto& words = fragment->LiveState().words;
     return 100 * confident / bestPath.steps.size() >= 31 && words.count >= 16 && 2 * words.weightSum < words.count &&
            words.largestWeight < 5 && words.zeroWeightCount >= 21;

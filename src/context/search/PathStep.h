@@ -26,7 +26,8 @@ struct CPathStep {
 /// The steps from the start of a word to its end.
 using CPath = std::span<const CPathStep>;
 
-/// Of the three positions that letter sets and language machines know. A reading with both marks counts as raised.
+/// Of the three positions that letter sets and language machines know. A reading with both marks, which no classifier
+/// and no substitution makes, counts as raised: read as a position, the two bits would give 3, which names no set.
 ScriptPosition ScriptPositionOf(const CRecVariant& reading);
 /// Both index marks as the classifier set them. A reading may carry the two at once, and that is a mark of its own.
 uint16_t IndexMarksOf(const CRecVariant& reading);

@@ -1,6 +1,7 @@
 #include "context/spelling/ContextLanguages.h"
 
 #include "context/spelling/MorphologyHolder.h"
+#include "platform/corvix/Text.h"
 #include "platform/morphology/Engine.h"
 
 namespace Draveth {
@@ -15,5 +16,10 @@ CContextLanguageOverBaseLanguage::CContextLanguageOverBaseLanguage(const ITextLa
 CContextLanguageOverDictionary::CContextLanguageOverDictionary(const std::u16string& name,
                                                                const CLetterSet& neutralLetters)
     : dictionary(CParlexMorphologyHolder::GetEngine().GetDictionary(name)), neutralLetters(neutralLetters) {}
+
+std::u16string CContextLanguageOverDictionary::GetName() const {
+    CVX_ASSERT(dictionary);
+    return Cvx::ToUtf16(dictionary->GetFileName());
+}
 
 }  // namespace Draveth

@@ -14,6 +14,8 @@ class CContextLanguageOverBaseLanguage : public Morphology::IContextLanguage {
 public:
     explicit CContextLanguageOverBaseLanguage(const ITextLanguageItem& item);
 
+    std::u16string GetName() const override { return item->GetName(); }
+    bool HasFewWords() const override { return false; }
     const Morphology::CDictionary* GetDictionary() const override { return dictionary.Ptr(); }
     const CLetterSet& GetNeutralLetters() const override { return item->GetLetterSet(LetterSetKind::Neutral); }
 
@@ -27,6 +29,8 @@ class CContextLanguageOverDictionary : public Morphology::IContextLanguage {
 public:
     CContextLanguageOverDictionary(const std::u16string& name, const CLetterSet& neutralLetters);
 
+    std::u16string GetName() const override;
+    bool HasFewWords() const override { return false; }
     const Morphology::CDictionary* GetDictionary() const override { return dictionary.Ptr(); }
     const CLetterSet& GetNeutralLetters() const override { return neutralLetters; }
 

@@ -1,5 +1,5 @@
-// The pieces that the look-up reads over two of the graph's: a dot that the cut set apart from its stem, and a letter
-// that fell apart in print; and the readings of a piece that may stand for a letter.
+// The pieces that the look-up reads over two of the graph's, where a letter fell apart in print, and the readings of a
+// piece that may stand for a letter.
 
 #include "context/spelling/Speller.h"
 
@@ -10,17 +10,13 @@
 #include "context/search/PathStep.h"
 #include "context/spelling/SpellingPlaces.h"
 #include "fragment/splitters/ImageSplitter.h"
-#include "grapheme/StandardGraphemeSets.h"
-#include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
-#include "platform/tongara/CaseMapping.h"
 
 namespace Draveth {
 
 /// Takes the pieces made for the look-up, which no variant took, out of the graph again, so that nothing after the
 /// look-up meets them.
 void CSpeller::DropUnusedPieces() {
-    joinedDots.DeleteAll();
     if (madePieces.empty())
         return;
     const auto isUsed = [&](const CImageRecognizer* piece) {
@@ -35,80 +31,6 @@ void CSpeller::DropUnusedPieces() {
         if (!isUsed(piece))
             piece->From().DeleteArcsIf([&](const CGLDArc& arc) { return &arc == piece; });
     madePieces.clear();
-}
-
-/// A mark inside a word beside a letter may be the dot of an "i" or "j" that print or the cut set apart: "si'de". The
-/// two pieces are read as one; where that reads as the dotted letter, a copy with it is looked up too, and is kept
-/// only if a dictionary has it.
-void CSpeller::JoinCutOffDots(const CContextVariant& variant) {
-    if (variant.errorCount != 0 || variant.flags.Has(VariantFlag::NotForDictionary))
-        return;
-    const auto positions = SpelledPositions(variant);
-    for (int k = 1; k + 1 < std::ssize(positions); k++) {
-        const int mark = positions[k];
-        if (!IsDotLikeMark(variant, mark) || !IsLetterInWord(variant, positions[k - 1]) ||
-            !IsLetterInWord(variant, positions[k + 1]) || variant[mark].flags.Has(ContextLetterFlag::AfterSpaceMark) ||
-            variant[positions[k + 1]].flags.Has(ContextLetterFlag::AfterSpaceMark))
-            continue;
-        // The letter before the mark, or the one after it.
-        for (const int first : {positions[k - 1], mark}) {
-            if (positions[first == mark ? k + 1 : k] != first + 1)
-                continue;
-            const auto joined = FindDottedPiece(variant, first);
-            if (!joined)
-                continue;
-            auto copy = std::make_unique<CContextVariant>(variant);
-            copy->recognitionWeight += StepWeight(*joined->arc, joined->variantIndex) -
-                                       StepWeight(*variant[first].arc, variant[first].variantIndex) -
-                                       StepWeight(*variant[first + 1].arc, variant[first + 1].variantIndex);
-            copy->JoinLetters(first, *joined, joined->letter);
-            joinedDots.AddLast(copy.release());
-            break;
-        }
-    }
-}
-
-/// A letter of a word, not a digit or a sign: one that has a case.
-bool CSpeller::IsLetterInWord(const CContextVariant& variant, int index) const {
-    const LetterView letters = variant.GetLetters(index);
-    return !letters.empty() && std::ranges::all_of(letters, [](Letter letter) {
-        return Tongara::LinguisticLetterCase(letter) != LetterCase::None;
-    });
-}
-
-bool CSpeller::IsDotLikeMark(const CContextVariant& variant, int index) const {
-    const LetterView letters = variant.GetLetters(index);
-    return !letters.empty() && std::ranges::all_of(letters, [](Letter letter) {
-        return letter == LetterApostrophe || letter == LetterPeriod || letter == LetterComma;
-    });
-}
-
-/// The piece over the letters at `first` and after it, read as a dotted small letter well enough to stand for both.
-std::optional<CSpeller::CJoinedStep> CSpeller::FindDottedPiece(const CContextVariant& variant, int first) {
-    const CContextLetter& left = variant[first];
-    const CContextLetter& right = variant[first + 1];
-    if (left.arc == right.arc || &left.arc->To() != &right.arc->From())
-        return std::nullopt;
-    const auto takesWholePiece = [&](int index) {
-        return (index == 0 || variant[index - 1].arc != variant[index].arc) &&
-               (index + 1 == variant.LetterCount() || variant[index + 1].arc != variant[index].arc);
-    };
-    if (!takesWholePiece(first) || !takesWholePiece(first + 1))
-        return std::nullopt;
-    // Only a stem can lose its dot: a wider letter beside the mark would be two letters read as one.
-    const int stem = IsDotLikeMark(variant, first) ? first + 1 : first;
-    const bool isStem = NarrowGraphemes.Has(variant[stem].grapheme) || variant.HasCandidate(stem, "t"_letter) ||
-                        DottedStickGraphemes.Has(variant[stem].grapheme) || variant.HasCandidate(stem, "j"_letter) ||
-                        variant.HasCandidate(stem, "J"_letter);
-    if (!isStem)
-        return std::nullopt;
-    CImageRecognizer* whole = FindOrMakeWholePiece(*left.arc, *right.arc);
-    if (whole == nullptr || whole->BestWeight() < ExcellentWeight)
-        return std::nullopt;
-    for (const Letter dotted : {"i"_letter, "j"_letter})
-        if (FindReadingOf(whole->result, dotted) == 0)
-            return CJoinedStep{{.arc = whole, .grapheme = whole->result[0].grapheme, .variantIndex = 0}, dotted};
-    return std::nullopt;
 }
 
 /// The piece that the letters at `first` and after it make together, with its reading as the letter: their own piece

@@ -151,24 +151,12 @@ int CSpeller::Check() {
     // leaves such a word as it was read. So a word that matches nothing may match a dictionary word a look-alike
     // letter or two away; the copy that spells it pays what the classifiers' own weights of the changed letters say,
     // and a letter that reads clean is never changed. Only the best path is worth mending: a poorer one a look-alike
-    // away from a word is mostly a poorer cut.
+    // away from a word is mostly a poorer cut. Matching the candidates alone made the Fraktur lines go from 4,245
+    // errors to 4,265; the books, the typewriter lines and the rendered pages read the same either way.
     undoesLookAlikes = true;
-    int result = 0;
-    if (CollectWords())
-        result = CParlexMorphologyHolder::GetChecker().Check(*this);
-    // A cut that parts the dot of an "i" or "j" from its stem leaves the dot a mark of its own inside the word, and the
-    // word no dictionary has: "si'de", "wi'th", "j'ust", "1't". Joining the two pieces, cut and read as one where the
-    // line's graph has no such piece, and looking the joined reading up again gives the word back. A dot is taken back
-    // only for a word that no reading of the pieces, nor a look-alike of one, makes.
-    if (!hasMatch)
-        list.ForEach([&](CContextVariant& variant) { JoinCutOffDots(variant); });
-    if (!joinedDots.IsEmpty()) {
-        ClearWords();
-        sources.clear();
-        if (CollectWords(joinedDots))
-            CParlexMorphologyHolder::GetChecker().Check(*this);
-    }
-    return result;
+    if (!CollectWords())
+        return 0;
+    return CParlexMorphologyHolder::GetChecker().Check(*this);
 }
 
 void CSpeller::Suggest() {
@@ -187,25 +175,26 @@ void CSpeller::SuggestWithLanguage(CVariantList& matched, Morphology::IContextLa
     CVX_ASSERT(WordCount() == 0);
     matchedVariants = &matched;
     languages.push_back(&language);
+    // Without a model there is no dictionary mode to take, nor a text's memory to consult.
+    compounds = Morphology::Compounds::OneLanguage;
+    analyzer = nullptr;
     if (CollectWords())
         CParlexMorphologyHolder::GetChecker().Suggest(*this);
 }
 
+// The model's languages and its dictionary mode, and the checker's memory of the text.
 void CSpeller::TakeModelLanguages() {
     CVX_ASSERT(model != nullptr);
     for (const auto& language : model->ContextLanguages())
         languages.push_back(language.Ptr());
     if (model->GetDictionaryMode() != DictionaryMode::Plain)
         compounds = Morphology::Compounds::Mixed;
+    analyzer = &model->Analizer().GetMorphologyChecker();
 }
 
 bool CSpeller::CollectWords() {
-    return CollectWords(list);
-}
-
-bool CSpeller::CollectWords(CVariantList& variants) {
     CVX_ASSERT(WordCount() == 0);
-    for (CContextVariant& variant : variants) {
+    for (CContextVariant& variant : list) {
         if (model ? variant.flags.Has(VariantFlag::NotForDictionary)
                   : variant.FindCandidate(0, variant.LetterCount(), LetterUnknown) >= 0)
             continue;
@@ -219,14 +208,14 @@ bool CSpeller::CollectWords(CVariantList& variants) {
 
 bool CSpeller::OnMatch(const CMatch& match) {
     CContextVariant& variant = *sources[match.wordIndex];
-    if (match.value <= 0 || !IsBelievable(match, variant))
+    // The value is weighed last, so that a match whose word is empty fails its assertion whatever its value.
+    if (!IsBelievable(match, variant) || match.value <= 0)
         return true;
     int lookAlikeCost = 0;
     if (!match.edits.empty() && !IsWorthUndoing(match, variant, lookAlikeCost))
         return true;
     if (!match.edits.empty() && !IsClearestLookAlike(match, variant, lookAlikeCost))
         return true;
-    hasMatch = true;
     if (model) {
         AddConfirmedCopy(match, variant, lookAlikeCost);
         if (!match.edits.empty())
@@ -239,11 +228,11 @@ bool CSpeller::OnMatch(const CMatch& match) {
 }
 
 bool CSpeller::IsBelievable(const CMatch& match, const CContextVariant& variant) const {
-    CVX_ASSERT(!match.word.empty());
     if (model && !model->GetLetterSet(ScriptPosition::Normal, WordPart::Body).HasAll(match.word))
         return false;
     if (!HasSignOf(match.form, variant))
         return false;
+    CVX_ASSERT(!match.word.empty());
     if (match.word.size() == 1 && match.form == WordForm::Alone) {
         const Letter letter = match.word.front();
         if (letter == LetterSmallL ||

@@ -33,12 +33,8 @@ private:
     CVariantList* matchedVariants = nullptr;
     /// The variant behind each word of the pattern.
     Cvx::CFastArray<CContextVariant*, 100> sources;
-    /// Copies of variants in which a cut-off dot is read with its letter; they live only for the look-up.
-    CVariantList joinedDots;
     /// Pieces over two of the graph's that the look-up cut and classified.
     std::vector<CImageRecognizer*> madePieces;
-    /// Whether some variant matched a word.
-    bool hasMatch = false;
 
     /// A copy that spells a word a look-alike or two away from the reading of its source.
     struct CLookAlikeCopy {
@@ -53,19 +49,9 @@ private:
     /// Within this, two look-alike words cost the same.
     static constexpr int LookAlikeTieMargin = 4;
 
-    /// A step over two neighbouring pieces, read as one letter.
-    struct CJoinedStep : CPathStep {
-        Letter letter;
-    };
-
     void TakeModelLanguages();
-    void JoinCutOffDots(const CContextVariant& variant);
-    bool IsLetterInWord(const CContextVariant& variant, int index) const;
-    bool IsDotLikeMark(const CContextVariant& variant, int index) const;
-    std::optional<CJoinedStep> FindDottedPiece(const CContextVariant& variant, int first);
     void DropUnusedPieces();
     bool CollectWords();
-    bool CollectWords(CVariantList& variants);
 
     bool OnMatch(const Morphology::CMatch& match) override;
     bool IsBelievable(const Morphology::CMatch& match, const CContextVariant& variant) const;

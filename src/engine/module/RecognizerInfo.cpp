@@ -3,6 +3,7 @@
 #include "context/analysis/ContextAnalizer.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "engine/module/Startup.h"
+#include "engine/params/LanguageSetCheck.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Factory.h"
@@ -22,6 +23,7 @@ CLetterSet LettersOfPart(const CContextAnalizer& analyser, WordPart part) {
 class CRecognizerInfoImpl final : public IRecognizerInfo {
 public:
     CRecognizableLetters GetRecognizableLetters(const Cvx::CPtr<ITextLanguage>& language) const override {
+        CheckLanguageSet(*language);
         const CParlexMorphologyHolder morphology;
         const auto analyser = std::make_unique<CContextAnalizer>(language);
         analyser->CreateProcessors();

@@ -39,14 +39,16 @@ int PreferredScale(int height, int baseScale) {
 }
 
 bool BlocksCompatible(const CPageBlock& a, const CPageBlock& b) {
+    if (!a.params || !b.params)
+        return false;
     return a.params->GetTextType() == b.params->GetTextType() && a.contextId == b.contextId &&
            a.params->GetUserPatternsPath() == b.params->GetUserPatternsPath() &&
            a.params->GetFlags().Has(ParamsFlag::PlainText) == b.params->GetFlags().Has(ParamsFlag::PlainText);
 }
 
 bool RunsOnIntoNextBlock(std::span<const CPageBlock> blocks, size_t index) {
-    return !blocks[index].params->GetFlags().HasAny({ParamsFlag::DontJoinLines, ParamsFlag::DontJoinBlocks}) &&
-           index + 1 < blocks.size() && BlocksCompatible(blocks[index], blocks[index + 1]);
+    return index + 1 < blocks.size() && BlocksCompatible(blocks[index], blocks[index + 1]) &&
+           !blocks[index].params->GetFlags().HasAny({ParamsFlag::DontJoinLines, ParamsFlag::DontJoinBlocks});
 }
 
 bool AreAlike(const CLineScaleRecord& a, const CLineScaleRecord& b) {
@@ -77,7 +79,7 @@ std::vector<CLineScaleRecord> BuildLineRecords(std::span<const CPageBlock> block
     const int baseScale = BaseScale(blocks.front().client->GetImage().GetResolution());
     for (size_t i = 0; i < blocks.size(); i++) {
         const int maxScale = MaxScale(blocks[i].client->GetImage());
-        const bool joinsLines = !blocks[i].params->GetFlags().Has(ParamsFlag::DontJoinLines);
+        const bool joinsLines = blocks[i].params && !blocks[i].params->GetFlags().Has(ParamsFlag::DontJoinLines);
         for (const IBlockLine& line : blocks[i].client->GetLines()) {
             const int height = LineHeight(line);
             records.push_back({.linked = joinsLines && !line.GetFlags().Has(BlockLineFlag::NotJoinedToNext),

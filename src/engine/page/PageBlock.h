@@ -10,7 +10,7 @@ struct CPageBlock {
     Cvx::CPtr<IRecognizerBlock> client;
     /// Its place in the array that the client gave.
     int clientIndex = 0;
-    /// The session's own copy.
+    /// The session's own copy; null for a block without lines whose id names no set.
     Cvx::CPtr<IRecognizerParams> params;
     /// Equal for blocks that share a context analyser.
     int contextId = 0;

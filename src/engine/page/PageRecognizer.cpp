@@ -12,7 +12,7 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> LinesExtractionOnly{"Draveth\\Control", "LinesExtractionOnly", false};
+constinit Cvx::CCachedSetup<bool> LinesExtractionOnly{"Draveth\\Control", "LinesExtractionOnly", false};
 
 /// Carries the callback's wish to stop out through the client's image read, up to the loop over the blocks.
 /// It has no text to show; `what` cannot fail, so asking for one gives the empty string rather than an assertion.
@@ -98,7 +98,8 @@ void CPageRecognizer::RecognizeBlock() {
     // of the other direction.
     if (blockPos > 0 && layout.Blocks()[blockPos - 1].contextId != block.contextId)
         mainRecognizer.Flush();
-    // The block's own parameters become current before its drop capitals are sought, for a capital is judged by the
+    // The drop capitals' need of current parameters outweighs the page's order of steps: the block's own
+    // parameters become current before its drop capitals are sought, for a capital is judged by the
     // letters of the parameters that are current. Sought first, the capital of a page's first block would be judged
     // with none current, as a request begins with none, and the page would stop on the check that some are; and
     // after a Hebrew block a Latin capital would be judged by the Hebrew letters, which have no "T", so that a "T"
@@ -140,6 +141,9 @@ void CPageRecognizer::OnLineExtracted(const CExtractedLine& extracted) {
         lastLineWithIntervals = line->LineNumber();
     const bool flowEnd = !layout.LineRecords()[pageLine].linked;
     CVX_ASSERT(mainRecognizer.RecognizeLine(line, flowEnd, true, true));
+    // The line extraction hands on a band of more than MaxBandRunWords (100 rows of 255 runs each) as an empty line,
+    // taking it for a picture or noise. Without the mark the line would be gone from the text with nothing to show
+    // for it: a grey line just over that bound read as nothing, and the page passed for one read whole.
     if (extracted.isOverfull)
         MarkLineNotRead();
 

@@ -3,6 +3,7 @@
 #include "classify/user/Cache.h"
 #include "context/analysis/ContextAnalizer.h"
 #include "engine/EngineErrors.h"
+#include "engine/params/LanguageSetCheck.h"
 #include "engine/params/UserPatternsFile.h"
 #include "engine/training/TrainingManager.h"
 #include "platform/corvix/File.h"
@@ -10,13 +11,23 @@
 
 namespace Draveth {
 
+namespace {
+
+Cvx::CPtr<ITextLanguage> CheckedLanguageSet(const Cvx::CPtr<Cvx::IObject>& object) {
+    Cvx::CPtr<ITextLanguage> language = Cvx::CheckCast<ITextLanguage>(object);
+    CheckLanguageSet(*language);
+    return language;
+}
+
+}  // namespace
+
 /// One distinct language set.
 struct CRecognizerParamsPool::CContextEntry {
     CObjectBlob blob;
     CContextAnalizer analyser;
 
     explicit CContextEntry(const CObjectBlob& language)
-        : blob(language), analyser(Cvx::CheckCast<ITextLanguage>(LoadObjectFromBlob(language))) {
+        : blob(language), analyser(CheckedLanguageSet(LoadObjectFromBlob(language))) {
         analyser.CreateProcessors();
     }
 };
@@ -79,6 +90,10 @@ const CParamsEntry& CRecognizerParamsPool::GetParamsEntry(int id) const {
     if (!paramsEntries.Has(id))
         Cvx::GenCheck(ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
     return paramsEntries.Get(id);
+}
+
+const CParamsEntry* CRecognizerParamsPool::FindParamsEntry(int id) const {
+    return paramsEntries.Has(id) ? &paramsEntries.Get(id) : nullptr;
 }
 
 CContextAnalizer& CRecognizerParamsPool::GetContext(int id) const {

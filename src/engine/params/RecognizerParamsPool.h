@@ -44,6 +44,8 @@ public:
     void ReleaseAll();
 
     const CParamsEntry& GetParamsEntry(int id) const;
+    /// Null for an id that names no set.
+    const CParamsEntry* FindParamsEntry(int id) const;
     CContextAnalizer& GetContext(int id) const;
     /// Null for a text type without user patterns. During training it also marks the set's file for saving.
     CCache* GetUserPatternCache(int id, bool second) const;

@@ -20,11 +20,14 @@ std::vector<CPageBlock> LookUpParams(std::span<const Cvx::CPtr<IRecognizerBlock>
     std::vector<CPageBlock> result;
     for (const Cvx::CPtr<IRecognizerBlock>& block : blocks) {
         const int paramsId = block->GetParamsId();
-        const CParamsEntry& entry = pool.GetParamsEntry(paramsId);
+        // The page never visits a block without lines, so its id is not the page's to refuse; unknown, it joins no
+        // other block's lines.
+        const CParamsEntry* entry =
+            block->GetLines().GetCount() == 0 ? pool.FindParamsEntry(paramsId) : &pool.GetParamsEntry(paramsId);
         result.push_back({.client = block,
                           .clientIndex = static_cast<int>(result.size()),
-                          .params = entry.params,
-                          .contextId = entry.contextId});
+                          .params = entry ? entry->params : nullptr,
+                          .contextId = entry ? entry->contextId : -1});
     }
     return result;
 }

@@ -48,7 +48,7 @@ void MarkLetters(const CNormalHypothesis& reading) {
         word->MarkLetters();
 }
 
-void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, Cvx::rational& monospacePitch,
+void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, CMonospaceCell& monospaceCell,
                CContextFragment* carriedIn) {
     Cvx::CFastArray<CWordGraph*, 32> graphs;
     for (const auto& reading : readings)
@@ -56,7 +56,7 @@ void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, C
             graphs.push_back(reading.get());
     CLineAgreementTree tree(lineEnd);
     tree.Build({graphs.begin(), graphs.end()});
-    CLineWordsCorrector(tree.Words(), carriedIn).Correct(monospacePitch);
+    CLineWordsCorrector(tree.Words(), carriedIn).Correct(monospaceCell);
 }
 
 void LearnWords(const CNormalHypothesis& reading) {

@@ -3,6 +3,7 @@
 // The steps that both stages of a page take with the readings that they accept.
 
 #include "fragment/hypotheses/FragmentHypothesis.h"
+#include "line/monospace/MonospaceCell.h"
 
 namespace Draveth {
 
@@ -16,7 +17,7 @@ void MarkLetters(const CNormalHypothesis& reading);
 /// Chooses the letters of the readings of one line together, and mends their case, spaces and punctuation. Unless
 /// `lineEnd` is set, the line ends with the last reading. `carriedIn` is the word that the line before divided at its
 /// end, when its end stands at the start of this line.
-void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, Cvx::rational& monospacePitch,
+void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, CMonospaceCell& monospaceCell,
                CContextFragment* carriedIn = nullptr);
 /// Lets the speller know the words that were read well and yet are in no dictionary.
 void LearnWords(const CNormalHypothesis& reading);

@@ -17,7 +17,8 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> HiliteAdditionalTranslations{"Draveth\\Hilite", "HiliteAdditionalTranslations", false};
+constinit Cvx::CCachedSetup<bool> HiliteAdditionalTranslations{"Draveth\\Hilite", "HiliteAdditionalTranslations",
+                                                               false};
 
 constexpr int Wrong = 1;
 constexpr int Doubtful = 2;
@@ -40,9 +41,9 @@ int CLetterDoubts::Level(int index) const {
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
     if (model.DoubtsEveryLetter())
         return Doubtful;
-    // The last-resort reading says nothing of its letters, so the kind of word puts each at the level of a wrong
-    // one instead of judging it; what the translation and the classifiers say of the letter still lowers it, as for
-    // any other word: a letter that the classifiers gave no class at all is no surer for being read by it.
+    // The minimum is taken after either start, the last-resort reading's too: that reading says nothing of its
+    // letters, so the kind of word puts each at the level of a wrong one instead of judging it, and a letter that the
+    // classifiers gave no class at all is no surer for being read by it.
     const int byModel = model.IsOfModelClass(ModelClass::Emergency) ? Wrong : ModelLevel(index);
     return std::min({byModel, TranslationLevel(index), VariantLevel(index)});
 }
@@ -74,6 +75,9 @@ int CLetterDoubts::TranslationLevel(int index) const {
         return Wrong;
 
     int level = SecondChoiceLevel(index);
+    // The word's own analyser is asked, not the one selected: improved lines are written again only after the last
+    // stored line was read, under the last block's analyser, so that on a page of a Hebrew block and then a Latin one
+    // the Hebrew words would be asked of the Latin analyser's dictionaries, which read no right-to-left pass.
     if (!best.IsConfirmed() && MayCarryAccent.Has(letter) && best[index].piece->flags.Has(LetterPieceFlag::Clipped) &&
         model.Analizer().HasDictionaryProcessor(word.Pass()))
         level = std::min(level, Likely);
@@ -183,9 +187,9 @@ int CLetterDoubts::VariantLevel(int index) const {
 
     if (!best.flags.Has(VariantFlag::TookPartInAgreement))
         return level;
-    // The set that the case rules of the engine test is read as that of the narrow letters and marks. The bare list
-    // takes out what the narrow set with its accented forms would: the set of narrow letters and marks is built from
-    // the bare list, so it holds none of the accented forms.
+    // No grapheme list of the engine is named for its case rules; the set they test is taken to be that of the
+    // narrow letters and marks. The bare list takes out what the narrow set with its accented forms would: the set of
+    // narrow letters and marks is built from the bare list, so it holds none of the accented forms.
     const bool isMarkCutFromInk =
         letter.piece->flags.HasAny({LetterPieceFlag::InkCutLeft, LetterPieceFlag::InkCutRight}) &&
         NarrowOrMarkGraphemes.Has(letter.grapheme) && !BareNarrowGraphemes.Has(letter.grapheme);

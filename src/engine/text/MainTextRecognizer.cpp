@@ -73,17 +73,15 @@ void CMainTextRecognizer::ShowToTips(const CNormalHypothesis& reading) {
 }
 
 void CMainTextRecognizer::EmitLine() {
-    for (const auto& reading : lineHypotheses)
-        CVX_ASSERT(reading->LiveState().statisticsLine == nextLineNumber);
     CContextFragment* carriedIn = CarriedIntoLine();
-    // Context analysis has the words of a line agree, and then corrects them, once for the line, before it is written.
-    AgreeLine(lineHypotheses, {}, state.monospacePitch, carriedIn);
-    if (carriedIn && carriedIn->TestGlueFlags())
-        writer.GlueLastWord(*carriedIn);
+    // Where agreement runs is the context analysis's to say, and it has the main recogniser run it over the readings
+    // of a line: so here, once for the whole line, before its first reading is spelt and written.
+    AgreeLine(lineHypotheses, {}, state.monospaceCell, carriedIn);
     carriedWord = nullptr;
     carriedReading.reset();
     KeepCarriedWord();
     for (auto& reading : lineHypotheses) {
+        CVX_ASSERT(reading->LiveState().statisticsLine == nextLineNumber);
         LearnWords(*reading);
         CWordCoords written = writer.WriteHypothesis(*reading);
         if (!written.IsEmpty() && SuitsSecondStage(*reading))

@@ -22,6 +22,8 @@ const CQueuedInterval& PlaceAsPrinted(const CQueuedInterval& entry) {
         place = &italic->Place();
     while (place->line->Description().strokeMark != 0) {
         const auto* redrawn = dynamic_cast<const CMultiFragmentLine*>(place->line.Ptr());
+        // A line over an interval taken as it is keeps no parent, yet carries its parent's stroke mark: the interval
+        // of a thinned line cut again at its breaks has a mark and nothing under it to follow, so the walk ends there.
         if (!redrawn || !redrawn->Place().line)
             break;
         place = &redrawn->Place();
@@ -138,7 +140,7 @@ bool CSecondStageRecognizer::TakeHypothesis(std::unique_ptr<CFragmentHypothesis>
 void CSecondStageRecognizer::Improve(std::span<CStoredLine> covered, CNormalHypotheses readings) {
     for (const auto& reading : readings)
         MarkLetters(*reading);
-    AgreeLine(readings, covered.back().context, state.monospacePitch);
+    AgreeLine(readings, covered.back().context, state.monospaceCell);
     for (const auto& reading : readings)
         LearnWords(*reading);
 

@@ -16,7 +16,7 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<bool> HiliteOnlySpaces{"Draveth\\Hilite", "HiliteOnlySpaces", false};
+constinit Cvx::CCachedSetup<bool> HiliteOnlySpaces{"Draveth\\Hilite", "HiliteOnlySpaces", false};
 
 /// Letter records handed to clients since the module was loaded, repeated leader dots included.
 int64_t lettersWritten = 0;
@@ -63,7 +63,6 @@ void CTextWriter::ReplaceHypothesisText(const CNormalHypotheses& readings, CWord
     CWordsToCoordsReplace replacer(layout, old);
     for (const auto& reading : readings)
         WriteHypothesis(*reading, replacer);
-    replacer.Complete();
 }
 
 CWordCoords CTextWriter::WriteHypothesis(const CNormalHypothesis& reading, CWordsToCoordsInserter& inserter) {
@@ -100,10 +99,6 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
         const int letters = WriteLetters(part, *text);
         text->EndWord();
         lettersWritten += letters;
-        if (endsWord) {
-            lastWord = &word;
-            lastWordEnd = text;
-        }
     };
     int start = 0;
     for (int i = 0; i < count; i++) {
@@ -157,15 +152,6 @@ bool CTextWriter::IsCutShortLetter(const CContextFragment& word, int index) cons
     return std::ranges::find(cutShortLetters, std::pair(&word, index)) != cutShortLetters.end();
 }
 
-// The glue and the doubtful space of an end are set as it is written; this sets them again, through the same call of
-// the client, only for an end that the next line has shown to be glued.
-void CTextWriter::GlueLastWord(const CContextFragment& word) {
-    if (lastWord != &word || !lastWordEnd)
-        return;
-    using enum TextWordFlag;
-    lastWordEnd->SetFlags({GluedToNext, DoubtfulSpace}, {GluedToNext});
-}
-
 void CTextWriter::OpenWordPart(const CWordPart& part, ILineText& text) {
     const CContextVariant& best = part.word.Best();
     const CLineFragment& fragment = part.Fragment();
@@ -192,12 +178,9 @@ Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
     flags.Set(InDictionary, best.IsConfirmed() && !best.flags.Has(VariantFlag::IrregularCase));
     flags.Set(ProperName, part.from == 0 && best.IsConfirmed() && best.flags.Has(VariantFlag::ProperName));
     flags.Set(Leader, word.flags.Has(WordArcFlag::DashWord));
-    // A model's group flag is its pass: the analyser keeps its processors in two groups, one for each pass, and the
-    // model takes the pass of the processor that owns it, 1 for the right-to-left languages, whose lines are read
-    // mirrored. There is no other field: the pass is that flag. A flag of its own that nothing set would leave every
-    // right-to-left word unmarked, and the client, which puts such a word's letters back in typing order by it, would
-    // give the numbers of a Hebrew line reversed ("12:15" as "51:21"; the bench's Hebrew numbers 0.00% -> 3.79%).
-    flags.Set(RightToLeft, best.model->Pass() == 1);
+    // The client puts the letters of a word so marked back in typing order: unmarked, the numbers of a Hebrew line
+    // would come out reversed ("12:15" as "51:21").
+    flags.Set(RightToLeft, best.model->GroupFlag() == 1);
     flags.Set(CutShort, part.isCutShort);
     flags.Set(GluedToNext, part.isGluedToNext);
     if (part.endsWord) {

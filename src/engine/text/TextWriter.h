@@ -24,12 +24,6 @@ public:
     CWordCoords WriteHypothesis(const CNormalHypothesis& reading) { return WriteHypothesis(reading, appender); }
     /// In place of the objects of `old`, which is left empty.
     void ReplaceHypothesisText(const CNormalHypotheses& readings, CWordCoords& old);
-    /// Binds the end of `word`, when it is the word written last, to what will be written next. A word divided at a
-    /// line's end is written with that line, before the next line is read; when the next line begins with the word's
-    /// closing mark, that mark is known to be glued to it only then. Written once, the end keeps the space after it
-    /// and the text reads `mo- / ment, " says` for `ment," says` (the column in the tests of real print), and
-    /// `Hor- / ton, ' and` on a page of the books' 184 (word errors 2.00% in place of 1.99%).
-    void GlueLastWord(const CContextFragment& word);
 
 private:
     /// The letters [from, to) of a word.
@@ -52,9 +46,6 @@ private:
     CWordsToCoordsAdd appender;
     /// Whether the client wants the end of the last part, and so the start of the next, pointed out.
     bool hasOpenEnd = false;
-    /// The word whose end was written last, and the object that holds that end.
-    const CContextFragment* lastWord = nullptr;
-    Cvx::CPtr<ILineText> lastWordEnd;
     /// Of the reading being written: the last letter of each fragment whose graph was given up before its end.
     Cvx::CFastArray<std::pair<const CContextFragment*, int>, 3> cutShortLetters;
 

@@ -45,4 +45,19 @@ Cvx::CPtr<ILineText> CWordsToCoordsReplace::GetLineText(int pageLine) {
     return object;
 }
 
+// Left by a failure, the old text stays and what was written of the new goes. A client that fails on the second of
+// two improved lines would otherwise keep the first line's new words and half the second's, and the rest of the
+// second's words would be gone from its text; kept, the lines read as they were first written.
+CWordsToCoordsReplace::~CWordsToCoordsReplace() noexcept(false) {
+    if (std::uncaught_exceptions() == exceptionsAtStart) {
+        old.RemoveFrom(text);
+        return;
+    }
+    try {
+        written.RemoveFrom(text);
+    } catch (...) {
+        // Dropped: the failure that ended the writing is the one to tell.
+    }
+}
+
 }  // namespace Draveth

@@ -4,6 +4,8 @@
 
 #include <draveth/BlockText.h>
 
+#include <exception>
+
 namespace Draveth {
 
 /// The client's word objects that one reading was written into, by page line and in the order of writing.
@@ -54,20 +56,25 @@ private:
     int currentLine = 1;
 };
 
-/// Puts the parts behind the objects of an earlier reading, which `Complete` then takes away.
+/// Puts the parts behind the objects of an earlier reading, which go when it does, once the new text stands after them.
 class CWordsToCoordsReplace final : public CWordsToCoordsInserter {
 public:
-    CWordsToCoordsReplace(IRecognizerText& text, CWordCoords& old) : text(text), old(old) {
+    CWordsToCoordsReplace(IRecognizerText& text, CWordCoords& old)
+        : text(text), old(old), exceptionsAtStart(std::uncaught_exceptions()) {
         CVX_ASSERT(!old.IsEmpty());
     }
+    CWordsToCoordsReplace(const CWordsToCoordsReplace&) = delete;
+    CWordsToCoordsReplace& operator=(const CWordsToCoordsReplace&) = delete;
+    /// The client's failure to take the old objects out reaches the caller.
+    ~CWordsToCoordsReplace() noexcept(false);
 
     Cvx::CPtr<ILineText> GetLineText(int pageLine) override;
-    void Complete() { old.RemoveFrom(text); }
 
 private:
     IRecognizerText& text;
     CWordCoords& old;
     CWordCoords written;
+    int exceptionsAtStart;
 };
 
 }  // namespace Draveth

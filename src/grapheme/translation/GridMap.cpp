@@ -5,12 +5,21 @@
 namespace Draveth {
 
 CGridMap::CGridMap(const CGridMap& source, const CLetterSet& letters, bool keepSmallCaps) {
+    const auto isKept = [&](const CString& string) {
+        return letters.HasAll(string.letters) && (keepSmallCaps || !string.flags.Has(TranslationFlag::SmallCapsOnly));
+    };
     // Room for every grapheme of the source at once, as growing one grapheme at a time costs more than the strings.
     entries.resize(source.entries.size());
+    size_t keptCells = 0;
     for (Grapheme grapheme = 0; grapheme < source.EntryCount(); grapheme++)
         for (const CString string : source.Strings(grapheme))
-            if (letters.HasAll(string.letters) && (keepSmallCaps || !string.flags.Has(TranslationFlag::SmallCapsOnly)))
+            keptCells += isKept(string) ? CellsPerString(static_cast<int>(string.letters.size())) : 0;
+    cells.reserve(keptCells);
+    for (Grapheme grapheme = 0; grapheme < source.EntryCount(); grapheme++)
+        for (const CString string : source.Strings(grapheme))
+            if (isKept(string))
                 Add(grapheme, string.letters, string.flags);
+    CVX_ASSERT(cells.size() == keptCells);
 }
 
 void CGridMap::BuildFromTranslationTable(const CTranslationTable& table, Filter filter) {

@@ -73,6 +73,11 @@ public:
     /// The graphemes with a string that is made of `allLetters` and holds one of `anyLetters`.
     CGridSet CollectGraphemes(const CLetterSet& anyLetters, const CLetterSet& allLetters) const;
 
+    /// Whether a grapheme without strings can be given these letters, once the room of removed strings is given up.
+    bool HasRoomForNew(LetterView letters) const {
+        return letters.size() <= UINT8_MAX &&
+               std::ssize(cells) - deadCells + CellsPerString(static_cast<int>(letters.size())) <= UINT16_MAX;
+    }
     /// `letters` must not point into this map.
     void Add(Grapheme grapheme, LetterView letters, TranslationFlags flags = {});
     void RemoveGrapheme(Grapheme grapheme);

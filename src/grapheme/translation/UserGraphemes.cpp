@@ -9,7 +9,6 @@ namespace Draveth {
 
 namespace {
 
-// Our message boxes carry a text and buttons, no icon: the two notices are plain boxes with OK.
 constexpr Cvx::CMessage LigatureTooLong{"MSG_DV_USER_GRAPHEME_LIGATUTRE_IS_TOO_LONG"};
 constexpr Cvx::CMessage ConfirmNewLigature{"MSG_DV_USER_GRAPHEME_CONFIRM_CREATE_NEW_LIGATURE"};
 constexpr Cvx::CMessage NoFreeGrapheme{"MSG_DV_USER_GRAPHEME_CANT_CREATE_NEW_GRAPHEME"};
@@ -51,8 +50,12 @@ CUserGraphemesCallback::~CUserGraphemesCallback() {
 }
 
 Grapheme AddUserGrapheme(LetterView letters, int tableIndex) {
-    if (letters.empty() || letters.size() > MaxUserGraphemeLetters || !Tongara::ValidLetters.HasAll(letters) ||
-        tableIndex < 0 || tableIndex >= TranslationTableCount)
+    if (letters.empty() || !Tongara::ValidLetters.HasAll(letters) || tableIndex < 0 ||
+        tableIndex >= TranslationTableCount)
+        return 0;
+    // A user-pattern file's record may hold up to 254 letters, and some 120 such records fill the 65535 cells that a
+    // map can count, where a full map is an assertion of our own: letters that do not fit get no grapheme.
+    if (!PrimaryGridMaps(tableIndex).HasRoomForNew(letters) || !SecondaryGridMaps(tableIndex).HasRoomForNew(letters))
         return 0;
     const Grapheme grapheme = AllocUserGrapheme();
     if (grapheme == 0)
@@ -69,15 +72,16 @@ Grapheme AddUserGrapheme(LetterView letters, int tableIndex) {
 Grapheme CreateUserGrapheme(LetterView letters, int tableIndex) {
     CVX_ASSERT(!letters.empty());
     if (letters.size() > MaxUserGraphemeLetters) {
-        Cvx::MessageBox(LigatureTooLong.Text(std::to_string(MaxUserGraphemeLetters)));
+        Cvx::MessageBox(LigatureTooLong.Text(std::to_string(MaxUserGraphemeLetters)), Cvx::MessageIcon::Exclamation);
         return 0;
     }
-    if (letters.size() > 1 && Cvx::MessageBox(ConfirmNewLigature.Text(), Cvx::MessageButtons::YesNo,
-                                              Cvx::MessageAnswer::No) != Cvx::MessageAnswer::Yes)
+    if (letters.size() > 1 &&
+        Cvx::MessageBox(ConfirmNewLigature.Text(), Cvx::MessageIcon::None, Cvx::MessageButtons::YesNo,
+                        Cvx::MessageAnswer::No) != Cvx::MessageAnswer::Yes)
         return 0;
     const Grapheme grapheme = AddUserGrapheme(letters, tableIndex);
     if (grapheme == 0)
-        Cvx::MessageBox(NoFreeGrapheme.Text());
+        Cvx::MessageBox(NoFreeGrapheme.Text(), Cvx::MessageIcon::Exclamation);
     return grapheme;
 }
 

@@ -24,9 +24,10 @@ public:
 };
 
 /// Creates a grapheme for the letters in the global maps of the table. 0 when no code is free, or when the arguments,
-/// which may come from a file, are not 1 to 16 valid letters and a table's index.
+/// which may come from a file, are not valid letters that the maps have room for and a table's index.
 Grapheme AddUserGrapheme(LetterView letters, int tableIndex);
-/// The same with a user at hand, who confirms a ligature and hears why there is no grapheme.
+/// The same with a user at hand, who confirms a ligature and hears why there is no grapheme. It takes at most 16
+/// letters.
 Grapheme CreateUserGrapheme(LetterView letters, int tableIndex);
 
 /// Frees the user graphemes that no callback needs.

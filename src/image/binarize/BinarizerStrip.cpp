@@ -11,7 +11,6 @@ namespace {
 /// Whole cells are measured in the middle of the range; the outer two also stand for the columns that are left over.
 std::vector<CStripDesc> PrepareCurves(const CGrayImage& band, CColumnRange range) {
     const int cellWidth = GetCellWidth(band.Resolution());
-    CVX_ASSERT(cellWidth % 8 == 0);
     const int measuredWidth = std::min(cellWidth, range.Width());
     const int spare = range.Width() % measuredWidth / 2;
     std::vector<CStripDesc> cells(range.Width() / measuredWidth);

@@ -158,6 +158,7 @@ CHistoRow::CHistoRow(const CGrayImage& band, int left, int right) {
 }
 
 void CHistoRow::Smooth(int cellWidth, int bandHeight) {
+    CVX_ASSERT(cellWidth % 8 == 0);
     if (HasBlankPart(*this, cellWidth, bandHeight))
         DropBlankPart(*this);
     FilterOneTwoOne(flatHist);

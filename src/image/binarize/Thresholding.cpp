@@ -89,10 +89,11 @@ CRLEImage BuildBetween(const CGrayImage& band, const CRLEImage& inner, const CRL
                        std::span<const uint8_t> map, int offset) {
     CVX_ASSERT(HasSizeOf(inner, band) && HasSizeOf(outer, band));
     CThresholder thresholder(band, map, offset);
+    const int width = band.Width();
     const CRun* certain = inner.Rows();
     const CRun* possible = outer.Rows();
-    for (int y = 0; y < band.Height(); ++y, ++possible, certain = NextRow(certain)) {
-        for (; !possible->IsRowEnd(); ++possible) {
+    for (int y = 0; y < band.Height(); ++y, ++possible, ++certain) {
+        for (; possible->start < width; ++possible) {
             for (int x = possible->start; x < possible->end;) {
                 while (certain->ScanEnd() <= x)
                     ++certain;
@@ -102,6 +103,9 @@ CRLEImage BuildBetween(const CGrayImage& band, const CRLEImage& inner, const CRL
                 thresholder.TakeAsInk(inkStart, x);
             }
         }
+        while (certain->start < width)
+            ++certain;
+        CVX_ASSERT(*possible == RowEnd && *certain == RowEnd);
         thresholder.EndRow();
     }
     return thresholder.Build();

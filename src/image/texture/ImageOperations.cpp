@@ -51,8 +51,10 @@ void AddColumns(CRLEBuilder& result, const CRun* row, int left, int right) {
 CRLEImage SmearRight(CRLEImage image, int k) {
     const int width = image.Width();
     if (k != 0)
-        RewriteRuns(image.MakeUnique(),
-                    [&](CRun run, CRunWriter& writer) { writer.AddRun(run.start, std::min(run.end + k, width)); });
+        RewriteRuns(image.MakeUnique(), [&](CRun run, CRunWriter& writer) {
+            CVX_ASSERT(run.start < width);
+            writer.AddRun(run.start, std::min(run.end + k, width));
+        });
     return image;
 }
 

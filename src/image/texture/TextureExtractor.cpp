@@ -49,6 +49,7 @@ void ExpandRegions(std::vector<CTextureCell>& regions, const Cvx::CRect& bounds,
 
 /// No more than two for each square of the band's height, as with dots and commas.
 bool HasFewObjects(const CRLEImage& texture, const CTextureRect& inBand, int cellSize) {
+    CVX_ASSERT(inBand.IsDotted());
     CSmallImageObjectCounter counter(inBand.maxWeight, inBand.maxSize);
     const Cvx::CRect& rect = inBand.rect;
     const int count = ProcessConnectedObjects(texture, rect, counter, CheckerOf(inBand.kind), cellSize);
@@ -67,6 +68,7 @@ std::vector<CTextureRect> CTextureExtractor::Analyze() const {
     if (grid.Candidates().empty())
         return {};
     const CRLEImage smeared = SmearImage(image, sizes.smearSize);
+    CVX_ASSERT(smeared.Width() == image.Width() && smeared.Height() == image.Height());
     grid.CountSmearedIntervals(smeared);
     std::vector<CTextureCell> cells = grid.Candidates();
     if (cells.empty())
@@ -126,8 +128,10 @@ std::vector<CTextureRect> CTextureExtractor::SelectBandTextureRects(std::span<co
 
 CRLEImage CTextureExtractor::RestoreBandObjects(std::span<const CTextureRect> rects, const CTextAndTexture& parts) {
     CRLEImage text = parts.text;
-    for (const CTextureRect& each : rects)
+    for (const CTextureRect& each : rects) {
+        CVX_ASSERT(each.rect.IsEmpty() || BoundsOf(text).Contains(each.rect));
         text = UniteImages(text, ClipImageToRect(parts.texture, each.rect));
+    }
     return text;
 }
 

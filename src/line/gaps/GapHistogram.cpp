@@ -181,8 +181,8 @@ bool CGapHistogram::WalkClusters() {
     int strong = 0;
     for (const CTrough trough : FindTroughs()) {
         // A broad trough is judged by the wide gaps beyond it alone: with too few of them to end the walk, the walk
-        // goes on to the next trough. The separation test is for a trough that is not broad, never for a broad one
-        // that failed to end the walk.
+        // goes on to the next trough. The separation test is the other branch of the breadth test, for a trough that
+        // is not broad, never for a broad one that failed to end the walk.
         if (trough.end - trough.start >= height / 3 && trough.start <= widestLetterGap && trough.end > 3 * height / 5) {
             const int spaces = Sum(trough.end, MaxBin() + 1);
             if (trough.end == MaxBin() && spaces < 3)
@@ -206,8 +206,10 @@ bool CGapHistogram::WalkClusters() {
 bool CGapHistogram::WalkByStatistics() {
     if (gapCount < 5)
         return false;
-    // The walk goes on from what the failed cluster walk left: no wide threshold, and the narrow one that walk took,
-    // which stays unless it is 0.
+    // Both thresholds start afresh, as in the cluster walk: the narrow one that a failed cluster walk took is not
+    // kept, and one from the troughs that this walk goes past takes its place.
+    wideThreshold = 0;
+    narrowThreshold = 0;
     double leastScatter = std::numeric_limits<double>::max();
     int runnerUp = 0;
     bool found = false;
@@ -226,7 +228,9 @@ bool CGapHistogram::WalkByStatistics() {
             if (strength.isStrong)
                 break;
         }
-        // Only a trough that the walk goes on past may give the narrow threshold; one that ends the walk gives none.
+        // Only a trough that the walk goes on past gives the narrow threshold; whether one that ends it does changes
+        // nothing: the first acceptable trough ends it only when strong, and its middle is then the wide threshold,
+        // which a narrow one of 0 becomes in the end; any later trough comes after one that set the narrow one.
         if (narrowThreshold == 0)
             narrowThreshold = trough.Middle();
     }

@@ -22,8 +22,10 @@ CLineSource RedrawnSource(const CQueuedInterval& place, CRLEImage image, Cvx::CP
 
 CMultiFragmentLine::CMultiFragmentLine(const CQueuedInterval& place, std::span<const int> breaks,
                                        Cvx::CPtr<CImageWithThresholds> binarizations)
-    : CMultiFragmentLine(place, place.image, place.offset, 0, std::move(binarizations)) {
-    this->place = {};
+    : CTypesetLine(RedrawnSource(place, place.image, place.offset, 0, std::move(binarizations))), place(place) {
+    this->place.line = nullptr;
+    InheritFrom(*place.line, place.BaseRow(), place.offset.y);
+    SetSpaceBounds(place.line->WideSpace(), place.line->NarrowSpace(), place.line->AverageSpace());
     breakPositions.assign(breaks.begin(), breaks.end());
 }
 
@@ -32,13 +34,16 @@ CMultiFragmentLine::CMultiFragmentLine(const CQueuedInterval& place, CRLEImage i
     : CTypesetLine(RedrawnSource(place, std::move(image), offset, strokeChange, std::move(binarizations))),
       place(place) {
     const CLine& parent = *place.line;
-    TakeOverFragmentRecords(parent);
-    DiscountStrokes();
-    const int rise = offset.y + strokeChange;
-    baseRows = {place.BaseRow() - rise, parent.StrictBase() - rise};
+    InheritFrom(parent, place.BaseRow(), offset.y + strokeChange);
     const int narrow = std::max(0, parent.NarrowSpace() + strokeChange);
     SetSpaceBounds(std::max(parent.WideSpace() + strokeChange, narrow), narrow,
                    parent.AverageSpace() == -1 ? -1 : parent.AverageSpace() + strokeChange);
+}
+
+void CMultiFragmentLine::InheritFrom(const CLine& parent, int baseRow, int rise) {
+    TakeOverFragmentRecords(parent);
+    DiscountStrokes();
+    baseRows = {baseRow - rise, parent.StrictBase() - rise};
 }
 
 bool CMultiFragmentLine::FindSpaces() {

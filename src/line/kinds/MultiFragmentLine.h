@@ -15,7 +15,7 @@ public:
     CMultiFragmentLine(const CQueuedInterval& place, CRLEImage image, Cvx::CPoint offset, int strokeChange,
                        Cvx::CPtr<CImageWithThresholds> binarizations);
 
-    /// Where a redrawn image came from. Its line is null when the interval was taken as it is.
+    /// Where a redrawn image came from. Its line is null when the interval was taken as it is, its other fields kept.
     const CQueuedInterval& Place() const { return place; }
 
 protected:
@@ -25,6 +25,9 @@ protected:
 
 private:
     CQueuedInterval place;
+
+    /// The parent's fragment records and base rows, these raised by `rise`; the strokes, redrawn, tell no weight.
+    void InheritFrom(const CLine& parent, int baseRow, int rise);
 };
 
 }  // namespace Draveth

@@ -20,7 +20,10 @@ CTypesetLine::CTypesetLine(CLineSource source) : CRasterLine(std::move(source)) 
 bool CTypesetLine::FindSpaces() {
     // On a right-to-left line the white that winds past a hyphen, over the foot of the letter beside it, is as wide
     // as a word space, and where it set the bounds the real spaces passed for letter gaps: the bounds take such a gap
-    // as wide as the columns that it clears.
+    // as wide as the columns that it clears. A line of 48 signs with four hyphens ("ונסע ב-1957 ..."), set in eight
+    // Hebrew faces at 150 and 300 dpi, loses 13 of its 768 signs so and 35 with every gap counted at its own width:
+    // Shofar Bold 2 and 0 against 9 and 7, Nachlieli Bold at 150 dpi and Simple at 300 none against 3, Keter at 150
+    // 10 against 12. Prose and numbers in those faces (8768 signs) read the same both ways.
     std::vector<CGap> measured;
     if (DirectionIndex() == 1) {
         measured = gaps;
@@ -41,7 +44,9 @@ bool CTypesetLine::FindSpaces() {
     // In OCR-B a word space is an empty cell, so that a space leaves at least a cell of white. Two narrow signs side by
     // side leave up to two thirds of one, and a line of signs without spaces, as in a passport's machine-readable
     // zone, leaves the histogram nothing to part letters from words by, so that gaps between letters passed for
-    // spaces. Less white than four fifths of a cell is no space.
+    // spaces. Less white than four fifths of a cell is no space. Without this floor the bench's two passports' zones
+    // lose 8 of their 179 signs, not 5, the three more each a blank between two signs, and its page of prose 1 of
+    // 1307, not none ("measu re").
     if (type.Has(LineType::OcrB)) {
         const int emptyCell = (OcrBPitchInches * description.resolution * Cvx::rational(4, 5)).Round();
         wide = std::max(wide, emptyCell);

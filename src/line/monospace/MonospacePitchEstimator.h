@@ -31,6 +31,8 @@ public:
 
     /// The pitch found, rounded; 0 before.
     int CellWidth() const { return cellWidth; }
+    /// Where the first cell of the grid found begins, in the line's columns. Only after a pitch was found.
+    int CellOrigin() const { return CellPosition(0); }
 
 private:
     /// The letters' widths from one cell to the next, give or take their deviation.

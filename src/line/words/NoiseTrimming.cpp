@@ -66,6 +66,8 @@ void TrimBack(const CLine& line, std::vector<CWordInterval>& intervals) {
 
 bool CRasterLine::IsNoiseRange(const CWordInterval& range, Surroundings surroundings) const {
     const int widestNoise = surroundings == Surroundings::Close ? Height() / 2 : Height();
+    // Only stretches between two gaps of the range count here; ink past its last gap, where the range ends in ink, is
+    // judged below as a piece like any other.
     for (int gap = range.firstGap; gap < range.lastGap; ++gap) {
         if (InkAfterGap(Gaps(), gap) > widestNoise)
             return false;

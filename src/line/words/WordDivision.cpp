@@ -31,8 +31,8 @@ class CIntervalBuilder {
 public:
     explicit CIntervalBuilder(const CLine& line) : line(line), gaps(line.Gaps()), x(gaps.front().end) {}
 
-    /// The first gap that lies ahead.
-    int NextGap() const { return x == gaps[gapIndex].end ? gapIndex + 1 : gapIndex; }
+    /// The first gap that lies ahead; the gap count when an interval ended in ink beyond the last one.
+    int NextGap() const { return gapIndex < line.GapCount() && x == gaps[gapIndex].end ? gapIndex + 1 : gapIndex; }
     /// Ends an interval with the marks of `interval` at a column, or before the gap that holds that column.
     void AddUpTo(int column, CWordInterval interval = {});
     void AddLeader(const CLeader& leader);
@@ -54,6 +54,8 @@ private:
 void CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
     if (column <= x)
         return;
+    // Only an interval that ends in ink beyond the right margin leaves no gap to start the next from.
+    CVX_ASSERT(gapIndex < line.GapCount());
     int lastGap = gapIndex - 1;
     while (lastGap + 1 < line.GapCount() && gaps[lastGap + 1].start <= column)
         ++lastGap;
@@ -72,7 +74,7 @@ void CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
     if (!line.IsNoiseRange(interval, Surroundings::Close))
         intervals.push_back(interval);
     x = endsInGap ? gaps[lastGap].end : column;
-    gapIndex = endsInGap ? lastGap : std::min(lastGap + 1, line.GapCount() - 1);
+    gapIndex = endsInGap ? lastGap : lastGap + 1;
 }
 
 void CIntervalBuilder::AddLeader(const CLeader& leader) {

@@ -99,11 +99,16 @@ bool CanAsk() {
     return static_cast<bool>(messageBoxHandler);
 }
 
-MessageAnswer MessageBox(std::string_view text, MessageButtons buttons, MessageAnswer unattended) {
+MessageAnswer MessageBox(std::string_view text, MessageIcon icon, MessageButtons buttons, MessageAnswer unattended) {
     if (messageBoxHandler)
-        return messageBoxHandler(text, buttons);
+        return messageBoxHandler(text, buttons, icon);
     Warning(text);
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : unattended;
+}
+
+MessageAnswer MessageBox(std::string_view text, MessageButtons buttons, MessageAnswer unattended) {
+    return MessageBox(text, buttons == MessageButtons::Ok ? MessageIcon::Exclamation : MessageIcon::Question, buttons,
+                      unattended);
 }
 
 }  // namespace Cvx

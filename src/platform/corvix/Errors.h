@@ -112,14 +112,18 @@ void Warning(const std::exception& exception);
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageIcon { None, Exclamation, Question };
 
-using MessageBoxHandler = std::function<MessageAnswer(std::string_view text, MessageButtons buttons)>;
+using MessageBoxHandler = std::function<MessageAnswer(std::string_view text, MessageButtons buttons, MessageIcon icon)>;
 /// Returns the previous handler; an empty one means that there is no user interface.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 /// Whether somebody can answer a question: a user interface has set its handler.
 bool CanAsk();
 /// Shows a notice or asks a question. Without a user interface the text goes to the warning sink and the answer is
 /// `unattended`, which must be the choice that loses nothing.
+MessageAnswer MessageBox(std::string_view text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
+                         MessageAnswer unattended = MessageAnswer::Cancel);
+/// The same with the icon of the buttons: an exclamation mark on a notice, a question mark on a question.
 MessageAnswer MessageBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
                          MessageAnswer unattended = MessageAnswer::Cancel);
 

@@ -9,6 +9,8 @@
 
 namespace Morphology {
 
+class IAnalyzer;
+
 /// What the parts of a compound may be.
 enum class Compounds {
     /// Words of one language, with a hyphen, a dash, a slash or a plus between them.
@@ -72,7 +74,12 @@ struct CMatch {
 class CContextPattern {
 public:
     Cvx::CFastArray<const IContextLanguage*, 3> languages;
+    /// The pattern's dictionary field: how the dictionaries of the languages combine, as the model that fills the
+    /// languages reports it (its dictionary mode, in the checker's terms). Cleared, it is `OneLanguage`.
     Compounds compounds = Compounds::OneLanguage;
+    /// The memory of the text being read that the checker may consult; null when cleared. The analysers of this
+    /// checker remember nothing yet, so it has nothing to ask of it.
+    IAnalyzer* analyzer = nullptr;
     /// Whether a word that the dictionaries lack may match a word a look-alike letter or two away.
     bool undoesLookAlikes = false;
 
@@ -84,11 +91,6 @@ public:
         wordBounds.push_back(positions.size());
     }
     int WordCount() const { return wordBounds.size() - 1; }
-    /// Forgets the words, so that the pattern may be put together afresh.
-    void ClearWords() {
-        positions.clear();
-        wordBounds = {0};
-    }
     std::span<const Tongara::LetterView> Word(int index) const {
         return {positions.begin() + wordBounds[index], positions.begin() + wordBounds[index + 1]};
     }

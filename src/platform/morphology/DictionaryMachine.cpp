@@ -49,7 +49,7 @@ public:
     }
 
     void Dump(std::string& text) const override {
-        text += "\tDictionary Machine";
+        text += "\tDictionary Machine " + Cvx::ToUtf8(machine->language->GetName());
         for (const CCursor& cursor : cursors)
             text += Cvx::Format(" %u", cursor.node);
         text += "\r\n";

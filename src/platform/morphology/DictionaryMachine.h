@@ -11,7 +11,7 @@ public:
     explicit CDictionaryMachine(const IContextLanguage& language);
 
     Cvx::CPtr<RegExp::IMachineState> CreateState(const Cvx::CPtr<RegExp::IMachineState>& parent) const override;
-    bool HasFewStates() const override { return false; }
+    bool HasFewStates() const override { return language->HasFewWords(); }
     RegExp::LetterSetsByPosition GetLetterSets() const override;
 
 private:

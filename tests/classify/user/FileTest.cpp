@@ -86,7 +86,7 @@ protected:
 
     UserPatternFile() {
         Cvx::SetWarningSink([](std::string_view) {});
-        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons buttons) {
+        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons buttons, Cvx::MessageIcon) {
             using enum Cvx::MessageAnswer;
             messages.emplace_back(text);
             return buttons == Cvx::MessageButtons::YesNo ? (agrees ? Yes : No) : (agrees ? Ok : Cancel);
@@ -208,9 +208,16 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
 // Letters that no user grapheme can be made for leave their records out, as a lack of free codes does, and only that:
 // the set is as saved.
 TEST_F(UserPatternFile, ARecordWithoutAGraphemeCodeIsLeftOutAlone) {
-    const CRecord tooLong{.grapheme = 0, .letters = CLetterString(17, "a"_letter)};
-    Load(FileOf(5, {tooLong, {"e"_grapheme}, tooLong}));
-    EXPECT_EQ(NamesOf(cache), "e");
+    // The maps have room for about 120 strings of the longest that a record holds.
+    std::vector<CRecord> records{{"e"_grapheme}};
+    for (size_t a = 0; a < 200; a++)
+        records.push_back(
+            {.grapheme = 0, .letters = CLetterString(a, "a"_letter) + CLetterString(254 - a, "b"_letter)});
+    records.push_back({"e"_grapheme});
+    Load(FileOf(5, records));
+    EXPECT_NE(NamesOf(cache).find("User0"), std::string::npos);
+    EXPECT_GT(cache.Patterns().size(), 50u);
+    EXPECT_LT(cache.Patterns().size(), 160u);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("no room for more new characters"), std::string::npos) << messages[0];
     EXPECT_FALSE(cache.IsModified() || cache.HasLostRecords());
@@ -508,7 +515,7 @@ TEST_F(UserPatternFile, BytesAfterTheEndAreDamage) {
         Load(file);
         EXPECT_TRUE(cache.PatternCount() == 2 && cache.HasLostRecords());
         agrees = false;
-        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons) {
+        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons, Cvx::MessageIcon) {
             messages.emplace_back(text);
             return agrees ? Cvx::MessageAnswer::Yes : Cvx::MessageAnswer::No;
         });

@@ -38,8 +38,8 @@ protected:
         CLineAgreementTree(context).Build({&graph, 1});
     }
     static std::string Correct(const CHandBuiltWord& line) {
-        Cvx::rational pitch = -1;
-        CLineWordsCorrector(line.Words()).Correct(pitch);
+        CMonospaceCell cell;
+        CLineWordsCorrector(line.Words()).Correct(cell);
         std::u16string text;
         for (const CContextFragment* word : line.Words()) {
             EXPECT_EQ(word->variants.Count(), 1);

@@ -316,11 +316,6 @@ TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAWalkButMayBeOfTheBestPath) {
     EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, true), "where!");
 }
 
-TEST_F(SpellingTest, ADotThatTheCutSetApartIsReadWithItsStem) {
-    // "side" whose "i" was cut into a stem and its dot; the piece over both is the look-up's, as the speller cuts it.
-    EXPECT_EQ(ReadWithWholePiece("sl'de", {{"l", 50}, {"'", 50}}, {1, 3, {{"i", 55}}}, true), "side!");
-}
-
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
     for (const std::string word : {"hath", "heareth", "fear'd", "Hannah", "earth-bred", "ne'er", "Jan."})
         EXPECT_EQ(Read(word), Cvx::ToLowerAscii(word) + "!");

@@ -76,7 +76,8 @@ TEST_F(UserPatternsFile, AnOldFormatIsRewrittenOnlyWhenTheUserSaysSo) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "The user-patterns file \"" + path + "\" was left as it was.");
 
-    Cvx::SetMessageBoxHandler([](std::string_view, Cvx::MessageButtons) { return Cvx::MessageAnswer::No; });
+    Cvx::SetMessageBoxHandler(
+        [](std::string_view, Cvx::MessageButtons, Cvx::MessageIcon) { return Cvx::MessageAnswer::No; });
     file.Load(true);
     Cvx::SetMessageBoxHandler({});
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('n'));
@@ -92,7 +93,7 @@ TEST_F(UserPatternsFile, AFileWithDamagedRecordsIsSavedOverOnlyWhenTheUserAgrees
     for (const auto answer : {std::optional<Cvx::MessageAnswer>(), std::optional(Cvx::MessageAnswer::No)}) {
         warnings.clear();
         if (answer) {
-            Cvx::SetMessageBoxHandler([&](std::string_view text, Cvx::MessageButtons) {
+            Cvx::SetMessageBoxHandler([&](std::string_view text, Cvx::MessageButtons, Cvx::MessageIcon) {
                 questions.emplace_back(text);
                 return *answer;
             });
@@ -105,7 +106,8 @@ TEST_F(UserPatternsFile, AFileWithDamagedRecordsIsSavedOverOnlyWhenTheUserAgrees
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_NE(questions[0].find("loses them for good"), std::string::npos) << questions[0];
 
-    Cvx::SetMessageBoxHandler([](std::string_view, Cvx::MessageButtons) { return Cvx::MessageAnswer::Yes; });
+    Cvx::SetMessageBoxHandler(
+        [](std::string_view, Cvx::MessageButtons, Cvx::MessageIcon) { return Cvx::MessageAnswer::Yes; });
     file.OpenForWriting();
     file.Save();
     Cvx::SetMessageBoxHandler({});

@@ -111,6 +111,15 @@ TEST_F(Session, FailedCallsLeaveNothingBehind) {
     EXPECT_EQ(RaisedError([&] { session->ReleaseParams(1, false); }), "ERR_DV_UNKNOWN_PARAMS_ID");
 
     params.userPatternsPath.clear();
+    // A language item's id is the client's: one that names no language is its error, whichever way the set comes in.
+    for (const int language : {0, -3, 9999}) {
+        params.language->languages.items.back().language = language;
+        EXPECT_EQ(RaisedError([&] { session->RegisterParams(params); }), "ERR_DV_BAD_LANGUAGE_ID");
+        const auto info = Cvx::CreateObject<IRecognizerInfo>(RecognizerInfoClassName);
+        EXPECT_EQ(RaisedError([&] { info->GetRecognizableLetters(params.language); }), "ERR_DV_BAD_LANGUAGE_ID");
+    }
+    EXPECT_EQ(RaisedError([&] { session->ReleaseParams(1, false); }), "ERR_DV_UNKNOWN_PARAMS_ID");
+    params.language->languages.items.back().language = "English"_language;
     AddBlock({25});
     CFakeBlock& stray = AddBlock({25});
     stray.paramsId = 7;
@@ -118,6 +127,12 @@ TEST_F(Session, FailedCallsLeaveNothingBehind) {
     EXPECT_TRUE(callback.lines.empty());
     stray.paramsId = 1;
     EXPECT_TRUE(Read().IsEmpty());
+
+    // A block without lines is never visited, so a stale id on it is not the page's to refuse.
+    AddBlock({}).paramsId = 7;
+    callback = {};
+    EXPECT_TRUE(Read().IsEmpty());
+    EXPECT_EQ(callback.lines.size(), 2u);
 }
 
 // With nobody to ask, a damaged user-patterns file is read as far as it can be, here not at all, as its first record

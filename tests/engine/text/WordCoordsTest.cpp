@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "engine/text/LetterWeights.h"
 #include "grapheme/WeightClassTable.h"
@@ -48,12 +49,32 @@ TEST(WordCoords, ReplacementTakesThePlaceOfTheOldWordsInBothLines) {
     old.Merge(Write(adder, 8, u"d"));
     Write(adder, 8, u"e");
 
-    CWordsToCoordsReplace replacer(page, old);
-    Write(replacer, 7, u"X");
-    Write(replacer, 8, u"YZ");
-    replacer.Complete();
+    {
+        CWordsToCoordsReplace replacer(page, old);
+        Write(replacer, 7, u"X");
+        Write(replacer, 8, u"YZ");
+        EXPECT_EQ(page.Labels(7), u"abcX");
+    }
     EXPECT_EQ(page.Labels(7), u"aX");
     EXPECT_EQ(page.Labels(8), u"YZe");
+}
+
+// The client fails while the second line is written again: the half-written new text goes, and the old stays.
+TEST(WordCoords, AReplacementCutShortByTheClientLeavesTheOldWords) {
+    CPageLines page;
+    CWordsToCoordsAdd adder(page);
+    CWordCoords old = Write(adder, 7, u"bc");
+    old.Merge(Write(adder, 8, u"d"));
+
+    const auto rewrite = [&] {
+        CWordsToCoordsReplace replacer(page, old);
+        Write(replacer, 7, u"X");
+        Write(replacer, 8, u"Y");
+        throw std::runtime_error("the client's text is full");
+    };
+    EXPECT_THROW(rewrite(), std::runtime_error);
+    EXPECT_EQ(page.Labels(7), u"bc");
+    EXPECT_EQ(page.Labels(8), u"d");
 }
 
 TEST(LetterWeights, FallFromCertainThroughZeroAtTheThresholds) {

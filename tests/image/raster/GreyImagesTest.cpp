@@ -4,6 +4,7 @@
 
 #include "image/binarize/Thresholding.h"
 #include "image/raster/GreyBitmap.h"
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Random.h"
 #include "support/TextArt.h"
 
@@ -51,6 +52,18 @@ TEST(Thresholding, AgreesWithATestOfEveryPixel) {
                 return x % 11 < 8 && ((x + y) % 7 < 2 || isDark(x, y));
             })));
     }
+}
+
+TEST(Thresholding, StopsOnARowThatRunsPastItsEnd) {
+    CGrayImage band(4, 2, 300);
+    std::fill_n(band.MutableRow(0), 8, 200);
+    const std::vector<uint8_t> map(4, 100);
+    const CRLEImage whole = ImageFromPixels(4, 2, [](int, int) { return true; });
+    // The first row holds a run beyond the width where its end should stand.
+    const CRLEImage broken(4, 2, std::vector{CRun(0, 2), CRun(5, 6), RowEnd, CRun(1, 3), RowEnd});
+    EXPECT_THROW((void)BuildInside(band, broken, map, 0), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)BuildBetween(band, broken, whole, map, 0), Cvx::CAssertionFailure);
+    EXPECT_TRUE(BuildBetween(band, whole, whole, map, 0).IsEqual(whole));
 }
 
 }  // namespace

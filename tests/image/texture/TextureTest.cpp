@@ -7,6 +7,7 @@
 #include "image/texture/TextureExtractor.h"
 #include "image/texture/TextureRectCalculator.h"
 #include "image/texture/TextureRegions.h"
+#include "platform/corvix/Errors.h"
 #include "support/GreyScan.h"
 #include "support/RaisedError.h"
 #include "support/TextArt.h"
@@ -121,6 +122,12 @@ TEST(ImageOperations, SmearAndErosionEqualTheirDefinitions) {
                 ImageFromPixels(40, 30, [&](int x, int y) { return inSquare(x, y) == (n + 1) * (n + 1); })));
         }
     }
+}
+
+TEST(ImageOperations, SmearRightStopsOnARunBeyondTheWidth) {
+    const CRLEImage broken(4, 1, std::vector{CRun(1, 2), CRun(4, 6), RowEnd});
+    EXPECT_THROW((void)SmearRight(broken, 1), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)SmearRight(broken, -1), Cvx::CAssertionFailure);
 }
 
 TEST(TextureRegions, JoinWhereEnoughOfASideIsShared) {

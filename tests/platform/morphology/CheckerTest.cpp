@@ -57,6 +57,8 @@ struct CLanguage : IContextLanguage {
     Cvx::CPtr<CDictionary> dictionary;
     Tongara::CLetterSet neutral;
 
+    std::u16string GetName() const override { return u"test"; }
+    bool HasFewWords() const override { return false; }
     const CDictionary* GetDictionary() const override { return dictionary.Ptr(); }
     const Tongara::CLetterSet& GetNeutralLetters() const override { return neutral; }
 };

@@ -182,8 +182,11 @@ int RightLangCompare1(const CBoundWord& word, const CComparedVariant& a, const C
         return 0;
     if (const int score = RightLangCompare(word, a, b))
         return score;
-    // A model's language is that of its language item: the spelling languages that a model holds carry a dictionary
-    // and neutral letters but no language of their own. A model without an item has no language to compare.
+    // A model's language is that of its language item, not that of the languages it checks words against: a model of
+    // words of no kind, which serves no item, checks them against every language of its pass, and with that reading
+    // French typescripts read "à 1 'instant" for "à l'instant", "1'église" for "l'église", on 40 of their 2797 lines
+    // (7.59% of letters wrong against 7.54%; the 184 book pages 2.02% of words against 2.01%; gained: "O King" for
+    // "0 King" three times on the 40 book pages, 1.54% against 1.55%). A model without an item has no language.
     const bool hasItemA = a.variant->model->Item(), hasItemB = b.variant->model->Item();
     if (!hasItemA || !hasItemB)
         return hasItemA - hasItemB;

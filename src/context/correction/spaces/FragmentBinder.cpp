@@ -122,7 +122,7 @@ int GapBetween(const CContextVariant& left, const CContextVariant& right) {
 }
 
 Binding CFragmentBinder::Decide() const {
-    CVX_ASSERT(!left.HasSeveralCandidates() && !right.HasSeveralCandidates());
+    CVX_ASSERT(left.HasOneCandidateEach() && right.HasOneCandidateEach());
     CVX_ASSERT(!left.model->Analizer().HasFlag(AnalizerFlag::UserPatternsOnly));
     const int gap = GapBetween(left, right);
     if (pair.letterHeight < 1 || gap < 0)
@@ -262,9 +262,10 @@ bool CFragmentBinder::BindPunctuation() const {
     const auto isBareMark = [](const CContextVariant& variant, int index, const CLetterSet& marks) {
         return IsIn(variant, index, marks) && variant.EachLetterHasCandidateIn(0, variant.LetterCount(), Punctuation);
     };
-    // A mark whose place says that it belongs to the other side is not bound here: without that, a lone opening mark
-    // after a word is taken as closing it, and a lone closing mark before a word as opening it, so that '"' between
-    // "deserved" and "something" glues all three: 'deserved"something'.
+    // A mark whose place says that it belongs to the other side is not bound here, where its form alone would bind it:
+    // the mark that the quotation-mark rule has bound to the word after it would be bound to the word before it as
+    // well, and all three glued. '"It was a great improvement," says Kathleen, "and we all agreed."' read
+    // 'Kathleen,"and', and the quoted pages of the accuracy bench 0.52% of letters wrong against 0.17%.
     return (leftMark != QuoteRole::Closes &&
             isBareMark(left, last, isFrenchStyle ? FrenchOpeningMarks : OpeningMarks)) ||
            (rightMark != QuoteRole::Opens && isBareMark(right, 0, isFrenchStyle ? FrenchClosingMarks : ClosingMarks)) ||

@@ -56,6 +56,8 @@ int CountBodyPieces(const CContextVariant& variant) {
 /// Two words met in a stretch that may be letter-spaced, so the short ones are probably scraps of one.
 LineGapKind ClassifyInSpacedStretch(const CLineGap& gap, const CImageSplitter& cut) {
     const CContextVariant &left = gap.before.Variant(), &right = gap.after.Variant();
+    // The cut's own test is the one that answers its flag bit 6, which the Gothic splitter sets on every cut whose
+    // span is wider than its letters may be.
     if (cut.flags.Has(SplitterFlag::WideGothicGap) || (left.IsConfirmed() && right.IsConfirmed()))
         return LineGapKind::Undecided;
     const auto [shorter, longer] = std::minmax({CountBodyPieces(left), CountBodyPieces(right)});

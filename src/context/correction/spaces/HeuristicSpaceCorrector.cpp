@@ -138,7 +138,9 @@ void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spac
 /// The end of a word divided at the end of the line before stands at the start of this one, and a closing mark after
 /// it belongs to it as on any line. Without this gap the mark at the line's start has nothing on its left, is taken
 /// for an opening mark by its place and is bound to the next word (`ment, "says` for `ment," says`). The word is
-/// written already, so only a mark bound to it changes anything, and the line's own gaps give the statistics.
+/// written already, so only a mark bound to it changes anything, and the line's own gaps give the statistics. Without
+/// the word, the column of `tests/apps/lines/magazine-column.tif` reads `ment, "says`, and all the books' pages go
+/// from 2.01% to 2.02% of their words wrong.
 void CHeuristicSpaceCorrector::DecideCarriedGap(const CSpaceStatistics& spaces) const {
     const CWordPair pair{.left = carriedIn->Best(),
                          .right = words.front()->Best(),

@@ -79,10 +79,10 @@ CSpacesPostCorrector::CSpacesPostCorrector(std::span<CContextFragment* const> wo
       letterHeight(words.front()->mainHeight),
       direction(CContextAnalizer::Current().LanguageSet().GetFlags().Has(TextLanguageFlag::RightToLeft) ? 1 : 0) {}
 
-void CSpacesPostCorrector::Correct(Cvx::rational& monospacePitch) {
+void CSpacesPostCorrector::Correct(CMonospaceCell& cell) {
     BuildGaps();
     MarkTightSpaces();
-    if (gaps.size() < 3 || StandsOnGrid(monospacePitch))
+    if (gaps.size() < 3 || StandsOnGrid(cell))
         return;
     SplitOffBullet();
     DecideSignGaps();
@@ -152,17 +152,22 @@ void CSpacesPostCorrector::MarkTightSpaces() {
             gap.before.word->flags.Set(WordArcFlag::DoubtfulSpace);
 }
 
-/// The line stands on a grid when each of its words does; each word tries the pitch of the one before it first.
-/// Which reading this takes: the pitch estimator is built to find a grid from the letters of one word and to check
-/// that word's doubtful letters against it. It takes no gaps and has no test for the spaces between words, and what
-/// it hands on from word to word, and from line to line, is a pitch alone (-1 when there is none), with no origin. So
-/// it cannot be made over the line's gaps, given a cell origin, or asked whether each space between two words fits
-/// the grid: it is asked once a word, and the line stands on a grid only when every word does. Every line is tried,
-/// not only monospace ones: typeset words seldom give a pitch, as their letters vary too much, and one such word keeps
-/// the whole line to the rules below.
-bool CSpacesPostCorrector::StandsOnGrid(Cvx::rational& pitch) const {
-    return std::ranges::all_of(
-        words, [&](const CContextFragment* word) { return MonospacePitchEstimator(*word).EstimateWordPitch(pitch); });
+/// The line stands on a grid when each of its words does; each word tries the pitch of the one before it first, the
+/// first word that of the line before. The cell keeps the grid of the last word that had one.
+/// Why not one grid for the line, checked in every space between two words: taking the grid of the first word that
+/// gives one and asking each such space to hold one of its cell boundaries claims too many lines, whose spaces are then
+/// left as the words had them. It made the typewriter lines go from 8,208 errors to 8,398, the rendered typewriter
+/// page from none to 0.15% and OCR-A from 0.15% to 0.31%; and typeset words give a pitch often enough that the books
+/// went from 1.55% to 1.64% of their words wrong. A word whose own letters do not all keep to its grid tells more.
+bool CSpacesPostCorrector::StandsOnGrid(CMonospaceCell& cell) const {
+    Cvx::rational pitch = cell.HasGrid() ? cell.pitch : Cvx::rational(-1);
+    cell = {};
+    return std::ranges::all_of(words, [&](const CContextFragment* word) {
+        MonospacePitchEstimator estimator(*word);
+        const bool fits = estimator.EstimateWordPitch(pitch);
+        cell = pitch != -1 ? CMonospaceCell{.origin = estimator.CellOrigin(), .pitch = pitch} : CMonospaceCell{};
+        return fits;
+    });
 }
 
 /// Which reading this takes of the bullet's vertical position: the height of its bottom above the base line, counted

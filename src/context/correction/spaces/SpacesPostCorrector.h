@@ -3,7 +3,7 @@
 #include <span>
 
 #include "context/correction/spaces/LineGap.h"
-#include "platform/corvix/Rational.h"
+#include "line/monospace/MonospaceCell.h"
 
 namespace Draveth {
 
@@ -15,8 +15,8 @@ public:
     /// line before `words`, if any.
     explicit CSpacesPostCorrector(std::span<CContextFragment* const> words, CContextFragment* carriedIn = nullptr);
 
-    /// `monospacePitch` holds the previous line's pitch, or -1, and may receive this line's.
-    void Correct(Cvx::rational& monospacePitch);
+    /// `cell` holds the grid of the line before, if any, and receives this line's.
+    void Correct(CMonospaceCell& cell);
 
 private:
     const std::span<CContextFragment* const> words;
@@ -32,7 +32,7 @@ private:
     int MeasureLetterWidth() const;
     void BuildGaps();
     void MarkTightSpaces();
-    bool StandsOnGrid(Cvx::rational& pitch) const;
+    bool StandsOnGrid(CMonospaceCell& cell) const;
     void SplitOffBullet();
     void DecideSignGaps();
     void DecideAroundSign(CLineGap& leading, CLineGap& trailing) const;

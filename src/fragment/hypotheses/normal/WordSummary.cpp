@@ -9,6 +9,7 @@
 #include "line/measure/BoldAnalyzer.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Draveth {
 namespace {
@@ -159,9 +160,15 @@ void CNormalHypothesis::SummarizeWords() {
         slants.Add(word->slantVotes);
         isWeak = isWeak || word->IsWeakWord();
     }
-    const Cvx::CFlags<SlantKind> slantKinds = summary.slantKinds;
+    // The path-step and vote totals go on from what the reading holds, and of the defects only those that each word
+    // decides afresh start clear; the rest of the summary is the words' alone.
+    const CReadingSummary before = summary;
     summary = builder.Build();
-    summary.slantKinds = slantKinds;
+    summary.slantKinds = before.slantKinds;
+    std::ranges::transform(summary.wordCounters, before.wordCounters, summary.wordCounters.begin(), std::plus());
+    summary.slantVotes += before.slantVotes;
+    summary.defectFlags |= before.defectFlags.Without({DefectFlag::EmergencyWord, DefectFlag::UnmodelledWord,
+                                                       DefectFlag::DoubtfulPunctuation, DefectFlag::Truncated});
 
     using enum ContextFlag;
     const CLineTypeFlags lineType = liveState.position.lineType;
@@ -169,17 +176,24 @@ void CNormalHypothesis::SummarizeWords() {
     if (passHasDictionary)
         flags.Set({Doubtful, DoubtfulBold, Unsupported});
     flags.Set(MayBeMisdivided, words.size() > 1 && (flags.Has(MayBeMisdivided) || slants.IsMixed()));
-    // Reading taken: the flags word of the reading whose 0x02 keeps this doubt, and whose second word's 0x10 marks
-    // fixed-pitch text, is the kind of its line, as the very-thin test reads the same 0x02 as a bold line.
+    // The doubt that asks for a bolder reading is kept on a bold line, and the text is told fixed-pitch by its line's
+    // kind. Of the reading's own flags, the one word whose bits are known here is its reading mode (0x10 the second
+    // reading of a line, 0x20 a letter machine), whose 0x02 is the careful cuts, and it has no 0x10 bit for pitch.
+    // Keeping the doubt only on a reading with the careful cuts made the books go from 0.48% to 0.49% of their
+    // characters wrong (1.55% to 1.57% of their words; all the books' pages 0.66% to 0.67%), and the rendered
+    // Armenian pages at 150 dpi from none to 2.19%, though it mended some degraded pages (0.43% to 0.35%).
     flags.Set(DoubtfulBold, flags.Has(DoubtfulBold) && lineType.Has(LineType::Bold));
     flags.Set(MayBeSuperThin, CheckSuperThin());
 
     summary.defectFlags.Set(lineType.Has(LineType::Monospace) ? DefectFlag::MonospaceText
                                                               : DefectFlag::ProportionalText);
-    // Reading taken: this defect is a fragment given up before its end, told by the fragments' own flags, as the
-    // comparison of readings describes it; the pieces' flags of the same values mean other things (0x80 a piece taken
-    // over from an earlier reading of the line, which every repeated reading has). One more bit of a fragment's state
-    // would count here too, but nothing sets it, so the state has no name for it.
+    // This defect is a fragment given up before its end, told by the fragments' own state, as the comparison of
+    // readings describes it, and not by the pieces' flags of the same two values: those mean a piece that is probably
+    // more than one letter and a piece taken over from an earlier reading of the line, which every repeated reading
+    // has. Read from the pieces, the defect made the books go from 0.48% to 0.50% of their characters wrong (1.55% to
+    // 1.69% of their words; all the books' pages 0.66% to 0.70%), the typewriter lines from 8,208 errors to 9,228 and
+    // the Fraktur lines from 4,245 to 15,355. One more bit of a fragment's state would count here too, but nothing
+    // sets it, so the state has no name for it.
     summary.defectFlags.Set(DefectFlag::Truncated, HasFragmentWith(fragments, FragmentStateFlag::TruncatedEarly));
 }
 
