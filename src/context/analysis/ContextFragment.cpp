@@ -11,8 +11,6 @@
 #include "context/search/ProcessorGroupRun.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
 #include "fragment/LineFragment.h"
-#include "fragment/splitters/ImageSplitter.h"
-#include "line/Line.h"
 
 namespace Draveth {
 
@@ -84,34 +82,14 @@ int CContextFragment::SortClass() const {
     return 1;
 }
 
-namespace {
-
-/// The group of the line's proposed cuts that a cut through ink was made at, or -1: cuts of one group are alternatives
-/// for the same joint. A cut stands at a proposed one when it lies nearer to it than two proposed cuts may lie.
-int CutGroupOf(const CImageSplitter& cut) {
-    if (!cut.CrossesInk() || !cut.Line().HasCutFinder())
-        return -1;
-    const CCutFinder& finder = cut.Line().CutFinder();
-    const int nearest = finder.FindNearestCutIndex(cut.LeftEdge(), false);
-    if (nearest < 0 || std::abs(finder.Cuts()[nearest].column - cut.LeftEdge()) >= finder.GapThreshold())
-        return -1;
-    return finder.Cuts()[nearest].group;
-}
-
-/// True when no other vertex of the graph stands at an alternative of this vertex's cut.
-bool IsAloneInGroup(const CWordVertex& vertex) {
-    const CImageSplitter& cut = vertex.Cut();
-    const int group = CutGroupOf(cut);
-    return group < 0 || std::ranges::none_of(vertex.WordGraph().cuts, [&](const CImageSplitter* other) {
-               return other != &cut && &other->Line() == &cut.Line() && CutGroupOf(*other) == group;
-           });
-}
-
-}  // namespace
-
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
-    flags.Set(WordArcFlag::StartsAlone, IsAloneInGroup(Start()));
+    // Only the line's first cut, in the line's first fragment, counts as alone in its group. Taken from the groups of
+    // the line's cut finder, where no other cut stands in for one through white, nearly every word after a space
+    // started alone and took in the raised numbers and bullets kept for a line's start: the French page of the
+    // command-line tests read "n'osa" as "n1 osa", and the books' 184 pages read 2.02% of words wrong against 2.01%
+    // (e056 "says—-" as "says—•", h023 "no" as "110"; the 40 pages and the line sets read as before).
+    flags.Set(WordArcFlag::StartsLine, !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
     mainHeight = height != 0 ? height : Fragment().Line().Height();
     CVX_ASSERT(mainHeight >= 1);
     flags.Set(WordArcFlag::MayBeWordPart, MayBeWordPart());

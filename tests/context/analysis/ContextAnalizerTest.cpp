@@ -149,7 +149,7 @@ TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
     const auto analizer = MakeAnalizer();
     CHandBuiltWord word(*analizer, "2548.");
     EXPECT_EQ(Describe(word.Recognize()), "|2548|.");
-    EXPECT_TRUE(word.Word().flags.HasAll({WordArcFlag::Reliable, WordArcFlag::StartsAlone}));
+    EXPECT_TRUE(word.Word().flags.HasAll({WordArcFlag::Reliable, WordArcFlag::StartsLine}));
     EXPECT_TRUE(word.Word().HasSpecialLetters());
     EXPECT_FALSE(word.Word().IsDoubtfulWord());
     EXPECT_EQ(word.Word().statistics.steps, 4);
@@ -158,16 +158,6 @@ TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
 // Figures among letters make the shapes doubtful, but only a word is asked whose line's reading lost much of its ink
 // to clipping in the piece at the word's start cut. The hand-built line has no chosen path, so no piece stands there
 // however its word's letters are cropped.
-// The first cut of a line, and a cut through white, has no alternative cut that could stand in for it.
-TEST(WordRecognitionTest, AWordAfterASpaceStartsAloneAsTheFirstWordDoes) {
-    const auto analizer = MakeAnalizer();
-    CHandBuiltWord line(*analizer, "ab cd");
-    line.Recognize();
-    ASSERT_EQ(line.Words().size(), 2U);
-    for (const CContextFragment* word : line.Words())
-        EXPECT_TRUE(word->flags.Has(WordArcFlag::StartsAlone)) << word->startPosition;
-}
-
 TEST(WordRecognitionTest, TheShapesOfAWordAreAskedAfterOnlyWhenThePieceOfTheLineAtItsStartWasCropped) {
     const auto analizer = MakeAnalizer();
     CHandBuiltWord word(*analizer, "a2b");
