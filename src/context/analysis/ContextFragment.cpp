@@ -59,11 +59,11 @@ CLeftContextTranslationsTable& CContextFragment::GetLeftContextTable() const {
 }
 
 // Of two words from one vertex the comparison ranks higher the one of the lower class, and within a class the longer
-// one; the vertex's sort takes its answer as "goes after the other", as it does for every arc. So a vertex tries its
-// words from the lowest rank up: first the words between two places where a word may start, the shortest first, last
-// the words that reach the start of a later part. Tried the other way round, the first word from each vertex would run
-// over all the spaces to the end of the line, and as the graph always takes a vertex's first word, long lines lost
-// their spaces ("stepsandwr...") or were left unread.
+// one. The order of a vertex's arcs belongs to the graph, whose sort reads every arc's answer as "goes after the
+// other", and a vertex tries its words from the lowest rank up: first the words between two places where a word may
+// start, the shortest first, last the words that reach the start of a later part. Tried the other way round, the first
+// word from each vertex would run over all the spaces to the end of the line, and as the graph always takes a vertex's
+// first word, long lines lost their spaces ("stepsandwr...") or were left unread.
 bool CContextFragment::IsWorseThan(const CGLDArc& other) const {
     const auto& rival = static_cast<const CContextFragment&>(other);
     return std::pair(-SortClass(), endPosition) > std::pair(-rival.SortClass(), rival.endPosition);
@@ -74,19 +74,21 @@ int CContextFragment::SortClass() const {
         return 0;
     if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
         return 3;
-    // The graph holds no piece limit, only its space threshold; so a piece lies beyond the limit when the gap at its
-    // cut is wider, and the first and the last cut of a fragment stand for the first and last piece of a group.
-    const int threshold = WordGraph().spaceThreshold;
-    const CImageSplitter &first = Start().Cut(), &last = End().Cut();
-    const bool isBetweenClearSpaces =
-        threshold > 0 && (first.gapWidth > threshold || !first.Prev()) && (last.gapWidth > threshold || !last.Next());
-    return isBetweenClearSpaces ? 2 : 1;
+    // A piece's group is its fragment: the first cut of a fragment stands for the group's first piece, the last cut
+    // for its last one.
+    const int limit = WordGraph().pieceLimit;
+    if (limit > 0 && (Start().position > limit || !Start().Cut().Prev()))
+        return End().position > limit || !End().Cut().Next() ? 2 : 1;
+    return 1;
 }
 
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
-    // The graph keeps no groups of its cuts; the one cut that no other may stand in for is the line's first, in the
-    // line's first fragment, so a word that starts there starts at a cut alone in its group.
+    // Only the line's first cut, in the line's first fragment, counts as alone in its group. Taken from the groups of
+    // the line's cut finder, where no other cut stands in for one through white, nearly every word after a space
+    // started alone and took in the raised numbers and bullets kept for a line's start: the French page of the
+    // command-line tests read "n'osa" as "n1 osa", and the books' 184 pages read 2.02% of words wrong against 2.01%
+    // (e056 "says—-" as "says—•", h023 "no" as "110"; the 40 pages and the line sets read as before).
     flags.Set(WordArcFlag::StartsLine, !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
     mainHeight = height != 0 ? height : Fragment().Line().Height();
     CVX_ASSERT(mainHeight >= 1);
@@ -128,6 +130,7 @@ void CContextFragment::BuildVariants() {
     PruneFlaggedVariants(found);
     CComparatorBinding(CContextAnalizer::Current().Comparator(), *this)->SortVariants(found);
     variants.TakeAll(found);
+    CContextStack::Reset();
 }
 
 void CContextFragment::PruneFlaggedVariants(CVariantList& list) {

@@ -16,7 +16,7 @@ CUserLanguageContext::CUserLanguageContext(const ITextLanguage& languageSet) {
         expression = CreateRegExpCompiler()->Compile(text, {letters, letters, letters}, false);
     }
     if (const std::u16string name = languageSet.GetProhibitingDictionary(); !name.empty()) {
-        // The letters that a context language gives the speller: a language's own dictionary gives its item's
+        // The items' letter sets are those of kind 4, the neutral ones: a language's own dictionary gives its item's
         // neutral set, so the user's dictionary, which serves every item, gives the union of those.
         CLetterSet neutralLetters;
         for (const ITextLanguageItem& item : languageSet.GetItems())

@@ -20,6 +20,9 @@ public:
     Cvx::CFastArray<CImageSplitter*, 30> cuts;
     /// The gap width from which a gap is clearly a space; 0 when the gaps show no such width.
     int spaceThreshold = 0;
+    /// The position of the piece beyond which the words from a vertex are tried between the groups of pieces; 0 for
+    /// none. The reading of a line sets no such limit, so there it stays 0.
+    int pieceLimit = 0;
 };
 
 enum class WordVertexFlag : uint32_t {

@@ -97,10 +97,9 @@ bool MixesDigitsWithLetters(const CContextVariant& variant) {
 
 bool CContextFragment::IsConfidentVariant(CContextVariant& variant) const {
     using enum VariantFlag;
-    // A word that the dictionary has only a look-alike away is a guess, never proof.
     if (variant.unknownCount > 0 ||
-        variant.flags.HasAny({Penalized, MayBeProhibited, HasStickGroup, JointAtSpace, Compound, LookAlike,
-                              DigitAlternative, SmallCapitals, TrailingUnconfirmed, LeadingUnconfirmed}))
+        variant.flags.HasAny({Penalized, MayBeProhibited, HasStickGroup, JointAtSpace, Compound, DigitAlternative,
+                              SmallCapitals, TrailingUnconfirmed, LeadingUnconfirmed}))
         return false;
 
     constexpr int LowestPenalty[] = {0, 0, 0, -2, -3, -4, -6, -7, -8, -9, -10};

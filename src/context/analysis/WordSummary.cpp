@@ -60,8 +60,8 @@ Cvx::CPtr<const CRecognizerImage> PieceAsPrinted(const CImageRecognizer& arc) {
     const Cvx::rational slant = arc.Line().GetSlant();
     if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator()))
         return arc.PieceWithViews();
-    // The italic patterns score one image, so "both ways" is read as both views of the one sheared piece: its working
-    // image normalises it upright and transposed.
+    // The italic patterns compare one image, so the piece is sheared once, against the line's slant; its working image
+    // gives them both views of it, upright and transposed.
     return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
 }
 
@@ -123,7 +123,7 @@ void CContextFragment::CountStep(int index, int stepWeight) {
     statistics.steps++;
     statistics.weightSum += stepWeight;
     statistics.confidentSteps += letter.piece->secondConfidence >= UsableWeight;
-    // A reading's omnifont mark is the one that says its italic distance, the distance of its omnifont match, is valid.
+    // The reading's own record holds the italic distance: that of its omnifont match, valid where its omnifont mark is.
     if (letter.Reading().Has(RVF_Omnifont)) {
         statistics.italicDistanceSum += letter.Reading().omnifont.distance;
         statistics.italicDistanceCount++;
@@ -144,6 +144,7 @@ void CContextFragment::CountSlantVotes() {
 SlantVote CContextFragment::CheckItalicLetter(int index) const {
     const CContextLetter& letter = Best()[index];
     const CImageRecognizer& arc = *letter.arc;
+    // A drop capital is not judged; the piece's own flags give that bit its meaning.
     if (letter.Reading().weight <= GoodWeight || letter.position != ScriptPosition::Normal ||
         arc.flags.Has(PieceFlag::DropCapital) || !arc.HasImage())
         return SlantVote::Undecided;

@@ -4,7 +4,8 @@
 
 namespace Draveth {
 
-/// Counts the memory that the search of one word has asked for. Objects are charged nominal sizes, so that the search
+/// Counts the memory that the search of one word has asked for: its variants, and the vertices, steps, paths, queued
+/// alternatives and machine states of its generator. Objects are charged nominal sizes, so that the search
 /// stops at the same place on every machine. The count lives as long as the program, so no search can find it missing.
 class CContextStack {
 public:

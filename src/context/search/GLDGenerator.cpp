@@ -6,6 +6,7 @@
 #include "context/analysis/ContextFragment.h"
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/EquivalentSticks.h"
+#include "context/search/ContextStack.h"
 #include "context/trigram/TrigrammChecker.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/splitters/ImageSplitter.h"
@@ -26,6 +27,13 @@ constexpr uint8_t FinalParts = BodyPart | TrailingPart;
 constexpr int None = -1;
 constexpr int NoWay = -32768;
 constexpr size_t MaxResults = 1000;
+
+/// What the word's search is charged for each object the generator makes, as the variants are (`CContextStack`).
+constexpr size_t NominalVertexBytes = 40;
+constexpr size_t NominalStepBytes = 24;
+constexpr size_t NominalResultBytes = 24;
+constexpr size_t NominalAlternativeBytes = 12;
+constexpr size_t NominalMachineStateBytes = 16;
 
 /// A step stays in the part of the one before it or moves on to the next.
 constexpr uint8_t PartsAfter(uint8_t parts) {
@@ -76,6 +84,7 @@ void CGLDGenerator::CollectSteps(const CContextFragment& word) {
     CVX_ASSERT(word.startPosition <= word.endPosition);
     const int last = word.endPosition - word.startPosition;
     vertices.resize(last + 1);
+    CContextStack::Charge(NominalVertexBytes * vertices.size());
     vertices[0].reach = LeadingPart;
     if (rules.vertexMachines)
         vertices[0].machineState = rules.machine;
@@ -110,6 +119,7 @@ void CGLDGenerator::AddArcSteps(CImageRecognizer& arc, const CVertex& from, int 
             MergeInto(vertices[target].machineState, std::move(state));
         }
         steps.push_back({{&arc, grapheme, index}, position, parts, target, OwnWeight(arc, index), NoWay});
+        CContextStack::Charge(NominalStepBytes);
         vertices[target].reach |= parts;
     }
 }
@@ -239,6 +249,7 @@ int CGLDGenerator::Extend(CResult next) {
         CVX_ASSERT(next.parts != 0);
         const int result = static_cast<int>(results.size());
         results.push_back(next);
+        CContextStack::Charge(NominalResultBytes);
         if (const int rival = FindStep(next.vertex, next.step + 1, allowed); rival != None)
             Enqueue({result, rival, next.weightBefore + steps[rival].weight});
 
@@ -276,6 +287,7 @@ int CGLDGenerator::FindStep(int vertex, int from, PartMask allowed) const {
 }
 
 void CGLDGenerator::Enqueue(CAlternative alternative) {
+    CContextStack::Charge(NominalAlternativeBytes);
     queue.insert(std::ranges::upper_bound(queue, alternative.priority, {}, &CAlternative::priority), alternative);
 }
 
@@ -316,6 +328,7 @@ bool CGLDGenerator::HasKnownTrigrams(int result, int maxCount) const {
 
 CGLDGenerator::CMachineState CGLDGenerator::Advance(const CMachineState& state, Grapheme grapheme,
                                                     ScriptPosition position) const {
+    CContextStack::Charge(NominalMachineStateBytes);
     const CGridMap::CStrings strings = rules.letterMap->Strings(grapheme);
     if (strings.Length() == 1) {
         Cvx::CFastArray<Letter, 64> letters;

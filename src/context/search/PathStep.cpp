@@ -5,6 +5,7 @@
 
 namespace Draveth {
 
+// A reading with both marks is raised: the lowering mark beside the raising one says only that it may sit lower.
 ScriptPosition ScriptPositionOf(const CRecVariant& reading) {
     return reading.Has(RVF_Superscript) ? ScriptPosition::Superscript
            : reading.Has(RVF_Subscript) ? ScriptPosition::Subscript

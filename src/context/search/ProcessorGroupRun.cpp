@@ -29,8 +29,7 @@ bool HasSoundPieces(const CContextVariant& variant) {
         const int weight = variant[i].Reading().weight;
         if (weight < 30)
             return false;
-        // Measured from the weight of the piece's best reading: the piece keeps that one weight, both as its score
-        // and as the mark its other readings are held against, so that a step on its best reading gives up nothing.
+        // The piece's reference weight is its best weight: the summary that fills the piece record writes no other.
         if (variant[i].variantIndex > 0)
             loss += variant[i].piece->bestWeight - weight;
     }

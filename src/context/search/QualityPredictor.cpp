@@ -39,7 +39,7 @@ void CQualityPredictor::FillPosition(int position) {
     for (CImageRecognizer& arc : cut.Pieces()) {
         const int target = arc.To().index - word.startPosition;
         CVX_ASSERT(target > position);
-        if (target < cells.size() && !arc.flags.Has(PieceFlag::ForLookUp))
+        if (target < cells.size())
             for (WordPart part : AllWordParts)
                 OfferArc(arc, position, target, part);
     }

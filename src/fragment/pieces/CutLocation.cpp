@@ -39,6 +39,7 @@ CContact FindContact(const CRLEBound& cut) {
 }  // namespace
 
 CutLocation GetCutLocation(const CRLEBound& cut, int top, int bottom, int baseRow) {
+    // The bound's part count is its crossing value, 1 when it crosses or touches ink: its record counts no parts.
     // A cut through white is Clean. One that crosses no run but passes between two pixels that touch at a corner, and
     // one without rows, are Touching.
     if (!cut.CrossesInk())

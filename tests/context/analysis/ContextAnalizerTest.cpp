@@ -209,10 +209,12 @@ TEST(WordRecognitionTest, WordsBetweenSpacesAreTriedFirstAndWordsThatEndAtALater
     atJoin.wordFlags.Clear(WordVertexFlag::AtSpace);
     atSpace.wordFlags.Clear(WordVertexFlag::AtSpace);
     EXPECT_EQ(OrderOfWords(start), (std::vector{6, 2, 4}));
-    // With one, a word that ends at a gap wider than it comes before a word that ends inside a run of letters.
+    // A space threshold changes nothing; a piece limit puts the words from a group's first piece to a piece beyond it
+    // before the rest of their class.
     CWordGraph& graph = start.WordGraph();
     graph.spaceThreshold = graph.cuts[4]->gapWidth - 1;
-    ASSERT_LE(graph.cuts[2]->gapWidth, graph.spaceThreshold);
+    EXPECT_EQ(OrderOfWords(start), (std::vector{6, 2, 4}));
+    graph.pieceLimit = 3;
     EXPECT_EQ(OrderOfWords(start), (std::vector{6, 4, 2}));
     // A word that reaches the start of a later part comes after all of them.
     end.wordFlags.Set(WordVertexFlag::StartsLaterPart);

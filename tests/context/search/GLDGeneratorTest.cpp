@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "context/search/ContextStack.h"
 #include "context/search/QualityPredictor.h"
 #include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/translation/GridMap.h"
@@ -189,6 +190,28 @@ TEST_F(GeneratorTest, GivesUpOnAHugeGraph) {
     EXPECT_TRUE(generator.Generate().empty());
     AllPaths(CHandBuiltWord(analizer, "nn", {{0, 1, {{"a"}, {"e", 54}}}, {1, 2, {{"a"}}}}));
     EXPECT_THROW(generator.Generate(), Cvx::CAssertionFailure);
+}
+
+// The word's search is charged for what the generator makes, so that a long search stops making variants in time.
+TEST_F(GeneratorTest, ChargesTheWordsSearchForWhatItMakes) {
+    const CHandBuiltWord word(analizer, "ae", {{0, 1, {{"a"}, {"k", 45}}}, {1, 2, {{"e"}, {"k", 52}}}});
+    CContextStack::Reset();
+    AllPaths(word);
+    const size_t plain = CContextStack::Used();
+    EXPECT_GT(plain, 0u);
+    rules.machine = Cvx::MakeObject<COneWordState>(CLetterString("a e"));
+    AllPaths(word, WalkMode::Machine);
+    EXPECT_GT(CContextStack::Used(), plain);
+}
+
+// A piece cut for a dictionary's look-up stands in the graph like any other, and the prediction takes it.
+TEST_F(GeneratorTest, ThePredictionTakesAPieceCutForALookUp) {
+    CHandBuiltWord word(analizer, "ae", {{0, 1, {{"a", 40}}}, {1, 2, {{"e", 40}}}, {0, 2, {{"k"}}}});
+    for (CImageRecognizer& arc : word.Word().Start().Cut().Pieces())
+        arc.flags.Set(PieceFlag::ForLookUp, arc.To().index == 2);
+    const CPrediction prediction = CQualityPredictor(word.Word(), sets).Predict();
+    EXPECT_EQ(prediction.weight, 0);
+    EXPECT_EQ(NamesOf(prediction.steps), "k");
 }
 
 }  // namespace

@@ -115,13 +115,14 @@ protected:
     CVariantList finished;
 };
 
-TEST_F(LookAlikeCopyTest, AWordMendedByALookAlikeIsNeverBeyondDoubt) {
+TEST_F(LookAlikeCopyTest, AWordMendedByALookAlikeIsConfirmedButNoLongerAFirstChoice) {
     Spell("they", 3, {{"v", 40}, {"y", 38}});
     CContextVariant* copy = CopyOf("they");
     ASSERT_NE(copy, nullptr);
-    // It must not end the search for other readings, and it no longer reads every piece by its best reading.
+    // Its look-alike is no doubt that keeps it from ending the search, but it no longer reads every piece by its best
+    // reading.
     EXPECT_TRUE(copy->flags.Has(VariantFlag::LookAlike));
-    EXPECT_FALSE(word->Word().IsConfidentVariant(*copy));
+    EXPECT_TRUE(word->Word().IsConfidentVariant(*copy));
     EXPECT_FALSE(copy->flags.Has(VariantFlag::FirstChoice));
     EXPECT_EQ(copy->shortestPiece, 1);
     // It pays for the letter that it changes: it weighs less than the reading that it mends.
@@ -279,8 +280,7 @@ TEST_F(SpellingTest, AWornLetterBecomesALookAlikeOnlyWhereTheClassifiersLeaveRoo
     };
     for (const auto& [printed, index, readings, read] : cases)
         EXPECT_EQ(Read(printed, index, readings), read) << printed;
-    // A look-alike match is never so sure that it ends the search: the other words that the weak letter lets in
-    // compete with it.
+    // A weak last letter lets in more than one word of the dictionary, and one of them is read.
     for (const std::string_view printed : {"remarkably", "incomprehensibly"}) {
         const std::string read = Read(printed, static_cast<int>(printed.size()) - 1, {{"v", 20}});
         const std::string stem(printed.substr(0, printed.size() - 1));
@@ -308,12 +308,12 @@ TEST_F(SpellingTest, TwoLettersRunTogetherAreSplitOnlyWhereTheClassifiersSeeTheF
     }
 }
 
-TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAnyPath) {
+TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAWalkButMayBeOfTheBestPath) {
     // "where" with its "w" read in two halves, and a piece over both that reads it whole.
     const CHandPiece whole{0, 2, {{"w", 55}}};
     EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, false), "where!");
-    // Only the look-up itself may read the halves as the whole.
-    EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, true), "where~!");
+    // The walks pass a look-up's piece by, but the prediction of the best path takes every piece of the graph.
+    EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, true), "where!");
 }
 
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
