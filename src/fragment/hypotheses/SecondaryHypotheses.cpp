@@ -128,12 +128,13 @@ auto CFragmentRecognizer::MakeStretch(const CFragmentHypothesis& reading) const 
         return nullptr;
 
     using Cvx::rational;
-    const auto [narrow, wide] = MeasureStretch(static_cast<const CNormalHypothesis&>(reading));
+    const auto [narrow, wide] = MeasureStretch(static_cast<const CNormalHypothesis&>(reading), state.language);
     const bool isCondensed = mayBeCondensed && narrow > rational(1, 3) && narrow < rational(4, 5);
     const bool isExpanded = mayBeExpanded && wide > rational(7, 5) && wide < 2;
     // Narrow letters far apart are letter-spaced text, not another font.
     if (isCondensed == isExpanded)
         return nullptr;
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CStretchHypothesis>(
         isCondensed ? narrow : wide, state, parts,
         flags.Without({RecognitionFlag::MirrorAllowed, RecognitionFlag::FullSearch}));
