@@ -138,10 +138,11 @@ void CFragmentRecognizer::RunPass(CHypothesisKinds allowed) {
     passCount++;
 }
 
-/// Whether no letter before the part has shown where the base line runs.
+/// Whether the part is open: its line measured its base rows, and it is the line's first interval, or its second while
+/// no interval of the line has yet set the base line. The entry's pass count is its place among the line's intervals.
 bool CFragmentRecognizer::StartsFromLineBase(const CQueuedInterval& part) const {
     return part.line->IsBaseLineMeasured() &&
-           (part.intervalIndex == 0 || (part.intervalIndex == 1 && state.position.baseColumn < 0));
+           (part.intervalIndex == 0 || (part.intervalIndex == 1 && state.position.passIndicator < 0));
 }
 
 /// Counts through the choices of the loose or the strict base line, with a binary digit for each part that starts
