@@ -218,6 +218,12 @@ void CFragmentRecognizer::RecognizeFragment() {
 
     if (!search.allowed.Has(Mirror))
         return;
+    // The closing mirror try is held back, and a settled reading weighed against its mirror image, on the figures of
+    // the mixed Hebrew and Latin lines of tests/apps/command_line_test.py: tried only when the search has not
+    // settled, as the plain step has it, 13 of their cases read wrong ("היא Paris והוא London שם" as
+    // "היא London Nim Paris שם", "ו-300" as "300-1", "Google" as "600616", a cut-off he as "71 17 (11"), while the
+    // Hebrew cells of the accuracy bench (Hebrew 0.00%, Hebrew numbers 150 1.26%, pointed 14.54%, quoted 1.54%) and
+    // the books read the same either way.
     // A Hebrew letter hyphened to a number, such as the vav of "ו-300", reads from left to right as a number, the
     // vav's stroke as a figure one: "300-1", a sure number that outweighs a word that no model holds. The vav and the
     // figure are the same stroke, so the shape cannot choose; a word that reads as a prefix hyphened to a number in

@@ -188,8 +188,12 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The "height" of a part's record is read as its widest ink: the record's word in that place is the widest
-        // stretch of ink between two gaps, and it is that stretch, not a height, that an underline makes long.
+        // The test is made on the widest stretch of ink between two gaps, not on the height of the interval's ink,
+        // for an underline is long and low, and it is its length that betrays it. Taken on the ink's height, the test
+        // almost never passes: a rule of a book page (books-all j052) is then read as fifty signs in place of one,
+        // which moves that page from 1.07% to 5.55% of its characters wrong, and the typewriter lines, where
+        // underlining is common, go from 20.83% to 22.03% (1306 more wrong characters of 108902); the underlined line
+        // of the hypotheses' page tests is then read with its underline, as "guietly_tryingj)eo]3le".
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;
