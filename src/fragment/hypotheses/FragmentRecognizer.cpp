@@ -92,6 +92,7 @@ std::unique_ptr<CFragmentHypothesis> CFragmentRecognizer::Run() {
     const CSearchCache::CScope cache;
     Prepare();
     CVX_ASSERT(best != nullptr);
+    CVX_ASSERT(best->RecognizedParts() > 0);
     best->CountAccepted(retried, triedAtBest);
     // The slant of a short word in an unknown font is best judged again later.
     if (best->Summary().letterCount < 5 && tried.Has(Italic) && best->LineSlant() == 0 &&
@@ -178,8 +179,9 @@ void CFragmentRecognizer::Try(CHypothesisPtr hypothesis) {
 auto CFragmentRecognizer::MakeNormalHypothesis(FragmentFlags mode, const CNormalHypothesis* previous) const
     -> CHypothesisPtr {
     const bool isTraining = mode.Has(FragmentFlag::Training);
-    // The contour classifier and the full checks follow the mode as built here, so that training and repeated
-    // readings, which are careful without being asked, get them too.
+    // The contour classifier and the full checks follow the careful bit of the mode as built here, not as asked: they
+    // go with a careful reading, so training and repeated readings, which are careful without being asked, get them
+    // too.
     const bool isCareful = mode.Has(FragmentFlag::Careful) || isTraining || flags.Has(RecognitionFlag::Repeat);
     const bool hasKnownCuts = lineType.HasAny({LineType::Monospace, LineType::Index});
 
@@ -246,6 +248,8 @@ void CFragmentRecognizer::SearchSlants(MirrorTurn mirrorTurn) {
         const Cvx::rational slant = candidates[index];
         if (slant > 0 && search.isUprightSeen && index >= 2)
             continue;
+        if (slant == 0)
+            CVX_ASSERT(!tried.HasAny({Normal, Careful}));
         if (slant == 0 ? TryNormal(index) : TryItalic(slant, index))
             break;
         if (mirrorTurn == MirrorTurn::AfterFirstSlant)
@@ -258,6 +262,8 @@ void CFragmentRecognizer::SearchSlants(MirrorTurn mirrorTurn) {
 
 /// True when the search over the slants may end.
 bool CFragmentRecognizer::TryNormal(int index) {
+    if (!search.allowed.Has(Normal))
+        return false;
     CVX_ASSERT(!tried.HasAny({Normal, Careful}));
     const bool isCareful =
         flags.Has(RecognitionFlag::SecondStage) && !parts.front().Interval().isLeader && !IsSpecialPrint();
@@ -266,6 +272,7 @@ bool CFragmentRecognizer::TryNormal(int index) {
     CHypothesisPtr reading = RunHypothesis(MakeNormalHypothesis(isCareful ? FragmentFlag::Careful : FragmentFlags()));
 
     const SlantVote vote = ClassifySlantVotes(reading->Summary().slantVotes);
+    CVX_ASSERT(vote == SlantVote::Upright || vote == SlantVote::Italic || vote == SlantVote::Undecided);
     if (vote == SlantVote::Upright) {
         search.hasItalicEvidence = false;
         search.isUprightSeen = true;
@@ -312,6 +319,8 @@ auto CFragmentRecognizer::IsReadingFinal(const CFragmentHypothesis& reading, int
     if (IsNeverFinal(reading))
         return {};
     const CReadingSummary& summary = reading.Summary();
+    // A convincing reading only ever adds italic evidence: evidence already found stays, and only an upright plain
+    // reading clears it.
     if ((reading.GetPenalty() - search.baseSlant).Abs() < SlantTolerance && IsConvincing(reading, expectedQuality)) {
         search.isSettled = summary.quality >= 50;
         const bool isLongEnough = (summary.ratedLetters >= 3 && search.baseSlant > SlantTolerance) ||

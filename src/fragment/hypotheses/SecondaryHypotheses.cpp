@@ -97,6 +97,7 @@ auto CFragmentRecognizer::MakeBinarization(HypothesisKind kind, const CFragmentH
         !std::ranges::all_of(parts, [&](const auto& part) { return CBinarHypothesis::IsWorthTrying(part, step); }))
         return nullptr;
     const CRecognitionFlags nested = flags.Without({RecognitionFlag::MirrorAllowed, RecognitionFlag::NoStrokeChange});
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CBinarHypothesis>(step, state, parts, nested | RecognitionFlag::NoRebinarization);
 }
 
@@ -104,6 +105,7 @@ auto CFragmentRecognizer::MakeSuperBold(const CFragmentHypothesis& reading) cons
     if (!reading.Has(DoubtfulBold) || flags.Has(RecognitionFlag::NoStrokeChange) ||
         !MayTry(SuperBold, {Doubtful, DoubtfulBold}))
         return nullptr;
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CSuperBoldHypothesis>(state, parts, NestedFlags());
 }
 
@@ -117,6 +119,7 @@ auto CFragmentRecognizer::MakeSuperThin(const CFragmentHypothesis& reading) cons
         nested.Set(RecognitionFlag::FewSlants);
     else if (summary.letterCount <= 2 && summary.wordClass == 2 && !state.flags.Has(StateFlag::SuperThin))
         return nullptr;
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CSuperThinHypothesis>(state, parts, nested);
 }
 
@@ -144,6 +147,7 @@ auto CFragmentRecognizer::MakeOcrA(const CFragmentHypothesis& reading) const -> 
     if (!FirstLine().Description().flags.Has(LineFlag::MayBeOcrA) || !reading.IsNormal() || !reading.Has(MayBeOcrA) ||
         !flags.Has(RecognitionFlag::AlternativesAllowed) || !MayTry(OcrA, MayBeOcrA))
         return nullptr;
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<COcrAHypothesis>(state, parts, NestedFlags());
 }
 
@@ -154,6 +158,7 @@ auto CFragmentRecognizer::MakeMultiFragment(const CFragmentHypothesis& reading) 
     CRecognitionFlags nested = flags.Without(RecognitionFlag::AlternativesAllowed);
     nested.Set(RecognitionFlag::NoRebinarization,
                !flags.Has(RecognitionFlag::NoRebinarization) || !reading.Has(DoubtfulBold));
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CMultiFragmentHypothesis>(state, parts, reading, nested);
 }
 
