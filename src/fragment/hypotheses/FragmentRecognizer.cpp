@@ -3,7 +3,6 @@
 #include "fragment/hypotheses/FragmentRecognizer.h"
 
 #include "fragment/FragmentServices.h"
-#include "fragment/SearchCache.h"
 #include "fragment/hypotheses/HypothesisComparison.h"
 #include "fragment/hypotheses/SlantVotes.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
@@ -89,7 +88,6 @@ CFragmentRecognizer::CFragmentRecognizer(const CRecognitionState& state, std::sp
       flags(flags) {}
 
 std::unique_ptr<CFragmentHypothesis> CFragmentRecognizer::Run() {
-    const CSearchCache::CScope cache;
     Prepare();
     CVX_ASSERT(best != nullptr);
     CVX_ASSERT(best->RecognizedParts() > 0);
