@@ -126,6 +126,7 @@ void CLineFragment::Recognize() {
     if (const CImageSplitter* last = LastSplitter()) {
         position.baseRow = last->Baseline();
         position.baseColumn = last->BaselineX();
+        position.passIndicator = entry.intervalIndex;
     }
     NumberVertices(0);
     for (CImageSplitter& splitter : Splitters())

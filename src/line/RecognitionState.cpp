@@ -18,6 +18,7 @@ constexpr CLetterShape UprightShapes[] = {
 
 void CLinePosition::StartLine(const CLine& line, bool useStrictBase) {
     *this = {.lineNumber = line.LineNumber(),
+             .passIndicator = -1,
              .fragmentCount = 1,
              .baseRow = useStrictBase ? line.StrictBase() : line.LooseBase(),
              .baseColumn = -1,

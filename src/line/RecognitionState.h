@@ -18,9 +18,10 @@ class CLine;
 /// How far reading has come within a line. Every fragment works on a copy and hands it back.
 struct CLinePosition {
     int lineNumber = 0;
-    int fragmentCount = 0;  ///< fragments of this line so far; 1 within the first
-    int baseRow = 0;        ///< in the line image; follows the drift of the base line
-    int baseColumn = 0;     ///< page column at which baseRow was measured; negative when it has not been yet
+    int passIndicator = -1;  ///< the interval of this line that last set baseRow; negative before one has
+    int fragmentCount = 0;   ///< fragments of this line so far; 1 within the first
+    int baseRow = 0;         ///< in the line image; follows the drift of the base line
+    int baseColumn = 0;      ///< page column at which baseRow was measured; negative when it has not been yet
     int generatedArcs = 0;
     CLineTypeFlags lineType;  ///< of the latest fragment: italic, bold, underlined and so on
 

@@ -3,7 +3,6 @@
 #include "fragment/hypotheses/FragmentRecognizer.h"
 
 #include "fragment/FragmentServices.h"
-#include "fragment/SearchCache.h"
 #include "fragment/hypotheses/HypothesisComparison.h"
 #include "fragment/hypotheses/SlantVotes.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
@@ -89,9 +88,9 @@ CFragmentRecognizer::CFragmentRecognizer(const CRecognitionState& state, std::sp
       flags(flags) {}
 
 std::unique_ptr<CFragmentHypothesis> CFragmentRecognizer::Run() {
-    const CSearchCache::CScope cache;
     Prepare();
     CVX_ASSERT(best != nullptr);
+    CVX_ASSERT(best->RecognizedParts() > 0);
     best->CountAccepted(retried, triedAtBest);
     // The slant of a short word in an unknown font is best judged again later.
     if (best->Summary().letterCount < 5 && tried.Has(Italic) && best->LineSlant() == 0 &&
@@ -138,10 +137,11 @@ void CFragmentRecognizer::RunPass(CHypothesisKinds allowed) {
     passCount++;
 }
 
-/// Whether no letter before the part has shown where the base line runs.
+/// Whether the part is open: its line measured its base rows, and it is the line's first interval, or its second while
+/// no interval of the line has yet set the base line. The entry's pass count is its place among the line's intervals.
 bool CFragmentRecognizer::StartsFromLineBase(const CQueuedInterval& part) const {
     return part.line->IsBaseLineMeasured() &&
-           (part.intervalIndex == 0 || (part.intervalIndex == 1 && state.position.baseColumn < 0));
+           (part.intervalIndex == 0 || (part.intervalIndex == 1 && state.position.passIndicator < 0));
 }
 
 /// Counts through the choices of the loose or the strict base line, with a binary digit for each part that starts
@@ -177,8 +177,9 @@ void CFragmentRecognizer::Try(CHypothesisPtr hypothesis) {
 auto CFragmentRecognizer::MakeNormalHypothesis(FragmentFlags mode, const CNormalHypothesis* previous) const
     -> CHypothesisPtr {
     const bool isTraining = mode.Has(FragmentFlag::Training);
-    // The contour classifier and the full checks follow the mode as built here, so that training and repeated
-    // readings, which are careful without being asked, get them too.
+    // The contour classifier and the full checks follow the careful bit of the mode as built here, not as asked: they
+    // go with a careful reading, so training and repeated readings, which are careful without being asked, get them
+    // too.
     const bool isCareful = mode.Has(FragmentFlag::Careful) || isTraining || flags.Has(RecognitionFlag::Repeat);
     const bool hasKnownCuts = lineType.HasAny({LineType::Monospace, LineType::Index});
 
@@ -217,6 +218,12 @@ void CFragmentRecognizer::RecognizeFragment() {
 
     if (!search.allowed.Has(Mirror))
         return;
+    // The closing mirror try is held back, and a settled reading weighed against its mirror image, on the figures of
+    // the mixed Hebrew and Latin lines of tests/apps/command_line_test.py: tried only when the search has not
+    // settled, as the plain step has it, 13 of their cases read wrong ("היא Paris והוא London שם" as
+    // "היא London Nim Paris שם", "ו-300" as "300-1", "Google" as "600616", a cut-off he as "71 17 (11"), while the
+    // Hebrew cells of the accuracy bench (Hebrew 0.00%, Hebrew numbers 150 1.26%, pointed 14.54%, quoted 1.54%) and
+    // the books read the same either way.
     // A Hebrew letter hyphened to a number, such as the vav of "ו-300", reads from left to right as a number, the
     // vav's stroke as a figure one: "300-1", a sure number that outweighs a word that no model holds. The vav and the
     // figure are the same stroke, so the shape cannot choose; a word that reads as a prefix hyphened to a number in
@@ -239,6 +246,8 @@ void CFragmentRecognizer::SearchSlants(MirrorTurn mirrorTurn) {
         const Cvx::rational slant = candidates[index];
         if (slant > 0 && search.isUprightSeen && index >= 2)
             continue;
+        if (slant == 0)
+            CVX_ASSERT(!tried.HasAny({Normal, Careful}));
         if (slant == 0 ? TryNormal(index) : TryItalic(slant, index))
             break;
         if (mirrorTurn == MirrorTurn::AfterFirstSlant)
@@ -251,6 +260,8 @@ void CFragmentRecognizer::SearchSlants(MirrorTurn mirrorTurn) {
 
 /// True when the search over the slants may end.
 bool CFragmentRecognizer::TryNormal(int index) {
+    if (!search.allowed.Has(Normal))
+        return false;
     CVX_ASSERT(!tried.HasAny({Normal, Careful}));
     const bool isCareful =
         flags.Has(RecognitionFlag::SecondStage) && !parts.front().Interval().isLeader && !IsSpecialPrint();
@@ -259,6 +270,7 @@ bool CFragmentRecognizer::TryNormal(int index) {
     CHypothesisPtr reading = RunHypothesis(MakeNormalHypothesis(isCareful ? FragmentFlag::Careful : FragmentFlags()));
 
     const SlantVote vote = ClassifySlantVotes(reading->Summary().slantVotes);
+    CVX_ASSERT(vote == SlantVote::Upright || vote == SlantVote::Italic || vote == SlantVote::Undecided);
     if (vote == SlantVote::Upright) {
         search.hasItalicEvidence = false;
         search.isUprightSeen = true;
@@ -305,6 +317,8 @@ auto CFragmentRecognizer::IsReadingFinal(const CFragmentHypothesis& reading, int
     if (IsNeverFinal(reading))
         return {};
     const CReadingSummary& summary = reading.Summary();
+    // A convincing reading only ever adds italic evidence: evidence already found stays, and only an upright plain
+    // reading clears it.
     if ((reading.GetPenalty() - search.baseSlant).Abs() < SlantTolerance && IsConvincing(reading, expectedQuality)) {
         search.isSettled = summary.quality >= 50;
         const bool isLongEnough = (summary.ratedLetters >= 3 && search.baseSlant > SlantTolerance) ||

@@ -97,6 +97,7 @@ auto CFragmentRecognizer::MakeBinarization(HypothesisKind kind, const CFragmentH
         !std::ranges::all_of(parts, [&](const auto& part) { return CBinarHypothesis::IsWorthTrying(part, step); }))
         return nullptr;
     const CRecognitionFlags nested = flags.Without({RecognitionFlag::MirrorAllowed, RecognitionFlag::NoStrokeChange});
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CBinarHypothesis>(step, state, parts, nested | RecognitionFlag::NoRebinarization);
 }
 
@@ -104,6 +105,7 @@ auto CFragmentRecognizer::MakeSuperBold(const CFragmentHypothesis& reading) cons
     if (!reading.Has(DoubtfulBold) || flags.Has(RecognitionFlag::NoStrokeChange) ||
         !MayTry(SuperBold, {Doubtful, DoubtfulBold}))
         return nullptr;
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CSuperBoldHypothesis>(state, parts, NestedFlags());
 }
 
@@ -117,6 +119,7 @@ auto CFragmentRecognizer::MakeSuperThin(const CFragmentHypothesis& reading) cons
         nested.Set(RecognitionFlag::FewSlants);
     else if (summary.letterCount <= 2 && summary.wordClass == 2 && !state.flags.Has(StateFlag::SuperThin))
         return nullptr;
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CSuperThinHypothesis>(state, parts, nested);
 }
 
@@ -128,12 +131,13 @@ auto CFragmentRecognizer::MakeStretch(const CFragmentHypothesis& reading) const 
         return nullptr;
 
     using Cvx::rational;
-    const auto [narrow, wide] = MeasureStretch(static_cast<const CNormalHypothesis&>(reading));
+    const auto [narrow, wide] = MeasureStretch(static_cast<const CNormalHypothesis&>(reading), state.language);
     const bool isCondensed = mayBeCondensed && narrow > rational(1, 3) && narrow < rational(4, 5);
     const bool isExpanded = mayBeExpanded && wide > rational(7, 5) && wide < 2;
     // Narrow letters far apart are letter-spaced text, not another font.
     if (isCondensed == isExpanded)
         return nullptr;
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CStretchHypothesis>(
         isCondensed ? narrow : wide, state, parts,
         flags.Without({RecognitionFlag::MirrorAllowed, RecognitionFlag::FullSearch}));
@@ -143,6 +147,7 @@ auto CFragmentRecognizer::MakeOcrA(const CFragmentHypothesis& reading) const -> 
     if (!FirstLine().Description().flags.Has(LineFlag::MayBeOcrA) || !reading.IsNormal() || !reading.Has(MayBeOcrA) ||
         !flags.Has(RecognitionFlag::AlternativesAllowed) || !MayTry(OcrA, MayBeOcrA))
         return nullptr;
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<COcrAHypothesis>(state, parts, NestedFlags());
 }
 
@@ -153,6 +158,7 @@ auto CFragmentRecognizer::MakeMultiFragment(const CFragmentHypothesis& reading) 
     CRecognitionFlags nested = flags.Without(RecognitionFlag::AlternativesAllowed);
     nested.Set(RecognitionFlag::NoRebinarization,
                !flags.Has(RecognitionFlag::NoRebinarization) || !reading.Has(DoubtfulBold));
+    CVX_ASSERT(!IsSpecialPrint());
     return std::make_unique<CMultiFragmentHypothesis>(state, parts, reading, nested);
 }
 
@@ -187,8 +193,12 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The "height" of a part's record is read as its widest ink: the record's word in that place is the widest
-        // stretch of ink between two gaps, and it is that stretch, not a height, that an underline makes long.
+        // The test is made on the widest stretch of ink between two gaps, not on the height of the interval's ink,
+        // for an underline is long and low, and it is its length that betrays it. Taken on the ink's height, the test
+        // almost never passes: a rule of a book page (books-all j052) is then read as fifty signs in place of one,
+        // which moves that page from 1.07% to 5.55% of its characters wrong, and the typewriter lines, where
+        // underlining is common, go from 20.83% to 22.03% (1306 more wrong characters of 108902); the underlined line
+        // of the hypotheses' page tests is then read with its underline, as "guietly_tryingj)eo]3le".
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;

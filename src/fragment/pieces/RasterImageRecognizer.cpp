@@ -2,7 +2,6 @@
 
 #include "classify/raster/RasterPatterns.h"
 #include "fragment/LineFragment.h"
-#include "fragment/SearchCache.h"
 #include "grapheme/StandardGraphemeSets.h"
 
 namespace Draveth {
@@ -39,7 +38,7 @@ std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFr
 
 const CRLEImage& CRasterImageRecognizer::ComparisonImage() {
     if (comparisonImage.IsNull())
-        comparisonImage = CSearchCache::ComparisonImage(*Fragment().PatternSets().raster, ClassifierImage());
+        comparisonImage = Fragment().PatternSets().raster->MakeComparisonImage(ClassifierImage());
     return comparisonImage;
 }
 

@@ -69,7 +69,9 @@ bool CMonospaceSplitter::StandsOnCellStart() const {
 
 void CMonospaceSplitter::PrepareCut() {
     CRasterImageSplitter::PrepareCut();
-    // In the last cell there is no next cell start to reach beyond, and the pitch alone limits the piece.
+    // In the last cell there is no next cell start to reach beyond, and the pitch alone limits the piece: 32767 only
+    // stands for "no cell", and half a pitch beyond it would set no limit at all, so the last cell is read as its own
+    // edge case says rather than by the formula for the cells before it.
     const int reach = RightEdge() + line.Pitch() * 6 / 5;
     window.LowerNextUpper(nextCellStart == INT16_MAX ? reach : std::max(reach, nextCellStart + line.Pitch() / 2));
     window.RaiseCleanLower(std::min(Fragment().EndBound().Left(), nextCellStart - line.CutTolerance()));
@@ -137,8 +139,7 @@ void CMonospaceSplitter::ProposeEndCut() {
         const CutOrder order = piece.To().Cut().Compare(end);
         return order == CutOrder::Same || order == CutOrder::Crossing;
     };
-    // An end left of this cut's right edge gives no cut that lies right of this one.
-    if (end.Left() <= window.CleanCutRange().upper && end.Left() >= RightEdge() && !Pieces().Find(reachesEnd))
+    if (end.Left() <= window.CleanCutRange().upper && !Pieces().Find(reachesEnd))
         AddCut(CutAtColumn(end.Left()));
 }
 

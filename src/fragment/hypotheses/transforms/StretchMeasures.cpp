@@ -27,19 +27,20 @@ bool IsMeasurable(const CContextLetter& letter, const CGridMap& letterMap) {
 
 }  // namespace
 
-CStretchMeasures MeasureStretch(const CNormalHypothesis& reading) {
+CStretchMeasures MeasureStretch(const CNormalHypothesis& reading, LanguageId language) {
     const CContextAnalizer& analizer = CContextAnalizer::Current();
     const CGridMap& letterMap = analizer.GetLetterMapAll(reading.Pass());
-    // The usual aspect is that of the language of the reading's own state, as it stands after the reading: its
-    // letters were read in that language, which the reading may have changed from the one the fragment began with.
-    const LanguageId language = reading.LiveState().language;
     const rational letterAspect = WidthRatiosOf(language, Tongara::GetLanguageAlphabet(language)).expected;
 
     rational ratioSum, usualWidthSum;
     int letters = 0, pitches = 0, pitchSum = 0;
     std::optional<int> lastCentre;
-    for (const CContextFragment* word : reading.Words()) {
-        for (const CContextLetter& letter : word->Best().Letters()) {
+    // The chosen path, walked afresh: each of its vertices keeps the one arc to the next, and each word was read.
+    CVX_ASSERT(reading.First() != nullptr && reading.Last()->IsEnd());
+    for (const CWordVertex& vertex : CVertexRange<CWordVertex>(reading.First(), reading.Last())) {
+        const CContextFragment& word = vertex.ChosenWord();
+        CVX_ASSERT(word.HasVariants());
+        for (const CContextLetter& letter : word.Best().Letters()) {
             if (!IsMeasurable(letter, letterMap)) {
                 lastCentre.reset();
                 continue;

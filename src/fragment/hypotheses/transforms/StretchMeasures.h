@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/corvix/Rational.h"
+#include "platform/tongara/Language.h"
 
 namespace Draveth {
 
@@ -14,6 +15,7 @@ struct CStretchMeasures {
     Cvx::rational wide;
 };
 
-CStretchMeasures MeasureStretch(const CNormalHypothesis& reading);
+/// The letters are measured against the usual aspect of `language`, the one the fragment is read in.
+CStretchMeasures MeasureStretch(const CNormalHypothesis& reading, LanguageId language);
 
 }  // namespace Draveth
