@@ -689,6 +689,18 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
         EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
         EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
     }
+    // Half of an odd count is taken exactly: one raised letter of three is below it, two of three reach it.
+    for (const auto& [raised, expected] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        const auto reading = [&](const char* shape, int i) {
+            return CHandPiece{
+                i, i + 1, {{shape, 55, i < raised ? ScriptPosition::Superscript : ScriptPosition::Normal}}};
+        };
+        Print("abc", {reading("a", 0), reading("b", 1), reading("c", 2)});
+        CContextVariant& variant = Read(words, "abc");
+        variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+        Word().variants.Take(variant);
+        EXPECT_EQ(Word().GetReliabilityClass(), expected) << raised;
+    }
 }
 
 // A sure word offers its pieces to the user patterns, all but the line's drop capital, which is already learnt. A
