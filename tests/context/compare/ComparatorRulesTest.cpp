@@ -448,6 +448,9 @@ TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("l"_grapheme, Middle, "e"_grapheme, Middle), 5);
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("c"_grapheme, Top, ")"_grapheme, TopAndBottom), 25);
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("i/"_grapheme, Top, "n"_grapheme, Top), 15);
+    // Every accented form of the stick "I" counts as "i", those with a mark below or joined to it too.
+    for (const Grapheme form : {"I,"_grapheme, "'I"_grapheme, "I/"_grapheme})
+        EXPECT_EQ(CCutHeuristics::ScoreCutPair(form, FullHeight, "x"_grapheme, Middle), 15) << form;
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("."_grapheme, Clean, "e"_grapheme, Clean), 0);
 }
 
