@@ -39,6 +39,27 @@ TEST_F(ComparatorRulesTest, UnlikelyWordsArePenalized) {
     }
 }
 
+// A lone raised round letter is likely a misread small one; a reading with the lowering mark too is not raised.
+TEST_F(ComparatorRulesTest, ALoneRaisedRoundLetterIsCharged) {
+    for (const auto& [bothMarks, bonus] : {std::pair{false, -3}, std::pair{true, 0}}) {
+        Print("aob", {{0, 1, {{"a"}}}, {1, 2, {{"o", 55, ScriptPosition::Superscript, bothMarks}}}, {2, 3, {{"b"}}}});
+        EXPECT_EQ(Bonus("BadSingleSuperscriptBonus", Read(words, "aob")), bonus) << bothMarks;
+    }
+}
+
+// Of the small steps cut through ink, the dots and figures are charged; a small piece of a letter that has its image
+// is not.
+TEST_F(ComparatorRulesTest, ASmallStepCutThroughInkIsChargedWhenItIsADot) {
+    Print("i,");
+    CContextVariant& variant = Read(unmodelled, "i,");
+    Word().mainHeight = 12;
+    for (const int i : {0, 1}) {
+        PieceOf(variant[i]).rect = {0, 0, 2, 3};
+        PieceOf(variant[i]).flags.Set(LetterPieceFlag::InkCutLeft);
+    }
+    EXPECT_EQ(Bonus("CuttedNarrowPunctBonus", variant), -5);
+}
+
 TEST_F(ComparatorRulesTest, LeavingASettledLanguageCostsUnlessTheNeighbourHasLeftItToo) {
     ASSERT_TRUE(words.VerifyAndPrepare());
     Print("ab");

@@ -73,7 +73,10 @@ int CuttedNarrowPunctBonus(const CBoundWord& word, const CContextVariant& varian
         return 0;
     return SumOverSteps(variant, [&](int i) {
         const CContextLetter& letter = variant[i];
-        const bool isSmall = HasImage(letter) && 3 * RectOf(letter).Width() <= word.arc.mainHeight &&
+        // The other narrow step is one whose piece the summary marks as having no image. The summary leaves such a
+        // piece's rectangle and ink-cut marks clear, so it is charged nothing.
+        const bool isSmall = PieceHas(letter, LetterPieceFlag::NoImage) &&
+                             3 * RectOf(letter).Width() <= word.arc.mainHeight &&
                              2 * RectOf(letter).Height() <= word.arc.mainHeight;
         if (!isSmall && !FigureOrDotGraphemes.Has(letter.grapheme))
             return 0;
