@@ -47,9 +47,9 @@ TEST_F(ComparatorRulesTest, ALoneRaisedRoundLetterIsCharged) {
     }
 }
 
-// Of the small steps cut through ink, the dots and figures are charged; a small piece of a letter that has its image
-// is not.
-TEST_F(ComparatorRulesTest, ASmallStepCutThroughInkIsChargedWhenItIsADot) {
+// A small step cut through ink is charged, a dot or a figure and a small piece of a letter alike, or typewritten words
+// take the piece for a hyphen.
+TEST_F(ComparatorRulesTest, ASmallStepCutThroughInkIsCharged) {
     Print("i,");
     CContextVariant& variant = Read(unmodelled, "i,");
     Word().mainHeight = 12;
@@ -57,7 +57,7 @@ TEST_F(ComparatorRulesTest, ASmallStepCutThroughInkIsChargedWhenItIsADot) {
         PieceOf(variant[i]).rect = {0, 0, 2, 3};
         PieceOf(variant[i]).flags.Set(LetterPieceFlag::InkCutLeft);
     }
-    EXPECT_EQ(Bonus("CuttedNarrowPunctBonus", variant), -5);
+    EXPECT_EQ(Bonus("CuttedNarrowPunctBonus", variant), -10);
 }
 
 TEST_F(ComparatorRulesTest, LeavingASettledLanguageCostsUnlessTheNeighbourHasLeftItToo) {
