@@ -41,11 +41,11 @@ public:
     CCutPairTable() : rows(std::begin(CutPairs), std::end(CutPairs)) {
         std::ranges::stable_sort(rows, {}, &CCutPair::Shapes);
         const CGridAccentTable& accents = GetGridAccentTable();
+        // The ring of "i" is that of its base "I", whose forms all have a member count from 1 up; the base itself has
+        // none, and stays a stick of the first class.
         CGridSet dotted;
-        // The forms of kinds 1 to 16: the accent table holds no count per entry, only the kind, and those are the
-        // accents above the letter.
         for (Grapheme form = accents.Next(GraphemeSmallI); form != GraphemeSmallI; form = accents.Next(form))
-            if (IsAccentAbove(accents.GetKind(form)))
+            if (const int count = accents.GetMemberCount(form); count >= 1 && count <= 16)
                 dotted.Add(form);
         classes.AddClass(GraphemeSmallI, dotted);
         classes.AddClass(GraphemeBullet, FigureGraphemes - CGridSet{GraphemeBullet});
@@ -91,7 +91,9 @@ int CCutHeuristics::ScoreCuts(const CContextVariant& variant, int from, int to) 
         next = variant.NextPathLetter(i);
         CVX_ASSERT(next >= 0);
         const CContextLetter &left = variant[i], &right = variant[next];
-        // Only pieces with ink have cuts worth judging; a piece that merely joins two fragments has none.
+        // The pieces asked for are those whose no-image bit is clear. A piece with the bit set has on both sides the
+        // kind of a clean cut, or of a pitch cut (10 or 11), so with the bit taken as set no boundary would pass the
+        // test that not both kinds are 10 or more, and no word would ever score.
         if (HasImage(left) && HasImage(right))
             sum += ScoreCutPair(left.grapheme, left.piece->rightCut, right.grapheme, right.piece->leftCut);
     }

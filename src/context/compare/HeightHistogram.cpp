@@ -78,12 +78,13 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         const CLetterPiece& piece = *letter.piece;
         // Only a piece read well enough to be a letter at all tells the height: the zones of a bad reading's letter
         // are those of a letter that may not be there, so its best reading must reach the least usable weight, 30.
-        // The summary's word beside the user patterns' reading is no size but the number of the pattern that
-        // matched, 0 where none did. Asked to be 30 or more, it leaves the histogram empty on every page read
-        // without trained patterns, so no line ever learns its letters' height: on a page of Armenian set in Noto
-        // Sans, 11 of the 12 "ու" come out as "ոլ" and the last as "ա" (errors 2.92% -> 7.66%), a line of
-        // small capitals comes out in capitals (0% -> 2.57%), pointed Hebrew 0.21% -> 1.04%, and the books' 184
-        // pages 0.62% -> 0.66% of their characters.
+        // The record's size value, which the test would ask to be 30, is the field its summary copies from the
+        // second reading, `secondPattern`: no size but the number of the user pattern that matched, 0 where none did.
+        // Asked to be 30 or more, it leaves the histogram empty on every page read without trained patterns, so no
+        // line learns its letters' height: the 184 pages of the books went from 0.66% to 0.70% of their characters
+        // wrong (words 1.99% -> 2.07%; 25 pages worse, 11 better), a page of Armenian set in Noto Sans from 2.92% to
+        // 7.66% (11 of its 12 "ու" read "ոլ"), a line of small capitals from 0% to 2.57% (read in capitals), and
+        // pointed Hebrew from 0.21% to 1.04%.
         if (PieceHas(letter, LetterPieceFlag::DropCapital) || IsShifted(letter) || piece.bestWeight < UsableWeight)
             continue;
         CGeometryList geometries;

@@ -19,7 +19,9 @@ bool IsShortWordSure(const CContextVariant& variant, int superscripts) {
         return false;
     if (!variant.flags.Has(VariantFlag::FirstChoice) && variant.errorCount != 0)
         return false;
-    return superscripts < std::max(1, variant.LetterCount() / 2);
+    // Sure while fewer than half the letters are raised, half of an odd count taken exactly: with three letters one
+    // raised letter is below the half.
+    return 2 * superscripts < std::max(2, variant.LetterCount());
 }
 
 /// A slash in a compound may well be a misread letter of one word.
@@ -57,9 +59,9 @@ Grapheme ConfirmedGrapheme(const CContextFragment& word, int index) {
     const Grapheme usual = word.FindSingleLetterGrapheme(letter, variant.IsSmallCapitals());
     if (usual == 0)
         return 0;
-    // A piece that has lost its accent must not become a sample of the accented shape.
+    // The piece keeps its own shape where the two may stand for each other, either holding the other or both sticks.
     const CDiacriticTable& diacritics = GetDiacriticTable();
-    if (diacritics.FindPair(usual, read))
+    if (diacritics.IsPairAllowed(usual, read))
         return read;
     return diacritics.HasEntries(read) == diacritics.HasEntries(usual) ? usual : Grapheme{0};
 }

@@ -49,6 +49,8 @@ struct CLetterPiece {
     /// The best reading by the user patterns, and the pattern that gave it: its number and its variant number.
     Grapheme secondGrapheme = 0;
     int16_t secondConfidence = 0;
+    /// Copied from the second reading's own field, where the user patterns leave the pattern that matched. It stands
+    /// where context analysis expects the piece's size value.
     uint32_t secondPattern = 0;
     uint16_t secondPatternVariant = 0;
 

@@ -42,12 +42,13 @@ Grapheme LookAlikeBase(Grapheme grapheme) {
 CAccentRings::CAccentRings(int codeCount, std::span<const CAccentRow> rows) : entries(codeCount) {
     for (int16_t code = 0; code < codeCount; code++)
         entries[code] = {code, code};
+    std::vector<int16_t> formCounts(codeCount, 0);
     for (const CAccentRow& row : rows) {
         CEntry& accented = entries.at(row.accented);
         CEntry& base = entries.at(row.base);
         CVX_ASSERT(row.accented != row.base && row.kind != AccentKind::None);
         CVX_ASSERT(accented.next == row.accented && base.kind == AccentKind::None);
-        accented = {row.base, base.next, row.kind, row.touchesBody};
+        accented = {row.base, base.next, row.kind, row.touchesBody, ++formCounts.at(row.base)};
         base.next = row.accented;
     }
 }

@@ -27,6 +27,9 @@ public:
     AccentKind GetKind(int16_t code) const { return Entry(code).kind; }
     bool HasAccent(int16_t code) const { return GetKind(code) != AccentKind::None; }
     bool TouchesBody(int16_t code) const { return Entry(code).touchesBody; }
+    /// How many accented forms the code's ring held once the code joined it: 1 for the first row of a base, 0 for a
+    /// base, which joins no ring of another.
+    int GetMemberCount(int16_t code) const { return Entry(code).memberCount; }
     /// The next member of the ring: `for (auto form = Next(code); form != code; form = Next(form))` visits the others.
     int16_t Next(int16_t code) const { return Entry(code).next; }
 
@@ -40,6 +43,7 @@ private:
         int16_t next;
         AccentKind kind = AccentKind::None;
         bool touchesBody = false;
+        int16_t memberCount = 0;
     };
 
     std::vector<CEntry> entries;

@@ -39,6 +39,27 @@ TEST_F(ComparatorRulesTest, UnlikelyWordsArePenalized) {
     }
 }
 
+// A lone raised round letter is likely a misread small one; a reading with the lowering mark too is not raised.
+TEST_F(ComparatorRulesTest, ALoneRaisedRoundLetterIsCharged) {
+    for (const auto& [bothMarks, bonus] : {std::pair{false, -3}, std::pair{true, 0}}) {
+        Print("aob", {{0, 1, {{"a"}}}, {1, 2, {{"o", 55, ScriptPosition::Superscript, bothMarks}}}, {2, 3, {{"b"}}}});
+        EXPECT_EQ(Bonus("BadSingleSuperscriptBonus", Read(words, "aob")), bonus) << bothMarks;
+    }
+}
+
+// A small step cut through ink is charged, a dot or a figure and a small piece of a letter alike, or typewritten words
+// take the piece for a hyphen.
+TEST_F(ComparatorRulesTest, ASmallStepCutThroughInkIsCharged) {
+    Print("i,");
+    CContextVariant& variant = Read(unmodelled, "i,");
+    Word().mainHeight = 12;
+    for (const int i : {0, 1}) {
+        PieceOf(variant[i]).rect = {0, 0, 2, 3};
+        PieceOf(variant[i]).flags.Set(LetterPieceFlag::InkCutLeft);
+    }
+    EXPECT_EQ(Bonus("CuttedNarrowPunctBonus", variant), -10);
+}
+
 TEST_F(ComparatorRulesTest, LeavingASettledLanguageCostsUnlessTheNeighbourHasLeftItToo) {
     ASSERT_TRUE(words.VerifyAndPrepare());
     Print("ab");
@@ -448,6 +469,9 @@ TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("l"_grapheme, Middle, "e"_grapheme, Middle), 5);
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("c"_grapheme, Top, ")"_grapheme, TopAndBottom), 25);
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("i/"_grapheme, Top, "n"_grapheme, Top), 15);
+    // Every accented form of the stick "I" counts as "i", those with a mark below or joined to it too.
+    for (const Grapheme form : {"I,"_grapheme, "'I"_grapheme, "I/"_grapheme})
+        EXPECT_EQ(CCutHeuristics::ScoreCutPair(form, FullHeight, "x"_grapheme, Middle), 15) << form;
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("."_grapheme, Clean, "e"_grapheme, Clean), 0);
 }
 
@@ -688,6 +712,18 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
         Word().variants.Take(variant);
         EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
         EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
+    }
+    // Half of an odd count is taken exactly: one raised letter of three is below it, two of three reach it.
+    for (const auto& [raised, expected] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        const auto reading = [&](const char* shape, int i) {
+            return CHandPiece{
+                i, i + 1, {{shape, 55, i < raised ? ScriptPosition::Superscript : ScriptPosition::Normal}}};
+        };
+        Print("abc", {reading("a", 0), reading("b", 1), reading("c", 2)});
+        CContextVariant& variant = Read(words, "abc");
+        variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+        Word().variants.Take(variant);
+        EXPECT_EQ(Word().GetReliabilityClass(), expected) << raised;
     }
 }
 

@@ -128,9 +128,9 @@ int ListingLetterDigitCompare(const CBoundWord& word, const CComparedVariant& fi
     int score = 0;
     for (const int lowest = std::max(index - 5, 0); index >= lowest && LetterDigitSign(a, b, index) != 0; index--)
         score += LetterDigitSign(a, b, index);
-    // Reading taken: the earlier places are those below the first place the run did not count, the place that ended
-    // it or the one past its sixth, so a run of six leaves out the place just before it too. The shares above are
-    // checked one reading at a time, the first reading's first.
+    // The run stops at the first place it does not count, whether that place ended it or lies past its sixth: the
+    // place that ends a run is not counted, and a run of six stops where a seventh would be, so the places before
+    // that one subtract. The shares above are checked one reading at a time, the first reading's first.
     for (int i = 0; i < index; i++)
         score -= LetterDigitSign(a, b, i);
     return score;

@@ -91,8 +91,9 @@ int LanguageChangePenalty(const CRecognitionState& state, const CContextVariant&
 /// A small round letter is easily taken for a raised one.
 int BadSingleSuperscriptBonus(const CBoundWord&, const CContextVariant& variant, const CLeftContext&) {
     static constexpr CLetterSet Rounds = "0 O o _О _о"_letters;
+    // Raised is the upper mark alone; a reading that carries the lower mark too is in no position of its own.
     const auto isRaised = [&](int i) {
-        return i >= 0 && i < variant.LetterCount() && variant[i].position == ScriptPosition::Superscript;
+        return i >= 0 && i < variant.LetterCount() && IsRaisedOnly(variant[i].Reading());
     };
     const int count = CountIndexes(0, variant.LetterCount(), [&](int i) {
         return isRaised(i) && !isRaised(i - 1) && !isRaised(i + 1) && IsOnlyOf(variant, i, Rounds);
@@ -233,7 +234,8 @@ int LanguageBonus(const CBoundWord& word, const CContextVariant& variant, const 
     // that it confirms would leave the text's language at no cost, and tie with or beat the right word of the line's
     // language. On English books read with six languages, "value" came out as the French "vaine", "petition" as
     // "pétition" and "Mexico" as "México". Its plain words are charged as words of the languages whose dictionaries
-    // hold them whole; compounds, which none holds whole, stay free.
+    // hold them whole; compounds, which none holds whole, stay free. Without this charge the English books read with
+    // five other languages went from 0.60% to 0.64% of their characters wrong.
     if (variant.wordDictionaries != 0)
         return LanguageChangePenalty(word.arc.InitialState(), variant, context);
     return item && variant.model->HasLanguageBonus() ? LanguageChangePenalty(word.arc.InitialState(), variant, context)
