@@ -67,7 +67,10 @@ enum class ContextLetterFlag : uint16_t {
     SpaceBefore = 0x08,             ///< A space is to be written before the letter.
     DictionaryDisagreement = 0x10,  ///< The two best readings, both words, part here although there is a dictionary.
     Disagreement = 0x20,            ///< The two best readings part here.
-    AmbiguousE = 0x40,              ///< A working mark: the letter may be a "c" or an "e".
+    // Two steps share one bit as their working mark, each clearing it on every letter before it marks any. The mark
+    // stays once its step is done, and variants that differ only by it compare unequal.
+    AmbiguousE = 0x40,     ///< The letter may be a "c" or an "e".
+    MeasuredRound = 0x40,  ///< A round shape measured to tell a letter O from a zero, which may still be either.
 };
 
 /// The shape of a "c", which may also be an "e" that has lost its bar.

@@ -141,9 +141,9 @@ void CSecondComparator::Retranslate(CContextVariant& variant) const {
         variant.NarrowLetterByTranslation(i, true, false);
         if (variant.CandidateCount(i) > 1 && StickGraphemes.Has(variant[i].grapheme))
             TellOneFromStick(variant, i);
-        // What the arc gives for its pass is its left-context table (for that pass and its line's slant). Only the
-        // narrowing by translation is forced; this one is not, as when the models narrow, so that a letter whose other
-        // case the line has shown in this shape keeps its place.
+        // The narrowing takes no weight: what the arc gives for its pass is its left-context table, the one for that
+        // pass and its line's slant. Only the narrowing by translation is forced; this one is not, as when the models
+        // narrow, so that a letter whose other case the line has shown in this shape keeps its place.
         variant.NarrowLetterByLeftContext(i, word.GetLeftContextTable(), false, false);
         FilterByTranslationFlags(variant, i);
     }

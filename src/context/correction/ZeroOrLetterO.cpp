@@ -1,5 +1,7 @@
 #include "context/correction/ZeroOrLetterO.h"
 
+#include <algorithm>
+
 #include "context/analysis/ContextVariant.h"
 #include "fragment/pieces/LetterPiece.h"
 #include "grapheme/GridSet.h"
@@ -12,65 +14,62 @@ namespace {
 /// Round shapes with a mark, by which a font tells the two apart.
 constexpr CGridSet MarkedRoundGraphemes = "O1 01"_graphemes;
 
-/// A plain round shape that may be a zero or a letter.
-struct CRound {
-    int index;
-    Cvx::rational proportion;
-};
-using CRounds = Cvx::CFastArray<CRound, 16>;
-
-CRounds MeasureRounds(const CContextVariant& variant) {
-    CRounds rounds;
-    for (int i = 0; i < variant.LetterCount(); i++) {
-        const Cvx::CShortRect& rect = variant[i].piece->rect;
-        if (variant[i].grapheme == GraphemeO && variant.CandidateCount(i) > 1 &&
-            variant.HasCandidate(i, LetterDigitZero) && !rect.IsEmpty())
-            rounds.push_back({i, {rect.Width(), rect.Height()}});
-    }
-    return rounds;
+Cvx::rational ProportionOf(const CContextVariant& variant, int index) {
+    const Cvx::CShortRect& rect = variant[index].piece->rect;
+    return {rect.Width(), rect.Height()};
 }
 
-bool PrintsZerosMarked(const CContextVariant& variant) {
-    bool hasMarkedZero = false;
-    for (int i = 0; i < variant.LetterCount(); i++) {
-        if (!MarkedRoundGraphemes.Has(variant[i].grapheme))
-            continue;
-        if (variant.GetLetters(i).find_first_not_of(LetterDigitZero) != LetterView::npos)
-            return false;
-        hasMarkedZero = true;
-    }
-    return hasMarkedZero;
+/// A plain round shape that may be a zero or a letter, with rows and columns to measure.
+bool IsMeasurableRound(const CContextVariant& variant, int index) {
+    return variant[index].grapheme == GraphemeO && variant.CandidateCount(index) > 1 &&
+           variant.HasCandidate(index, LetterDigitZero) && !variant[index].piece->rect.IsEmpty();
 }
 
+/// Settles every round shape that was measured: a zero where `isZero` holds for its proportion, a letter elsewhere.
 template <class Predicate>
-void Decide(CContextVariant& variant, const CRounds& rounds, Predicate isZero) {
-    for (const CRound& round : rounds) {
-        if (isZero(round.proportion))
-            variant.SetLetterChar(round.index, LetterDigitZero);
+void Decide(CContextVariant& variant, Predicate isZero) {
+    for (int i = 0; i < variant.LetterCount(); i++) {
+        if (!variant[i].flags.Has(ContextLetterFlag::MeasuredRound))
+            continue;
+        if (isZero(ProportionOf(variant, i)))
+            variant.SetLetterChar(i, LetterDigitZero);
         else
-            variant.RemoveLetter(round.index, LetterDigitZero);
+            variant.RemoveLetter(i, LetterDigitZero);
     }
 }
 
 }  // namespace
 
 void SplitZeroAndO(CContextVariant& variant) {
-    const CRounds rounds = MeasureRounds(variant);
-    if (rounds.empty())
+    bool hasMarkedZero = false, hasOtherMarkedRound = false;
+    Cvx::rational narrowest = 1000, widest = -1000;
+    for (int i = 0; i < variant.LetterCount(); i++) {
+        if (MarkedRoundGraphemes.Has(variant[i].grapheme)) {
+            const bool isZeroOnly = variant.GetLetters(i).find_first_not_of(LetterDigitZero) == LetterView::npos;
+            (isZeroOnly ? hasMarkedZero : hasOtherMarkedRound) = true;
+        }
+        const bool isMeasured = IsMeasurableRound(variant, i);
+        variant[i].flags.Set(ContextLetterFlag::MeasuredRound, isMeasured);
+        if (isMeasured) {
+            narrowest = std::min(narrowest, ProportionOf(variant, i));
+            widest = std::max(widest, ProportionOf(variant, i));
+        }
+    }
+    if (narrowest > widest)
         return;
     const auto never = [](Cvx::rational) { return false; };
-    if (PrintsZerosMarked(variant))
-        return Decide(variant, rounds, never);
+    // A font that marks its zeros has printed one here, and none of its rounds unmarked is a zero.
+    if (hasMarkedZero && !hasOtherMarkedRound)
+        return Decide(variant, never);
 
     auto* withZeros = new CContextVariant(variant);
     variant.List()->AddLast(withZeros);
-    const auto [narrowest, widest] = std::ranges::minmax(rounds, {}, &CRound::proportion);
-    if (narrowest.proportion * 10 > widest.proportion * 9) {
-        Decide(*withZeros, rounds, [](Cvx::rational) { return true; });
-        Decide(variant, rounds, never);
+    if (narrowest * 10 > widest * 9) {
+        Decide(*withZeros, [](Cvx::rational) { return true; });
+        Decide(variant, never);
     } else {
-        const Cvx::rational middle = (narrowest.proportion + widest.proportion) / 2;
-        Decide(*withZeros, rounds, [&](Cvx::rational proportion) { return proportion < middle; });
+        const Cvx::rational middle = (narrowest + widest) / 2;
+        Decide(*withZeros, [&](Cvx::rational proportion) { return proportion < middle; });
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "context/compare/DiffComparator.h"
+#include "context/compare/RecordSelection.h"
 #include "context/correction/CaseAdjuster.h"
 #include "context/correction/CaseVariants.h"
 #include "context/correction/LineAgreementTree.h"
@@ -122,6 +123,38 @@ TEST_F(LineCorrectionTest, ARunEndsWhereTheIndexMarksChange) {
 TEST_F(LineCorrectionTest, NarrowRoundsAreZeros) {
     const auto split = [](CContextVariant& variant, CVariantList&) { SplitZeroAndO(variant); };
     CheckStep({{"RA", "RA"}, {"OO", "{Oo}{Oo} 00"}, {"O0", "{0Oo}{0Oo} {Oo}0"}}, split);
+}
+
+// Two readings of a word part only where the first may also be a zero. Once the shapes have settled that round as a
+// letter O, the first still bears the mark of its measuring, so agreement keeps both under one reading of the
+// neighbour rather than dropping the second as a repeat of the first.
+TEST_F(LineCorrectionTest, ARoundMeasuredAsALetterStaysApartFromOneThatWasNeverAZero) {
+    CHandBuiltWord line(analizer, "BOX");
+    line.Recognize();
+    CContextFragment& word = line.Word();
+    auto* const mayBeZero = new CContextVariant(word.Best());
+    const Letter zeroOrO[] = {LetterDigitZero, "O"_letter};
+    mayBeZero->SetLetterChar(0, "B"_letter);
+    mayBeZero->SetLetterText(1, {zeroOrO, 2});
+    mayBeZero->SetLetterChar(2, "X"_letter);
+    auto* const letterO = new CContextVariant(*mayBeZero);
+    letterO->SetLetterChar(1, "O"_letter);
+    word.variants.DeleteAll();
+    word.variants.AddLast(mayBeZero);
+    word.variants.AddLast(letterO);
+
+    const CLeftContext context{.height = word.height, .flags = LeftContextFlag::IsSet};
+    CVariantList refined;
+    CSecondComparator(word, context).Refine(refined);
+    const CComparedVariant neighbour{};
+    CComparedVariantArray records;
+    for (CContextVariant& variant : refined)
+        records.push_back({.predecessor = &neighbour, .variant = &variant, .context = context});
+    ReduceLineVariants(records);
+    std::vector<std::string> kept;
+    for (const CComparedVariant& record : records)
+        kept.push_back(Describe(*record.variant));
+    EXPECT_EQ(kept, (std::vector<std::string>{"|BOX|", "|B0X|", "|BOX|"}));
 }
 
 TEST_F(LineCorrectionTest, ARuleIsMadeOfOneSign) {

@@ -183,7 +183,8 @@ int CuttedLigatureCompare(const CBoundWord& word, const CStretch& one, const CSt
     if (!PieceHas(two[0], InkCutRight) || !PieceHas(two[1], InkCutLeft) || !PieceHas(two[1], Clipped) ||
         top > RectOf(two[0]).top || top >= RectOf(two[1]).top)
         return 0;
-    // The table of the current language and alphabet is the analyser's one for the arc's pass.
+    // The table of the current language and alphabet is entry 2 x translation index + pass: the analyser's index,
+    // which is 0 in every use, and the arc's pass, the alphabet; so no language picks another table than this one.
     const auto rows = word.analizer.GetTranslationTable(word.arc.Pass()).Rows(one[0].grapheme);
     return std::ranges::any_of(rows, [](const CTranslationRow& row) { return row.Letters().size() > 1; }) ? 10 : 0;
 }
@@ -207,8 +208,9 @@ int PseudoLigatureCompare(const CBoundWord&, const CStretch& one, const CStretch
     return areFused && LigatureGraphemes.Has(one[0].grapheme) ? 3 : 0;
 }
 
-/// A tall letter of two stems whose first one has the flag of a one is a number. The letter is tall against the word's
-/// main height, which is never 0 as the height it comes from may be.
+/// A tall letter of two stems whose first one has the flag of a one is a number.
+// The arc's main height is its field of that name, `mainHeight`: the main letter height `height` where that is known,
+// the line's letter height where it is 0, against which every piece would count as tall.
 int TwoStem1Compare(const CBoundWord& word, const CStretch& one, const CStretch& two) {
     if (!HasTwoStems(BestGrapheme(one[0])) || one[0].piece->height <= word.arc.mainHeight ||
         BestGrapheme(two[0]) != GraphemeOne || !StickGraphemes.Has(BestGrapheme(two[1])))
