@@ -54,11 +54,12 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
     if (runFirstPhase)
         recognizer.Recognize();
     mergeRejected = recognizer.Refine();
-    // The classified image with its views is kept only for a piece that looks like several characters; a later reader
-    // measures any other piece afresh, to the same figures. A part's image never takes its place: a body's image is not
-    // the piece's, and handed up it would give every later reader of the piece the measures of its body alone.
-    if (mergeRejected)
-        wholeImage = &recognizer.Image();
+    // The image is kept whatever the verdict, and a part's image never takes its place. What is kept is no record of
+    // the verdict but the piece's own classified image with its views, which the piece hands to later readers in place
+    // of one made afresh; an image made afresh measures the same, so keeping it saves work and changes nothing read,
+    // and the caller keeps it for every piece it reads. A body's image is not the piece's: handed up, it would give
+    // every later reader of the piece the measures of its body alone.
+    wholeImage = &recognizer.Image();
     // The confirmations are kept whatever the merge verdict: kept only for merged pieces, confirmed commas turn into
     // periods on real pages.
     commaConfirmed = recognizer.IsCommaConfirmed();
