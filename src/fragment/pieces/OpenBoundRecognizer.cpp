@@ -62,8 +62,11 @@ void COpenBoundRecognizer::AddResult(const CRecVariantEntry& reading, Cvx::CPoin
     CGraphicBounds bound = splitter.Bound();
     bound.MakeCutAfterPattern(reading, origin, rowShifts, pattern, tolerance);
 
+    // A cut that only lies left of the other in every row, sharing some of them or winding past its edge, does not
+    // leave a piece of its own between them.
     const CRLEBound& cut = bound.Cut();
-    if (splitter.Cut().Compare(cut) != CutOrder::Left || !splitter.Fragment().Contains(cut))
+    const CRLEBound& end = splitter.Fragment().EndBound();
+    if (!splitter.Cut().LiesWhollyLeftOf(cut) || !(cut.LiesWhollyLeftOf(end) || cut.Compare(end) == CutOrder::Same))
         return;
     const int width = cut.Left() - splitter.RightEdge();
     if (width < minWidth || width > maxWidth ||

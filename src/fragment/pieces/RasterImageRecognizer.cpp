@@ -80,8 +80,9 @@ bool CRasterImageRecognizer::IsBaselinePiece() const {
         return false;
     const int threshold = BestWeight() < ExcellentWeight ? std::max(BestWeight() - 20, 15) : BestWeight() - 5;
     const bool isBaselineKnown = Line().PageColumn(From().LeftEdge()) - From().BaselineX() < 4 * Line().Height();
-    // Some typewriters have figures that hang below the base line like descenders. The fragment's parameter flag
-    // that asks for this test is read as the typewriter kind among its line kinds, which the classifiers are given.
+    // Some typewriters have figures that hang below the base line like descenders. The flag that asks for this test
+    // is the typewriter kind among the line kinds, the parameter flags that the classifiers are given; the fragment's
+    // other flag words say how the line is being read, not how it was printed.
     const bool mayHaveOldStyleFigures = LineKinds().Has(LineType::Typewriter);
     const CGridSet& onBaseline = *Fragment().Graphemes().onBaseline;
     for (const CRecVariant& reading : result) {

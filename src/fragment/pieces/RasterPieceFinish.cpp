@@ -20,12 +20,6 @@ void Limit(uint8_t& level, uint8_t limit) {
     level = std::min(level, limit);
 }
 
-/// Whether the cut lies wholly right of the other: its nearer edge right of the other's further one. Lying right of it
-/// or on it in every row, as a cut does that bends round ink below a top that it shares with the other, is not enough.
-bool IsWhollyRightOf(const CRLEBound& cut, const CRLEBound& other) {
-    return std::min(cut.Left(), cut.Right()) > std::max(other.Left(), other.Right());
-}
-
 }  // namespace
 
 void CRasterImageRecognizer::FinishResult() {
@@ -34,7 +28,9 @@ void CRasterImageRecognizer::FinishResult() {
     if (HasImage())
         KeepFirstReadingOf(StickGraphemes);
     summary.flags.Set(LetterPieceFlag::Strong, IsStrongReading());
-    summary.flags.Set(LetterPieceFlag::StartsAfterOwner, IsWhollyRightOf(leftCut.Cut(), From().Cut()));
+    // Lying right of the owner's cut or on it in every row, as a cut does that bends round ink below a top that it
+    // shares with the owner's, is not starting after it.
+    summary.flags.Set(LetterPieceFlag::StartsAfterOwner, From().Cut().LiesWhollyLeftOf(leftCut.Cut()));
     if (flags.Has(PieceFlag::MergeRejected)) {
         summary.flags.Set(LetterPieceFlag::MergeRejected);
         result.AddToWeights(std::min(-2, 53 - BestWeight()));

@@ -64,7 +64,9 @@ void CProportionalSplitter::ProposeCutFinderColumns() {
         cursor += direction;
         return true;
     };
+    // The walk starts on the nearest record itself, and from there its first step is to the right.
     int right = start, left = start - 1;
+    step(right, +1);
     for (bool moved = true; moved;) {
         moved = step(right, +1);
         moved |= step(left, -1);

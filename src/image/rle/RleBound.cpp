@@ -251,9 +251,9 @@ void CRLEBound::MaxWith(const CRLEBound& other) {
 CutOrder CRLEBound::Compare(const CRLEBound& other) const {
     if (body == other.body)
         return CutOrder::Same;
-    if (std::max(Left(), Right()) < std::min(other.Left(), other.Right()))
+    if (LiesWhollyLeftOf(other))
         return CutOrder::Left;
-    if (std::min(Left(), Right()) > std::max(other.Left(), other.Right()))
+    if (other.LiesWhollyLeftOf(*this))
         return CutOrder::Right;
     return CompareRows(Rows(), other.Rows());
 }

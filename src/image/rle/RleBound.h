@@ -2,6 +2,8 @@
 
 #include "image/rle/RleImage.h"
 
+#include <algorithm>
+
 namespace Draveth {
 
 /// Where a cut stands in one row.
@@ -89,6 +91,11 @@ public:
     void MaxWith(const CRLEBound& other);
 
     CutOrder Compare(const CRLEBound& other) const;
+    /// Whether both edges of the cut lie left of both edges of the other. A cut that lies left of the other or on it in
+    /// every row, as one does that shares some rows with the other, is only left of it.
+    bool LiesWhollyLeftOf(const CRLEBound& other) const {
+        return std::max(Left(), Right()) < std::min(other.Left(), other.Right());
+    }
     bool IsNear(const CRLEBound& other, int tolerance) const;
     /// Whether the cut lies left of the white path with these edges.
     bool IsLeftOf(int left, int right) const;

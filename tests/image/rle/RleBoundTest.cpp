@@ -100,6 +100,31 @@ TEST(RleBound, WindsBetweenKernedItalics) {
     EXPECT_FALSE(cut.IsNear(straight, 2));
 }
 
+// Lying left of another cut row by row is not lying wholly left of it: a cut may share some rows with the other, or
+// wind so that its left edge passes the other's right edge.
+TEST(RleBound, LiesWhollyLeftOnlyWithBothEdgesBeforeTheOther) {
+    const CRLEImage upright = ImageFromArt({"##..##..##", "##..##..##"});
+    const CRLEImage kerned = ImageFromArt({"....##..##", "...##..##.", "..##..##..", ".##..##...", "##..##...."});
+    struct Case {
+        const CRLEImage* line;
+        std::vector<int> left, right;
+        CutOrder order;
+        bool whollyLeft;
+    };
+    for (const auto& [line, left, right, order, whollyLeft] : {
+             Case{&upright, {4, 4}, {8, 8}, CutOrder::Left, true},
+             Case{&upright, {4, 4}, {4, 5}, CutOrder::Left, false},
+             Case{&upright, {4, 5}, {4, 4}, CutOrder::Right, false},
+             Case{&kerned, {8, 7, 6, 5, 4}, {9, 8, 7, 6, 5}, CutOrder::Left, false},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(right));
+        const CRLEBound a = CutAt(*line, left), b = CutAt(*line, right);
+        EXPECT_EQ(a.Compare(b), order);
+        EXPECT_EQ(a.LiesWhollyLeftOf(b), whollyLeft);
+        EXPECT_FALSE(b.LiesWhollyLeftOf(a));
+    }
+}
+
 // Between a cut and itself, or two cuts in one gap, no column lies; only trimming finds that there is no piece.
 TEST(RleBound, CutsWithNoColumnBetweenThemGiveNoPieceOrAFault) {
     const CRLEImage line = ImageFromArt({"..##....", "...##..."});
