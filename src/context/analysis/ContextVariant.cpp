@@ -331,11 +331,32 @@ int CContextVariant::CompareAttributes(const CContextVariant& a, const CContextV
     return Sign(key(a) <=> key(b));
 }
 
+namespace {
+
+/// A letter's candidate list as the cells that hold it, its closing 0 among them: lists compare cell by cell as
+/// signed codes, so a list that the other one goes on from comes first unless the other one goes on with a negative
+/// code.
+struct CandidateCells {
+    LetterView letters;
+
+    std::strong_ordering operator<=>(const CandidateCells& other) const {
+        for (size_t i = 0;; i++) {
+            const Letter mine = i < letters.size() ? letters[i] : Letter{0};
+            const Letter theirs = i < other.letters.size() ? other.letters[i] : Letter{0};
+            if (mine != theirs || mine == 0)
+                return mine <=> theirs;
+        }
+    }
+    bool operator==(const CandidateCells& other) const { return (*this <=> other) == 0; }
+};
+
+}  // namespace
+
 int CContextVariant::Compare(const CContextVariant& a, const CContextVariant& b) {
     int order = CompareAttributes(a, b);
     const auto key = [](const CContextVariant& v, int i) {
-        return std::tuple(v[i].arc->Serial(), v[i].grapheme, v[i].variantIndex, v.GetLetters(i), v[i].language,
-                          v[i].flags.Bits());
+        return std::tuple(v[i].arc->Serial(), v[i].grapheme, v[i].variantIndex, CandidateCells{v.GetLetters(i)},
+                          v[i].language, v[i].flags.Bits());
     };
     CVX_ASSERT(order != 0 || a.LetterCount() == b.LetterCount());
     for (int i = 0; order == 0 && i < a.LetterCount(); i++)

@@ -19,17 +19,19 @@ CMixedWordsProcessor::CMixedWordsProcessor(CContextAnalizer& analizer, int pass)
     : CLanguageProcessor(analizer, ProcessorPriority::MixedWords, pass, nullptr) {
     if (analizer.HasLanguageOfPass(pass))
         AddCommonModels();
-    const auto items = analizer.Items();
-    const auto isServed = [&](int i) { return IsActive(*items[i]) && PassOf(*items[i]) == pass; };
-    for (int i = 0; i < std::ssize(items); i++) {
+    const auto isServed = [&](int i) {
+        const ITextLanguageItem& item = *analizer.Items()[i];
+        return IsActive(item) && PassOf(item) == pass;
+    };
+    for (int i = 0; i < std::ssize(analizer.Items()); i++) {
         if (!isServed(i))
             continue;
         if (pass == 0)
-            AddLanguageModels(*items[i]);
-        for (int j = i + 1; j < std::ssize(items); j++) {
+            AddLanguageModels(*analizer.Items()[i]);
+        for (int j = i + 1; j < std::ssize(analizer.Items()); j++) {
             if (isServed(j) && analizer.GetAlphabetClass(j) != analizer.GetAlphabetClass(i)) {
-                AddModel<CDualLangWordModel>(analizer, *items[i], *items[j]);
-                AddModel<CMixedWithDigitsModel>(analizer, *items[i], *items[j]);
+                AddModel<CDualLangWordModel>(analizer, *analizer.Items()[i], *analizer.Items()[j]);
+                AddModel<CMixedWithDigitsModel>(analizer, *analizer.Items()[i], *analizer.Items()[j]);
             }
         }
     }

@@ -39,9 +39,6 @@ bool CanTranslate(const CContextVariant& variant, const CTranslationTable& table
 void ApplyTranslationMode(CContextVariant& variant, const CTranslationTable& table, bool smallCapitals) {
     variant.flags.Set(VariantFlag::SmallCapitals, smallCapitals);
     for (int i = 0; i < variant.LetterCount(); i++) {
-        // A lone candidate stays: it passed the mode's test, or its shape is one that no table holds.
-        if (variant.CandidateCount(i) == 1)
-            continue;
         const Grapheme grapheme = variant[i].grapheme;
         Letter lastKept = 0;
         const bool hasCandidates = variant.KeepLettersIf(i, [&](Letter letter) {

@@ -162,13 +162,7 @@ void CLanguageProcessor::BuildTwinGraphemes(const CGridSet& allowedGraphemes) {
         set &= allowed;
     CVX_ASSERT(!twinGraphemes);
     twinGraphemes = allowed;
-}
-
-// Many processors never see a word of a short page, and the table is the dearest of what a processor sets up.
-const CTwinGraphemesTable* CLanguageProcessor::TwinGraphemes() {
-    if (!twins && twinGraphemes)
-        twins = std::make_unique<CTwinGraphemesTable>(letterMap, analizer.GetTranslationTable(pass), *twinGraphemes);
-    return twins.get();
+    twins = std::make_unique<CTwinGraphemesTable>(letterMap, analizer.GetTranslationTable(pass), *twinGraphemes);
 }
 
 }  // namespace Draveth

@@ -134,7 +134,7 @@ private:
     void BuildGraphemeSets(const CWordSets<CLetterSet>& letterSets);
     void BuildCapitalOnlyGraphemes();
     /// Null for a processor without twin graphemes.
-    const CTwinGraphemesTable* TwinGraphemes();
+    const CTwinGraphemesTable* TwinGraphemes() const { return twins.get(); }
 
     bool IsEmergency() const { return priority == ProcessorPriority::Emergency; }
     bool CanSuggest() const;

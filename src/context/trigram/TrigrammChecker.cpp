@@ -95,8 +95,9 @@ void CTrigrammChecker::CheckHeader(const CTrigramFileHeader& header) const {
     // 0.
     Require(header.build[0] == current.build[0] && header.build[1] == current.build[1], Incompatible);
     Require(header.language == current.language && header.alphabetChecksum == current.alphabetChecksum, Incompatible);
-    // The file is read in place, so a count that no writer can make (it sizes the tables) is refused as damage.
-    Require(header.codeCount > 0 && header.codeCount <= MaxReprCount && header.letterCount > 0, Corrupted);
+    // The codes are bytes, so a file can use no more than 256 of them; a larger count, read in place, would size
+    // tables of more bits than an int counts (N cubed) and is refused as damage.
+    Require(header.codeCount > 0 && header.codeCount <= 256 && header.letterCount > 0, Corrupted);
     Require(header.pool != 0 && header.letterTable != 0, Corrupted);
 }
 

@@ -157,7 +157,9 @@ bool CURLModel::MatchHostAndPath(CContextVariant& variant, int start, int eviden
     const int colon = variant.FindCandidate(start, end, LetterColon);
     if (colon >= 0 && (colon + 1 == end || !variant.EachLetterHasCandidateIn(colon + 1, end, Tongara::DigitLetters)))
         return false;
-    // The host comes last, as it may leave copies of the variant in the list.
+    // The host comes last, as it may leave copies of the variant in the list, and a copy made before the path is
+    // checked would outlive a path that fails: "abc.com/x" whose "c" also reads "e" would keep "abc.eom/x", whose
+    // one-letter segment rejects the variant it was copied from.
     return CheckHost(variant, start, colon < 0 ? end : colon, evidence);
 }
 
@@ -184,8 +186,12 @@ bool CURLModel::ApplyTopLevelDomain(CContextVariant& variant, int from, int to) 
     if (domains.empty())
         return false;
 
+    // "The same letters" are the ending's own: each entry taken has the first one's length and ends the host.
     const int start = to - static_cast<int>(domains.front().size());
+    CVX_ASSERT(start >= from);
     for (int i = start; i < to; i++) {
+        CVX_ASSERT(
+            std::ranges::all_of(domains, [&](LetterView domain) { return domain.size() == domains.front().size(); }));
         const auto isInDomain = [&](Letter letter) {
             return std::ranges::any_of(domains, [&](LetterView domain) { return domain[i - start] == letter; });
         };

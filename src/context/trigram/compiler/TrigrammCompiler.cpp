@@ -132,8 +132,11 @@ std::string CTrigrammCompiler::JoinReadings(const std::set<std::string>& reading
 }
 
 void CTrigrammCompiler::BuildTables() {
-    for (CPlace& place : places)
+    for (CPlace& place : places) {
+        std::ranges::sort(place.trigrams);
+        place.trigrams.erase(std::ranges::unique(place.trigrams).begin(), place.trigrams.end());
         place.table.AddTrigrams(place.trigrams, letterReprs);
+    }
     Table(AnyPosition).Union(Table(WordStart));
     Table(AnyPosition).Union(Table(WordEnd));
     AddFixedFamilies();

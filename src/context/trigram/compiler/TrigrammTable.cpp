@@ -31,6 +31,7 @@ void CTrigrammTable::AddFamily(const ReprSet& first, const ReprSet& second, cons
 
 void CTrigrammTable::AddConversionForms(const CLetterToReprTable& letterReprs, LanguageId language) {
     for (const auto& assigned : letterReprs.Assigned()) {
+        CVX_ASSERT(assigned.second != 0 && assigned.second < MaxReprCount);
         const Letter letter = Tongara::GetLetterFromUnicode(assigned.first);
         for (Tongara::WordPosition position : Tongara::AllWordPositions) {
             ForEachConversion(letter, language, position, [&](LetterView converted) {
