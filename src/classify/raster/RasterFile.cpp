@@ -226,18 +226,19 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
         const bool isLookedUp = IsBelowUserGraphemes(entry.first.grapheme) && entry.first.variant >= 0 && !repeats;
         area.Check(selection != nullptr || !entry.runsPastArea || !isLookedUp);
     }
+    // The lookup finds a grapheme's groups by the order of first graphemes; out of order, it would find the wrong
+    // ones, and a group before a lower grapheme none at all. The groups of user graphemes are never looked up: they
+    // need only come after the others, in any order among themselves. The whole file is checked before a selection
+    // indexes what it keeps.
+    area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) {
+        const CPatternId first = record.ids.first;
+        return IsBelowUserGraphemes(first.grapheme) ? FileGrapheme(first) : uint16_t{FirstUserGrapheme};
+    }));
     // The selection keeps the records of the groups it walks where the file placed them.
     if (selection != nullptr)
         records = CRasterDiffPatterns(std::move(records), selection, archive.Name(), read).Records();
     else if (layout != nullptr)
         *layout = std::move(read);
-    // The lookup finds a grapheme's groups by the order of first graphemes; out of order, it would find the wrong
-    // ones, and a group before a lower grapheme none at all. The groups of user graphemes are never looked up: they
-    // need only come after the others, in any order among themselves.
-    area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) {
-        const CPatternId first = record.ids.first;
-        return IsBelowUserGraphemes(first.grapheme) ? FileGrapheme(first) : uint16_t{FirstUserGrapheme};
-    }));
     CRasterDiffPatterns(records, nullptr).CheckReachableRecords(geometry.rows * geometry.width, archive.Name());
     return records;
 }

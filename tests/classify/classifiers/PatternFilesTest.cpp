@@ -177,6 +177,8 @@ TEST_F(PatternFiles, RasterGroupsAreReadWhereverTheirOffsetsPoint) {
         // Groups of user graphemes are never looked up, so their order among themselves is no damage.
         {abc, {{{One, 0}, 0}, {{FirstUserGrapheme + 1, 0}, 12}, {{FirstUserGrapheme, 0}, 24}}, {}, "1 2 3", false},
         {abc, {{{FirstUserGrapheme, 0}, 0}, {{One, 0}, 12}}, {}, Corrupted, false},
+        // Out of order, the file is damage for a selected read too, before the selection indexes it.
+        {abc, {{{Two, 0}, 0}, {{One, 0}, 12}, {{Three, 0}, 24}}, {}, Corrupted},
     };
     for (size_t index = 0; index < std::size(cases); index++) {
         const auto& [area, groups, excluded, outcome, selects] = cases[index];
