@@ -28,7 +28,8 @@ enum class PageResultFlag : uint32_t {
 class IRecognizerSession : public virtual Cvx::IObject {
 public:
     /// Gives the id under which blocks refer to these parameters. Equal parameters share an id, and each registration
-    /// needs its own release.
+    /// needs its own release. One that fails, say on a damaged user-patterns file, keeps its use of what it made until
+    /// the session is reset, and equal parameters registered later share that.
     virtual int RegisterParams(IRecognizerParams& params) = 0;
 
     /// The last release frees the parameters and saves their trained patterns. With `keep` that waits until the next

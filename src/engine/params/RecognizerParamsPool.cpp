@@ -48,19 +48,15 @@ CRecognizerParamsPool::~CRecognizerParamsPool() = default;
 int CRecognizerParamsPool::AddParams(IRecognizerParams& params) {
     const CObjectBlob blob = SaveObjectAsBlob(params);
     const auto isEqual = [&](const CParamsEntry& entry) { return entry.blob == blob; };
-    return paramsEntries.Acquire(isEqual, [&] {
+    const int id = paramsEntries.Acquire(isEqual, [&] {
         auto entry = std::make_unique<CParamsEntry>();
         entry->blob = blob;
         entry->params = Cvx::CheckCast<IRecognizerParams>(LoadObjectFromBlob(blob));
-        // A failed registration takes its shared entries back, or their uses would outlive every holder.
-        try {
-            AcquireSharedEntries(*entry);
-        } catch (...) {
-            DestroyEntry(std::move(entry));
-            throw;
-        }
         return entry;
     });
+    // If this fails, the entry keeps its use and what it shares so far, and an equal registration makes the rest.
+    AcquireSharedEntries(paramsEntries.Get(id));
+    return id;
 }
 
 void CRecognizerParamsPool::ReleaseParams(int id, bool keep) {
@@ -86,14 +82,15 @@ void CRecognizerParamsPool::ReleaseAll() {
 
 const CParamsEntry& CRecognizerParamsPool::GetParamsEntry(int id) const {
     // The id comes from the client, on its blocks and its single-character requests, so a stale one is refused by
-    // name rather than read.
-    if (!paramsEntries.Has(id))
+    // name rather than read. So is the id of a registration that failed, which the client was never given.
+    const CParamsEntry* entry = FindParamsEntry(id);
+    if (entry == nullptr)
         Cvx::GenCheck(ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
-    return paramsEntries.Get(id);
+    return *entry;
 }
 
 const CParamsEntry* CRecognizerParamsPool::FindParamsEntry(int id) const {
-    return paramsEntries.Has(id) ? &paramsEntries.Get(id) : nullptr;
+    return paramsEntries.Has(id) && IsComplete(paramsEntries.Get(id)) ? &paramsEntries.Get(id) : nullptr;
 }
 
 CContextAnalizer& CRecognizerParamsPool::GetContext(int id) const {
@@ -125,13 +122,22 @@ void CRecognizerParamsPool::PrepareSecondStage() const {
             morphology->Restart(Morphology::IAnalyzer::AllKinds);
 }
 
+bool CRecognizerParamsPool::IsComplete(const CParamsEntry& entry) {
+    return entry.contextId != 0 &&
+           (entry.params->GetTextType() == TextType::Index || (entry.cacheId != 0 && entry.secondCacheId != 0));
+}
+
 void CRecognizerParamsPool::AcquireSharedEntries(CParamsEntry& entry) {
-    entry.contextId = AcquireContext(*entry.params->GetLanguage());
+    if (entry.contextId == 0)
+        entry.contextId = AcquireContext(*entry.params->GetLanguage());
     if (entry.params->GetTextType() == TextType::Index)
         return;
-    const std::string path = entry.params->GetUserPatternsPath();
-    entry.cacheId = AcquireCache(path.empty() ? path : Cvx::FileSystem::GetCanonicalPath(path), false);
-    entry.secondCacheId = AcquireCache({}, true);
+    if (entry.cacheId == 0) {
+        const std::string path = entry.params->GetUserPatternsPath();
+        entry.cacheId = AcquireCache(path.empty() ? path : Cvx::FileSystem::GetCanonicalPath(path), false);
+    }
+    if (entry.secondCacheId == 0)
+        entry.secondCacheId = AcquireCache({}, true);
 }
 
 int CRecognizerParamsPool::AcquireContext(ITextLanguage& language) {
