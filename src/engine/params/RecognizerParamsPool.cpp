@@ -9,6 +9,8 @@
 #include "platform/corvix/File.h"
 #include "platform/morphology/Checker.h"
 
+#include <utility>
+
 namespace Draveth {
 
 namespace {
@@ -62,9 +64,8 @@ int CRecognizerParamsPool::AddParams(IRecognizerParams& params) {
 void CRecognizerParamsPool::ReleaseParams(int id, bool keep) {
     // The id comes from the client, so a wrong one is the client's error to be told of, not a fault of ours.
     Cvx::CheckOrThrow(paramsEntries.IsUsed(id), ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
-    // A failure to save the trained patterns reaches the client that asked for the release: it alone can tell its user
-    // that the training was lost. So does a damaged patterns file that was read in part with nobody to ask. The sweeps
-    // below run on the way to other work and can only warn.
+    // A damaged patterns file that was read in part with nobody to ask reaches the client that asked for the release.
+    // The sweeps below run on the way to other work and can only warn of it.
     if (auto entry = paramsEntries.Release(id, keep))
         DestroyEntry(std::move(entry));
 }
@@ -159,18 +160,25 @@ int CRecognizerParamsPool::AcquireCache(const std::string& path, bool isSecondSe
 
 void CRecognizerParamsPool::DestroyEntry(std::unique_ptr<CParamsEntry> entry) {
     if (entry->contextId != 0)
-        contextEntries.Release(entry->contextId).reset();
+        contextEntries.Release(std::exchange(entry->contextId, 0)).reset();
+    std::unique_ptr<CCacheEntry> first;
+    if (entry->cacheId != 0 && (first = cacheEntries.Release(std::exchange(entry->cacheId, 0))))
+        SaveUserPatterns(*first);
     if (entry->secondCacheId != 0)
-        cacheEntries.Release(entry->secondCacheId).reset();
-    // Saving may fail, so it comes when the pools are in order again; and so does the news that the pages were read
-    // without the damaged part of the file, which comes last, as the work it concerns is done.
-    if (entry->cacheId != 0) {
-        if (const auto patterns = cacheEntries.Release(entry->cacheId)) {
-            if (training.SaveFlag())
-                patterns->file.Save();
-            patterns->file.CheckReadWhole();
-        }
-    }
+        if (const auto second = cacheEntries.Release(std::exchange(entry->secondCacheId, 0)))
+            SaveUserPatterns(*second);
+    // Where nobody could be asked, a damaged file was read in part, and the pages with what could be read of it. Told
+    // only as warnings, that would end as a success: the command-line client, given a user-patterns file whose second
+    // record of three has no width, reads its pages with one pattern of the three and exits with status 0. So the
+    // last release names the damage as an error, once the pools are in order again.
+    if (first)
+        first->file.CheckReadWhole();
+}
+
+void CRecognizerParamsPool::SaveUserPatterns(CCacheEntry& entry) const {
+    CVX_ASSERT(entry.cache);
+    if (training.SaveFlag())
+        entry.file.Save();
 }
 
 void CRecognizerParamsPool::DestroyEntryOrWarn(int id) {

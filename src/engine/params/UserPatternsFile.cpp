@@ -75,12 +75,16 @@ void CUserPatternsFile::Save() {
     const Cvx::CScopeExit release([&] { hold.Release(); });
     if (!patterns.IsModified() || !MaySaveOver(patterns, path))
         return;
-    Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
-    patterns.Serialize(archive);
-    archive.SaveToFile(path);
-    patterns.SetModified(false);
-    patterns.ForgetLostRecords();
-    readState = PatternFileStateOf(path);
+    try {
+        Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
+        patterns.Serialize(archive);
+        archive.SaveToFile(path);
+        patterns.SetModified(false);
+        patterns.ForgetLostRecords();
+        readState = PatternFileStateOf(path);
+    } catch (const Cvx::CException& failure) {
+        Cvx::Warning(failure);
+    }
 }
 
 }  // namespace Draveth

@@ -59,10 +59,16 @@ TEST_F(UserPatternsFile, SavesOnlyAfterTrainingAndNeverHalfway) {
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
     EXPECT_FALSE(patterns.IsModified());
 
+    // A save that fails is told as a warning, and the file keeps what it held.
     patterns.Teach('!');
     file.OpenForWriting();
-    EXPECT_THROW(file.Save(), Cvx::CException);
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink sink = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    file.Save();
+    Cvx::SetWarningSink(sink);
+    EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
+    EXPECT_TRUE(patterns.IsModified());
 }
 
 TEST_F(UserPatternsFile, AnOldFormatIsRewrittenOnlyWhenTheUserSaysSo) {
