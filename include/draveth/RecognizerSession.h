@@ -32,9 +32,10 @@ public:
     /// the session is reset, and equal parameters registered later share that.
     virtual int RegisterParams(IRecognizerParams& params) = 0;
 
-    /// The last release frees the parameters and saves their trained patterns; a save that fails is a warning. With
-    /// `keep` that waits until the next request, so that registering them again before then costs nothing. It raises
-    /// the error of a damaged user-patterns file whose readable part was used because nobody could be asked.
+    /// The last release frees the parameters and saves their trained patterns, and raises the error of a save that
+    /// fails. With `keep` that waits until the next request, so that registering them again before then costs
+    /// nothing. It raises the error of a damaged user-patterns file whose readable part was used because nobody could
+    /// be asked.
     virtual void ReleaseParams(int paramsId, bool keep) = 0;
 
     /// Reads the blocks in order, into their text objects. `callback` may be null. `parentWindow` owns the training

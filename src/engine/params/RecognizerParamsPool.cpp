@@ -9,6 +9,7 @@
 #include "platform/corvix/File.h"
 #include "platform/morphology/Checker.h"
 
+#include <exception>
 #include <utility>
 
 namespace Draveth {
@@ -161,12 +162,26 @@ int CRecognizerParamsPool::AcquireCache(const std::string& path, bool isSecondSe
 void CRecognizerParamsPool::DestroyEntry(std::unique_ptr<CParamsEntry> entry) {
     if (entry->contextId != 0)
         contextEntries.Release(std::exchange(entry->contextId, 0)).reset();
+    // A save that fails is no warning: the trainer, whose training went to a folder it may not write in, would exit
+    // with status 0 and its training lost. The releases all go on in their order, and the first failure is raised
+    // once the pools are in order again.
+    std::exception_ptr failedSave;
+    const auto save = [&](CCacheEntry& patterns) {
+        try {
+            SaveUserPatterns(patterns);
+        } catch (const Cvx::CException&) {
+            if (!failedSave)
+                failedSave = std::current_exception();
+        }
+    };
     std::unique_ptr<CCacheEntry> first;
     if (entry->cacheId != 0 && (first = cacheEntries.Release(std::exchange(entry->cacheId, 0))))
-        SaveUserPatterns(*first);
+        save(*first);
     if (entry->secondCacheId != 0)
         if (const auto second = cacheEntries.Release(std::exchange(entry->secondCacheId, 0)))
-            SaveUserPatterns(*second);
+            save(*second);
+    if (failedSave)
+        std::rethrow_exception(failedSave);
     // Where nobody could be asked, a damaged file was read in part, and the pages with what could be read of it. Told
     // only as warnings, that would end as a success: the command-line client, given a user-patterns file whose second
     // record of three has no width, reads its pages with one pattern of the three and exits with status 0. So the

@@ -37,8 +37,8 @@ public:
     /// If it fails, say on a damaged user-patterns file, the set stays registered with what was made for it, and a
     /// later equal registration finds it, counts one more use and makes what it lacks.
     int AddParams(IRecognizerParams& params);
-    /// Trained patterns that cannot be saved are a warning, and the set is released all the same. Where its user
-    /// patterns were read in part from a damaged file with nobody to ask, the last release raises that error.
+    /// If trained patterns cannot be saved, the set is released all the same and the error is raised; so it is where
+    /// its user patterns were read in part from a damaged file with nobody to ask.
     void ReleaseParams(int id, bool keep);
     /// Drops the sets that were kept after their last release. Here and below a failure to save is a warning.
     void ReleaseUnused();

@@ -81,16 +81,12 @@ void CUserPatternsFile::Save() {
     const Cvx::CScopeExit release([&] { hold.Release(); });
     if (!patterns.IsModified() || !MaySaveOver(patterns, path))
         return;
-    try {
-        Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
-        patterns.Serialize(archive);
-        archive.SaveToFile(path);
-        patterns.SetModified(false);
-        patterns.ForgetLostRecords();
-        readState = PatternFileStateOf(path);
-    } catch (const Cvx::CException& failure) {
-        Cvx::Warning(failure);
-    }
+    Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
+    patterns.Serialize(archive);
+    archive.SaveToFile(path);
+    patterns.SetModified(false);
+    patterns.ForgetLostRecords();
+    readState = PatternFileStateOf(path);
 }
 
 }  // namespace Draveth

@@ -21,7 +21,7 @@ public:
     /// file is protected, held or changed since it was read, before anybody spends time on training.
     void OpenForWriting();
     /// Replaces the file, all or nothing, if it was opened for writing and the set has changed, and lets it go. A
-    /// failure to write is a warning, and the file keeps what it held.
+    /// failure to write raises its error, and the file keeps what it held.
     void Save();
     /// Raises the error of a damaged file if the set was read without records of it and nobody could be asked: the
     /// work done with the set is then done without them, which its client must hear of as a failure.

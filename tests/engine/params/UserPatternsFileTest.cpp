@@ -59,14 +59,10 @@ TEST_F(UserPatternsFile, SavesOnlyAfterTrainingAndNeverHalfway) {
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
     EXPECT_FALSE(patterns.IsModified());
 
-    // A save that fails is told as a warning, and the file keeps what it held.
+    // A save that fails raises its error, for the trainer to fail with, and the file keeps what it held.
     patterns.Teach('!');
     file.OpenForWriting();
-    std::vector<std::string> warnings;
-    const Cvx::WarningSink sink = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
-    file.Save();
-    Cvx::SetWarningSink(sink);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_THROW(file.Save(), Cvx::CException);
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
     EXPECT_TRUE(patterns.IsModified());
 }
