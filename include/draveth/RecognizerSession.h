@@ -28,12 +28,14 @@ enum class PageResultFlag : uint32_t {
 class IRecognizerSession : public virtual Cvx::IObject {
 public:
     /// Gives the id under which blocks refer to these parameters. Equal parameters share an id, and each registration
-    /// needs its own release.
+    /// needs its own release. One that fails, say on a damaged user-patterns file, keeps its use of what it made until
+    /// the session is reset, and equal parameters registered later share that.
     virtual int RegisterParams(IRecognizerParams& params) = 0;
 
-    /// The last release frees the parameters and saves their trained patterns. With `keep` that waits until the next
-    /// request, so that registering them again before then costs nothing. It raises the error of a damaged
-    /// user-patterns file whose readable part was used because nobody could be asked.
+    /// The last release frees the parameters and saves their trained patterns, and raises the error of a save that
+    /// fails. With `keep` that waits until the next request, so that registering them again before then costs
+    /// nothing. It raises the error of a damaged user-patterns file whose readable part was used because nobody could
+    /// be asked.
     virtual void ReleaseParams(int paramsId, bool keep) = 0;
 
     /// Reads the blocks in order, into their text objects. `callback` may be null. `parentWindow` owns the training

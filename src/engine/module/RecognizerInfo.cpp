@@ -23,6 +23,8 @@ CLetterSet LettersOfPart(const CContextAnalizer& analyser, WordPart part) {
 class CRecognizerInfoImpl final : public IRecognizerInfo {
 public:
     CRecognizableLetters GetRecognizableLetters(const Cvx::CPtr<ITextLanguage>& language) const override {
+        // The language set is the client's: an item whose id names no language is refused by name
+        // (ERR_DV_BAD_LANGUAGE_ID) before the analyser, which takes every id for a checked one, is built of it.
         CheckLanguageSet(*language);
         const CParlexMorphologyHolder morphology;
         const auto analyser = std::make_unique<CContextAnalizer>(language);

@@ -33,6 +33,9 @@ void Unregister() {
     Cvx::UnregisterCreateObjectFunction(className);
 }
 
+// The sibling libraries (morphology, expressions, the rule scripts) are linked into the engine, not files loaded from
+// the folder of the engine's own file: the rule-script library is always the one announced here, so there is no
+// run-time library to fall back to when it is missing, and the folder of the engine's file is asked for nothing.
 void LoadRuleLibrary() {
     Qel::RegisterQelModule();
     Cvx::LoadModule("Qel");
@@ -76,6 +79,11 @@ CInitList& SessionInitList() {
     return sessionList;
 }
 
+// The host's start-up of a loaded module is Windows mechanics that the design replaces with this call: no module entry
+// or start-up hook brackets static initialisers (the tables here are constant or built on first use, so none can fail
+// and there is no error flag to refuse a load by), and no layer for wide text is loaded, for text is UTF-16 and UTF-8
+// throughout. The framework is linked from this source tree with the engine, so it cannot be of another version and
+// none is checked.
 void InitializeModule() {
     if (isModuleRunning)
         return;

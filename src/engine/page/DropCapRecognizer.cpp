@@ -63,9 +63,9 @@ private:
         const CRLEImage comparisonImage = raster.MakeComparisonImage(metric);
         CRecVariantList readings;
         raster.Classify(metric, comparisonImage, readings, PositionMark::None, UseRasterGeometry);
-        // Stretched to the raster's grid, anything solid looks like a stick. The narrow set holds, from start-up, the
-        // accented forms of its sticks as well, so a solid capital read as "Í" goes as "I" does.
-        readings.RemoveAllOf(NarrowGraphemes);
+        // Stretched to the raster's grid, anything solid looks like a stick. The sticks are those of the omnifont
+        // classifier's vertical-stroke list, without the accented forms that the shared narrow set takes at start-up.
+        readings.RemoveAllOf(BareNarrowGraphemes);
         readings.Normalize(MinListWeight);
 
         const CRasterCompareCode code(comparisonImage, raster.Geometry(), false);

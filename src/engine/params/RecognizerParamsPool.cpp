@@ -9,6 +9,9 @@
 #include "platform/corvix/File.h"
 #include "platform/morphology/Checker.h"
 
+#include <exception>
+#include <utility>
+
 namespace Draveth {
 
 namespace {
@@ -48,27 +51,22 @@ CRecognizerParamsPool::~CRecognizerParamsPool() = default;
 int CRecognizerParamsPool::AddParams(IRecognizerParams& params) {
     const CObjectBlob blob = SaveObjectAsBlob(params);
     const auto isEqual = [&](const CParamsEntry& entry) { return entry.blob == blob; };
-    return paramsEntries.Acquire(isEqual, [&] {
+    const int id = paramsEntries.Acquire(isEqual, [&] {
         auto entry = std::make_unique<CParamsEntry>();
         entry->blob = blob;
         entry->params = Cvx::CheckCast<IRecognizerParams>(LoadObjectFromBlob(blob));
-        // A failed registration takes its shared entries back, or their uses would outlive every holder.
-        try {
-            AcquireSharedEntries(*entry);
-        } catch (...) {
-            DestroyEntry(std::move(entry));
-            throw;
-        }
         return entry;
     });
+    // If this fails, the entry keeps its use and what it shares so far, and an equal registration makes the rest.
+    AcquireSharedEntries(paramsEntries.Get(id));
+    return id;
 }
 
 void CRecognizerParamsPool::ReleaseParams(int id, bool keep) {
     // The id comes from the client, so a wrong one is the client's error to be told of, not a fault of ours.
     Cvx::CheckOrThrow(paramsEntries.IsUsed(id), ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
-    // A failure to save the trained patterns reaches the client that asked for the release: it alone can tell its user
-    // that the training was lost. So does a damaged patterns file that was read in part with nobody to ask. The sweeps
-    // below run on the way to other work and can only warn.
+    // A damaged patterns file that was read in part with nobody to ask reaches the client that asked for the release.
+    // The sweeps below run on the way to other work and can only warn of it.
     if (auto entry = paramsEntries.Release(id, keep))
         DestroyEntry(std::move(entry));
 }
@@ -86,14 +84,15 @@ void CRecognizerParamsPool::ReleaseAll() {
 
 const CParamsEntry& CRecognizerParamsPool::GetParamsEntry(int id) const {
     // The id comes from the client, on its blocks and its single-character requests, so a stale one is refused by
-    // name rather than read.
-    if (!paramsEntries.Has(id))
+    // name rather than read. So is the id of a registration that failed, which the client was never given.
+    const CParamsEntry* entry = FindParamsEntry(id);
+    if (entry == nullptr)
         Cvx::GenCheck(ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
-    return paramsEntries.Get(id);
+    return *entry;
 }
 
 const CParamsEntry* CRecognizerParamsPool::FindParamsEntry(int id) const {
-    return paramsEntries.Has(id) ? &paramsEntries.Get(id) : nullptr;
+    return paramsEntries.Has(id) && IsComplete(paramsEntries.Get(id)) ? &paramsEntries.Get(id) : nullptr;
 }
 
 CContextAnalizer& CRecognizerParamsPool::GetContext(int id) const {
@@ -125,13 +124,22 @@ void CRecognizerParamsPool::PrepareSecondStage() const {
             morphology->Restart(Morphology::IAnalyzer::AllKinds);
 }
 
+bool CRecognizerParamsPool::IsComplete(const CParamsEntry& entry) {
+    return entry.contextId != 0 &&
+           (entry.params->GetTextType() == TextType::Index || (entry.cacheId != 0 && entry.secondCacheId != 0));
+}
+
 void CRecognizerParamsPool::AcquireSharedEntries(CParamsEntry& entry) {
-    entry.contextId = AcquireContext(*entry.params->GetLanguage());
+    if (entry.contextId == 0)
+        entry.contextId = AcquireContext(*entry.params->GetLanguage());
     if (entry.params->GetTextType() == TextType::Index)
         return;
-    const std::string path = entry.params->GetUserPatternsPath();
-    entry.cacheId = AcquireCache(path.empty() ? path : Cvx::FileSystem::GetCanonicalPath(path), false);
-    entry.secondCacheId = AcquireCache({}, true);
+    if (entry.cacheId == 0) {
+        const std::string path = entry.params->GetUserPatternsPath();
+        entry.cacheId = AcquireCache(path.empty() ? path : Cvx::FileSystem::GetCanonicalPath(path), false);
+    }
+    if (entry.secondCacheId == 0)
+        entry.secondCacheId = AcquireCache({}, true);
 }
 
 int CRecognizerParamsPool::AcquireContext(ITextLanguage& language) {
@@ -153,18 +161,39 @@ int CRecognizerParamsPool::AcquireCache(const std::string& path, bool isSecondSe
 
 void CRecognizerParamsPool::DestroyEntry(std::unique_ptr<CParamsEntry> entry) {
     if (entry->contextId != 0)
-        contextEntries.Release(entry->contextId).reset();
-    if (entry->secondCacheId != 0)
-        cacheEntries.Release(entry->secondCacheId).reset();
-    // Saving may fail, so it comes when the pools are in order again; and so does the news that the pages were read
-    // without the damaged part of the file, which comes last, as the work it concerns is done.
-    if (entry->cacheId != 0) {
-        if (const auto patterns = cacheEntries.Release(entry->cacheId)) {
-            if (training.SaveFlag())
-                patterns->file.Save();
-            patterns->file.CheckReadWhole();
+        contextEntries.Release(std::exchange(entry->contextId, 0)).reset();
+    // A save that fails is no warning: the trainer, whose training went to a folder it may not write in, would exit
+    // with status 0 and its training lost. The releases all go on in their order, and the first failure is raised
+    // once the pools are in order again.
+    std::exception_ptr failedSave;
+    const auto save = [&](CCacheEntry& patterns) {
+        try {
+            SaveUserPatterns(patterns);
+        } catch (const Cvx::CException&) {
+            if (!failedSave)
+                failedSave = std::current_exception();
         }
-    }
+    };
+    std::unique_ptr<CCacheEntry> first;
+    if (entry->cacheId != 0 && (first = cacheEntries.Release(std::exchange(entry->cacheId, 0))))
+        save(*first);
+    if (entry->secondCacheId != 0)
+        if (const auto second = cacheEntries.Release(std::exchange(entry->secondCacheId, 0)))
+            save(*second);
+    if (failedSave)
+        std::rethrow_exception(failedSave);
+    // Where nobody could be asked, a damaged file was read in part, and the pages with what could be read of it. Told
+    // only as warnings, that would end as a success: the command-line client, given a user-patterns file whose second
+    // record of three has no width, reads its pages with one pattern of the three and exits with status 0. So the
+    // last release names the damage as an error, once the pools are in order again.
+    if (first)
+        first->file.CheckReadWhole();
+}
+
+void CRecognizerParamsPool::SaveUserPatterns(CCacheEntry& entry) const {
+    CVX_ASSERT(entry.cache);
+    if (training.SaveFlag())
+        entry.file.Save();
 }
 
 void CRecognizerParamsPool::DestroyEntryOrWarn(int id) {

@@ -28,13 +28,14 @@ struct CParamsEntry {
 
 /// All that the session derives from the registered parameter sets. Sets are told apart by their content. Those with
 /// equal languages share a context analyser, and those that name one user-patterns file share its patterns.
-/// An id that is not registered raises a named error.
+/// An id that is not registered, or whose registration failed, raises a named error.
 class CRecognizerParamsPool {
 public:
     explicit CRecognizerParamsPool(const CTrainingManager& training);
     ~CRecognizerParamsPool();
 
-    /// Leaves the pool as it was if it fails.
+    /// If it fails, say on a damaged user-patterns file, the set stays registered with what was made for it, and a
+    /// later equal registration finds it, counts one more use and makes what it lacks.
     int AddParams(IRecognizerParams& params);
     /// If trained patterns cannot be saved, the set is released all the same and the error is raised; so it is where
     /// its user patterns were read in part from a damaged file with nobody to ask.
@@ -63,10 +64,13 @@ private:
     CSessionObjectsPool<CContextEntry> contextEntries;
     CSessionObjectsPool<CCacheEntry> cacheEntries;
 
+    /// Whether the registration of the entry made all that it shares; only such an entry's id was given out.
+    static bool IsComplete(const CParamsEntry& entry);
     void AcquireSharedEntries(CParamsEntry& entry);
     int AcquireContext(ITextLanguage& language);
     int AcquireCache(const std::string& path, bool isSecondSet);
     void DestroyEntry(std::unique_ptr<CParamsEntry> entry);
+    void SaveUserPatterns(CCacheEntry& entry) const;
     void DestroyEntryOrWarn(int id);
 };
 

@@ -18,7 +18,10 @@ constexpr Cvx::CError ERR_DV_USER_PATTERN_NOT_RECOVERED{"ERR_DV_USER_PATTERN_NOT
 
 bool UserKeepsOldFormat(const std::string& path) {
     using Cvx::MessageAnswer;
-    // A question that nobody can answer would only puzzle whoever reads the log.
+    // With nobody to answer, the file is kept as the user saved it, and the set is used as it was read. Rewritten
+    // unasked, the file would lose for good what the reader could not keep as stored: a pattern of a letter that this
+    // version does not know is renamed "???" as it is read, and one stored at other sizes is resampled to the present
+    // ones. So no question is put to the log, and nothing is written.
     if (!Cvx::CanAsk()) {
         Cvx::Warning(MSG_DV_USER_PATTERN_LEFT_UNCHANGED.Text(path));
         return true;
@@ -29,6 +32,9 @@ bool UserKeepsOldFormat(const std::string& path) {
 
 }  // namespace
 
+// Saving over a file that held records the set could not read drops them for good: of a file whose second record of
+// three has no width, the reader keeps the first alone, and a save would leave one pattern of the three. So that is
+// done only when the user agrees.
 bool MaySaveOver(const IUserPattern& patterns, const std::string& path) {
     using Cvx::MessageAnswer;
     if (!patterns.HasLostRecords())

@@ -20,7 +20,8 @@ public:
     /// Lets the next `Save` write, and holds the file against other trainers until then. Raises an error now if the
     /// file is protected, held or changed since it was read, before anybody spends time on training.
     void OpenForWriting();
-    /// Replaces the file, all or nothing, if it was opened for writing and the set has changed, and lets it go.
+    /// Replaces the file, all or nothing, if it was opened for writing and the set has changed, and lets it go. A
+    /// failure to write raises its error, and the file keeps what it held.
     void Save();
     /// Raises the error of a damaged file if the set was read without records of it and nobody could be asked: the
     /// work done with the set is then done without them, which its client must hear of as a failure.

@@ -25,7 +25,8 @@ const Cvx::rational PreviousPitchAbove(101, 100);
 
 }  // namespace
 
-// The unit is the main letter height of the word's line: a letter wider than that does not stand in one cell.
+// The unit is the main letter height of the word's line: a letter wider than that does not stand in one cell. A word
+// is read with a main height of at least 1, so the finder's step is never 0.
 MonospacePitchEstimator::MonospacePitchEstimator(const CContextFragment& word)
     : word(word), letters(word.Best()), unit(word.mainHeight) {}
 
@@ -54,7 +55,7 @@ bool MonospacePitchEstimator::EstimateWordPitch(Cvx::rational& pitch) {
     if (!spacing)
         return false;
     CollectRecords();
-    finder.emplace(records, std::max(unit, 1), StepDivisor, Cvx::RoundHalfUpDiv(std::max(unit, 0), ToleranceDivisor));
+    finder.emplace(records, unit, StepDivisor, Cvx::RoundHalfUpDiv(unit, ToleranceDivisor));
     finder->acceptance = Acceptance;
     const Cvx::rational low = spacing->mean - spacing->deviation;
     const Cvx::rational high = spacing->mean + spacing->deviation;

@@ -45,7 +45,7 @@ bool CTypewriterLine::HoldsOneCharacterACell(const CGapsPeriodFinder& grid) cons
 }
 
 CTypewriterLine::CTypewriterLine(CLineSource source) : CMonospaceLine(std::move(source)) {
-    CVX_ASSERT(type.Has(LineType::Typewriter));
+    CVX_ASSERT(type.Has(LineType::Monospace) && type.Has(LineType::Typewriter));
     minPitch = (TypewriterInches.min * description.resolution).Floor();
     maxPitch = (TypewriterInches.max * description.resolution).Ceil();
 }

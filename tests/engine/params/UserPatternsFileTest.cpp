@@ -59,10 +59,12 @@ TEST_F(UserPatternsFile, SavesOnlyAfterTrainingAndNeverHalfway) {
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
     EXPECT_FALSE(patterns.IsModified());
 
+    // A save that fails raises its error, for the trainer to fail with, and the file keeps what it held.
     patterns.Teach('!');
     file.OpenForWriting();
     EXPECT_THROW(file.Save(), Cvx::CException);
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
+    EXPECT_TRUE(patterns.IsModified());
 }
 
 TEST_F(UserPatternsFile, AnOldFormatIsRewrittenOnlyWhenTheUserSaysSo) {

@@ -99,18 +99,12 @@ TEST_F(Session, TheFirstBlockOfAPageMayBeginWithADropCapital) {
     EXPECT_EQ(callback.lines.size(), 3u);
 }
 
-TEST_F(Session, FailedCallsLeaveNothingBehind) {
+TEST_F(Session, FailedCallsNameTheirErrors) {
     EXPECT_THROW(CreateRecognizerSession(), Cvx::CAssertionFailure);
     params.textType = TextType::Handprinted;
     EXPECT_EQ(RaisedError([&] { session->RegisterParams(params); }), "ERR_CANT_LOAD_DLL");
-
-    const CTemporaryFolder folder;
     params.textType = TextType::Typeset;
-    params.userPatternsPath = folder.File("patterns");
-    EXPECT_EQ(RaisedError([&] { session->RegisterParams(params); }), "ERR_FILE");
-    EXPECT_EQ(RaisedError([&] { session->ReleaseParams(1, false); }), "ERR_DV_UNKNOWN_PARAMS_ID");
 
-    params.userPatternsPath.clear();
     // A language item's id is the client's: one that names no language is its error, whichever way the set comes in.
     for (const int language : {0, -3, 9999}) {
         params.language->languages.items.back().language = language;
@@ -118,14 +112,17 @@ TEST_F(Session, FailedCallsLeaveNothingBehind) {
         const auto info = Cvx::CreateObject<IRecognizerInfo>(RecognizerInfoClassName);
         EXPECT_EQ(RaisedError([&] { info->GetRecognizableLetters(params.language); }), "ERR_DV_BAD_LANGUAGE_ID");
     }
-    EXPECT_EQ(RaisedError([&] { session->ReleaseParams(1, false); }), "ERR_DV_UNKNOWN_PARAMS_ID");
+    // The three failed registrations hold the first ids, which the client was never given.
     params.language->languages.items.back().language = "English"_language;
-    AddBlock({25});
+    const int id = AddBlock({25}).paramsId;
+    EXPECT_EQ(id, 4);
     CFakeBlock& stray = AddBlock({25});
-    stray.paramsId = 7;
-    EXPECT_EQ(RaisedError([&] { Read(); }), "ERR_DV_UNKNOWN_PARAMS_ID");
+    for (const int unknown : {7, 1}) {
+        stray.paramsId = unknown;
+        EXPECT_EQ(RaisedError([&] { Read(); }), "ERR_DV_UNKNOWN_PARAMS_ID");
+    }
     EXPECT_TRUE(callback.lines.empty());
-    stray.paramsId = 1;
+    stray.paramsId = id;
     EXPECT_TRUE(Read().IsEmpty());
 
     // A block without lines is never visited, so a stale id on it is not the page's to refuse.
@@ -133,6 +130,21 @@ TEST_F(Session, FailedCallsLeaveNothingBehind) {
     callback = {};
     EXPECT_TRUE(Read().IsEmpty());
     EXPECT_EQ(callback.lines.size(), 2u);
+    EXPECT_EQ(RaisedError([&] { session->ReleaseParams(7, false); }), "ERR_DV_UNKNOWN_PARAMS_ID");
+}
+
+// A registration that fails on its user-patterns file keeps its use and what it made before; the equal one made once
+// the file is there finds it and makes the rest, so the set outlives that one's release.
+TEST_F(Session, AFailedRegistrationIsMadeWholeByTheNextEqualOne) {
+    const CTemporaryFolder folder;
+    params.userPatternsPath = folder.File("patterns");
+    EXPECT_EQ(RaisedError([&] { session->RegisterParams(params); }), "ERR_FILE");
+    std::ofstream{folder.File("patterns")};
+    const int id = AddBlock({25}).paramsId;
+    EXPECT_EQ(id, 1);
+    session->ReleaseParams(id, false);
+    EXPECT_TRUE(Read().IsEmpty());
+    EXPECT_EQ(callback.lines.size(), 1u);
 }
 
 // With nobody to ask, a damaged user-patterns file is read as far as it can be, here not at all, as its first record
