@@ -4,10 +4,16 @@
 #include "fragment/LineFragment.h"
 #include "fragment/pieces/RasterImageRecognizer.h"
 #include "grapheme/StandardGraphemeSets.h"
+#include "platform/corvix/Errors.h"
 #include "platform/tongara/LetterSet.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Draveth {
 namespace {
+
+constexpr Cvx::CError ERR_DV_SCALED_PIECE_TOO_WIDE{"ERR_DV_SCALED_PIECE_TOO_WIDE"};
 
 VariantCase CaseOf(const CLetterString& letters) {
     if (letters.empty())
@@ -46,11 +52,14 @@ CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
     const int width = (factor * piece.Width()).Round();
     if (width < 1)
         return {};
-    // The stretch itself checks the width against the run image's limit. The rectangle has 32-bit coordinates, so a
-    // left edge that scaling takes beyond 16 bits on a very long line is kept as it is instead of stopping training.
     const CRLEImage image = piece.image.StretchTo(width, piece.Rows());
-    return {image, RectOf(image, (factor * piece.rect.left).Round(), piece.rect.top), piece.baseLine, piece.height,
-            piece.scale};
+    const Cvx::CRect rect = RectOf(image, (factor * piece.rect.left).Round(), piece.rect.top);
+    // A pattern's box holds 16-bit coordinates. A page may be 32766 columns wide, and a piece at the right end of a
+    // line read stretched narrower rounds a column or two beyond that when it is scaled back, so the page is refused.
+    const auto fits = [](int coordinate) { return coordinate >= INT16_MIN && coordinate <= INT16_MAX; };
+    Cvx::CheckOrThrow(fits(rect.left) && fits(rect.top) && fits(rect.right) && fits(rect.bottom),
+                      ERR_DV_SCALED_PIECE_TOO_WIDE, std::to_string(rect.right));
+    return {image, rect, piece.baseLine, piece.height, piece.scale};
 }
 
 }  // namespace
