@@ -42,9 +42,8 @@ CMetricImage MakeThinnedPiece(const CMetricImage& piece, int correction) {
         image = image.ErodeVertically(amount, &croppedLeft);
     if (!image)
         return {};
-    // A letter height that the thinning would take to nothing stays one row, which the metric image needs.
     return {image, RectOf(image, piece.rect.left + croppedLeft, piece.rect.top), piece.baseLine - amount,
-            std::max(piece.height - amount, 1), piece.scale};
+            piece.height - amount, piece.scale};
 }
 
 /// The piece stretched horizontally; empty when no column is left.
