@@ -64,7 +64,8 @@ CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
 }  // namespace
 
 // A piece that the user accepts without naming it keeps what the engine read in it: emptied, it would come out as an
-// unknown letter in place of the very reading that the user let stand.
+// unknown letter in place of the very reading that the user let stand. On the line "Seven ♣♠ signs", taught its two
+// symbols while the user lets the letters that the dialog also asks about stand, emptied pieces read "S���� &% s�g�s".
 void CRasterImageRecognizer::TeachPiece(const CTrainingItem& item) {
     if (item.grapheme == 0) {
         // A piece that the user framed anew has not been read yet.
