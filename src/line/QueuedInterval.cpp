@@ -9,6 +9,9 @@ CQueuedInterval::CQueuedInterval(Cvx::CPtr<CLine> line, int intervalIndex)
 
 CLineSource CQueuedInterval::DeriveSource(CRLEImage newImage, Cvx::CPoint imageOffset) const {
     CLineDescription description = line->Description();
+    // A mirrored line's columns run from its right end on the page, and its readings are turned back about its own
+    // origin and width: a part 60 columns wide at column 40 of a line 300 wide stands 200 columns from the line's
+    // origin on the page, and moved by 40 its words would come out there mirrored within the line.
     const bool isMirrored = line->DirectionIndex() == 1;
     const int offset = isMirrored ? line->Image().Width() - imageOffset.x - newImage.Width() : imageOffset.x;
     // The origin of a stretched line is a page column; the offset is one of its stretched columns.

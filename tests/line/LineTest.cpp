@@ -352,6 +352,23 @@ TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
     EXPECT_EQ(thinned->WideSpace(), parent->WideSpace() + 2);
 }
 
+// A line read right to left holds its image turned over; a line made of one of its words puts what it reads on the
+// page where the parent puts the same columns.
+TEST(Line, ALineDerivedFromAMirroredOneLandsWhereItsColumnsDo) {
+    CLineSource source = LineSourceOf(RenderLine("first someplace last"));
+    source.description.origin = {100, 200};
+    source.directionIndex = 1;
+    const CQueuedInterval place(CreateLine(source), 1);
+    ASSERT_GT(place.offset.x, 0);
+    const Cvx::CPtr<CLine> derived = CreateLine(place.DeriveSource(place.image, place.offset));
+    for (const int x : {0, 7, place.image.Width() - 1}) {
+        const Cvx::CRect column(x, 0, x + 1, 1);
+        EXPECT_EQ(derived->UnmirroredColumns(column.Shifted(derived->PageColumn(0), 0)),
+                  place.line->UnmirroredColumns(column.Shifted(place.line->PageColumn(place.offset.x), 0)))
+            << x;
+    }
+}
+
 TEST(Line, IndexAndMagneticInkLinesHaveTheirOwnSpaces) {
     // Characters 20 wide and 30 high; a narrow one stands 18 after the second, and the last is 34 further on.
     CRenderedLine drawn{

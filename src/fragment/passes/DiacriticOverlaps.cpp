@@ -125,7 +125,10 @@ private:
 
     bool CheckExtraPart(const Cvx::CRect& part) const {
         const int height = wide.Line().Height();
-        const int halfStroke = wide.Line().StrokeWidth().Trunc() / 2;
+        // The line's two stroke measures are the terms of its stroke width, the one stroke figure that the line
+        // keeps, measured or, where no measure was found, taken from the letter height.
+        const Cvx::rational stroke = wide.Line().StrokeWidth();
+        const int halfStroke = stroke.Numerator() / (2 * stroke.Denominator());
         if (part.Width() > height || part.Height() > 2 * height / 3 ||
             std::max(part.Width(), part.Height()) < halfStroke)
             return false;
@@ -164,6 +167,8 @@ bool Contains(const CImageRecognizer& wide, const CImageRecognizer& narrow) {
     const std::optional<DiacriticFlags> pair = FindPairFlags(wide, narrow);
     if (!pair || narrow.To().Cut().Compare(wide.To().Cut()) == CutOrder::Right || MayHaveForeignTop(wide, narrow))
         return false;
+    // The flags of a piece's recognition parameters are its fragment's line kinds, whose italic bit also picks the
+    // user patterns for slanted print.
     if ((pair->Has(ItalicOnly) && !wide.LineKinds().Has(LineType::Italic)) ||
         (pair->Has(OnlyIfWellRead) && !IsWellRead(wide.result[0])))
         return false;

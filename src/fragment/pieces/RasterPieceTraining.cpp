@@ -4,10 +4,16 @@
 #include "fragment/LineFragment.h"
 #include "fragment/pieces/RasterImageRecognizer.h"
 #include "grapheme/StandardGraphemeSets.h"
+#include "platform/corvix/Errors.h"
 #include "platform/tongara/LetterSet.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Draveth {
 namespace {
+
+constexpr Cvx::CError ERR_DV_SCALED_PIECE_TOO_WIDE{"ERR_DV_SCALED_PIECE_TOO_WIDE"};
 
 VariantCase CaseOf(const CLetterString& letters) {
     if (letters.empty())
@@ -36,9 +42,8 @@ CMetricImage MakeThinnedPiece(const CMetricImage& piece, int correction) {
         image = image.ErodeVertically(amount, &croppedLeft);
     if (!image)
         return {};
-    // A letter height that the thinning would take to nothing stays one row, which the metric image needs.
     return {image, RectOf(image, piece.rect.left + croppedLeft, piece.rect.top), piece.baseLine - amount,
-            std::max(piece.height - amount, 1), piece.scale};
+            piece.height - amount, piece.scale};
 }
 
 /// The piece stretched horizontally; empty when no column is left.
@@ -46,17 +51,21 @@ CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
     const int width = (factor * piece.Width()).Round();
     if (width < 1)
         return {};
-    // The stretch itself checks the width against the run image's limit. The rectangle has 32-bit coordinates, so a
-    // left edge that scaling takes beyond 16 bits on a very long line is kept as it is instead of stopping training.
     const CRLEImage image = piece.image.StretchTo(width, piece.Rows());
-    return {image, RectOf(image, (factor * piece.rect.left).Round(), piece.rect.top), piece.baseLine, piece.height,
-            piece.scale};
+    const Cvx::CRect rect = RectOf(image, (factor * piece.rect.left).Round(), piece.rect.top);
+    // A pattern's box holds 16-bit coordinates. A page may be 32766 columns wide, and a piece at the right end of a
+    // line read stretched narrower rounds a column or two beyond that when it is scaled back, so the page is refused.
+    const auto fits = [](int coordinate) { return coordinate >= INT16_MIN && coordinate <= INT16_MAX; };
+    Cvx::CheckOrThrow(fits(rect.left) && fits(rect.top) && fits(rect.right) && fits(rect.bottom),
+                      ERR_DV_SCALED_PIECE_TOO_WIDE, std::to_string(rect.right));
+    return {image, rect, piece.baseLine, piece.height, piece.scale};
 }
 
 }  // namespace
 
 // A piece that the user accepts without naming it keeps what the engine read in it: emptied, it would come out as an
-// unknown letter in place of the very reading that the user let stand.
+// unknown letter in place of the very reading that the user let stand. On the line "Seven ♣♠ signs", taught its two
+// symbols while the user lets the letters that the dialog also asks about stand, emptied pieces read "S���� &% s�g�s".
 void CRasterImageRecognizer::TeachPiece(const CTrainingItem& item) {
     if (item.grapheme == 0) {
         // A piece that the user framed anew has not been read yet.

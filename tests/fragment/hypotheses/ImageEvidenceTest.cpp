@@ -50,28 +50,35 @@ TEST(Slant, ThePagesSlantIsTriedEarlyOnlyWhereTheLineAllowsIt) {
     CContextAnalizer::SetCurrent(previous);
 }
 
-/// Stems 20 rows high on the base row 40; the last one descends.
-CRLEImage StemsWith(std::vector<CRect> strokes) {
-    strokes.insert(strokes.end(), {{20, 20, 24, 40}, {100, 20, 104, 40}, {180, 20, 184, 56}});
+/// Stems 20 rows high on the base row 40; the last one descends, unless it is given cut.
+CRLEImage StemsWith(std::vector<CRect> strokes, std::vector<CRect> descender = {{180, 20, 184, 56}}) {
+    strokes.insert(strokes.end(), {{20, 20, 24, 40}, {100, 20, 104, 40}});
+    strokes.insert(strokes.end(), descender.begin(), descender.end());
     return ImageFromRects(300, 60, strokes);
 }
 
-TEST(UnderlineFinder, ErasesABrokenUnderlineAndSparesTheDescender) {
+// The descender runs through the underline's band, and no thicker there than the band: the band is cut out of it.
+TEST(UnderlineFinder, ErasesABrokenUnderlineAndCutsItOutOfTheDescender) {
     CUnderlineFinder finder(StemsWith({{5, 44, 130, 46}, {136, 44, 150, 46}, {156, 44, 295, 46}}), 20, 40, 1);
     ASSERT_TRUE(finder.Find());
-    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({})));
+    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({}, {{180, 20, 184, 43}, {180, 47, 184, 56}})));
     EXPECT_TRUE(finder.TouchesBaseLine());
     EXPECT_FALSE(finder.CrossesLetters());
     ASSERT_GT(finder.EraseRecordCount(), 0);
     for (int k = 0; k < finder.EraseRecordCount(); ++k)
         EXPECT_EQ(finder.ReadEraseRecord(k).position, StrokePosition::AtBaseLine);
+
+    // On a stepped underline the band is taller than the line is thick, and the descender is left whole.
+    CUnderlineFinder stepped(StemsWith({{160, 44, 210, 46}, {205, 46, 255, 48}, {250, 48, 299, 50}}), 20, 40, 1);
+    ASSERT_TRUE(stepped.Find());
+    EXPECT_TRUE(stepped.Image().IsEqual(StemsWith({})));
 }
 
 // No blank row parts the short stroke from the letters, yet it stands out from the descender that reaches it.
 TEST(UnderlineFinder, ErasesAShortStrokeThatADescenderReaches) {
     CUnderlineFinder finder(StemsWith({{150, 50, 230, 52}}), 20, 40, 1);
     ASSERT_TRUE(finder.Find());
-    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({})));
+    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({}, {{180, 20, 184, 49}, {180, 53, 184, 56}})));
 }
 
 TEST(UnderlineFinder, TellsAStrokeThroughTheLettersAndLeavesShortOrThickOnes) {
@@ -90,7 +97,7 @@ TEST(UnderlineFinder, CleansOnlyTheGivenRectangles) {
     CUnderlineFinder finder(StemsWith({above, below}), 20, 40, 1);
     const CRect zone = below.Inflated(0, 2);
     ASSERT_TRUE(finder.EraseInRects({&zone, 1}));
-    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({above})));
+    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({above}, {{180, 20, 184, 43}, {180, 47, 184, 56}})));
 }
 
 }  // namespace

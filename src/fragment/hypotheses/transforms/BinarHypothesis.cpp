@@ -76,7 +76,8 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     if (line.DirectionIndex() == 1)
         whole.MirrorHorizontally();
     // The line's image had its dots joined after it was scaled, and the line's rows count from that image: the
-    // other binarisation has to grow the same way to fit them.
+    // other binarisation has to grow the same way to fit them. That the dots were joined is the line's filter option,
+    // so it is read here, after the scaling, rather than handed to the filter, which would join them before it.
     if (description.flags.Has(LineFlag::Flooded))
         whole = CFloodingAnalyzer(whole, description.height, description.scale, false).Run();
 

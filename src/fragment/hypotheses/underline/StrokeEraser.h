@@ -18,7 +18,7 @@ struct CEraseRecord {
 /// What becomes of ink that reaches into a band from outside it.
 enum class EraseMode { Careful, Cutting };
 
-/// Takes horizontal strokes out of an image column by column, and leaves the stems that cross them.
+/// Takes horizontal strokes out of an image column by column.
 class CStrokeEraser {
 public:
     explicit CStrokeEraser(const CRLEImage& image);
@@ -29,9 +29,8 @@ public:
 
 private:
     int height;
-    /// The vertical runs of each column. Those that were erased stay, with no length.
-    std::vector<CRun> runs;
-    std::vector<int> columnStarts;
+    /// The vertical runs of each column, top to bottom.
+    std::vector<std::vector<CRun>> columns;
 };
 
 }  // namespace Draveth
