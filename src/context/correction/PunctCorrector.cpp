@@ -24,6 +24,7 @@ bool ReadsAt(const CContextVariant& variant, int index, Letter letter) {
     return index >= 0 && index < variant.LetterCount() && variant.FirstCandidate(index) == letter;
 }
 
+/// A word of punctuation alone has no body: its last letter stands in, so that the tests below read a letter of it.
 int FirstBodyLetter(const CContextVariant& variant) {
     return std::min(variant.bodyStart, variant.LetterCount() - 1);
 }
@@ -70,7 +71,7 @@ void CPunctCorrector::Correct() {
     CorrectDollarAmount(word);
     if (variant.bodyEnd == variant.LetterCount() || !variant.model->IsBaseLanguage())
         return;
-    CVX_ASSERT(!variant.HasSeveralCandidates() && !(nextWord && nextWord->Best().HasSeveralCandidates()));
+    CVX_ASSERT(variant.HasOneCandidateEach() && (!nextWord || nextWord->Best().HasOneCandidateEach()));
 
     const bool isPunctString = variant.model->IsOfModelClass(ModelClass::PunctString);
     if (nextWord) {
