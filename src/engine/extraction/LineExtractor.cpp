@@ -45,8 +45,9 @@ void CLineExtractor::ProcessLine(const CRLEImage& band, const Cvx::CPtr<CImageWi
     // The runs are counted here, on the band as the engine made it bilevel: only the engine knows whether a grey
     // line was left unread for its ink.
     const bool isOverfull = band.GetRunWordCount() > MaxBandRunWords;
-    // An overfull band goes on empty, as a crossed one does, but says so: the page writes a mark for the line, since a
-    // line of the page that vanished from the text without one would pass for a page read whole.
+    // An overfull band goes on empty, as a crossed one does, but flagged, for the page to mark the line not read. A
+    // bare empty line lost text and called it success: a grey line of 345 words of 20-pixel type at 300 dpi, just
+    // over the limit once made bilevel here, came out as no text, and the program said the page was read whole.
     if (record.crossed || isOverfull) {
         sink.OnLineExtracted({EmptyLine(record), record, origin, nullptr, isOverfull});
     } else {

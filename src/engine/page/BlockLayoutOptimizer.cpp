@@ -4,7 +4,7 @@ namespace Draveth {
 
 CBlockLayoutOptimizer::CBlockLayoutOptimizer(std::vector<CPageBlock> allBlocks) : blocks(std::move(allBlocks)) {
     for (const CPageBlock& block : blocks)
-        CheckBlockGeometry(block);
+        CheckBlockGeometry(block, &block == &blocks.front());
     lineRecords = BuildLineRecords(blocks);
     GroupLines(lineRecords);
     NumberLines();

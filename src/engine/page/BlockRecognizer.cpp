@@ -172,12 +172,11 @@ void MoveOrigin(CLineRecord& line, int x, int y) {
 }  // namespace
 
 CBlockRecognizer::CBlockRecognizer(const CPageBlock& block, const IRegion& dropCaps)
-    : block(block),
-      lineType(TextStyleToFlags(block.params->GetTextType(), block.client->GetKind())),
-      region(WithoutDropCaps(block.client->GetRegion(), dropCaps)) {
-    CVX_ASSERT(block.LineCount() > 0);
+    : block(block), lineType(TextStyleToFlags(block.params->GetTextType(), block.client->GetKind())) {
     if (block.params->GetLanguage()->GetFlags().Has(TextLanguageFlag::ExtraSuperscriptSigns))
         lineType.Set(LineType::LanguageOption);
+    CVX_ASSERT(block.LineCount() > 0);
+    region = WithoutDropCaps(block.client->GetRegion(), dropCaps);
 
     const CBlockShape shape(*block.client);
     for (const IBlockLine& line : block.client->GetLines())

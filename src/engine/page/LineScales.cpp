@@ -1,6 +1,7 @@
 #include "engine/page/LineScales.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/corvix/Rounding.h"
@@ -20,10 +21,11 @@ int BaseScale(int resolution) {
     return scale;
 }
 
+/// A block that is not read may be of any size, so the doubling is done in 64 bits.
 int MaxScale(const IRecognizerBlockImage& image) {
-    const int size = std::max(image.GetWidth(), image.GetHeight());
+    const int64_t size = std::max(image.GetWidth(), image.GetHeight());
     int scale = 0;
-    while (ScaleByPowerOfTwo(size, scale + 1) <= MaxBlockImageSize)
+    while (size << (scale + 1) <= MaxBlockImageSize)
         scale++;
     return scale;
 }

@@ -141,9 +141,8 @@ void CPageRecognizer::OnLineExtracted(const CExtractedLine& extracted) {
         lastLineWithIntervals = line->LineNumber();
     const bool flowEnd = !layout.LineRecords()[pageLine].linked;
     CVX_ASSERT(mainRecognizer.RecognizeLine(line, flowEnd, true, true));
-    // The line extraction hands on a band of more than MaxBandRunWords (100 rows of 255 runs each) as an empty line,
-    // taking it for a picture or noise. Without the mark the line would be gone from the text with nothing to show
-    // for it: a grey line just over that bound read as nothing, and the page passed for one read whole.
+    // A band of more than MaxBandRunWords is handed on empty; the mark tells the client that a line was left unread
+    // there, where an empty line alone passed for a line without text (the line extraction gives the input).
     if (extracted.isOverfull)
         MarkLineNotRead();
 

@@ -13,7 +13,8 @@ namespace {
 using Cvx::CMessage;
 using Cvx::rational;
 
-constinit Cvx::CSetup<bool> DisableRecognizerTips{"Draveth\\Control", "DisableRecognizerTips", false};
+/// Read once, so that a page is either advised on throughout or not at all.
+constinit Cvx::CCachedSetup<bool> DisableRecognizerTips{"Draveth\\Control", "DisableRecognizerTips", false};
 
 constexpr CMessage TinyTextTip{"MSG_DV_TIP_RESOLUTION_LOW_TINY_TEXT"};
 constexpr CMessage ResolutionTooHighTip{"MSG_DV_TIP_RESOLUTION_TOO_HIGH"};
@@ -43,6 +44,14 @@ constexpr int MinLinesForQuality = 20;
 constexpr int GoodLineScore = 52;
 constexpr int EmptyLineScore = 55;
 
+/// The advice on a text type that the page seems not to be of. Typeset, which also stands for a mixture, gets none.
+const CMessage& TextTypeTip(TextType type) {
+    CVX_ASSERT(type != TextType::Typeset);
+    return type == TextType::Typewriter ? NotTypewriterTip
+           : type == TextType::Matrix   ? NotMatrixPrinterTip
+                                        : IncorrectTextTypeTip;
+}
+
 }  // namespace
 
 void CRecognizerTipsGenerator::CheckPage(std::span<const CPageBlock> blocks, const CRecognizerParamsPool& pool) {
@@ -66,8 +75,6 @@ void CRecognizerTipsGenerator::CheckLine(const CLineDescription& line) {
 void CRecognizerTipsGenerator::CountRecognizedLine(int scoreSum, int scoreCount,
                                                    std::span<const CLineFragment* const> fragments,
                                                    std::span<const CContextVariant* const> words) {
-    if (!IsEnabled())
-        return;
     statistics.linesSeen++;
     statistics.lastLineScore = scoreCount == 0 ? EmptyLineScore : Cvx::RoundDiv(scoreSum, scoreCount);
     for (const CLineFragment* fragment : fragments)
@@ -187,9 +194,7 @@ void CRecognizerTipsGenerator::CheckTextType(const CReadingStatistics& reading, 
                              reading.linesSeen >= MinLinesForQuality && reading.measuredLetters > 100 &&
                              reading.letterGapSum > reading.measuredLetters / 3;
     if (hasFewCells || (evidence == Evidence::Weak && (hasFewWords || looksDotted)))
-        SendTip(TipGroup::TextType, type == TextType::Typewriter ? NotTypewriterTip
-                                    : type == TextType::Matrix   ? NotMatrixPrinterTip
-                                                                 : IncorrectTextTypeTip);
+        SendTip(TipGroup::TextType, TextTypeTip(type));
 }
 
 void CRecognizerTipsGenerator::CheckWrongLanguage(const CReadingStatistics& reading) {

@@ -109,6 +109,17 @@ TEST(Layout, NamesWhatIsWrongWithABlock) {
     }
 }
 
+TEST(Layout, OfABlockWithoutLinesOnlyWhatIsReadMustBeSound) {
+    const CTestBlock empty({});
+    empty.fake.image.resolution = 0;
+    empty.fake.image.size.width = 40000;
+    EXPECT_EQ(Scales({CTestBlock({20}), empty, CTestBlock({20})}), "0~0;");
+    EXPECT_EQ(RaisedError([&] { Scales({empty, CTestBlock({20})}); }), "ERR_DV_BAD_RESOLUTION");
+    empty.fake.image.resolution = 300;
+    empty.fake.image.size.width = 0;
+    EXPECT_EQ(RaisedError([&] { Scales({CTestBlock({20}), empty}); }), "ERR_DV_BAD_BLOCK_IMAGE");
+}
+
 TEST(Layout, DumpsLinesAndDropCapitalsAsText) {
     const CTestBlock block({20});
     block.fake.dropCaps.items.emplace_back(Cvx::CRect(100, 100, 150, 160));

@@ -4,6 +4,7 @@
 #include "engine/params/RecognizerParamsPool.h"
 #include "engine/tips/RecognizerTipsGenerator.h"
 #include "engine/training/TrainingManager.h"
+#include "platform/corvix/Settings.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -69,6 +70,18 @@ TEST(Tips, APoorReadingGetsItsLikeliestExplanation) {
     EXPECT_THAT(Tips({block}, reading), ElementsAre(HasSubstr("lighter")));
     block.fake.image.flags = BlockImageFlag::GrayAvailable;
     EXPECT_THAT(Tips({block}, reading), IsEmpty());
+}
+
+TEST(Tips, TheSettingThatTurnsThemOffIsReadOnce) {
+    const auto turnOff = [] { Cvx::SetSetting("Draveth\\Control", "DisableRecognizerTips", "true"); };
+    Cvx::ResetSettings();
+    EXPECT_THAT(Tips({BlockAt(1200)}), ElementsAre(HasSubstr("600 dpi or less")));
+    turnOff();
+    EXPECT_THAT(Tips({BlockAt(1200)}), ElementsAre(HasSubstr("600 dpi or less")));
+    Cvx::ResetSettings();
+    turnOff();
+    EXPECT_THAT(Tips({BlockAt(1200)}), IsEmpty());
+    Cvx::ResetSettings();
 }
 
 TEST(Tips, LinesWithoutFragmentsSayNothingOfBrightness) {
