@@ -5,6 +5,7 @@
 #include "classify/patterns/RecVariant.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
+#include "support/RaisedError.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -103,9 +104,10 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     EXPECT_EQ(decision.probableGraphemes.Weight("5"_grapheme), 0.5);
     EXPECT_EQ(tracer.reports, u"70!");
 
-    // Only a grapheme can be weighed: an unknown name ends the run and is not noted either.
+    // Only a grapheme can be weighed: an unknown name, which only a rule file brings, ends the run by name and is not
+    // noted either.
     Qel::CQelCodeBuilder unknown;
-    unknown << Statement::AddProbableGrapheme << ProbableGraphemes::OfDecision << Decision::Read << 0
+    unknown << Statement::AddProbableGrapheme << ProbableGraphemes::OfDecision << Decision::Read << 1
             << String::Literal;
     unknown.String(u"no such grapheme");
     unknown << Number::Literal;
@@ -113,7 +115,7 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     Qel::CQelProgramState failing;
     Start(failing, unknown.Words());
     Interp::PushVariable(failing.variables, &decision);
-    EXPECT_THROW(Qel::Run(failing), Cvx::CException);
+    EXPECT_EQ(RaisedError([&] { Qel::Run(failing); }), "ERR_DV_RULE_UNKNOWN_GRAPHEME");
     EXPECT_FALSE(decision.probableGraphemes.HasName(u"no such grapheme"));
 }
 
