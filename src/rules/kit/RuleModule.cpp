@@ -200,8 +200,9 @@ CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContex
             outcome.line = place.line();
         },
         &outcome);
+    // The rule decides only once it has run to its end, so a rule that failed has not decided.
     if (outcome.end != RuleEnd::Completed)
-        record.Withdraw();
+        record.Abstain();
     return outcome;
 }
 

@@ -76,7 +76,7 @@ struct CFirstLevelOutcome {
     unsigned line = 0;
 };
 
-/// The answer is left in the record, which is withdrawn unless the rule completes.
+/// The answer is left in the record, which says "don't know" unless the rule completes.
 CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContext& context,
                            CStructFirstLevelDecision& record);
 /// The answer is left in the record, whose features are cleared unless the rule completes.

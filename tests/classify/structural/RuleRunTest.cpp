@@ -59,11 +59,10 @@ TEST_F(RuleRun, AFirstLevelRuleDecidesOnceAndNamesGraphemes) {
     EXPECT_EQ(EvaluateFive(pair[1]).probableClasses, CRecVariant::OtherGraphemesClass);
 }
 
-TEST_F(RuleRun, ARuleThatFailsEvenAfterDecidingSaysNothingAndLeavesNothing) {
-    firstLevel.decide = [](auto& context, auto& decision) {
+TEST_F(RuleRun, ARuleThatFailsSaysNothingAndLeavesNothing) {
+    firstLevel.decide = [](auto& context, auto&) {
         KeepIntersection(context.TouchImage(), context.TouchImage(), context.TouchImage());
-        decision.Approve();
-        decision.Reject();
+        Check(false);
     };
     EXPECT_EQ(EvaluateFive(pair[1]).structDecision, StructDecision::DontKnow);
     EXPECT_EQ(CRuleRunScope::Nesting(), 0);

@@ -53,9 +53,8 @@ public:
     StructDecision State() const { return state; }
     void Approve() { Decide(StructDecision::Approved); }
     void Reject() { Decide(StructDecision::Rejected); }
+    /// Also what the host says for a rule that failed before it decided.
     void Abstain() { Decide(StructDecision::DontKnow); }
-    /// For the host: a rule that fails has said nothing, even if it had decided.
-    void Withdraw() { state = StructDecision::DontKnow; }
 
 private:
     StructDecision state = StructDecision::DontKnow;
