@@ -209,13 +209,7 @@ CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContex
 CFixedNumber ScorePair(const CUnitSlot& row, CCalligraphAnalyzerContext& context,
                        const Cvx::CPtr<CRecognizerImage>& first, const Cvx::CPtr<CRecognizerImage>& second) {
     CVX_ASSERT(row.kind == CUnitSlot::Kind::PairScore);
-    // The merge pass asks for scores outside any guard of its own: an image that the score does not suit must not
-    // end the reading of the line.
-    try {
-        return row.pairScore(context, first, second);
-    } catch (const Cvx::CAssertionFailure&) {
-        return CFixedNumber{};
-    }
+    return row.pairScore(context, first, second);
 }
 
 RuleEnd TryRule(const CDiffSlot& row, CDiffFeaturesVector& record) {
