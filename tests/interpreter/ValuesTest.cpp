@@ -60,17 +60,33 @@ TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
     EXPECT_EQ(WrapperText(&graphemes), u"5 3 ");
 }
 
-TEST_F(ValuesTest, AWrappedDecisionReadsWhatItsRecordHoldsNow) {
+TEST_F(ValuesTest, AWrappedRecordIsACopyOfTheHostsAndAWrappedListIsNot) {
     CStructFirstLevelDecision decision;
     const auto state = Interp::CVariable<CStructFirstLevelDecision*>(&decision).MakeWrapper();
     const auto graphemes =
         Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision.probableGraphemes).MakeWrapper();
-    EXPECT_EQ(state->ValueText(), u"Don't know");
-    // A rule approves the shape after the tracer took the wrappers: its state shows as its graphemes do.
+    // A rule approves the shape after the tracer took the wrappers: the decision shows as it was, its graphemes as
+    // they are now.
     decision.Approve();
     decision.probableGraphemes.Add("5"_grapheme, 0.5);
-    EXPECT_EQ(state->ValueText(), u"Approved");
+    EXPECT_EQ(state->ValueText(), u"Don't know");
     EXPECT_EQ(graphemes->ValueText(), u"5 ");
+    EXPECT_EQ(Interp::CVariable<CStructFirstLevelDecision*>(&decision).MakeWrapper()->ValueText(), u"Approved");
+
+    // The features keep their readings as they were, also once the host's are gone.
+    Cvx::CPtr<Qel::IQelVariableWrapper> pair;
+    {
+        auto readings = std::make_unique<std::array<CRecVariant, 2>>();
+        (*readings)[0].grapheme = "3"_grapheme;
+        (*readings)[1].grapheme = "5"_grapheme;
+        CDiffFeaturesVector features((*readings)[0], (*readings)[1], context);
+        pair = Interp::CVariable<CDiffFeaturesVector*>(&features).MakeWrapper();
+        const std::u16string text = pair->ValueText();
+        (*readings)[0].grapheme = "8"_grapheme;
+        EXPECT_EQ(pair->ValueText(), text);
+        EXPECT_NE(Interp::CVariable<CDiffFeaturesVector*>(&features).MakeWrapper()->ValueText(), text);
+    }
+    EXPECT_NE(pair->ValueText().find(u" / "), std::u16string::npos);
 }
 
 TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
