@@ -226,8 +226,10 @@ public:
     void Recognize(RivalPieces rivals) override { CRasterImageRecognizer::Recognize(rivals); }
 };
 
-// However weakly it was read, a recognised piece keeps the image that the classifiers saw, views and all.
-TEST_F(Recognition, AWeakPieceKeepsTheImageThatWasClassified) {
+// Only a piece that the checks take for more than one character keeps the image that the classifiers saw. Any other,
+// however weakly it was read, hands each later reader its piece measured afresh: the same pixels, so the same figures,
+// and nothing of the reading is lost by it.
+TEST_F(Recognition, APieceReadAsOneCharacterKeepsNoClassifiedImage) {
     const CRenderedLine rendered = RenderLine("breathed", {.size = Size, .tracking = 1});
     const CQueuedInterval entry(CreateLine(LineSourceOf(rendered)), 0);
     const Script letters = LettersOf(rendered);
@@ -241,7 +243,11 @@ TEST_F(Recognition, AWeakPieceKeepsTheImageThatWasClassified) {
     CImageRecognizer& piece = start.AddArc(std::move(across), path[2]->To());
     piece.Recognize(RivalPieces::Forbidden);
     ASSERT_LE(piece.BestWeight(), GoodWeight);
-    EXPECT_EQ(piece.PieceWithViews().Ptr(), piece.PieceWithViews().Ptr());
+    ASSERT_FALSE(piece.flags.Has(PieceFlag::MergeRejected));
+    const Cvx::CPtr<const CRecognizerImage> image = piece.PieceWithViews();
+    EXPECT_NE(image.Ptr(), piece.PieceWithViews().Ptr());
+    EXPECT_EQ(image->Descriptor().rect, piece.Rect());
+    EXPECT_TRUE(image->Descriptor().image.IsEqual(piece.Piece().image));
 }
 
 TEST_F(Recognition, APieceLeftUnreadBesideASureSiblingKeepsWhatItsFirstLookFound) {
