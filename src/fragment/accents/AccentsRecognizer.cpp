@@ -68,7 +68,7 @@ void CAccentsRecognizer::RecognizePart(CAccentPiece& part) {
     CPartRecognition unshifted = settings;
     unshifted.options.Clear({CharOption::Raised, CharOption::Lowered});
     CRecVariantList list;
-    CPartRecognizer recognizer(unshifted, ComparisonImageOf(part.image), part.image, list, part.best);
+    CPartRecognizer recognizer(unshifted, ComparisonImageOf(part.image), part.image, list, best);
     recognizer.Recognize();
     part.mergeRejected = recognizer.Refine();
     // A part that looks like several characters hands its confirmations on to the piece, but not its image: the kept

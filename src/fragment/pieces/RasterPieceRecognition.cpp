@@ -211,7 +211,8 @@ void CRasterImageRecognizer::AddAlternative(CAccentPiece&& part, CCharOptions op
     if (From().HasEquivalentArc(*rival, To()))
         return;
     rival->result = part.result;
-    rival->second = part.best;
+    // The second reading stays empty: the only user-pattern reading kept is the one the whole piece shares with its
+    // bodies, and given to a body it would make the body as sure as the piece it is only part of.
     rival->progress = {
         .recognized = true, .structuralDone = options.Has(StructDiffSort), .contourDone = options.Has(Contour)};
     rival->flags = {PieceFlag::Clipped, PieceFlag::Added};
