@@ -55,7 +55,9 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
         recognizer.Recognize();
     mergeRejected = recognizer.Refine();
     // Only a piece that the checks take for more than one character keeps its classified image and confirmations; a
-    // later reader measures any other piece afresh, to the same figures.
+    // later reader measures any other piece afresh, to the same figures. Kept whatever the verdict, the confirmations
+    // would read three more commas of the 184 book pages right, and one period wrong as a comma; the books read 0.47%
+    // and 1.51% of letters and words wrong either way, all the pages 0.66% and 1.98%.
     if (mergeRejected) {
         wholeImage = &recognizer.Image();
         commaConfirmed = recognizer.IsCommaConfirmed();
