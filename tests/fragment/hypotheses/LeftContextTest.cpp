@@ -25,15 +25,15 @@ protected:
     CWordModel model{analizer, language->Item(), nullptr};
 };
 
-// The expected shapes go in at the first test, and only while nothing has been recorded: a word recorded before any
-// test shuts them out for good, and Gothic print named as the block's text type drops them at that test.
-TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstTestOfAnEmptyTable) {
+// The expected shapes go in at the first test or the first recorded word, whichever comes first, and a word recorded
+// before any test does not shut them out; Gothic print named as the block's text type drops them either way.
+TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstUseOfAnEmptyTable) {
     struct Case {
         TextType textType;
         bool testsFirst, isSeeded;
     };
     for (const Case& c : {Case{TextType::Typeset, true, true}, Case{TextType::Gothic, true, false},
-                          Case{TextType::Typeset, false, false}}) {
+                          Case{TextType::Typeset, false, true}, Case{TextType::Gothic, false, false}}) {
         const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}}, {}, {.tracking = 2}, {}, {}, c.textType);
         CContextStack::Reset();
         CContextVariant variant(word.FirstChoicePath(), map);
