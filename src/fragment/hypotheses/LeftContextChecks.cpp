@@ -49,25 +49,14 @@ void TrackLanguage(CRecognitionState& state, const CModel& model) {
     }
 }
 
-/// The number height follows the words kept in case their digits are as low as small letters. The words of a number
-/// model read at that height are counted beside them, for the comparator, which weighs old-style figures by both.
-// The line context's own record keeps these two counts of the words seen at its reference size: the words whose best
-// variant has the number mark of its second flag byte, and the words read by the number, prefix-and-number or
-// number-and-suffix models; both are reset when a word of another size replaces the height. They are the height's
-// two "streak counters", both cleared when the height is taken afresh, and the second is counted here, with the first,
-// because nothing else follows the words of the line.
+/// The number height follows the words kept in case their digits are as low as small letters. A word of another
+/// height clears both counts kept at the old one.
 void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
-    const CModel& model = *word.Best().model;
-    if (word.Best().flags.Has(VariantFlag::DigitAlternative)) {
-        if (!size.Continues(word.mainHeight))
-            size = {.height = word.mainHeight};
-        size.markedWords++;
-    }
-    const bool isNumber = model.IsOfModelClass(ModelClass::Number) ||
-                          model.IsOfModelClass(ModelClass::PrefixPlusNumber) ||
-                          model.IsOfModelClass(ModelClass::NumberPlusSuffix);
-    if (isNumber && size.Continues(word.mainHeight))
-        size.numberWords++;
+    if (!word.Best().flags.Has(VariantFlag::DigitAlternative))
+        return;
+    if (!size.Continues(word.mainHeight))
+        size = {.height = word.mainHeight};
+    size.markedWords++;
 }
 
 /// The letter height of dictionary words is followed the same way, with its own streak.

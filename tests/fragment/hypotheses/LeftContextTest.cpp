@@ -132,8 +132,8 @@ TEST_F(LeftContextTest, TheWordStatisticsCountTheRecognitionAndModelWeights) {
     }
 }
 
-// Only the words kept in case their digits are as low as small letters move the number height. A word of a number
-// model without that mark is counted when it was read at that height and leaves the height alone when it was not.
+// Only the words kept in case their digits are as low as small letters move the number height and its streak. A word
+// of a number model without that mark leaves both alone, at the height or not; a new height clears both counts.
 TEST_F(LeftContextTest, TheNumberHeightFollowsOnlyWordsKeptForLowDigits) {
     analizer.CreateProcessors();
     CNumberModel numbers(analizer);
@@ -146,9 +146,9 @@ TEST_F(LeftContextTest, TheNumberHeightFollowsOnlyWordsKeptForLowDigits) {
         CReferenceSize expected;
     };
     for (const Case& c : {Case{false, 40, {.height = 20, .markedWords = 3, .numberWords = 1}},
-                          Case{false, 22, {.height = 20, .markedWords = 3, .numberWords = 2}},
-                          Case{true, 22, {.height = 20, .markedWords = 4, .numberWords = 2}},
-                          Case{true, 40, {.height = 40, .markedWords = 1, .numberWords = 1}}}) {
+                          Case{false, 22, {.height = 20, .markedWords = 3, .numberWords = 1}},
+                          Case{true, 22, {.height = 20, .markedWords = 4, .numberWords = 1}},
+                          Case{true, 40, {.height = 40, .markedWords = 1, .numberWords = 0}}}) {
         best.flags.Set(VariantFlag::DigitAlternative, c.isMarked);
         CRecognitionState state;
         state.referenceSize = {.height = 20, .markedWords = 3, .numberWords = 1};
