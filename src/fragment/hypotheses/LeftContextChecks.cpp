@@ -137,14 +137,11 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     state.flags.Set(StateFlag::SmallCapitals, word.Best().IsSmallCapitals());
-    // The model flags that forbid the two steps here are context analysis's flags, and the flags context analysis
-    // keeps for a model are the recognition flags of the analyser it belongs to, which the model reaches through its
-    // analyser and which its own checks read the same way. Their bits say what forbids each step: 0x04 is the fast
-    // reading's, under which the model's own checks read no small capitals either (they need the letter heights),
-    // and 0x200 the Gothic text's.
-    if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
+    // Of the model's flags, 0x04 forbids the letter heights, under which its own checks read no small capitals
+    // either, and 0x200 the left context.
+    if (!model.Flags().Has(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
-    if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))
+    if (!model.Flags().Has(AnalizerFlag::FastOrGothic))
         UpdateLeftContext(state, word.Best());
     TrackBaselineDrift(state, word);
     if (model.Item() != nullptr && model.SetsLanguage())
