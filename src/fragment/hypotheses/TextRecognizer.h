@@ -11,6 +11,9 @@ class CTextRecognizer {
 public:
     /// What is still queued is let go unread.
     virtual ~CTextRecognizer();
+    // The lines count the entries that wait for them, so a queue is never copied.
+    CTextRecognizer(const CTextRecognizer&) = delete;
+    CTextRecognizer& operator=(const CTextRecognizer&) = delete;
 
     CRecognitionFlags Flags() const { return flags; }
     /// Flushes first, if the flags change.
