@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "classify/structural/rules/DiffFeaturesVector.h"
@@ -34,13 +35,19 @@ std::u16string ValueText(const CImageStick& value);
 std::u16string ValueText(const std::shared_ptr<CStickExtractionParams>& value);
 std::u16string ValueText(CStructPatternsProbableGraphemes* value);
 
-/// What a wrapper keeps of a value: the set of a multiple-contour-parts value is copied, so that later changes of the
-/// run's set do not show; anything else is the value itself, and a record that it points to is read as it stands
-/// when the text is asked for.
+/// What a wrapper keeps of a value: the set of a multiple-contour-parts value and the host's decision and features
+/// records are copied, so that later changes by the run do not show; anything else is the value itself, and a record
+/// that it points to is read as it stands when the text is asked for.
 template <class V>
 V SnapshotOf(const V& value) {
     return value;
 }
 Cvx::CPtr<CMultipleContourParts> SnapshotOf(const Cvx::CPtr<CMultipleContourParts>& value);
+std::unique_ptr<const CStructFirstLevelDecision> SnapshotOf(CStructFirstLevelDecision* const& value);
+std::unique_ptr<const CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* const& value);
+
+/// The texts of those copies, which are those of the records.
+std::u16string ValueText(const std::unique_ptr<const CStructFirstLevelDecision>& value);
+std::u16string ValueText(const std::unique_ptr<const CDiffFeaturesVector>& value);
 
 }  // namespace Draveth::Interp

@@ -101,6 +101,13 @@ public:
     int StrictBase() const { return baseRows.strict; }
     /// False for a derived line that inherited its base rows.
     bool IsBaseLineMeasured() const { return (state & BaseLineResult) != 0; }
+    /// How many word intervals of the line wait in the queues of text recognisers: queued there and not yet read.
+    int PendingPieces() const { return pendingPieces; }
+    void AddPendingPiece() { pendingPieces++; }
+    void RemovePendingPiece() {
+        CVX_ASSERT(pendingPieces > 0);
+        pendingPieces--;
+    }
     Cvx::rational StrokeWidth() const { return strokeWidth; }
 
     /// White gaps by column. The first and the last are the margins.
@@ -219,6 +226,7 @@ private:
     const Cvx::CPtr<CImageWithThresholds> owner;
     const int minGap;
     int inkWidth = 0;
+    int pendingPieces = 0;
 
     /// A cut made by CutThroughGap, with the gap it was made for.
     struct CGapCut {

@@ -39,6 +39,7 @@ struct CLineDescription {
     Cvx::rational scale{1};         ///< image pixels per page pixel: 2 to the power scaleExponent
     Cvx::rational stretch{1};       ///< horizontal scale alone; 1 unless a hypothesis stretched the image
     int strokeMark = 0;             ///< pixels taken off every stroke; negative when strokes were thickened
+    int inkGrowth = 0;              ///< columns added to the ink where the dots of matrix print were joined
     CLineFlags flags;
     int scaleExponent = 0;
     Cvx::rational pageSkew{0};  ///< the fraction that the block image reports

@@ -9,9 +9,11 @@ CQueuedInterval::CQueuedInterval(Cvx::CPtr<CLine> line, int intervalIndex)
 
 CLineSource CQueuedInterval::DeriveSource(CRLEImage newImage, Cvx::CPoint imageOffset) const {
     CLineDescription description = line->Description();
-    // A mirrored line's columns run from its right end on the page, and its readings are turned back about its own
-    // origin and width: a part 60 columns wide at column 40 of a line 300 wide stands 200 columns from the line's
-    // origin on the page, and moved by 40 its words would come out there mirrored within the line.
+    // Measured from the right edge where the image that the part lies in is mirrored, whichever kind of line is
+    // made, and not because the new line is the mirror image: on a mirrored line columns run from the page's right,
+    // so a part at column 100, 50 wide, of a line 1000 wide stands 850 columns right of its origin, while the mirror
+    // image of that part on a line that runs left to right still stands 100 columns right of it. Measured from the
+    // right there, the mirrored word would be written 750 columns off, over other words.
     const bool isMirrored = line->DirectionIndex() == 1;
     const int offset = isMirrored ? line->Image().Width() - imageOffset.x - newImage.Width() : imageOffset.x;
     // The origin of a stretched line is a page column; the offset is one of its stretched columns.

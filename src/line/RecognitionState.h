@@ -66,7 +66,9 @@ constexpr bool ContinuesSize(int known, int size) {
 struct CReferenceSize {
     int height = 0;
     int markedWords = 0;  ///< words whose best variant is the copy kept for digits as low as small letters
-    int numberWords = 0;  ///< words read by one of the number models at this height
+    /// Words read by one of the number models at this height, which the comparison of readings asks for. The words
+    /// of a reading move only the marked count, so this one keeps what the state was given.
+    int numberWords = 0;
 
     /// True when either size is unknown or this one lies strictly between 3/4 and 4/3 of the other.
     bool IsNear(int size) const { return size == 0 || height == 0 || (4 * height > 3 * size && 3 * height < 4 * size); }

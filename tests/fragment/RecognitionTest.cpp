@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "classify/user/Cache.h"
 #include "fragment/ScriptedFragment.h"
 #include "fragment/SpoiltLine.h"
 #include "platform/corvix/Errors.h"
@@ -95,6 +96,32 @@ TEST_F(Recognition, RecoversBrokenLetters) {
 
 TEST_F(Recognition, PutsAccentedLettersTogetherFromBodyAndMark) {
     EXPECT_EQ(ReadLine(RenderLine("bâté über", {.size = Size, .tracking = 1})), "ba^te/ U:ber");
+}
+
+// The user patterns know the bare letter only. Under its accent they read it on the body, and that reading, better than
+// any they give the whole piece, is the piece's second one: the piece and the bodies cut from it share their best.
+TEST_F(Recognition, APieceTakesTheUserPatternReadingOfItsBody) {
+    const Cvx::CPtr<CCache> cache = CreateCacheForParams();
+    services.userPatterns = &*cache;
+    const auto readAlone = [&](const char* text) {
+        auto fragment = Read({CreateLine(LineSourceOf(RenderLine(text, {.size = Size}))), 0}, {});
+        const std::vector<CImageRecognizer*> path = fragment->BestPath();
+        EXPECT_EQ(path.size(), 1u) << text;
+        return std::pair{std::move(fragment), path.empty() ? nullptr : path[0]};
+    };
+    for (int round = 0; round < 4; ++round) {
+        const auto [fragment, piece] = readAlone("e");
+        ASSERT_NE(piece, nullptr);
+        piece->UserPatternHook("e"_grapheme, WordReliability::Sure, PositionMark{}, CRecVariant::NoPercentage);
+    }
+    const auto [plainFragment, plain] = readAlone("e");
+    const auto [accentedFragment, accented] = readAlone("é");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(accented, nullptr);
+    ASSERT_EQ(plain->SecondGrapheme(), "e"_grapheme);
+    EXPECT_EQ(TextOf(*accentedFragment), "e/");
+    EXPECT_EQ(accented->SecondGrapheme(), "e"_grapheme);
+    EXPECT_GE(accented->SecondConfidence(), plain->SecondConfidence() - 3);
 }
 
 // Turned for the classifiers, a piece has its base line in its last row.
@@ -226,8 +253,10 @@ public:
     void Recognize(RivalPieces rivals) override { CRasterImageRecognizer::Recognize(rivals); }
 };
 
-// However weakly it was read, a recognised piece keeps the image that the classifiers saw, views and all.
-TEST_F(Recognition, AWeakPieceKeepsTheImageThatWasClassified) {
+// Only a piece that the checks take for more than one character keeps the image that the classifiers saw. Any other,
+// however weakly it was read, hands each later reader its piece measured afresh: the same pixels, so the same figures,
+// and nothing of the reading is lost by it.
+TEST_F(Recognition, APieceReadAsOneCharacterKeepsNoClassifiedImage) {
     const CRenderedLine rendered = RenderLine("breathed", {.size = Size, .tracking = 1});
     const CQueuedInterval entry(CreateLine(LineSourceOf(rendered)), 0);
     const Script letters = LettersOf(rendered);
@@ -241,7 +270,11 @@ TEST_F(Recognition, AWeakPieceKeepsTheImageThatWasClassified) {
     CImageRecognizer& piece = start.AddArc(std::move(across), path[2]->To());
     piece.Recognize(RivalPieces::Forbidden);
     ASSERT_LE(piece.BestWeight(), GoodWeight);
-    EXPECT_EQ(piece.PieceWithViews().Ptr(), piece.PieceWithViews().Ptr());
+    ASSERT_FALSE(piece.flags.Has(PieceFlag::MergeRejected));
+    const Cvx::CPtr<const CRecognizerImage> image = piece.PieceWithViews();
+    EXPECT_NE(image.Ptr(), piece.PieceWithViews().Ptr());
+    EXPECT_EQ(image->Descriptor().rect, piece.Rect());
+    EXPECT_TRUE(image->Descriptor().image.IsEqual(piece.Piece().image));
 }
 
 TEST_F(Recognition, APieceLeftUnreadBesideASureSiblingKeepsWhatItsFirstLookFound) {

@@ -12,6 +12,7 @@
 #include "interpreter/Variables.h"
 #include "interpreter/operations/Groups.h"
 #include "platform/qel/CodeBuilder.h"
+#include "support/RaisedError.h"
 #include "support/TextArt.h"
 
 // Every row of the geometric tables, run as a program runs it: the row's index, then variable reads that hand it its
@@ -148,6 +149,12 @@ public:
         RowsRun().emplace(T, index);
         state.words = code.Words();
         EXPECT_THROW(Evaluate<T>(state), Cvx::CAssertionFailure) << Where();
+    }
+    /// What only a rule file brings ends the run with a named error.
+    void Refuses(std::string_view error) {
+        RowsRun().emplace(T, index);
+        state.words = code.Words();
+        EXPECT_EQ(RaisedError([&] { Evaluate<T>(state); }), error) << Where();
     }
     /// Gives a value or fails a check, whichever; under the sanitizers, nothing worse.
     void Ends() {
@@ -327,7 +334,10 @@ TEST_F(GeometryRowsTest, Numbers) {
     graphemes.Add("a"_grapheme, 0.5);
     Row<Number>(39).With<ProbableGraphemes>(&graphemes).With<String>(u"a").Gives(512_fx);
     Row<Number>(39).With<ProbableGraphemes>(&graphemes).With<String>(u"b").Gives(0_fx);
-    Row<Number>(39).With<ProbableGraphemes>(&graphemes).With<String>(u"no such grapheme").Fails();
+    Row<Number>(39)
+        .With<ProbableGraphemes>(&graphemes)
+        .With<String>(u"no such grapheme")
+        .Refuses("ERR_DV_RULE_UNKNOWN_GRAPHEME");
 
     ExpectEveryRowRan(NumberRows);
 }

@@ -7,6 +7,7 @@
 #include "interpreter/InterpretedRule.h"
 #include "platform/corvix/Factory.h"
 #include "shape/RuleTemporaries.h"
+#include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
 #include "support/TextArt.h"
 
@@ -157,26 +158,36 @@ TEST_P(HostTest, DifferentialRulesGiveTheFeaturesOfTheirCompiledForm) {
     }
 }
 
-TEST_P(HostTest, ABrokenRuleSaysNothing) {
-    CStructCodeFile file;
-    file.library = GetParam();
-    Qel::CQelCodeBuilder broken;
-    broken << Statement::DeclareRuleResult << Statement::AssignRuleResult << RuleResult::Approve << Decision::Read << 1
-           << 3 << Integer::Literal;  // the approval stands, then the code breaks off
-    file.assembly.programs = {
-        {u"five",
-         std::nullopt,
-         {{u"rule", {Type::Context, Type::Decision, Type::RejectDecision}, Type::RuleResult, broken.Words()}},
-         {}}};
-    file.firstLevel = {{{"5"_grapheme}, true, 0}};
-    WriteStructCodeFile(folder.File("rules.spt"), file);
-    CStructCode rules(u"Normal");
-    rules.Load(folder.File("rules.spt"), nullptr);
-    CCalligraphAnalyzerContext context(Block(10, 20, 3), u"Normal", {});
-    CStructFirstLevelDecision decision;
-    rules.Patterns()[rules.FindPatternIndex({"5"_grapheme})].Run(context, decision);
-    EXPECT_EQ(decision.State(), StructDecision::DontKnow);
-    EXPECT_EQ(CRuleRunScope::Nesting(), 0);
+TEST_P(HostTest, ABrokenRuleSaysNothingUnlessItHadDecided) {
+    for (const bool approvesFirst : {false, true}) {
+        CStructCodeFile file;
+        file.library = GetParam();
+        Qel::CQelCodeBuilder broken;
+        broken << Statement::DeclareRuleResult;
+        if (approvesFirst)
+            broken << Statement::AssignRuleResult << RuleResult::Approve << Decision::Read << 1 << 3;
+        broken << Integer::Literal;  // the code breaks off
+        file.assembly.programs = {
+            {u"five",
+             std::nullopt,
+             {{u"rule", {Type::Context, Type::Decision, Type::RejectDecision}, Type::RuleResult, broken.Words()}},
+             {}}};
+        file.firstLevel = {{{"5"_grapheme}, true, 0}};
+        WriteStructCodeFile(folder.File("rules.spt"), file);
+        CStructCode rules(u"Normal");
+        rules.Load(folder.File("rules.spt"), nullptr);
+        CCalligraphAnalyzerContext context(Block(10, 20, 3), u"Normal", {});
+        CStructFirstLevelDecision decision;
+        const CStructPattern& pattern = rules.Patterns()[rules.FindPatternIndex({"5"_grapheme})];
+        if (approvesFirst) {
+            // Its approval cannot be taken back as if it had not been made: the rule file is at fault.
+            EXPECT_EQ(RaisedError([&] { pattern.Run(context, decision); }), "ERR_DV_RULE_DECIDED_THEN_FAILED");
+        } else {
+            pattern.Run(context, decision);
+            EXPECT_EQ(decision.State(), StructDecision::DontKnow);
+        }
+        EXPECT_EQ(CRuleRunScope::Nesting(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, HostTest,

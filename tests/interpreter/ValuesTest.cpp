@@ -5,6 +5,7 @@
 #include "classify/patterns/RecVariant.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
+#include "support/RaisedError.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -59,17 +60,33 @@ TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
     EXPECT_EQ(WrapperText(&graphemes), u"5 3 ");
 }
 
-TEST_F(ValuesTest, AWrappedDecisionReadsWhatItsRecordHoldsNow) {
+TEST_F(ValuesTest, AWrappedRecordIsACopyOfTheHostsAndAWrappedListIsNot) {
     CStructFirstLevelDecision decision;
     const auto state = Interp::CVariable<CStructFirstLevelDecision*>(&decision).MakeWrapper();
     const auto graphemes =
         Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision.probableGraphemes).MakeWrapper();
-    EXPECT_EQ(state->ValueText(), u"Don't know");
-    // A rule approves the shape after the tracer took the wrappers: its state shows as its graphemes do.
+    // A rule approves the shape after the tracer took the wrappers: the decision shows as it was, its graphemes as
+    // they are now.
     decision.Approve();
     decision.probableGraphemes.Add("5"_grapheme, 0.5);
-    EXPECT_EQ(state->ValueText(), u"Approved");
+    EXPECT_EQ(state->ValueText(), u"Don't know");
     EXPECT_EQ(graphemes->ValueText(), u"5 ");
+    EXPECT_EQ(Interp::CVariable<CStructFirstLevelDecision*>(&decision).MakeWrapper()->ValueText(), u"Approved");
+
+    // The features keep their readings as they were, also once the host's are gone.
+    Cvx::CPtr<Qel::IQelVariableWrapper> pair;
+    {
+        auto readings = std::make_unique<std::array<CRecVariant, 2>>();
+        (*readings)[0].grapheme = "3"_grapheme;
+        (*readings)[1].grapheme = "5"_grapheme;
+        CDiffFeaturesVector features((*readings)[0], (*readings)[1], context);
+        pair = Interp::CVariable<CDiffFeaturesVector*>(&features).MakeWrapper();
+        const std::u16string text = pair->ValueText();
+        (*readings)[0].grapheme = "8"_grapheme;
+        EXPECT_EQ(pair->ValueText(), text);
+        EXPECT_NE(Interp::CVariable<CDiffFeaturesVector*>(&features).MakeWrapper()->ValueText(), text);
+    }
+    EXPECT_NE(pair->ValueText().find(u" / "), std::u16string::npos);
 }
 
 TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
@@ -103,9 +120,10 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     EXPECT_EQ(decision.probableGraphemes.Weight("5"_grapheme), 0.5);
     EXPECT_EQ(tracer.reports, u"70!");
 
-    // Only a grapheme can be weighed: an unknown name ends the run and is not noted either.
+    // Only a grapheme can be weighed: an unknown name, which only a rule file brings, ends the run by name and is not
+    // noted either.
     Qel::CQelCodeBuilder unknown;
-    unknown << Statement::AddProbableGrapheme << ProbableGraphemes::OfDecision << Decision::Read << 0
+    unknown << Statement::AddProbableGrapheme << ProbableGraphemes::OfDecision << Decision::Read << 1
             << String::Literal;
     unknown.String(u"no such grapheme");
     unknown << Number::Literal;
@@ -113,7 +131,7 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     Qel::CQelProgramState failing;
     Start(failing, unknown.Words());
     Interp::PushVariable(failing.variables, &decision);
-    EXPECT_THROW(Qel::Run(failing), Cvx::CException);
+    EXPECT_EQ(RaisedError([&] { Qel::Run(failing); }), "ERR_DV_RULE_UNKNOWN_GRAPHEME");
     EXPECT_FALSE(decision.probableGraphemes.HasName(u"no such grapheme"));
 }
 

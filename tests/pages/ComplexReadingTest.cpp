@@ -6,6 +6,7 @@
 #include "engine/session/RecognizerPatternsManager.h"
 #include "engine/session/SessionState.h"
 #include "fragment/hypotheses/ComplexHypothesis.h"
+#include "fragment/hypotheses/TextRecognizer.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
 #include "line/kinds/MultiFragmentLine.h"
 #include "support/ClientFakes.h"
@@ -31,10 +32,22 @@ private:
     }
 };
 
-// A finished sub-reading makes the whole doubtful unless the line it was read on measured its own base rows; a
-// redrawn line inherits them. The whole keeps the sub-reading's weak mark either way, and it does not hang on
-// whether the word runs on into the next interval.
-TEST(ComplexReading, AFinishedReadingMakesItDoubtfulOnALineWithoutItsOwnBaseRows) {
+/// Holds the lines that it is given in its queue, unread.
+class CWaitingQueue final : private CTextRecognizer {
+public:
+    CWaitingQueue() : CTextRecognizer(CRecognitionFlags{}) {}
+    void Hold(const Cvx::CPtr<CLine>& line) { ASSERT_TRUE(RecognizeLine(line, false, true, true)); }
+
+private:
+    bool TakeHypothesis(std::unique_ptr<CFragmentHypothesis>) override { return true; }
+    const CLeftContext* GetLineContext() const override { return nullptr; }
+};
+
+// A finished sub-reading makes the whole doubtful unless some piece of the line it was read on still waits in a queue
+// to be read: a redrawn line is read through, while the part's own line may still wait in the queue it came from.
+// The whole keeps the sub-reading's finished mark either way, and none of it hangs on whether the word runs on into
+// the next interval.
+TEST(ComplexReading, AFinishedReadingMakesItDoubtfulWhenNothingOfItsLineWaits) {
     const Cvx::CPtr<IRecognizerSession> session = CreateRecognizerSession();
     Client::CRecognizerParams::RegisterClasses();
     CSessionState services;
@@ -47,25 +60,31 @@ TEST(ComplexReading, AFinishedReadingMakesItDoubtfulOnALineWithoutItsOwnBaseRows
     services.SelectBlockParams(block);
 
     const CRenderedLine rendered = RenderLine("gq", {.size = 42});
-    for (const bool redraws : {true, false}) {
+    struct Case {
+        bool redraws, waits;
+    };
+    for (const Case& c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
         for (const bool runsOn : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "redraws " << redraws << ", runs on " << runsOn);
+            SCOPED_TRACE(testing::Message()
+                         << "redraws " << c.redraws << ", waits " << c.waits << ", runs on " << runsOn);
             CLineSource source = LineSourceOf(rendered);
             source.description.flags.Set(LineFlag::WordContinues, runsOn);
             const CQueuedInterval parts[] = {{CreateLine(source), 0}};
             ASSERT_EQ(parts[0].Interval().wordContinues, runsOn);
-            ASSERT_TRUE(parts[0].line->IsBaseLineMeasured());
-            CRereading reading(CRecognitionState(), parts, redraws);
-            EXPECT_FALSE(reading.IsWeak());
+            CWaitingQueue queue;
+            if (c.waits)
+                queue.Hold(parts[0].line);
+            CRereading reading(CRecognitionState(), parts, c.redraws);
+            EXPECT_FALSE(reading.IsFinished());
             reading.Recognize(nullptr);
             // Too short and too strange to have its slant settled, the word is left to be read again later.
             ASSERT_EQ(reading.SubReadings().size(), 1u);
             const CNormalHypothesis& sub = *reading.SubReadings()[0];
-            ASSERT_TRUE(sub.IsWeak());
-            EXPECT_EQ(sub.LastFragmentMade().Line().IsBaseLineMeasured(), !redraws);
+            ASSERT_TRUE(sub.IsFinished());
+            EXPECT_EQ(sub.LastFragmentMade().Line().PendingPieces(), c.waits && !c.redraws ? 1 : 0);
             EXPECT_FALSE(sub.Has(ContextFlag::Doubtful));
-            EXPECT_EQ(reading.Has(ContextFlag::Doubtful), redraws);
-            EXPECT_TRUE(reading.IsWeak());
+            EXPECT_EQ(reading.Has(ContextFlag::Doubtful), c.redraws || !c.waits);
+            EXPECT_TRUE(reading.IsFinished());
             EXPECT_EQ(reading.RecognizedParts(), 1);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "client/objects/RecognizerParams.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "engine/session/SessionState.h"
@@ -205,11 +207,26 @@ TEST_F(Hypotheses, OnlyDottedPrintHasItsDotsJoined) {
     }
 }
 
+// The mirrored word's letters land on the page where the word is printed: its line is not measured from the right
+// of the line it came from, which runs left to right.
 TEST_F(Hypotheses, AWordOfTheOtherDirectionIsReadFromItsMirrorImage) {
     SelectLanguages({"English", "Hebrew"});
-    EXPECT_EQ(Read({RenderLine("they greet with םולש every morning", {.font = SansFont})}),
-              "they greet with שלום every morning ");
+    const CRenderedLine line = RenderLine("they greet with םולש every morning", {.font = SansFont});
+    left = 700;
+    EXPECT_EQ(Read({line}), "they greet with שלום every morning ");
     EXPECT_THAT(winners, testing::ElementsAre(Normal, Normal, Normal, Mirror, Normal, Normal));
+    const auto mirrored = std::ranges::find_if(
+        readings, [](const auto& reading) { return reading->Fragments().front()->Line().DirectionIndex() == 1; });
+    ASSERT_NE(mirrored, readings.end());
+    const CLine& mirroredLine = (*mirrored)->Fragments().front()->Line();
+    for (const CContextFragment* word : (*mirrored)->Words()) {
+        for (const CContextLetter& letter : word->Best().Letters()) {
+            const Cvx::CShortRect& rect = letter.piece->rect;
+            const Cvx::CRect onPage = mirroredLine.UnmirroredColumns({rect.left, rect.top, rect.right, rect.bottom});
+            EXPECT_GE(onPage.left, left + line.words[3].left - 1);
+            EXPECT_LE(onPage.right, left + line.words[3].right + 1);
+        }
+    }
 }
 
 TEST_F(Hypotheses, OnlyADictionaryWordIsJoinedAcrossLines) {

@@ -360,7 +360,8 @@ TEST(RuleKit, RowsOfEveryKindStandInOrBeginTheirUnits) {
     EXPECT_TRUE(predicate.Test(context));
     const auto& score = static_cast<const IRuleBody&>(*module.Function(3));
     EXPECT_EQ(score.Shape(), Qel::FunctionShape::PairScore);
-    EXPECT_EQ(score.ScorePair(context, context.TouchImage(), context.TouchImage()), 0_fx);
+    // A failed check passes on to whoever asked for the score, as it does from the interpreted score.
+    EXPECT_THROW(score.ScorePair(context, context.TouchImage(), context.TouchImage()), Cvx::CAssertionFailure);
 }
 
 TEST(RuleKit, AResultFlagStaysSetOnlyWhileEveryStepGoesOn) {

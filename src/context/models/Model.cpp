@@ -51,6 +51,10 @@ CModel::CModel(CContextAnalizer& analizer, const ITextLanguageItem* item, int mo
     }
 }
 
+Cvx::CFlags<AnalizerFlag> CModel::Flags() const {
+    return analizer.RecognitionFlags();
+}
+
 CModel::~CModel() = default;
 
 void CModel::RegisterModelClass(ModelClass modelClass) {

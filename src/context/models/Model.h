@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <typeinfo>
@@ -8,6 +9,7 @@
 
 #include "context/analysis/ContextVariant.h"
 #include "context/models/ModelClass.h"
+#include "platform/corvix/Flags.h"
 #include "platform/corvix/Object.h"
 #include "platform/corvix/Settings.h"
 
@@ -18,6 +20,7 @@ class IContextLanguage;
 namespace Draveth {
 
 class CContextAnalizer;
+enum class AnalizerFlag : uint32_t;
 class CContextFragment;
 class CPunctSequences;
 class CTrigrammChecker;
@@ -55,6 +58,9 @@ public:
     virtual ~CModel();
 
     CContextAnalizer& Analizer() const { return analizer; }
+    /// The flags that context analysis keeps for the model. A model holds no flags word of its own: what it knows of
+    /// the recognition it serves, it reaches through its analyser, and these are that analyser's recognition flags.
+    Cvx::CFlags<AnalizerFlag> Flags() const;
     int Pass() const { return pass; }
     /// 1 when its processor is in the analyser's group of right-to-left processors; the text written for the client
     /// marks its words by it.

@@ -21,7 +21,7 @@ struct CLetterShape {
 class CLeftContextTranslationsTable : public Cvx::IObject {
 public:
     /// Keys run below `letterCount`, the letters of the language library. `seeds` are the shapes to expect before any
-    /// has been seen; they are entered at the first test, and only if nothing has been recorded by then.
+    /// has been seen; they are entered by the first test or the first recording, whichever comes first.
     explicit CLeftContextTranslationsTable(int letterCount, std::span<const CLetterShape> seeds = {});
 
     /// 0 when the letter, which must have no accent, has not been seen.

@@ -85,7 +85,7 @@ void CMainTextRecognizer::EmitLine() {
 }
 
 bool CMainTextRecognizer::SuitsSecondStage(const CNormalHypothesis& reading) const {
-    return reading.IsWeak() && !DisableSecondStage && !Flags().Has(RecognitionFlag::NoSecondStage) &&
+    return reading.IsWorthRereading() && !DisableSecondStage && !Flags().Has(RecognitionFlag::NoSecondStage) &&
            reading.Fragments().front()->Line().Description().stretch == 1 && HasUserPatterns() &&
            !IFragmentServices::Current().IsTraining();
 }

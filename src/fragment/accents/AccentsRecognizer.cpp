@@ -54,16 +54,15 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
     if (runFirstPhase)
         recognizer.Recognize();
     mergeRejected = recognizer.Refine();
-    // The image is kept whatever the verdict, and a part's image never takes its place. What is kept is no record of
-    // the verdict but the piece's own classified image with its views, which the piece hands to later readers in place
-    // of one made afresh; an image made afresh measures the same, so keeping it saves work and changes nothing read,
-    // and the caller keeps it for every piece it reads. A body's image is not the piece's: handed up, it would give
-    // every later reader of the piece the measures of its body alone.
-    wholeImage = &recognizer.Image();
-    // The confirmations are kept whatever the merge verdict: kept only for merged pieces, confirmed commas turn into
-    // periods on real pages.
-    commaConfirmed = recognizer.IsCommaConfirmed();
-    oneConfirmed = recognizer.IsOneConfirmed();
+    // Only a piece that the checks take for more than one character keeps its classified image and confirmations; a
+    // later reader measures any other piece afresh, to the same figures. Kept whatever the verdict, the confirmations
+    // would read three more commas of the 184 book pages right, and one period wrong as a comma; the books read 0.47%
+    // and 1.51% of letters and words wrong either way, all the pages 0.66% and 1.98%.
+    if (mergeRejected) {
+        wholeImage = &recognizer.Image();
+        commaConfirmed = recognizer.IsCommaConfirmed();
+        oneConfirmed = recognizer.IsOneConfirmed();
+    }
     result.AssignFrom(list);
 }
 
@@ -71,10 +70,13 @@ void CAccentsRecognizer::RecognizePart(CAccentPiece& part) {
     CPartRecognition unshifted = settings;
     unshifted.options.Clear({CharOption::Raised, CharOption::Lowered});
     CRecVariantList list;
-    CPartRecognizer recognizer(unshifted, ComparisonImageOf(part.image), part.image, list, part.best);
+    CPartRecognizer recognizer(unshifted, ComparisonImageOf(part.image), part.image, list, best);
     recognizer.Recognize();
     part.mergeRejected = recognizer.Refine();
-    // A part that looks like several characters hands its confirmations on to the piece.
+    // A part that looks like several characters hands its confirmations on to the piece, but not its image: the kept
+    // image is the pixels as well as their measures, and later readers take it for the piece. A body's image in its
+    // place would give them the body alone: the italic vote would compare the "e" under an accent with the patterns of
+    // the piece's reading, the accented letter.
     if (part.mergeRejected) {
         commaConfirmed = recognizer.IsCommaConfirmed();
         oneConfirmed = recognizer.IsOneConfirmed();

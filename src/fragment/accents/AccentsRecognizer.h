@@ -13,10 +13,11 @@ namespace Draveth {
 
 /// Some rows of a piece that may be a character of their own.
 struct CAccentPiece {
+    /// Also the piece image that the caller builds its arc over: a metric image holds every field of one, the counted
+    /// rows, base line, letter height, rectangle, shape marks, cut ink, scale and the four flags, so a second copy
+    /// would hold the same words.
     CMetricImage image;
     CRecResult result{};
-    /// The best reading by the user patterns.
-    CRecVariant best{};
     /// Probably more than one character.
     bool mergeRejected = false;
 };
@@ -29,7 +30,8 @@ Grapheme CombinedGrapheme(Grapheme letter, Grapheme mark);
 /// two. It serves one call of `TryCutPairs`, and all that it is given must outlive it.
 class CAccentsRecognizer {
 public:
-    /// `result` and `best`, the best reading by the user patterns, are updated.
+    /// `result` and `best`, the best reading by the user patterns, are updated; the piece and every body cut from it
+    /// share `best`.
     CAccentsRecognizer(const CPartRecognition& settings, const CRLEImage& comparisonImage, const CMetricImage& image,
                        CRecResult& result, CRecVariant& best);
     virtual ~CAccentsRecognizer() = default;

@@ -118,9 +118,12 @@ std::vector<CCharacterReading> CCharRecognizer::Recognize() const {
     const bool isMerged = recognizer.TryCutPairs(true);
 
     std::vector<CCharacterReading> readings;
-    // The answer's weight is unsigned: a reading below zero answers zero rather than a huge weight.
+    // No reading here weighs less than 10: a lone character's options always ask for the position substitutes, whose
+    // step drops every reading below that weight, every merge of an accented reading does the same, and the only later
+    // loss, for touching the top of the line, never falls on an image that starts on row 1. So the unsigned weight
+    // holds each reading as it is.
     for (const CRecVariant& reading : result)
-        readings.push_back({reading.grapheme, static_cast<uint16_t>(std::max<int>(reading.weight, 0)),
+        readings.push_back({reading.grapheme, static_cast<uint16_t>(reading.weight),
                             isMerged ? CharacterReadingKind::Merged : KindOf(reading)});
     return readings;
 }

@@ -58,18 +58,15 @@ int CComplexHypothesis::CountCoveredParts() const {
     return static_cast<int>(last - parts.begin()) + 1;
 }
 
-// A finished reading (its weak mark, the one bit that finishing and a weak word both set) makes the whole doubtful
-// unless the line of the last fragment it made, read or not, has pending pieces. Reading taken: a line's pending
-// pieces are its pending data, as the fragment recogniser reads them to start a part from the line's own base rows:
-// rows that the line measured from its ink (the two-bit result of its base-line adjustment). A redrawn or sheared
-// line inherits its parent's rows and has none.
+// A finished reading makes the whole doubtful once nothing of the line of the last fragment it made, read or not,
+// waits to be read: no later word of that line can settle what it left open.
 void CComplexHypothesis::SummarizeSubReadings() {
     CSummaryBuilder builder;
     bool hasFinishedReading = false;
     for (const auto& reading : subReadings) {
         builder.Add(reading->Summary());
-        isWeak |= reading->IsWeak();
-        hasFinishedReading |= reading->IsWeak() && !reading->LastFragmentMade().Line().IsBaseLineMeasured();
+        isFinished |= reading->IsFinished();
+        hasFinishedReading |= reading->IsFinished() && reading->LastFragmentMade().Line().PendingPieces() == 0;
     }
     summary = builder.Build();
     if (hasFinishedReading)

@@ -14,8 +14,8 @@ public:
     void Finish() override;
 
     const CNormalHypotheses& SubReadings() const { return subReadings; }
-    /// Whether some sub-reading was weak or finished when the sub-readings were summed up.
-    bool IsWeak() const { return isWeak; }
+    /// Whether some sub-reading was finished when the sub-readings were summed up.
+    bool IsFinished() const { return isFinished; }
     /// Takes a reading of any kind apart, and appends the normal readings that it consists of.
     static void MoveNormalReadings(std::unique_ptr<CFragmentHypothesis> hypothesis, CNormalHypotheses& readings);
 
@@ -34,8 +34,8 @@ protected:
 
 private:
     CNormalHypotheses subReadings;
-    /// The first bit of the status byte that a reading's base keeps, gathered from the sub-readings' weak marks.
-    bool isWeak = false;
+    /// Gathered from the sub-readings' finished marks.
+    bool isFinished = false;
 
     void RecognizeParts() final;
     bool TakeHypothesis(std::unique_ptr<CFragmentHypothesis> hypothesis) final;

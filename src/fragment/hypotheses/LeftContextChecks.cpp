@@ -49,25 +49,14 @@ void TrackLanguage(CRecognitionState& state, const CModel& model) {
     }
 }
 
-/// The number height follows the words kept in case their digits are as low as small letters. The words of a number
-/// model read at that height are counted beside them, for the comparator, which weighs old-style figures by both.
-// The line context's own record keeps these two counts of the words seen at its reference size: the words whose best
-// variant has the number mark of its second flag byte, and the words read by the number, prefix-and-number or
-// number-and-suffix models; both are reset when a word of another size replaces the height. They are the height's
-// two "streak counters", both cleared when the height is taken afresh, and the second is counted here, with the first,
-// because nothing else follows the words of the line.
+/// The number height follows the words kept in case their digits are as low as small letters. A word of another
+/// height clears both counts kept at the old one.
 void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
-    const CModel& model = *word.Best().model;
-    if (word.Best().flags.Has(VariantFlag::DigitAlternative)) {
-        if (!size.Continues(word.mainHeight))
-            size = {.height = word.mainHeight};
-        size.markedWords++;
-    }
-    const bool isNumber = model.IsOfModelClass(ModelClass::Number) ||
-                          model.IsOfModelClass(ModelClass::PrefixPlusNumber) ||
-                          model.IsOfModelClass(ModelClass::NumberPlusSuffix);
-    if (isNumber && size.Continues(word.mainHeight))
-        size.numberWords++;
+    if (!word.Best().flags.Has(VariantFlag::DigitAlternative))
+        return;
+    if (!size.Continues(word.mainHeight))
+        size = {.height = word.mainHeight};
+    size.markedWords++;
 }
 
 /// The letter height of dictionary words is followed the same way, with its own streak.
@@ -148,14 +137,11 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     state.flags.Set(StateFlag::SmallCapitals, word.Best().IsSmallCapitals());
-    // The model flags that forbid the two steps here are context analysis's flags, and the flags context analysis
-    // keeps for a model are the recognition flags of the analyser it belongs to, which the model reaches through its
-    // analyser and which its own checks read the same way. Their bits say what forbids each step: 0x04 is the fast
-    // reading's, under which the model's own checks read no small capitals either (they need the letter heights),
-    // and 0x200 the Gothic text's.
-    if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
+    // Of the model's flags, 0x04 forbids the letter heights, under which its own checks read no small capitals
+    // either, and 0x200 the left context.
+    if (!model.Flags().Has(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
-    if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))
+    if (!model.Flags().Has(AnalizerFlag::FastOrGothic))
         UpdateLeftContext(state, word.Best());
     TrackBaselineDrift(state, word);
     if (model.Item() != nullptr && model.SetsLanguage())

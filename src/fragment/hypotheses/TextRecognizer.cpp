@@ -16,6 +16,10 @@ constexpr CLineTypeFlags LikePrintTypes =
 
 }  // namespace
 
+CTextRecognizer::~CTextRecognizer() {
+    Dequeue(static_cast<int>(queue.size()));
+}
+
 void CTextRecognizer::SetFlags(CRecognitionFlags newFlags) {
     if (newFlags == flags)
         return;
@@ -34,6 +38,7 @@ bool CTextRecognizer::RecognizeLine(const Cvx::CPtr<CLine>& line, bool flowEnd, 
 
         const bool isLast = i == line->IntervalCount() - 1;
         CQueuedInterval& entry = queue.emplace_back(line, i);
+        line->AddPendingPiece();
         entry.flowEnd = flowEnd && isLast;
         entry.startsLine = startsLine;
         entry.endsLine = last && isLast;
@@ -62,12 +67,19 @@ bool CTextRecognizer::RecognizeQueuedLines() {
     std::unique_ptr<CFragmentHypothesis> best = recognizer.Run();
     state = best->LiveState();
     state.extraPasses += recognizer.PassCount() - 1;
-    queue.erase(queue.begin(), queue.begin() + best->RecognizedParts());
+    Dequeue(best->RecognizedParts());
 
     const bool isTaken = TakeHypothesis(std::move(best));
     if (!isTaken)
-        queue.clear();
+        Dequeue(static_cast<int>(queue.size()));
     return isTaken;
+}
+
+void CTextRecognizer::Dequeue(int count) {
+    CVX_ASSERT(count >= 0 && count <= std::ssize(queue));
+    for (int i = 0; i < count; i++)
+        queue[i].line->RemovePendingPiece();
+    queue.erase(queue.begin(), queue.begin() + count);
 }
 
 bool CTextRecognizer::DrainQueue() {

@@ -9,7 +9,11 @@ namespace Draveth {
 /// interval of a line waits in a queue for the first of the next, so that a word broken over the two is read as one.
 class CTextRecognizer {
 public:
-    virtual ~CTextRecognizer() = default;
+    /// What is still queued is let go unread.
+    virtual ~CTextRecognizer();
+    // The lines count the entries that wait for them, so a queue is never copied.
+    CTextRecognizer(const CTextRecognizer&) = delete;
+    CTextRecognizer& operator=(const CTextRecognizer&) = delete;
 
     CRecognitionFlags Flags() const { return flags; }
     /// Flushes first, if the flags change.
@@ -36,6 +40,8 @@ private:
     Cvx::CFastArray<CQueuedInterval, 3> queue;
 
     bool MustFlushBeforeQueue(const CLine& line, bool startsLine) const;
+    /// Takes the first `count` entries out of the queue; their lines no longer wait for them.
+    void Dequeue(int count);
     bool RecognizeQueuedLines();
     bool DrainQueue();
 };

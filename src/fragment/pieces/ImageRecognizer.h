@@ -177,7 +177,8 @@ public:
 
 protected:
     CLetterPiece summary;
-    /// What the classifiers worked on; kept for pieces that context analysis may look at again.
+    /// What the classifiers worked on, with their views; kept only for a piece that they take for several characters,
+    /// and null for any other, which a later reader measures afresh.
     Cvx::CPtr<const CRecognizerImage> classifiedImage;
 
     /// Removes the readings from index `from` on that satisfy the predicate.

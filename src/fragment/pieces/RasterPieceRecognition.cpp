@@ -177,8 +177,8 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     if (recognizer.TryCutPairs(false))
         flags.Set(PieceFlag::MergeRejected);
     SetConfirmations(recognizer.IsOneConfirmed(), recognizer.IsCommaConfirmed());
-    // The piece keeps the image that was classified, with the views that the classifiers measured on it, however it
-    // was read. It is shared rather than copied: nothing changes it once classified, and its views are built once.
+    // The piece takes the classified image with its views where the accents recogniser kept one. It is shared rather
+    // than copied: nothing changes it once classified, and its views are built once.
     classifiedImage = recognizer.WholeImage();
 
     // In a table such a stick is as likely a ruled line; its parts are no better.
@@ -211,7 +211,8 @@ void CRasterImageRecognizer::AddAlternative(CAccentPiece&& part, CCharOptions op
     if (From().HasEquivalentArc(*rival, To()))
         return;
     rival->result = part.result;
-    rival->second = part.best;
+    // The second reading stays empty: the only user-pattern reading kept is the one the whole piece shares with its
+    // bodies, and given to a body it would make the body as sure as the piece it is only part of.
     rival->progress = {
         .recognized = true, .structuralDone = options.Has(StructDiffSort), .contourDone = options.Has(Contour)};
     rival->flags = {PieceFlag::Clipped, PieceFlag::Added};

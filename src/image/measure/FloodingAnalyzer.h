@@ -22,6 +22,9 @@ public:
     /// Floods, unless that is done, and returns by how many columns and rows the image has grown: not a count of
     /// the gaps filled, but what a caller moves the base line by.
     int RunCount();
+    /// Floods, unless that is done, and returns how many white gaps between runs, along the rows and along the
+    /// columns, the flood closed: 0 when it found nothing to fill.
+    int FilledGaps();
 
 private:
     CRLEImage image;
@@ -30,6 +33,7 @@ private:
     bool lowThresholds;
     bool flooded = false;
     int floodSize = 0;
+    int filledGaps = 0;
 };
 
 }  // namespace Draveth

@@ -1,7 +1,6 @@
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
 #include "classify/structural/rules/RuleContext.h"
-#include "grapheme/Grapheme.h"
 #include "interpreter/operations/Groups.h"
 
 // Rows of the number table: ratios, factors, sines and the number-valued measures.
@@ -52,7 +51,7 @@ constexpr CRow<Number> Rows[] = {
     {37, Op<Context>([](ContextPtr c) { return Deref(c).Tools().InkDensity(); })},
     {38, Op<Image>([](const Cvx::CPtr<CRecognizerImage>& i) { return CRasterAndContourTools(i).InkDensity(); })},
     {39, Op<ProbableGraphemes, String>([](CStructPatternsProbableGraphemes* g, const std::u16string& name) {
-         return FixedFromDouble(Deref(g).Weight(GraphemeByName(name)));
+         return FixedFromDouble(Deref(g).Weight(name));
      })},
 };
 

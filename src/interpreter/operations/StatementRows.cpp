@@ -117,9 +117,8 @@ constexpr CRow<Statement> Rows[] = {
     {143, Op<StickParameters, Number>(
               [](const CParameters& s, CFixedNumber n) { Parameters(s).SetAcrossThreshold(ToDouble(n)); })},
 
-    {147,
-     Op<ProbableGraphemes, String, Number>([](CStructPatternsProbableGraphemes* g, const std::u16string& name,
-                                              CFixedNumber w) { Deref(g).Add(GraphemeByName(name), ToDouble(w)); })},
+    {147, Op<ProbableGraphemes, String, Number>([](CStructPatternsProbableGraphemes* g, const std::u16string& name,
+                                                   CFixedNumber w) { Deref(g).Add(name, ToDouble(w)); })},
     {148, Op<ProbableGraphemes, String>(
               [](CStructPatternsProbableGraphemes* g, const std::u16string& name) { Deref(g).AddName(name); })},
 };

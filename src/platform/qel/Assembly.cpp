@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/corvix/Factory.h"
+#include "platform/corvix/Text.h"
+#include "platform/qel/ProgramState.h"
 
 namespace Qel {
 
@@ -42,6 +44,27 @@ const CQelCode* CQelCode::ProcedureByIndex(int index) const {
     if (index < 0 || index >= std::ssize(program->procedures))
         return nullptr;
     return &assembly->Code(program->procedures[index]);
+}
+
+int64_t CQelCode::ErrorPosition(const CQelProgramState& state, uint32_t codeOffset) const {
+    CVX_ASSERT(state.code == this);
+    int64_t position = codeOffset;
+    for (int function = 0; function < state.function; ++function)
+        position += 4 * std::ssize(Function(function).code);
+    return position;
+}
+
+void CQelCode::FillStateText(const CQelProgramState& state, std::u16string& text) const {
+    CVX_ASSERT(state.code == this);
+    const std::u16string& name = Function(state.function).name;
+    text = name.empty() ? Cvx::ToUtf16(Cvx::Format("function %d", state.function)) : name;
+    text += Cvx::ToUtf16(Cvx::Format(" at byte %u", state.codeOffset));
+    for (int position = 0; position < state.variables.Count(); ++position) {
+        text += position == 0 ? u": " : u", ";
+        const CQelInterpreterVariableBase* variable = state.variables.At(position);
+        text +=
+            state.VariableName(position) + u"=" + (variable != nullptr ? variable->MakeWrapper()->ValueText() : u"");
+    }
 }
 
 bool CQelAssembly::SetPrograms(CQelAssemblyData newData) {

@@ -10,6 +10,7 @@
 namespace Qel {
 
 class CQelAssembly;
+struct CQelProgramState;
 
 /// A program of an assembly, bound to its compiled functions. It lives as long as the assembly keeps its programs.
 class CQelCode {
@@ -35,6 +36,14 @@ public:
     std::span<const uint32_t> GetProgram(int function) const;
     /// What an entry of the program's procedure table refers to, or null.
     const CQelCode* ProcedureByIndex(int index) const;
+
+    // Where a run of this code stopped, for its error. Programs are stored as code, without the text they were written
+    // in, so the place is told by the code: the position counts the bytes of code from the start of the program's
+    // first function, its functions laid end to end, to the word at `codeOffset` in the running one; the text names
+    // the function and the offset in it and shows each variable as a tracer does ("rule at byte 12: arg0=Normal,
+    // var3=???").
+    int64_t ErrorPosition(const CQelProgramState& state, uint32_t codeOffset) const;
+    void FillStateText(const CQelProgramState& state, std::u16string& text) const;
 
 private:
     const CQelAssembly* assembly;

@@ -200,21 +200,16 @@ CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContex
             outcome.line = place.line();
         },
         &outcome);
+    // The rule decides only once it has run to its end, so a rule that failed has not decided.
     if (outcome.end != RuleEnd::Completed)
-        record.Withdraw();
+        record.Abstain();
     return outcome;
 }
 
 CFixedNumber ScorePair(const CUnitSlot& row, CCalligraphAnalyzerContext& context,
                        const Cvx::CPtr<CRecognizerImage>& first, const Cvx::CPtr<CRecognizerImage>& second) {
     CVX_ASSERT(row.kind == CUnitSlot::Kind::PairScore);
-    // The merge pass asks for scores outside any guard of its own: an image that the score does not suit must not
-    // end the reading of the line.
-    try {
-        return row.pairScore(context, first, second);
-    } catch (const Cvx::CAssertionFailure&) {
-        return CFixedNumber{};
-    }
+    return row.pairScore(context, first, second);
 }
 
 RuleEnd TryRule(const CDiffSlot& row, CDiffFeaturesVector& record) {

@@ -76,13 +76,13 @@ struct CFirstLevelOutcome {
     unsigned line = 0;
 };
 
-/// The answer is left in the record, which is withdrawn unless the rule completes.
+/// The answer is left in the record, which says "don't know" unless the rule completes.
 CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContext& context,
                            CStructFirstLevelDecision& record);
 /// The answer is left in the record, whose features are cleared unless the rule completes.
 RuleEnd TryRule(const CDiffSlot& row, CDiffFeaturesVector& record);
 
-/// A failed check scores 0, as it does for the rule files that run the score.
+/// A failed check passes on to the caller, as it does from an interpreted score.
 CFixedNumber ScorePair(const CUnitSlot& row, CCalligraphAnalyzerContext& context,
                        const Cvx::CPtr<CRecognizerImage>& first, const Cvx::CPtr<CRecognizerImage>& second);
 

@@ -193,5 +193,48 @@ TEST_F(RuleFiles, OnlyFunctionsThatCanRunAreFound) {
     EXPECT_EQ(code.FindPatternIndex({"5"_grapheme, 3}), -1);
 }
 
+/// A companion set that notes the graphemes of each subset asked of it.
+class CNotingProxy final : public CPatternsProxy {
+public:
+    CNotingProxy(Cvx::CPtr<CPatternsProxy> set, std::vector<CGridSet>& asked) : set(std::move(set)), asked(&asked) {}
+
+    CPatterns& GetPatterns() const override { return set->GetPatterns(); }
+    Cvx::CPtr<CPatternsProxy> CreateSubset(const CPatternList& selection) const override {
+        asked->push_back(selection.graphemes);
+        return set;
+    }
+
+private:
+    Cvx::CPtr<CPatternsProxy> set;
+    std::vector<CGridSet>* asked;
+};
+
+class RuleSelection : public CRuleFixture {
+public:
+    Cvx::CPtr<CPatternsProxy> GetPatterns(std::u16string_view kind, std::u16string_view fontType,
+                                          const CPatternList* selection) override {
+        Cvx::CPtr<CPatternsProxy> set = CRuleFixture::GetPatterns(kind, fontType, selection);
+        if (kind == PatternKinds::Raster || kind == PatternKinds::Omnifont || kind == PatternKinds::Contour)
+            return Cvx::MakeObject<CNotingProxy>(std::move(set), asked);
+        return set;
+    }
+
+protected:
+    std::vector<CGridSet> asked;
+};
+
+TEST_F(RuleSelection, ASubsetNarrowsTheListTheSelectionWasMadeWith) {
+    Load();
+    const CPatternList made("3 5"_graphemes), loadedWith("5 8"_graphemes), narrower("3 5 8"_graphemes);
+    const std::unique_ptr<CPatterns> selection =
+        CreateStructPatternsSelection(u"Normal", folder.File("rules.str"), &made);
+    // Loading the models again asks the classifiers for the new list, but what subsets narrow stays.
+    selection->Load(folder.File("rules.str"), &loadedWith);
+    selection->CreateSubset(&narrower);
+    ASSERT_EQ(asked.size(), 3u);
+    for (const CGridSet& graphemes : asked)
+        EXPECT_EQ(graphemes, "3 5"_graphemes);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -59,11 +59,10 @@ TEST_F(RuleRun, AFirstLevelRuleDecidesOnceAndNamesGraphemes) {
     EXPECT_EQ(EvaluateFive(pair[1]).probableClasses, CRecVariant::OtherGraphemesClass);
 }
 
-TEST_F(RuleRun, ARuleThatFailsEvenAfterDecidingSaysNothingAndLeavesNothing) {
-    firstLevel.decide = [](auto& context, auto& decision) {
+TEST_F(RuleRun, ARuleThatFailsSaysNothingAndLeavesNothing) {
+    firstLevel.decide = [](auto& context, auto&) {
         KeepIntersection(context.TouchImage(), context.TouchImage(), context.TouchImage());
-        decision.Approve();
-        decision.Reject();
+        Check(false);
     };
     EXPECT_EQ(EvaluateFive(pair[1]).structDecision, StructDecision::DontKnow);
     EXPECT_EQ(CRuleRunScope::Nesting(), 0);
@@ -105,6 +104,7 @@ TEST_F(RuleRun, AModelWeighsFeaturesAndDefaults) {
         // The program ran to its end: it has no place where it stopped. The error keeps the check it replaces, and
         // its text, and names the pattern by both ids.
         EXPECT_EQ(error.Position(), std::nullopt);
+        EXPECT_EQ(error.StateText(), u"");
         EXPECT_EQ(error.Ids(), model.ids);
         try {
             std::rethrow_exception(error.Caught());
@@ -220,17 +220,32 @@ TEST_F(RuleRun, ATracerSeesTheVariablesAndTheLogRaisesErrors) {
     EXPECT_EQ(variables[0].name + u"=" + variables[0].valueText, u"arg0=7");
     EXPECT_EQ(variables[1].name, u"var1");
     EXPECT_FALSE(variables[1].value);
-    state.function = 0;
-    state.codeOffset = 12;
-    try {
-        CInterpretationLog::Instance().RaiseError(state, "bad code");
-        ADD_FAILURE() << "no error raised";
-    } catch (const CInterpreterError& error) {
-        // Told apart from the state of the run, which ends with the throw.
-        EXPECT_EQ(&error.Code(), state.code);
-        EXPECT_EQ(error.Position(), (CInterpreterError::CPosition{0, 12}));
-        // The interpreter's text alone: the program and the place are the error's own.
-        EXPECT_STREQ(error.what(), "bad code");
+
+    // A program of two functions, of three and two words of code, stopped in the second one at its second word: the
+    // place counts the code of both.
+    const auto assembly = Cvx::MakeObject<Qel::CQelAssembly>();
+    Qel::CQelAssemblyData programs;
+    programs.programs.push_back({u"two",
+                                 std::nullopt,
+                                 {{u"main", {}, Qel::Type::Boolean, {1, 2, 3}}, {u"", {}, Qel::Type::Boolean, {4, 5}}},
+                                 {}});
+    ASSERT_TRUE(assembly->SetPrograms(std::move(programs)));
+    state.code = &assembly->Code(0);
+    for (const auto& [function, offset, position, text] : {std::tuple(0, 8u, 8, u"main at byte 8: var0=7, var1="),
+                                                           {1, 4u, 16, u"function 1 at byte 4: var0=7, var1="}}) {
+        state.function = function;
+        state.codeOffset = offset;
+        try {
+            CInterpretationLog::Instance().RaiseError(state, "bad code");
+            ADD_FAILURE() << "no error raised";
+        } catch (const CInterpreterError& error) {
+            // Told apart from the state of the run, which ends with the throw.
+            EXPECT_EQ(&error.Code(), state.code);
+            EXPECT_EQ(error.Position(), position);
+            EXPECT_EQ(error.StateText(), text);
+            // The interpreter's text alone: the program and the place are the error's own.
+            EXPECT_STREQ(error.what(), "bad code");
+        }
     }
 }
 

@@ -25,15 +25,15 @@ protected:
     CWordModel model{analizer, language->Item(), nullptr};
 };
 
-// The expected shapes go in at the first test, and only while nothing has been recorded: a word recorded before any
-// test shuts them out for good, and Gothic print named as the block's text type drops them at that test.
-TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstTestOfAnEmptyTable) {
+// The expected shapes go in at the first test or the first recorded word, whichever comes first, and a word recorded
+// before any test does not shut them out; Gothic print named as the block's text type drops them either way.
+TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstUseOfAnEmptyTable) {
     struct Case {
         TextType textType;
         bool testsFirst, isSeeded;
     };
     for (const Case& c : {Case{TextType::Typeset, true, true}, Case{TextType::Gothic, true, false},
-                          Case{TextType::Typeset, false, false}}) {
+                          Case{TextType::Typeset, false, true}, Case{TextType::Gothic, false, false}}) {
         const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}}, {}, {.tracking = 2}, {}, {}, c.textType);
         CContextStack::Reset();
         CContextVariant variant(word.FirstChoicePath(), map);
@@ -132,8 +132,8 @@ TEST_F(LeftContextTest, TheWordStatisticsCountTheRecognitionAndModelWeights) {
     }
 }
 
-// Only the words kept in case their digits are as low as small letters move the number height. A word of a number
-// model without that mark is counted when it was read at that height and leaves the height alone when it was not.
+// Only the words kept in case their digits are as low as small letters move the number height and its streak. A word
+// of a number model without that mark leaves both alone, at the height or not; a new height clears both counts.
 TEST_F(LeftContextTest, TheNumberHeightFollowsOnlyWordsKeptForLowDigits) {
     analizer.CreateProcessors();
     CNumberModel numbers(analizer);
@@ -146,9 +146,9 @@ TEST_F(LeftContextTest, TheNumberHeightFollowsOnlyWordsKeptForLowDigits) {
         CReferenceSize expected;
     };
     for (const Case& c : {Case{false, 40, {.height = 20, .markedWords = 3, .numberWords = 1}},
-                          Case{false, 22, {.height = 20, .markedWords = 3, .numberWords = 2}},
-                          Case{true, 22, {.height = 20, .markedWords = 4, .numberWords = 2}},
-                          Case{true, 40, {.height = 40, .markedWords = 1, .numberWords = 1}}}) {
+                          Case{false, 22, {.height = 20, .markedWords = 3, .numberWords = 1}},
+                          Case{true, 22, {.height = 20, .markedWords = 4, .numberWords = 1}},
+                          Case{true, 40, {.height = 40, .markedWords = 1, .numberWords = 0}}}) {
         best.flags.Set(VariantFlag::DigitAlternative, c.isMarked);
         CRecognitionState state;
         state.referenceSize = {.height = 20, .markedWords = 3, .numberWords = 1};

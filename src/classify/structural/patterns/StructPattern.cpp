@@ -7,14 +7,24 @@
 
 namespace Draveth {
 
+namespace {
+
+constexpr Cvx::CError ERR_DV_RULE_DECIDED_THEN_FAILED{"ERR_DV_RULE_DECIDED_THEN_FAILED"};
+
+}  // namespace
+
 void CStructPattern::Run(CCalligraphAnalyzerContext& context, CStructFirstLevelDecision& decision) const {
     if (!rule)
         return;
     try {
         rule.Decide(context, decision);
-    } catch (const Cvx::CException&) {
-        // Forced back rather than set anew: a rule that fails after deciding must not fail its host as well.
-        decision.Withdraw();
+    } catch (const Cvx::CException& cause) {
+        // A compiled rule decides only once it has run to its end, so one that failed after deciding is a program of
+        // the rule file, which is at fault: it is refused by name where saying "don't know" again would fail the
+        // assertion.
+        if (decision.State() != StructDecision::DontKnow)
+            Cvx::GenCheck(ERR_DV_RULE_DECIDED_THEN_FAILED, GraphemeName(id.grapheme), cause.what());
+        decision.Abstain();
     }
 }
 

@@ -9,9 +9,6 @@
 namespace Draveth {
 
 int CStructDiffPattern::Score(CDiffFeaturesVector& features) const {
-    // Looked up each time, as the pattern manager may have reloaded the rules.
-    const CStructDiffPatternCode* code = owner->Code().FindRecordByPatternId(model.ids);
-    CVX_ASSERT(code != nullptr);
     code->Run(features);
 
     if (features.Verdict() != DiffVerdict::None)
@@ -37,8 +34,9 @@ CStructPatternSet::CStructPatternSet(std::u16string_view fontType, Cvx::CPtr<CPa
     patterns.reserve(contents.models.size());
     for (CStructDiffModel& model : contents.models) {
         // A model without its rule comes from a file, so it is a damaged file rather than a mistake of ours.
-        Cvx::CheckOrThrow(code.FindRecordByPatternId(model.ids) != nullptr, ERR_DV_PATTERNS_FILE_CORRUPTED, source);
-        patterns.emplace_back(*this, std::move(model));
+        const CStructDiffPatternCode* rule = code.FindRecordByPatternId(model.ids);
+        Cvx::CheckOrThrow(rule != nullptr, ERR_DV_PATTERNS_FILE_CORRUPTED, source);
+        patterns.emplace_back(*this, *rule, std::move(model));
     }
 }
 

@@ -13,15 +13,20 @@ public:
     /// The score of a rule's outright verdict.
     static constexpr int VerdictScore = 80;
 
-    CStructDiffPattern(const CStructPatternSet& owner, CStructDiffModel model)
-        : owner(&owner), model(std::move(model)) {}
+    /// `code` is the rule of the same pair in the owner's code set.
+    CStructDiffPattern(const CStructPatternSet& owner, const CStructDiffPatternCode& code, CStructDiffModel model)
+        : code(&code), owner(&owner), model(std::move(model)) {}
 
     CPatternIdPair Ids() const { return model.ids; }
+    const CStructPatternSet& Owner() const { return *owner; }
     /// Runs the rule. Positive in favour of the first variant, which has the lower grapheme; NoScore when the rule has
     /// nothing to say. A rule whose features do not fit the model raises CInterpreterError.
     int Score(CDiffFeaturesVector& features) const;
 
 private:
+    // The code set's records stay while the owner holds the set: it is read once, when it is made, and the pattern
+    // manager hands out no set that it reads again.
+    const CStructDiffPatternCode* code;
     const CStructPatternSet* owner;
     CStructDiffModel model;
 };

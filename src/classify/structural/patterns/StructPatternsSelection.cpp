@@ -16,7 +16,6 @@ void CStructPatternsSelection::Load(const std::string& fileName, const CPatternL
     CStructDiffFile contents = ReadStructDiffFile(archive, codeSet->As<CStructCode>().Assembly().CompatibilityWord());
     patternSet = std::make_shared<CStructPatternSet>(fontType, std::move(codeSet), std::move(contents), fileName);
 
-    selection = newSelection != nullptr ? std::optional(*newSelection) : std::nullopt;
     raster = GetCompanionPatterns(PatternKinds::Raster, fontType, newSelection);
     omnifont = GetCompanionPatterns(PatternKinds::Omnifont, fontType, newSelection);
     contour = GetCompanionPatterns(PatternKinds::Contour, fontType, newSelection);
@@ -48,7 +47,7 @@ CClassifierSets CStructPatternsSelection::Classifiers() const {
 
 std::unique_ptr<CPatterns> CreateStructPatternsSelection(std::u16string_view fontType, const std::string& fileName,
                                                          const CPatternList* selection) {
-    auto patterns = std::make_unique<CStructPatternsSelection>(fontType);
+    auto patterns = std::make_unique<CStructPatternsSelection>(fontType, selection);
     patterns->Load(fileName, selection);
     return patterns;
 }

@@ -12,13 +12,15 @@ namespace Draveth {
 /// and the classifiers that the rules may consult.
 class CStructPatternsSelection : public CPatterns {
 public:
-    /// Of no use until it is loaded.
-    explicit CStructPatternsSelection(std::u16string_view fontType) : fontType(fontType) {}
+    /// Of no use until it is loaded. It keeps a copy of the selection, if any, which its subsets narrow.
+    explicit CStructPatternsSelection(std::u16string_view fontType, const CPatternList* selection = nullptr)
+        : fontType(fontType), selection(selection != nullptr ? std::optional(*selection) : std::nullopt) {}
     /// Over rules and models already built, with no classifiers for the rules to consult.
     CStructPatternsSelection(std::u16string_view fontType, std::shared_ptr<const CStructPatternSet> patternSet)
         : fontType(fontType), patternSet(std::move(patternSet)) {}
 
-    /// Reads the models and asks the pattern manager for the other sets. The selection limits only the classifiers.
+    /// Reads the models and asks the pattern manager for the other sets. `newSelection` limits only the classifiers;
+    /// the selection kept since construction stays.
     void Load(const std::string& fileName, const CPatternList* newSelection) override;
     /// Shares the rules and the models.
     std::unique_ptr<CPatterns> CreateSubset(const CPatternList* narrower) const override;

@@ -5,6 +5,20 @@
 
 namespace Draveth {
 
+// The readings are copied alone, without the word that a list keeps beside each of its entries: the readings of a
+// pair need not stand in a list (the structural pair score makes its two on their own), and nothing reads that word
+// through a pair.
+CDiffFeaturesVector::CDiffFeaturesVector(const CDiffFeaturesVector& source)
+    : ownReadings(std::make_unique<std::array<CRecVariant, 2>>(std::array{*source.first, *source.second})),
+      context(source.context),
+      features(source.features),
+      verdict(source.verdict) {
+    first = &(*ownReadings)[0];
+    second = &(*ownReadings)[1];
+}
+
+CDiffFeaturesVector::~CDiffFeaturesVector() = default;
+
 int CDiffFeaturesVector::RasterPairDistance() const {
     return context->RasterPairDistance(*first, *second);
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <span>
 #include <string>
 
+#include "classify/patterns/RecVariant.h"
 #include "geometry/FixedNumber.h"
 #include "platform/corvix/FastArray.h"
 
 namespace Draveth {
 
 class CCalligraphAnalyzerContext;
-struct CRecVariant;
 
 /// Stands for a feature that the image does not have; the pattern's default counts instead.
 inline constexpr CFixedNumber UndefinedFeature = CFixedNumber::FromRaw(INT32_MIN);
@@ -22,6 +24,11 @@ class CDiffFeaturesVector {
 public:
     CDiffFeaturesVector(CRecVariant& first, CRecVariant& second, CCalligraphAnalyzerContext& context)
         : first(&first), second(&second), context(&context) {}
+    /// A copy that outlives the two readings: it holds copies of them of its own, the same context, the features and
+    /// the verdict. A tracer's snapshot of a rule's variable is made so.
+    CDiffFeaturesVector(const CDiffFeaturesVector& source);
+    CDiffFeaturesVector& operator=(const CDiffFeaturesVector&) = delete;
+    ~CDiffFeaturesVector();
 
     CRecVariant& First() const { return *first; }
     CRecVariant& Second() const { return *second; }
@@ -56,6 +63,8 @@ public:
 private:
     CRecVariant* first;
     CRecVariant* second;
+    /// The readings of a copy, to which `first` and `second` then point.
+    std::unique_ptr<std::array<CRecVariant, 2>> ownReadings;
     CCalligraphAnalyzerContext* context;
     Cvx::CFastArray<CFixedNumber, 10> features;
     DiffVerdict verdict = DiffVerdict::None;

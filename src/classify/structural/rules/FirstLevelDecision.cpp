@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/corvix/Assert.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth {
 
@@ -18,6 +19,26 @@ void CStructPatternsProbableGraphemes::Add(Grapheme grapheme, double weight) {
     } else {
         weights.push_back({grapheme, weight});
     }
+}
+
+namespace {
+
+// The name comes from a rule program, which a rule file brings: a name that is no grapheme is that file's fault, not
+// ours, so it is refused by name where an assertion would stand.
+Grapheme NamedGrapheme(std::u16string_view name) {
+    if (!IsGraphemeName(name))
+        Cvx::GenCheck(ERR_DV_RULE_UNKNOWN_GRAPHEME, Cvx::ToUtf8(name));
+    return GraphemeByName(name);
+}
+
+}  // namespace
+
+void CStructPatternsProbableGraphemes::Add(std::u16string_view graphemeName, double weight) {
+    Add(NamedGrapheme(graphemeName), weight);
+}
+
+double CStructPatternsProbableGraphemes::Weight(std::u16string_view graphemeName) const {
+    return Weight(NamedGrapheme(graphemeName));
 }
 
 double CStructPatternsProbableGraphemes::Weight(Grapheme grapheme) const {

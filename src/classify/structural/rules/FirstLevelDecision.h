@@ -6,8 +6,11 @@
 
 #include "classify/patterns/RecVariant.h"
 #include "grapheme/GridSet.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth {
+
+inline constexpr Cvx::CError ERR_DV_RULE_UNKNOWN_GRAPHEME{"ERR_DV_RULE_UNKNOWN_GRAPHEME"};
 
 /// The graphemes that a first-level rule thinks the image may show instead of the one it was asked about.
 class CStructPatternsProbableGraphemes {
@@ -21,6 +24,10 @@ public:
     void Add(Grapheme grapheme, double weight);
     /// 0 for a grapheme without a weight.
     double Weight(Grapheme grapheme) const;
+    /// The same by the grapheme's name, as a rule program gives it. A name that is no grapheme raises
+    /// ERR_DV_RULE_UNKNOWN_GRAPHEME, and nothing is added.
+    void Add(std::u16string_view graphemeName, double weight);
+    double Weight(std::u16string_view graphemeName) const;
     /// Every grapheme that was ever added.
     const CGridSet& Graphemes() const { return graphemes; }
 
@@ -46,9 +53,8 @@ public:
     StructDecision State() const { return state; }
     void Approve() { Decide(StructDecision::Approved); }
     void Reject() { Decide(StructDecision::Rejected); }
+    /// Also what the host says for a rule that failed before it decided.
     void Abstain() { Decide(StructDecision::DontKnow); }
-    /// For the host: a rule that fails has said nothing, even if it had decided.
-    void Withdraw() { state = StructDecision::DontKnow; }
 
 private:
     StructDecision state = StructDecision::DontKnow;

@@ -6,7 +6,8 @@ namespace Draveth {
 
 CInterpreterError::CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state)
     : CInterpreterError(libraryText, *state.code) {
-    position = CPosition{state.function, state.codeOffset};
+    position = code->ErrorPosition(state, state.codeOffset);
+    code->FillStateText(state, stateText);
 }
 
 CInterpreterError::CInterpreterError(const Cvx::CException& caught, const Qel::CQelCode& code, CPatternIdPair ids)

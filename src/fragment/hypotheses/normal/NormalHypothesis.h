@@ -24,12 +24,17 @@ public:
 
     void CountAccepted(bool retried, CHypothesisKinds tried) override;
     bool HasResult() const override;
-    /// Finishing sets the reading's weak mark, the first bit of its status byte (see below).
-    void Finish() override { isWeak = true; }
+    /// Marks a reading that was left open, its slant unsettled, to be judged again once more of the text is known.
+    void Finish() override { isFinished = true; }
 
-    /// Whether the reading is worth repeating once the page's font is better known: its words were weak, or it was
-    /// finished before its slant was settled.
+    bool IsFinished() const { return isFinished; }
+    /// Whether the word summary found a weak word, or started from the doubt of a graph cut at a later part.
     bool IsWeak() const { return isWeak; }
+    /// Whether the reading is worth repeating once the page's font is better known: its words were weak, or it was
+    /// finished before its slant was settled. (Asked of the weak mark alone, the second stage lost the short readings
+    /// whose slant was left open: 14 pages of the larger book set read otherwise, and the books' word errors rose
+    /// from 1.56% to 1.57%.)
+    bool IsWorthRereading() const { return isWeak || isFinished; }
     /// One for each recognised part.
     std::span<const std::unique_ptr<CLineFragment>> Fragments() const {
         return {fragments.data(), static_cast<size_t>(recognizedParts)};
@@ -55,16 +60,12 @@ private:
     int acceptedWords = 0;
     /// How many pieces the chosen paths of the parts read so far hold.
     int gatheredPieces = 0;
-    // The reading's status byte. It is described three times: by the hypotheses' base (its first bit set by context
-    // evaluation), by this reading (its first bit finished; its second, set where the graph is cut at a later part,
-    // whether the pass has a dictionary processor; its third, a fragment read for training or with the careful
-    // cuts), and by the word summary (its first bit the weak-word mark, its second the doubt the summary starts
-    // from). The summary's doubt at the start is this reading's second bit, set before the summary runs, so the three
-    // describe one byte, and its first bit, which finishing sets and the summary sets for a weak word, is one mark:
-    // the mark the complex reading reads as finished and the second stage asks for. (Built as two marks, the second
-    // stage lost the short readings whose slant was left open: 14 pages of the larger book set read otherwise, and the
-    // books' word errors rose from 1.56% to 1.57%.) The third bit is asked of the fragments where it is read.
+    /// Set by finishing.
+    bool isFinished = false;
+    /// The word summary's mark: a weak word, or the doubt it started from.
     bool isWeak = false;
+    /// Set where the graph is cut at a later part: the pass has a dictionary processor. The word summary starts from
+    /// it as its doubt.
     bool passHasDictionary = false;
 
     void RecognizeParts() override;

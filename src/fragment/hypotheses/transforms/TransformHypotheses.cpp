@@ -26,17 +26,16 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        // The flood has no count of gaps that could come out 0: its count is its size, the dot gap rounded up, and
-        // it grows the ink by that however few dots there are. A gap of 0 would flood nothing, but its image has no
-        // measure of corners either and is judged solid. So whether there is anything to fill is the analyser's
-        // verdict: a solid image, whose ink shows no dots, gives no line. A fragment is flooded on a weaker
-        // suspicion than a whole line, which waits for a dotted verdict.
+        // A fragment is flooded on a weaker suspicion than a whole line, which waits for a dotted verdict; a solid one
+        // is not flooded and so has nothing filled.
         if (flooding.Analyze() == FloodingVerdict::Solid)
             return nullptr;
         source.image = flooding.Run();
-        // The flood's count is that size: every stroke grows by it downwards (and rightwards), so the base line
-        // moves down by as much, as it does when the page's own lines are flooded.
-        description.baseLine += flooding.RunCount();
+        if (flooding.FilledGaps() == 0)
+            return nullptr;
+        // The flood's count is its growth, the columns by which it widened every run: the width of the ink grows by
+        // as much.
+        description.inkGrowth += flooding.RunCount();
     }
     source.type.Set(LineType::DraftPrinter);
     return CreateLine(std::move(source));
