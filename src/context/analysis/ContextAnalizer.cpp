@@ -46,6 +46,7 @@ bool IsActive(const ITextLanguageItem& item) {
 
 CContextAnalizer::CContextAnalizer(Cvx::CPtr<ITextLanguage> set, int translationIndex)
     : languageSet(std::move(set)), translationIndex(translationIndex), generator(std::make_unique<CGLDGenerator>()) {
+    CVX_ASSERT(languageSet);
     for (const ITextLanguageItem& item : languageSet->GetItems()) {
         items.push_back(&item);
         hasLanguageOfPass[PassOf(item)] |= IsActive(item);

@@ -93,6 +93,8 @@ CMixedUnmodelWord::CMixedUnmodelWord(CContextAnalizer& analizer, int pass) : CMo
 }
 
 bool CMixedUnmodelWord::PrepareLetterSets() {
+    // The analyser asserts its language set when it is made, and holds the set's items from then on: there is no
+    // missing set or item list left to assert on here.
     language = analizer.MainLanguage();
     CLetterSet& body = letterSets(WordPart::Body);
     for (const ITextLanguageItem* other : analizer.Items()) {

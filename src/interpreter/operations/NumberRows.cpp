@@ -20,7 +20,7 @@ constexpr CRow<Number> Rows[] = {
     {5, Op<Integer, Number>([](int32_t i, Fixed a) { return i * a; })},
     {6, Op<Number, Integer>([](Fixed a, int32_t i) { return a * i; })},
     {7, Op<Number, Number>([](Fixed a, Fixed b) { return a * b; })},
-    // The quotients fail the rule check on a zero divisor, and on the one quotient that does not fit.
+    // The quotients fail the rule check on a zero divisor; the one that does not fit, by a raw -1, wraps.
     {8, Op<Number, Number>([](Fixed a, Fixed b) { return a / b; })},
     {9, Op<Integer, Number>([](int32_t i, Fixed b) { return FixedFromInt(i) / b; })},
     {10, Op<Integer, Integer>([](int32_t i, int32_t j) { return IntDivideToFixed(i, j); })},

@@ -1,5 +1,6 @@
 // The edits of a recognizer image that add and remove pixels.
 
+#include "geometry/RuleCheck.h"
 #include "shape/RecognizerImage.h"
 #include "shape/RuleTemporaries.h"
 #include "shape/edits/PlacedImage.h"
@@ -16,7 +17,8 @@ CPlacedImage SteepBand(CImagePoint top, CImagePoint bottom, int width, const Cvx
     if (top.y > bottom.y)
         std::swap(top, bottom);
     const CImageVector way = bottom - top;
-    CVX_ASSERT(frame.Width() <= MaxRleSize && way.dy < MaxRleSize);
+    // The segment comes from a stored rule program: one too long for a row's runs fails the rule.
+    Check(frame.Width() <= MaxRleSize && way.dy < MaxRleSize);
     const int halfStep = width % 2 == 0 ? way.dy / 2 : 0;
     CRLEBuilder builder(frame.Width(), 2 * (way.dy + 1));
     for (int row = 0; row <= way.dy; ++row) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/RuleCheck.h"
 #include "platform/corvix/FastArray.h"
 #include "shape/contour/Contour.h"
 
@@ -48,7 +49,9 @@ bool Apply(PixelOperation operation, bool a, bool b) {
 }
 
 CRLEBuilder BuilderFor(const Cvx::CRect& frame) {
-    CVX_ASSERT(frame.Width() <= MaxRleSize && frame.Height() <= MaxRleSize);
+    // The shapes edited come from stored rule programs, whose segment from (-20000, 0) to (20000, 0) would need runs
+    // past what a row can hold: such an edit fails the rule rather than the program.
+    Check(frame.Width() <= MaxRleSize && frame.Height() <= MaxRleSize);
     return CRLEBuilder(frame.Width(), 4 * frame.Height());
 }
 

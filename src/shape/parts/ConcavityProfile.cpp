@@ -111,23 +111,27 @@ int CConcavityProfile::MiddleOfBottom(int position) const {
 CConcavityProfile::CConcavity CConcavityProfile::FindDeepest(Bend bend) const {
     CConcavity deepest;
     int leftRim = BelowAll;
-    // The lowest pixel so far. Every height lies below 32767, so it is the first pixel from there on, and no pixel
-    // before the second can be a bottom: a search for the wall of a loop never starts before the first pixel.
-    int lowest = 0;
+    // The lowest pixel so far, none before the first.
+    int lowestHeight = AboveAll;
+    int lowest = -1;
     for (int i = 0; i < Count(); ++i) {
         const int height = HeightAt(i);
         leftRim = Max(leftRim, height);
         if (IsConcavityBottom(i, bend)) {
-            if (HeightAt(lowest) < height)
+            if (lowestHeight < height)
                 leftRim = HeightAt(ConcavityShoulder(i, Walk::Backward));
-            if (bend == Bend::Left)
+            if (bend == Bend::Left) {
+                CVX_ASSERT(lowest >= 0);
                 leftRim = RimWithinLoop(i, lowest, leftRim);
+            }
             const int depth = Min(leftRim, HeightAt(ConcavityShoulder(i, Walk::Forward))) - height;
             if (depth > deepest.depth || (depth > 0 && depth == deepest.depth && height < HeightAt(deepest.bottom)))
                 deepest = {depth, i};
         }
-        if (height < HeightAt(lowest))
+        if (height < lowestHeight) {
+            lowestHeight = height;
             lowest = i;
+        }
     }
     if (deepest.depth > 0)
         deepest.bottom = MiddleOfBottom(deepest.bottom);

@@ -233,6 +233,8 @@ void CMultipleContourParts::MergePart(CSingleContourPart stretch) {
             return;
         if (holdsFirst && holdsLast && CloseUp(element, stretch))
             return AddContour(stretch);
+        // A widened stretch is made afresh from its new ends: a stretch's ends are fixed when it is made, and a copy
+        // given new ones would keep the measures cached for the old (the length of [10, 20] for [10, 30]).
         if (!holdsLast)
             stretch = {stretch.FirstPixel(), element.LastPixel()};
         if (!holdsFirst)
