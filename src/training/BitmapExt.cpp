@@ -81,6 +81,23 @@ CBitmapExt::CBitmapExt(const CMonoBitmap& bitmap) {
         Cvx::ThrowMemoryException();
 }
 
+CBitmapExt::CBitmapExt(const CGreyDib& bitmap) {
+    CVX_ASSERT(bitmap.width > 0 && bitmap.height > 0);
+    QImage bits(bitmap.width, bitmap.height, QImage::Format_Indexed8);
+    if (bits.isNull())
+        Cvx::ThrowMemoryException();
+    QList<QRgb> colours;
+    for (const CGreyDib::CColour& colour : bitmap.palette)
+        colours.push_back(qRgb(colour.red, colour.green, colour.blue));
+    bits.setColorTable(colours);
+    // The bitmap keeps its bottom row first.
+    for (int y = 0; y < bitmap.height; ++y)
+        std::copy_n(bitmap.Row(bitmap.height - 1 - y), bitmap.width, bits.scanLine(y));
+    image = bits.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        Cvx::ThrowMemoryException();
+}
+
 QSize CBitmapExt::GetSize() const {
     CVX_ASSERT(!IsNull());
     return image.size();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "image/raster/GreyBitmap.h"
 #include "image/rle/RleImage.h"
 #include "platform/corvix/Rect.h"
 
@@ -35,6 +36,8 @@ public:
     explicit CBitmapExt(QImage image);
     /// The one-bit bitmap of a run-length image, black on white.
     explicit CBitmapExt(const CMonoBitmap& bitmap);
+    /// A grey bitmap in its palette's colours.
+    explicit CBitmapExt(const CGreyDib& bitmap);
 
     bool IsNull() const { return image.isNull(); }
     QSize GetSize() const;

@@ -163,6 +163,18 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     EXPECT_EQ(canvas.Image().pixel(0, 0), black);
 }
 
+// A grey bitmap shows its top row at the top, full ink black and none white.
+TEST(BitmapTest, AGreyBitmapShowsUprightInItsGreys) {
+    App();
+    CGreyBitmap grey(2, 2, 4);
+    std::ranges::copy(std::vector<int16_t>{4, 0, 2, 0}, grey.MutableCells().begin());
+    const CBitmapExt bitmap(grey.ToDIB());
+    const QImage& image = bitmap.Image();
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(127, 127, 127));
+}
+
 // Copied unstretched onto a painter, the picture replaces, darkens or paints with the painter's brush what is there,
 // and the painter is left composing as it was.
 TEST(BitmapTest, DrawingMeetsWhatIsThereAsAsked) {

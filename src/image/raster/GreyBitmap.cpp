@@ -1,6 +1,7 @@
 #include "image/raster/GreyBitmap.h"
 
 #include "image/rle/RatioTable.h"
+#include "platform/corvix/Rounding.h"
 
 #include <algorithm>
 
@@ -94,6 +95,28 @@ CGreyBitmap CGreyBitmap::Mirror() const {
     for (int y = 0; y < Height(); ++y)
         std::reverse_copy(Row(y), Row(y) + Width(), result.MutableRow(y));
     return result;
+}
+
+CGreyDib CGreyBitmap::ToDIB() const {
+    CVX_ASSERT(!IsNull() && MaxValue() >= 1);
+    constexpr int Levels = 256;
+    constexpr int Black = Levels - 1;
+    CGreyDib dib{.width = Width(),
+                 .height = Height(),
+                 .stride = (Width() + CGreyDib::Alignment - 1) / CGreyDib::Alignment * CGreyDib::Alignment};
+    // A byte counts ink, so its palette entry is the grey that much ink shows.
+    for (int value = 0; value < Levels; ++value) {
+        const auto grey = static_cast<uint8_t>(Black - value);
+        dib.palette[value] = {.blue = grey, .green = grey, .red = grey};
+    }
+    dib.bits.resize(static_cast<size_t>(dib.stride) * static_cast<size_t>(dib.height));
+    for (int y = 0; y < Height(); ++y) {
+        uint8_t* const target = dib.bits.data() + static_cast<size_t>(Height() - 1 - y) * dib.stride;
+        std::transform(Row(y), Row(y) + Width(), target, [&](int64_t cell) {
+            return static_cast<uint8_t>(Cvx::RoundDiv(cell * Black, int64_t{MaxValue()}));
+        });
+    }
+    return dib;
 }
 
 }  // namespace Draveth

@@ -2,6 +2,7 @@
 
 #include "platform/corvix/Object.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -15,8 +16,34 @@ struct CGreyBitmapBody : Cvx::IObject {
     std::vector<int16_t> cells;
 };
 
+/// An eight-bit picture in the form of a device-independent bitmap: its information header's sizes (one plane of eight
+/// bits a pixel, the header's other fields 0), a palette of 256 greys, and the rows from the bottom up, each padded to
+/// a whole number of 32-bit words.
+struct CGreyDib {
+    static constexpr int Alignment = 4;
+    static constexpr int Planes = 1;
+    static constexpr int BitsPerPixel = 8;
+
+    struct CColour {
+        uint8_t blue = 0;
+        uint8_t green = 0;
+        uint8_t red = 0;
+        uint8_t reserved = 0;
+    };
+
+    int width = 0;
+    int height = 0;
+    /// Bytes of one row.
+    int stride = 0;
+    std::array<CColour, 256> palette{};
+    /// The bottom row first.
+    std::vector<uint8_t> bits;
+
+    const uint8_t* Row(int bottomUpIndex) const { return bits.data() + static_cast<size_t>(bottomUpIndex) * stride; }
+};
+
 /// A small picture of ink amounts, from 0 for none to MaxValue() for full ink. Copies share their cells until one is
-/// written to. Nothing shows one on screen, so it is never made into a bitmap of a windowing system.
+/// written to.
 class CGreyBitmap {
 public:
     CGreyBitmap() = default;
@@ -41,6 +68,8 @@ public:
     /// Growing repeats cells; shrinking takes their mean, rounded up.
     [[nodiscard]] CGreyBitmap Resize(int newWidth, int newHeight) const;
     [[nodiscard]] CGreyBitmap Mirror() const;
+    /// Shows full ink black and none white; the maximum must be set.
+    CGreyDib ToDIB() const;
 
 private:
     Cvx::CPtr<CGreyBitmapBody> body;

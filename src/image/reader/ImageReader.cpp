@@ -28,7 +28,9 @@ void CImageReader::Read(const IRecognizerBlockImage& image, const IRegion& regio
     CVX_ASSERT(!wantGray || image.GetFlags().Has(BlockImageFlag::GrayAvailable));
     isGray = wantGray;
     rowWidth = region.GetBoundingRect().Width();
-    // The client's region must fit a run-length image, and a grey buffer is counted in whole rows.
+    // The client's region must fit a run-length image, and a grey buffer is counted in whole rows. A grey read is held
+    // to it too: each grey band is made bilevel at once at its whole width (CImageWithThresholds), into runs whose
+    // ends are 16-bit (CRun::start, CRun::end), so a grey region 40000 pixels wide would wrap there.
     Cvx::CheckOrThrow(rowWidth >= 1 && rowWidth <= MaxRleSize, ERR_DV_IMAGE_BAD_WIDTH);
     resolution = image.GetResolution();
     firstBufferedRow = 0;

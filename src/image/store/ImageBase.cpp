@@ -237,7 +237,6 @@ uint16_t CImageBase::ChooseIndex(const CGroup& group, uint16_t requested) const 
 void CImageBase::LinkImage(CGroup& group, BlockOffset image) {
     auto& header = file.GetMutable<CImageRecordHeader>(image);
     const uint16_t index = ChooseIndex(group, header.index);
-    header.links = {};
     header.index = index;
     if (index == NoIndex) {
         file.AddTail(group.images, image);

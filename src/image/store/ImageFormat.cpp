@@ -121,8 +121,10 @@ CRLEImage CCITT4ImageFormatSupport::Decode(CImageRecord record) const {
 
 std::vector<uint8_t> CCITT4ImageFormatSupport::Encode(const CImageRecordHeader& header, const CRLEImage& image,
                                                       uint16_t letterHeight, uint16_t baseLine) const {
-    const CCcitt4Header fullHeader{
+    CCcitt4Header fullHeader{
         header, {static_cast<uint16_t>(image.Height()), static_cast<uint16_t>(image.Width()), letterHeight, baseLine}};
+    // A new record is in no list yet; a header copied from a stored one brings that one's links.
+    fullHeader.common.links = {};
     const auto* const headerBytes = reinterpret_cast<const uint8_t*>(&fullHeader);
     std::vector<uint8_t> record = EncodeCcitt4(image);
     record.insert(record.begin(), headerBytes, headerBytes + sizeof fullHeader);

@@ -58,7 +58,7 @@ struct CMappedBase::CHeader {
 };
 
 CMappedBase::CMappedBase(const std::string& filePath, BaseOpenMode mode, bool openReadOnly)
-    : path(filePath), readOnly(openReadOnly) {
+    : path(filePath), fileName(Cvx::FileSystem::GetCanonicalPath(filePath)), readOnly(openReadOnly) {
     static_assert(sizeof(CHeader) == HeaderSize);
     const bool exists = Cvx::FileSystem::Exists(path);
     Cvx::CheckOrThrow(mode != BaseOpenMode::CreateNew || !exists, ERR_DV_MB_FILE_ALREADY_EXIST, path);
@@ -186,7 +186,7 @@ void CMappedBase::ReleaseFile() noexcept {
 
 const std::string& CMappedBase::GetFileName() const {
     CVX_ASSERT(file >= 0);
-    return path;
+    return fileName;
 }
 
 void CMappedBase::BeginChange() {

@@ -37,6 +37,9 @@ enum class BaseOpenMode { OpenExisting, CreateNew, OpenOrCreate, CreateAlways };
 ///
 /// A new file is written under a temporary name and takes its own when it is closed, so whoever has the old one
 /// mapped is not disturbed. An existing file is locked: for many readers or for one writer.
+///
+/// It has no hooks for a subclass at opening, creation or closing: the constructor and the destructor would call them,
+/// where no override is reached, and nothing derives from it.
 class CMappedBase {
 public:
     CMappedBase(const std::string& filePath, BaseOpenMode mode, bool openReadOnly);
@@ -48,6 +51,7 @@ public:
     /// Writes the changes out and cuts off the room that was reserved for growth.
     void Close();
 
+    /// The file's full name, links resolved, whatever name it was opened by.
     const std::string& GetFileName() const;
     bool IsReadOnly() const { return readOnly; }
 
@@ -92,6 +96,7 @@ private:
     struct CHeader;
 
     std::string path;
+    std::string fileName;
     /// Empty unless the file is new.
     std::string temporaryPath;
     /// Where the temporary goes at the commit: where the path led when it was made, in the temporary's folder.

@@ -23,6 +23,23 @@ TEST(GreyBitmap, ResizesAndRescalesRoundingUp) {
     EXPECT_EQ(Cells(bitmap.Rescale(3).Mirror()), (std::vector{0, 3, 3, 0, 0, 0, 0, 1}));
 }
 
+// Full ink is byte 255 and shows black; a half rounds away from zero; the top row comes last, padded to four bytes.
+TEST(GreyBitmap, MakesABottomUpBitmapOfInk) {
+    CGreyBitmap bitmap(3, 2, 2);
+    std::ranges::copy(std::vector<int16_t>{2, 1, 0, 0, 0, 1}, bitmap.MutableCells().begin());
+    const CGreyDib dib = bitmap.ToDIB();
+    EXPECT_EQ(dib.stride, 4);
+    EXPECT_EQ(dib.bits, (std::vector<uint8_t>{0, 0, 128, 0, 255, 128, 0, 0}));
+    const auto grey = [&](int value) {
+        const CGreyDib::CColour colour = dib.palette.at(value);
+        return std::array{colour.red, colour.green, colour.blue};
+    };
+    EXPECT_EQ(grey(0), (std::array<uint8_t, 3>{255, 255, 255}));
+    EXPECT_EQ(grey(128), (std::array<uint8_t, 3>{127, 127, 127}));
+    EXPECT_EQ(grey(255), (std::array<uint8_t, 3>{0, 0, 0}));
+    EXPECT_THROW((void)CGreyBitmap(1, 1).ToDIB(), Cvx::CAssertionFailure);
+}
+
 TEST(GrayImage, NeverWritesThroughAView) {
     const std::vector<uint8_t> pixels(8, 200);
     CGrayImage band(Cvx::MakeObject<CGrayImageBody>(4, 2, 300, pixels.data()));

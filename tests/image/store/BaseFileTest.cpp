@@ -109,14 +109,17 @@ TEST_F(BaseFile, TheTemporaryOfAKilledWriterGoesWithTheNextBase) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
 }
 
-// A link is written where it leads, also one that leads to no file yet, and stays a link; a pipe or a device in the
-// file's place is named and left as it is, whether it is there from the start or put there while the base is written.
+// A link is written where it leads, also one that leads to no file yet, and stays a link and names the file it leads
+// to; a pipe or a device in the file's place is named and left as it is, whether it is there from the start or put
+// there while the base is written.
 TEST_F(BaseFile, IsWrittenWhereALinkLeadsAndNeverOverANode) {
     namespace fs = std::filesystem;
     fs::create_symlink("made", path);
     WriteOneBlock(42);
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(CMappedBase(folder.File("made"), OpenExisting, true).Get<CFileUInt32>(94), 42u);
+    // The base is named by the file it opened, not by the link.
+    EXPECT_EQ(CMappedBase(path, OpenExisting, true).GetFileName(), fs::canonical(folder.File("made")).string());
     fs::remove(path);
     fs::remove(folder.File("made"));
 
