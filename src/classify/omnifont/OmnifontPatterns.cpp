@@ -61,7 +61,8 @@ std::unique_ptr<CPatterns> COmnifontPatterns::CreateSubset(const CPatternList* s
                 subset->diffPatterns.CopyOne(diffPatterns, index);
         }
         // In the subset's order a record that no lookup found in the file may be found, and then scored.
-        Cvx::CheckOrThrow(subset->diffPatterns.AreFoundRecordsSound(), ERR_DV_PATTERNS_FILE_CORRUPTED, sourceFile);
+        Cvx::CheckOrThrow(subset->diffPatterns.AreScoredRecordsSound(subset->core.Records()),
+                          ERR_DV_PATTERNS_FILE_CORRUPTED, sourceFile);
     }
     subset->pairModel = pairModel;
     subset->graphemeGeometry = graphemeGeometry;
