@@ -97,6 +97,14 @@ bool COmnifontDifPatterns::AreScoredRecordsSound(std::span<const CFeaturePattern
     return !AnyScored(patterns, [](const COmnifontDifPattern& record) { return !record.IsValid(); });
 }
 
+bool COmnifontDifPatterns::ScoresGraphemePairs(std::span<const CFeaturePattern> patterns) const {
+    return AnyScored(patterns, [](const COmnifontDifPattern& record) {
+        return std::ranges::any_of(record.terms, [](const CDiffPatternTerm& term) {
+            return term.feature.type == DiffFeatureType::GraphemePair;
+        });
+    });
+}
+
 int COmnifontDifPatterns::FindExact(const CPatternIdPair& ids) const {
     const auto sameFirst = std::ranges::equal_range(records, ids.first.grapheme, {}, &FirstGrapheme);
     const auto found = std::ranges::find(sameFirst, ids, &COmnifontDifPattern::ids);

@@ -36,6 +36,8 @@ public:
     bool CanBeScored(int position, std::span<const CFeaturePattern> patterns) const;
     /// Whether every record that is ever scored is fit to be: one that never is may hold anything.
     bool AreScoredRecordsSound(std::span<const CFeaturePattern> patterns) const;
+    /// Whether a record that is ever scored holds a feature that decides between two graphemes.
+    bool ScoresGraphemePairs(std::span<const CFeaturePattern> patterns) const;
     /// The index of the record with exactly these ids, or -1.
     int FindExact(const CPatternIdPair& ids) const;
 

@@ -451,6 +451,19 @@ TEST_F(PatternFiles, OmnifontRecordsOfPatternsThatTheFileLacksLoadAsTheyStand) {
     EXPECT_EQ(ErrorOf(pat), Corrupted);
 }
 
+TEST_F(PatternFiles, TheSetOfCharacterPartsRefusesToDecideByItself) {
+    // The first record settles its pair with a feature that asks the set of character parts, which that set
+    // cannot ask of itself.
+    const CSmallPatternsManager manager(files);
+    EXPECT_EQ(RaisedError([&] { COmnifontPatterns(u"Part").Load(pat, nullptr); }), Corrupted);
+    COmnifontPatterns(u"Normal").Load(pat, nullptr);
+    // Disabled, the records are never scored.
+    for (COmnifontDifPattern& record : files.omnifont.diffPatterns)
+        record.isDisabled = true;
+    Write();
+    COmnifontPatterns(u"Part").Load(pat, nullptr);
+}
+
 TEST_F(PatternFiles, ANegativeTermCountReadsNoTerms) {
     // Grapheme 0 names no grapheme, so the first record of each file is dropped; the marked body finds its term count.
     const CDiffPattern marked{.constant = 12345, .divisor = 4321, .isDisabled = false};
