@@ -34,14 +34,14 @@ CMetricImage MakeThinnedPiece(const CMetricImage& piece, int correction) {
     int croppedLeft = 0;
     if (image)
         image = image.ErodeVertically(amount, &croppedLeft);
-    if (!image)
+    if (!image || !image.HasInk())
         return {};
     // A letter height that the thinning would take to nothing stays one row, which the metric image needs.
     return {image, RectOf(image, piece.rect.left + croppedLeft, piece.rect.top), piece.baseLine - amount,
             std::max(piece.height - amount, 1), piece.scale};
 }
 
-/// The piece stretched horizontally; empty when no column is left.
+/// The piece stretched horizontally; empty when no column or no ink is left.
 CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
     const int width = (factor * piece.Width()).Round();
     if (width < 1)
@@ -49,6 +49,8 @@ CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
     // The stretch itself checks the width against the run image's limit. The rectangle has 32-bit coordinates, so a
     // left edge that scaling takes beyond 16 bits on a very long line is kept as it is instead of stopping training.
     const CRLEImage image = piece.image.StretchTo(width, piece.Rows());
+    if (!image.HasInk())
+        return {};
     return {image, RectOf(image, (factor * piece.rect.left).Round(), piece.rect.top), piece.baseLine, piece.height,
             piece.scale};
 }
