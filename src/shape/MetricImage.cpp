@@ -98,11 +98,11 @@ void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
     // is some 3000 rows tall, and a limit of 1200 rows would stop that page at an assertion or, in the cropping,
     // empty the piece and lose it. The row measures live in growing arrays (see `Normalize`). Only cutting it again
     // against its line stops at `MostRecutRows`.
+    // Callers test for ink first: one that cuts a blank piece out of a page or a client's image keeps it away.
     CVX_ASSERT(!IsEmpty());
     if (!tryCut) {
         Normalize(0, Rows(), false);
-        if (!IsEmpty())
-            FindShapeMarks();
+        FindShapeMarks();
         return;
     }
     // The rows are profiled once, for the cut and for the marks: cropping moves their margins and keeps their ink.
@@ -112,8 +112,8 @@ void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
     const int gapThreshold = Rows() > 4 * Width() ? 3 : 5;
     if (!CutMainBand({5, gapThreshold, NoLineBottom, topKeepRow, bottomKeepRow}, profiles))
         Normalize(0, Rows(), false);
-    if (IsEmpty())
-        return;
+    // The band holds the main ink, and a piece without a band keeps all of its own.
+    CVX_ASSERT(!IsEmpty());
     const int left = rect.left - before.left, top = rect.top - before.top;
     const int width = Width(), cutRight = before.Width() - left - width;
     CProfiles kept(Rows());
@@ -149,6 +149,7 @@ CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules, std::span<cons
     int64_t total = 0;
     for (const CRowProfile& profile : profiles)
         total += profile.ink;
+    CVX_ASSERT(total > 0);
     const bool touchesTop = rules.lineBottom > 0 && rect.top == 0;
     const bool touchesBottom = rect.bottom == rules.lineBottom;
 
@@ -209,7 +210,7 @@ bool CMetricImage::CutMainBand(const CCutRules& rules, std::span<const CRowProfi
 
 bool CMetricImage::Normalize(int first, int end, bool check) {
     // Rows are profiled into growing arrays, so a tall piece is cropped like any other rather than emptied.
-    CVX_ASSERT(first >= 0 && end <= Rows());
+    CVX_ASSERT(first >= 0 && end <= Rows() && image.HasInk());
     const CInkBounds ink = first < end ? RleRowsInkBounds(image.Row(first), end - first) : CInkBounds();
     if (!ink.HasInk()) {
         image.Release();
@@ -236,10 +237,12 @@ bool CMetricImage::CanCropColumns(int left, int right) const {
 }
 
 void CMetricImage::FindShapeMarks() {
+    CVX_ASSERT(!IsEmpty());
     FindShapeMarks(ProfileRows(image, 0, Rows()));
 }
 
 void CMetricImage::FindShapeMarks(std::span<const CRowProfile> profiles) {
+    CVX_ASSERT(!IsEmpty());
     const int rows = Rows();
     const int step = std::max(height / 10, 2);
     const int leastChange = std::max(Width() / 4, 3);
@@ -305,6 +308,8 @@ int CMetricImage::FindTopCut(int from) {
         narrowing.Offer(step.narrowing, row);
         widening.Offer(step.widening, row);
     }
+    // The value below 1 that gives no cut is the chosen change, not its row: a peak keeps only changes of at least 1,
+    // and a change at the scan's first pair is a cut at row `from`.
     const CPeak& chosen = widening.row >= 0 && widening.row < narrowing.row ? widening : narrowing;
     return chosen.row < 0 ? -1 : from + chosen.row;
 }

@@ -38,7 +38,7 @@ public:
     /// No image.
     CMetricImage() = default;
     /// Crops the image to its ink and, with `tryCut`, cuts off small detached parts above and below. The keep
-    /// rows, in line coordinates, stay inside what is kept. An image without ink gives an empty metric image.
+    /// rows, in line coordinates, stay inside what is kept. The image must hold ink.
     CMetricImage(CRLEImage image, const Cvx::CRect& rect, int baseLine, int height, int scale,
                  int topKeepRow = AnyTopCut, int bottomKeepRow = AnyBottomCut, bool tryCut = true);
     /// The image as it is, white margins and all, with a scale of 1. It need not hold ink.
@@ -53,8 +53,8 @@ public:
     /// The image slanted by a slope. `rowShifts`, unless empty, receives how far each row moved.
     CMetricImage MakeSheared(int numerator, int denominator, std::span<int> rowShifts = {}) const;
 
-    /// Crops to the ink of rows [first, end). With `check`, refuses a crop that fails CanCropColumns.
-    /// True when the image changed or became empty.
+    /// Crops to the ink of rows [first, end), in an image that holds ink. With `check`, refuses a crop that fails
+    /// CanCropColumns. True when the image changed or became empty.
     bool Normalize(int first, int end, bool check);
     /// Cuts off detached parts, more boldly where the image touches the top or bottom of its line. A piece of more
     /// than 1200 rows is left as it is. True when the image changed.

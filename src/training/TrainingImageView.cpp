@@ -133,7 +133,8 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
     selection = wanted;
     if (drawnPiece.image) {
         const Cvx::CRect kept = drawnPiece.rect.Intersection(wanted);
-        if (kept.IsEmpty()) {
+        // A frame drawn over white paper gives a blank piece, which has nothing to crop.
+        if (kept.IsEmpty() || drawnPiece.InkTotal() == 0) {
             drawnPiece = {};
         } else {
             drawnPiece.Normalize(kept.top - drawnPiece.rect.top, kept.bottom - drawnPiece.rect.top, false);

@@ -96,7 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!assembly->SetPrograms(std::move(programs)))
         return 0;
     const auto rule = Interp::InterpretRule(library, assembly->Code(0), 0);
-    const CMetricImage image{ImageOf(pattern, width, height), {0, 0, width, height}, height, 20, 1};
+    // A blank image stands for a piece whose ink is all gone: its place and measures, and no image.
+    CMetricImage image;
+    if (CRLEImage pixels = ImageOf(pattern, width, height); pixels.HasInk()) {
+        image = CMetricImage(std::move(pixels), {0, 0, width, height}, height, 20, 1);
+    } else {
+        image.rect = {0, 0, width, height};
+        image.baseLine = height;
+        image.height = 20;
+    }
     const CRasterPatterns noRaster(u"Normal");
     CCalligraphAnalyzerContext context(Cvx::MakeObject<CRecognizerImage>(image), u"Normal", {.raster = &noRaster});
     // The host drops what a failing rule said, whatever it raised: a rule's checks end its run with an assertion when

@@ -90,5 +90,33 @@ TEST(LetterSetMachine, LoopsOnItsLettersAndHandsOverToItsParent) {
     EXPECT_EQ(text, "\tLetterSet Machine\r\n\t\tNormal:\t) .\r\n\t\tSuper:\t*\r\n");
 }
 
+/// A state of another kind of machine, which answers its steps with a word of its own.
+class CAnsweringState : public RegExp::IMachineState {
+public:
+    explicit CAnsweringState(const RegExp::IMachine& machine) : machine(&machine) {}
+    int Step(Tongara::LetterView, int, RegExp::IStepCallback&) override { return 7; }
+    bool IsAccepting() const override { return true; }
+    const RegExp::IMachine& GetMachine() const override { return *machine; }
+    int Compare(const IMachineState&) const override { return 0; }
+    void Dump(std::string&) const override {}
+
+private:
+    Cvx::CPtr<const RegExp::IMachine> machine;
+};
+
+TEST(LetterSetMachine, AStepAnswersAsItsParentDoes) {
+    const auto machine = Cvx::MakeObject<CLetterSetMachine>(RegExp::LetterSetsByPosition{"a"_letters});
+    const StatePtr parent = Cvx::MakeObject<CAnsweringState>(*machine);
+    struct : RegExp::IStepCallback {
+        void OnNextState(const StatePtr&) override {}
+    } ignored;
+    for (const std::string_view letters : {"a", "b"}) {
+        EXPECT_EQ(machine->CreateState(parent)->Step(CLetterString(letters), 0, ignored), 7) << letters;
+        EXPECT_EQ(machine->CreateState(nullptr)->Step(CLetterString(letters), 0, ignored), 0) << letters;
+    }
+    // Only a state of its own kind has a parent to compare.
+    EXPECT_THROW(static_cast<void>(machine->CreateState(nullptr)->IsEqual(*parent)), Cvx::CAssertionFailure);
+}
+
 }  // namespace
 }  // namespace Draveth

@@ -72,9 +72,19 @@ int Turn(std::vector<double>& ink, int& width, int& height, int baseLine, int tu
 }  // namespace
 
 CCalligraphAnalyzerContext CRuleSample::Context(int left, int top) const {
-    const CMetricImage metric(pixels, {left, top, left + pixels.Width(), top + pixels.Height()}, baseLine, letterHeight,
-                              std::max(1, letterHeight / 8), CMetricImage::AnyTopCut, CMetricImage::AnyBottomCut,
-                              false);
+    const Cvx::CRect rect{left, top, left + pixels.Width(), top + pixels.Height()};
+    const int scale = std::max(1, letterHeight / 8);
+    // A blank sample stands for a piece whose ink is all gone: its place and measures, and no image.
+    CMetricImage metric;
+    if (pixels.HasInk()) {
+        metric = CMetricImage(pixels, rect, baseLine, letterHeight, scale, CMetricImage::AnyTopCut,
+                              CMetricImage::AnyBottomCut, false);
+    } else {
+        metric.rect = rect;
+        metric.baseLine = baseLine;
+        metric.height = letterHeight;
+        metric.scale = scale;
+    }
     // With no raster patterns, as a context must have some.
     static const CRasterPatterns noRaster(u"Normal");
     return {Cvx::MakeObject<CRecognizerImage>(metric), fontType, {.raster = &noRaster}};

@@ -100,9 +100,11 @@ bool COmnifontCharRecognizer::Refine() {
 }
 
 void COmnifontCharRecognizer::LookUpUserPatterns(const CGridSet& graphemes) {
-    if (!Has(CharOption::UserPatterns) || graphemes.IsEmpty())
+    if (!Has(CharOption::UserPatterns))
         return;
     CVX_ASSERT(userPatterns != nullptr);
+    if (graphemes.IsEmpty())
+        return;
     const int found = userPatterns->Recognize(MakeCacheMetricImage(Metric(), slant), list, graphemes, patternSetIndex);
     if (found >= 0 && list[found].weight > best.weight)
         best = list[found];

@@ -213,15 +213,16 @@ bool CDiffFeature::IsValid() const {
 }
 
 uint8_t EvaluateDiffFeature(const CDiffFeature& feature, const CDiffFeatureInput& input) {
-    CVX_ASSERT(feature.IsValid());
     const CGraphImage& graph = input.graphImage;
     const Cvx::CRect region = FindRegion(feature, graph);
     if (region.Width() < 2 || region.Height() < 2)
         return feature.defaultValue;
+    // The files that hold features refuse a kind or a direction that no feature has, in every record they score.
+    CVX_ASSERT(feature.IsValid());
     if (feature.type == DiffFeatureType::GraphemePair) {
-        // A file may ask for this where no set of character parts is linked, such as in that set itself.
-        if (input.partPatterns == nullptr || input.metricImage == nullptr)
-            return feature.defaultValue;
+        // The one set without a set of character parts is that set itself, and its file is refused where it asks
+        // for this; every caller gives the metric image.
+        CVX_ASSERT(input.partPatterns != nullptr && input.metricImage != nullptr);
         return DecideGraphemePair(graph, region, feature.firstGrapheme, feature.secondGrapheme, *input.partPatterns,
                                   feature.defaultValue, *input.metricImage);
     }
@@ -236,10 +237,10 @@ uint8_t DecideGraphemePair(const CGraphImage& graphImage, const Cvx::CRect& regi
         graphImage.MapRectToSource(region).Intersection({0, 0, metricImage.Width(), metricImage.Rows()});
     if (source.IsEmpty())
         return defaultValue;
-    const CMetricImage part(metricImage.image.CutRect(source), source, source.Height(), graphImage.LetterHeight(),
-                            metricImage.scale);
-    if (part.IsEmpty())
+    CRLEImage cut = metricImage.image.CutRect(source);
+    if (!cut.HasInk())
         return defaultValue;
+    const CMetricImage part(std::move(cut), source, source.Height(), graphImage.LetterHeight(), metricImage.scale);
 
     const CRLEImage comparisonImage = patterns.RasterPatterns().MakeComparisonImage(part);
     const CGraphImage partGraph(part, false);

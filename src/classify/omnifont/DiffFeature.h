@@ -48,8 +48,8 @@ struct CDiffFeature {
     bool operator==(const CDiffFeature&) const = default;
 };
 
-/// What differential features are measured on. Only GraphemePair features need more than the graph image; without
-/// the rest they give their default.
+/// What differential features are measured on. Only GraphemePair features need more than the graph image, and they
+/// need all of it.
 struct CDiffFeatureInput {
     const CGraphImage& graphImage;
     const CMetricImage* metricImage = nullptr;

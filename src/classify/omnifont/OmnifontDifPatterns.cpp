@@ -73,12 +73,36 @@ bool COmnifontDifPatterns::CanBeFound(int position) const {
     return false;
 }
 
-bool COmnifontDifPatterns::AreFoundRecordsSound() const {
+bool COmnifontDifPatterns::CanBeScored(int position, std::span<const CFeaturePattern> patterns) const {
+    const CPatternIdPair& ids = records.at(position).ids;
+    // The patterns are in grapheme order, as their set's index needs them.
+    const auto names = [&](CPatternId id) {
+        const auto ofGrapheme = std::ranges::equal_range(
+            patterns, id.grapheme, {}, [](const CFeaturePattern& pattern) { return pattern.id.grapheme; });
+        return std::ranges::any_of(ofGrapheme, [&](const CFeaturePattern& pattern) { return Covers(id, pattern.id); });
+    };
+    return !records[position].isDisabled && names(ids.first) && names(ids.second) && CanBeFound(position);
+}
+
+template <class Test>
+bool COmnifontDifPatterns::AnyScored(std::span<const CFeaturePattern> patterns, Test test) const {
     for (int position = 0; position < std::ssize(records); position++) {
-        if (!records[position].IsValid() && CanBeFound(position))
-            return false;
+        if (test(records[position]) && CanBeScored(position, patterns))
+            return true;
     }
-    return true;
+    return false;
+}
+
+bool COmnifontDifPatterns::AreScoredRecordsSound(std::span<const CFeaturePattern> patterns) const {
+    return !AnyScored(patterns, [](const COmnifontDifPattern& record) { return !record.IsValid(); });
+}
+
+bool COmnifontDifPatterns::ScoresGraphemePairs(std::span<const CFeaturePattern> patterns) const {
+    return AnyScored(patterns, [](const COmnifontDifPattern& record) {
+        return std::ranges::any_of(record.terms, [](const CDiffPatternTerm& term) {
+            return term.feature.type == DiffFeatureType::GraphemePair;
+        });
+    });
 }
 
 int COmnifontDifPatterns::FindExact(const CPatternIdPair& ids) const {

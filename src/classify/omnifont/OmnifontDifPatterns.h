@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "classify/omnifont/DiffPattern.h"
+#include "classify/patterns/FeatureDistance.h"
 #include "classify/patterns/GraphemeIndex.h"
 #include "classify/patterns/PatternId.h"
 
@@ -28,8 +30,14 @@ public:
     int Find(CPatternId first, CPatternId second) const;
     /// Whether some pair of patterns finds this record.
     bool CanBeFound(int position) const;
-    /// Whether every record that some pair finds can be scored: one that no pair finds is never scored.
-    bool AreFoundRecordsSound() const;
+    /// Whether a pair of readings is ever scored by this record. `patterns` are the feature patterns of its set: a
+    /// pair is scored only when both readings carry an omnifont block, and only the classification by that set (or
+    /// by a subset of it) gives one, for a pattern that it has.
+    bool CanBeScored(int position, std::span<const CFeaturePattern> patterns) const;
+    /// Whether every record that is ever scored is fit to be: one that never is may hold anything.
+    bool AreScoredRecordsSound(std::span<const CFeaturePattern> patterns) const;
+    /// Whether a record that is ever scored holds a feature that decides between two graphemes.
+    bool ScoresGraphemePairs(std::span<const CFeaturePattern> patterns) const;
     /// The index of the record with exactly these ids, or -1.
     int FindExact(const CPatternIdPair& ids) const;
 
@@ -40,6 +48,9 @@ public:
 
 private:
     void BuildIndex();
+    /// Whether some record that is ever scored passes the test.
+    template <class Test>
+    bool AnyScored(std::span<const CFeaturePattern> patterns, Test test) const;
 
     std::vector<COmnifontDifPattern> records;
     CGraphemeIndex index;

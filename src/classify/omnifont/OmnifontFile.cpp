@@ -62,7 +62,8 @@ void UpgradeDiffPattern(COmnifontDifPattern& record, int32_t version) {
 }
 
 std::vector<COmnifontDifPattern> ReadDiffPatterns(Cvx::CArchive& archive, const CHeader& header,
-                                                  const CPatternList* selection) {
+                                                  const CPatternList* selection,
+                                                  std::span<const CFeaturePattern> patterns) {
     archive.Read<int32_t>();  // The total number of terms.
     std::vector<COmnifontDifPattern> records;
     for (int32_t left = header.diffPatternCount; left > 0; left--) {
@@ -78,10 +79,11 @@ std::vector<COmnifontDifPattern> ReadDiffPatterns(Cvx::CArchive& archive, const 
         CheckNotCorrupted(archive, records.empty() || records.back().ids.first.grapheme <= record.ids.first.grapheme);
         records.push_back(std::move(record));
     }
-    // A record that a lookup finds is scored, dividing by its divisor and evaluating its features, so one that is
-    // enabled with a divisor below 1 or a feature of no known kind means a damaged file. Records that no lookup
-    // finds are kept as they stand.
-    CheckNotCorrupted(archive, COmnifontDifPatterns(records).AreFoundRecordsSound());
+    // A record that is scored divides by its divisor and evaluates its features, so one that can be, enabled with a
+    // divisor below 1 or a feature of no known kind, means a damaged file. Records that no pair of this file's
+    // patterns reaches are kept as they stand: one that a lookup finds is scored only for two readings that carry
+    // this set's omnifont blocks, and a grapheme or a variant that has no feature pattern here gives no reading one.
+    CheckNotCorrupted(archive, COmnifontDifPatterns(records).AreScoredRecordsSound(patterns));
     return records;
 }
 
@@ -124,7 +126,7 @@ COmnifontFile ReadOmnifontFile(const std::string& fileName, const CPatternList* 
     COmnifontFile contents;
     contents.patterns = ReadFeaturePatterns(archive, selection);
     contents.weights = ReadWeightTable(archive);
-    contents.diffPatterns = ReadDiffPatterns(archive, header, selection);
+    contents.diffPatterns = ReadDiffPatterns(archive, header, selection, contents.patterns);
     if (header.version >= PairModelVersion)
         SerializePairModel(archive, contents.pairModel);
     contents.graphemeGeometry.resize(archive.CheckCount(header.geometryRowCount, GeometryRowSize));

@@ -44,7 +44,15 @@ void COmnifontPatterns::Load(const std::string& fileName, const CPatternList* se
 void COmnifontPatterns::LinkSubsets(const CPatternList* selection) {
     if (fontType != PartFontType)
         partLink = GetCompanionPatterns(PatternKinds::Omnifont, PartFontType, nullptr);
+    CheckGraphemePairs();
     rasterLink = GetCompanionPatterns(PatternKinds::Raster, fontType, selection);
+}
+
+void COmnifontPatterns::CheckGraphemePairs() const {
+    // The set of character parts links to no set of its own kind, so a feature of its file that asks for one to
+    // decide between two graphemes could not be measured when its record is scored: that file is damaged.
+    Cvx::CheckOrThrow(fontType != PartFontType || !diffPatterns.ScoresGraphemePairs(core.Records()),
+                      ERR_DV_PATTERNS_FILE_CORRUPTED, sourceFile);
 }
 
 std::unique_ptr<CPatterns> COmnifontPatterns::CreateSubset(const CPatternList* selection) const {
@@ -61,11 +69,13 @@ std::unique_ptr<CPatterns> COmnifontPatterns::CreateSubset(const CPatternList* s
                 subset->diffPatterns.CopyOne(diffPatterns, index);
         }
         // In the subset's order a record that no lookup found in the file may be found, and then scored.
-        Cvx::CheckOrThrow(subset->diffPatterns.AreFoundRecordsSound(), ERR_DV_PATTERNS_FILE_CORRUPTED, sourceFile);
+        Cvx::CheckOrThrow(subset->diffPatterns.AreScoredRecordsSound(subset->core.Records()),
+                          ERR_DV_PATTERNS_FILE_CORRUPTED, sourceFile);
     }
     subset->pairModel = pairModel;
     subset->graphemeGeometry = graphemeGeometry;
     subset->partLink = partLink;
+    subset->CheckGraphemePairs();
     subset->rasterLink = takesAll || !rasterLink ? rasterLink : rasterLink->CreateSubset(selection->WholeGraphemes());
     return subset;
 }

@@ -83,6 +83,8 @@ public:
 
 private:
     void Assign(COmnifontFile contents);
+    /// Refuses a file of the set of character parts whose scored records ask for such a set.
+    void CheckGraphemePairs() const;
     CCandidateList FindCandidates(const COmnifontFeatures& query, COmnifontSearches* searches) const;
     void ClassifyNormal(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
                         bool applyGeometry, COmnifontSearches* searches) const;

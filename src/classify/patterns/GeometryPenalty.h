@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "classify/patterns/RecVariant.h"
+#include "platform/corvix/Assert.h"
 
 namespace Cvx {
 class CArchive;
@@ -58,9 +59,11 @@ int OmnifontGeometryPenalty(const CVerticalMeasures& measures, const CGraphemeGe
 /// What suits a raised or lowered reading, whatever its grapheme.
 const CGraphemeGeometry& ShiftedGeometry(const CRecVariant& variant);
 
-/// The percentage that a size makes of a whole; a whole of zero counts as one.
+/// The percentage that a size makes of a whole, which is never zero: a piece's reference height comes from its line,
+/// which has at least one row, or from the rows of its own ink, or from a caller's letter height refused below one.
 inline int PercentOf(int size, int whole) {
-    return 100 * size / (whole == 0 ? 1 : whole);
+    CVX_ASSERT(whole != 0);
+    return 100 * size / whole;
 }
 
 }  // namespace Draveth

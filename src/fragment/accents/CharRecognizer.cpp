@@ -54,6 +54,9 @@ CMetricImage PrepareImage(const CCharacterImageInfo& info, const void* pixels, i
     CRLEImage image = info.kind == CharacterImageKind::Runs
                           ? ImageFromRuns(info, static_cast<const CRun*>(pixels))
                           : ImageFromBitmap(info, static_cast<const uint8_t*>(pixels));
+    // A client may hand in a blank character, which is read as nothing rather than built into a piece.
+    if (!image.HasInk())
+        return {};
     return {std::move(image), Cvx::CRect(1, 1, info.width + 1, info.height + 1), baseLine, letterHeight, 1};
 }
 

@@ -40,18 +40,20 @@ CMetricImage MakeThinnedPiece(const CMetricImage& piece, int correction) {
     int croppedLeft = 0;
     if (image)
         image = image.ErodeVertically(amount, &croppedLeft);
-    if (!image)
+    if (!image || !image.HasInk())
         return {};
     return {image, RectOf(image, piece.rect.left + croppedLeft, piece.rect.top), piece.baseLine - amount,
             piece.height - amount, piece.scale};
 }
 
-/// The piece stretched horizontally; empty when no column is left.
+/// The piece stretched horizontally; empty when no column or no ink is left.
 CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
     const int width = (factor * piece.Width()).Round();
     if (width < 1)
         return {};
     const CRLEImage image = piece.image.StretchTo(width, piece.Rows());
+    if (!image.HasInk())
+        return {};
     const Cvx::CRect rect = RectOf(image, (factor * piece.rect.left).Round(), piece.rect.top);
     // A pattern's box holds 16-bit coordinates. A page may be 32766 columns wide, and a piece at the right end of a
     // line read stretched narrower rounds a column or two beyond that when it is scaled back, so the page is refused.

@@ -12,14 +12,10 @@ public:
     CLetterSetMachineState(const CLetterSetMachine& machine, const Cvx::CPtr<IMachineState>& parent)
         : machine(&machine), parent(parent) {}
 
-    // A step answers through the callback alone. Its result word would be 0 without a parent and the parent's with
-    // one, so 0 at the end of every chain of these states; the expression machines give it no other meaning, and so
-    // their steps return nothing.
-    void Step(LetterView letters, int scriptPosition, RegExp::IStepCallback& callback) override {
+    int Step(LetterView letters, int scriptPosition, RegExp::IStepCallback& callback) override {
         if (machine->Letters(scriptPosition).HasOne(letters))
             callback.OnNextState(this);
-        if (parent)
-            parent->Step(letters, scriptPosition, callback);
+        return parent ? parent->Step(letters, scriptPosition, callback) : 0;
     }
 
     bool IsAccepting() const override { return !parent || parent->IsAccepting(); }
@@ -27,11 +23,11 @@ public:
     const RegExp::IMachine& GetMachine() const override { return *machine; }
 
     // The state holds nothing but its parent, so two of them lead on alike when their parents do, whichever letter
-    // sets they stay on. A state of another kind of machine is never equal to one of these.
+    // sets they stay on. Only a state of this kind has a parent to be read here: asking with another is the caller's
+    // mistake, which is asserted rather than read as one of these.
     bool IsEqual(const IMachineState& other) const override {
         const auto* letterSetState = dynamic_cast<const CLetterSetMachineState*>(&other);
-        if (letterSetState == nullptr)
-            return false;
+        CVX_ASSERT(letterSetState != nullptr);
         const IMachineState* otherParent = letterSetState->parent.Ptr();
         if (parent.Ptr() == otherParent)
             return true;

@@ -27,11 +27,10 @@ public:
         endsWord = !awaitsNewLine && std::ranges::any_of(this->cursors, isWordEnd);
     }
 
-    void Step(LetterView letters, int scriptPosition, RegExp::IStepCallback& callback) override {
+    int Step(LetterView letters, int scriptPosition, RegExp::IStepCallback& callback) override {
         if (scriptPosition == 0)
             StepInWord(letters, callback);
-        if (endsWord && parent)
-            parent->Step(letters, scriptPosition, callback);
+        return endsWord && parent ? parent->Step(letters, scriptPosition, callback) : 0;
     }
 
     bool IsAccepting() const override { return endsWord && (!parent || parent->IsAccepting()); }

@@ -47,8 +47,9 @@ protected:
 /// A state of one machine, with the chain of those that follow it. It never changes.
 class IMachineState : public virtual Cvx::IObject {
 public:
-    /// Reports every state that any one of the letters leads to, those of the following machines included.
-    virtual void Step(Tongara::LetterView letters, int scriptPosition, IStepCallback& callback) = 0;
+    /// Reports every state that any one of the letters leads to, those of the following machines included. Answers
+    /// what the parent answers where the step goes on to one, and 0 where it does not.
+    virtual int Step(Tongara::LetterView letters, int scriptPosition, IStepCallback& callback) = 0;
     /// Whether the whole chain may end here.
     virtual bool IsAccepting() const = 0;
     virtual const IMachine& GetMachine() const = 0;

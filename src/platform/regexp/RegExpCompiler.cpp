@@ -51,12 +51,11 @@ public:
     CExpressionState(const CExpressionMachine& machine, int site, const Cvx::CPtr<IMachineState>& parent)
         : machine(&machine), site(site), parent(parent) {}
 
-    void Step(Tongara::LetterView letters, int scriptPosition, IStepCallback& callback) override {
+    int Step(Tongara::LetterView letters, int scriptPosition, IStepCallback& callback) override {
         for (int next : machine->Site(site).next)
             if (machine->Reads(next, letters, scriptPosition))
                 callback.OnNextState(Cvx::MakeObject<CExpressionState>(*machine, next, parent));
-        if (machine->Site(site).endsWord && parent)
-            parent->Step(letters, scriptPosition, callback);
+        return machine->Site(site).endsWord && parent ? parent->Step(letters, scriptPosition, callback) : 0;
     }
 
     bool IsAccepting() const override { return machine->Site(site).endsWord && (!parent || parent->IsAccepting()); }

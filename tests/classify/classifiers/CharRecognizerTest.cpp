@@ -2,6 +2,7 @@
 
 #include "classify/character/OmnifontCharRecognizer.h"
 #include "classify/contour/ContourPatterns.h"
+#include "platform/corvix/Errors.h"
 #include "shape/RecognizerImage.h"
 #include "support/SmallPatternSets.h"
 
@@ -71,6 +72,8 @@ TEST_F(CharRecognizer, ASureRasterReadingLimitsTheOmnifontToItsLookAlikes) {
     EXPECT_EQ(Find(Read(piece), "h"_grapheme), nullptr);
     allowed.Empty();
     EXPECT_TRUE(Read(piece).empty());
+    // Asking for user patterns without giving them is the caller's mistake, whatever the piece may be.
+    EXPECT_THROW(Read(piece, Usual | CharOption::UserPatterns), Cvx::CAssertionFailure);
 }
 
 TEST_F(CharRecognizer, AsksTheContourClassifierOnlyWhenInDoubt) {

@@ -2,6 +2,7 @@
 
 #include "classify/omnifont/ItalicDiffPatterns.h"
 #include "classify/patterns/PatternList.h"
+#include "platform/corvix/Errors.h"
 #include "support/SmallPatternSets.h"
 #include "support/TextArt.h"
 
@@ -62,8 +63,12 @@ TEST(DiffFeature, DecidesAGraphemePairOnAPartOfThePiece) {
     EXPECT_LT(decide(140, 255, Two), 10);
     EXPECT_EQ(decide(0, 110, Three), 99);
     EXPECT_EQ(decide(110, 130, Two), 99);
+    // Without the set of character parts to ask, the feature cannot be measured: no caller may ask for it there.
     const CDiffFeature pair{0, 0, 110, 255, DiffFeatureType::GraphemePair, 99, {}, One, Two};
-    EXPECT_EQ(EvaluateDiffFeature(pair, {CGraphImage(piece, false), &piece, nullptr}), 99);
+    EXPECT_THROW(EvaluateDiffFeature(pair, {CGraphImage(piece, false), &piece, nullptr}), Cvx::CAssertionFailure);
+    // A region too small to measure gives the default first, as does one of any kind.
+    EXPECT_EQ(EvaluateDiffFeature({0, 0, 0, 255, DiffFeatureType::GraphemePair, 99}, {CGraphImage(piece, false)}), 99);
+    EXPECT_EQ(EvaluateDiffFeature({0, 0, 0, 255, DiffFeatureType{11}, 98}, {CGraphImage(piece, false)}), 98);
 }
 
 TEST(ItalicDiffPatterns, SumsFeaturesAndTermsOfTheLaterRecord) {

@@ -235,21 +235,21 @@ TEST_F(PatternFiles, AnOmnifontRecordThatNoLookupFindsNeedNotBeSound) {
     broken.divisor = 0;
     // Only the first run of records of a second grapheme is searched, and a greater second grapheme ends the search:
     // only the first record is in reach.
-    records = {{sound, {{One, 1}, {Three}}}, {sound, {{One}, {Two}}}, {broken, {{One, 2}, {Three}}}};
+    records = {{sound, {{One, 1}, {Three}}}, {sound, {{One}, {Two}}}, {broken, {{One, 0}, {Three}}}};
     Write();
     const COmnifontFile read = ReadOmnifontFile(pat);
     EXPECT_EQ(read.diffPatterns, records);
     const COmnifontDifPatterns found(read.diffPatterns);
     EXPECT_EQ(found.Find({One, 1}, {Three, 0}), 0);
-    EXPECT_EQ(found.Find({One, 2}, {Three, 0}), -1);
-    EXPECT_EQ(found.Find({One, 2}, {Two, 4}), -1);
+    EXPECT_EQ(found.Find({One, 0}, {Three, 0}), -1);
+    EXPECT_EQ(found.Find({One, 0}, {Two, 4}), -1);
 
     // A subset puts the records in order, and there the broken one is found.
     CPatternList selection(CGridSet{One, Two, Three});
-    selection.excludedIds = {{One, 0}};
+    selection.excludedIds = {{Two, 1}};
     EXPECT_EQ(RaisedError([&] { COmnifontPatterns(u"Normal", read).CreateSubset(&selection); }), Corrupted);
     // So is it when an earlier record that covers it is not there.
-    records = {{sound, {{One}, {Three}}}, {broken, {{One, 2}, {Three}}}};
+    records = {{sound, {{One}, {Three}}}, {broken, {{One, 0}, {Three}}}};
     Write();
     EXPECT_EQ(ReadOmnifontFile(pat).diffPatterns, records);
     records.erase(records.begin());
@@ -437,6 +437,35 @@ TEST_F(PatternFiles, DiffRecordsThatNoLookupAsksForLoadAsTheyStand) {
     EXPECT_EQ(ErrorOf(pts), Corrupted);
 }
 
+TEST_F(PatternFiles, OmnifontRecordsOfPatternsThatTheFileLacksLoadAsTheyStand) {
+    CDiffPattern broken = files.omnifont.diffPatterns[0];
+    broken.divisor = 0;
+    // Found by a lookup, but never scored: only this set's patterns give a reading the omnifont block that a pair
+    // needs, and the file has no fifth variant of "1" and no "4".
+    std::vector<COmnifontDifPattern>& records = files.omnifont.diffPatterns;
+    records.insert(records.begin(), {broken, {{One, 5}, {Two}}});
+    records.push_back({broken, {{Three}, {"4"_grapheme}}});
+    Write();
+    EXPECT_EQ(ReadOmnifontFile(pat).diffPatterns, records);
+    // Of a variant that the file has, the same record is damage.
+    records.front().ids.first.variant = 1;
+    Write();
+    EXPECT_EQ(ErrorOf(pat), Corrupted);
+}
+
+TEST_F(PatternFiles, TheSetOfCharacterPartsRefusesToDecideByItself) {
+    // The first record settles its pair with a feature that asks the set of character parts, which that set
+    // cannot ask of itself.
+    const CSmallPatternsManager manager(files);
+    EXPECT_EQ(RaisedError([&] { COmnifontPatterns(u"Part").Load(pat, nullptr); }), Corrupted);
+    COmnifontPatterns(u"Normal").Load(pat, nullptr);
+    // Disabled, the records are never scored.
+    for (COmnifontDifPattern& record : files.omnifont.diffPatterns)
+        record.isDisabled = true;
+    Write();
+    COmnifontPatterns(u"Part").Load(pat, nullptr);
+}
+
 TEST_F(PatternFiles, ANegativeTermCountReadsNoTerms) {
     // Grapheme 0 names no grapheme, so the first record of each file is dropped; the marked body finds its term count.
     const CDiffPattern marked{.constant = 12345, .divisor = 4321, .isDisabled = false};
@@ -566,7 +595,7 @@ TEST_F(PatternFiles, TheErrorsOfASubsetNameTheFileOfItsRecords) {
     broken.divisor = 0;
     files.omnifont.diffPatterns = {{files.omnifont.diffPatterns[0], {{One, 1}, {Three}}},
                                    {files.omnifont.diffPatterns[0], {{One}, {Two}}},
-                                   {broken, {{One, 2}, {Three}}}};
+                                   {broken, {{One, 0}, {Three}}}};
     Write();
     const CSmallPatternsManager manager(files);
     CPatternList selection(CGridSet{One, Two, Three});
@@ -583,7 +612,7 @@ TEST_F(PatternFiles, TheErrorsOfASubsetNameTheFileOfItsRecords) {
         return std::string();
     };
     EXPECT_NE(message([&] { rasterSet.CreateSubset(&selection); }).find(pts), std::string::npos);
-    selection.excludedIds = {{One, 0}};
+    selection.excludedIds = {{Two, 1}};
     EXPECT_NE(message([&] { omnifontSet.CreateSubset(&selection); }).find(pat), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Random.h"
 #include "shape/StructuralImage.h"
 #include "shape/features/OmnifontFeatures.h"
@@ -23,7 +24,11 @@ CMetricImage RandomPiece(Cvx::CRandom& random) {
     const int limit = random.Chance(0.3) ? 5 : 70;
     const CRLEImage image = ImageFromPixels(random.Between(1, limit), random.Between(1, limit),
                                             [&](int, int) { return random.Chance(density); });
-    return {image, {0, 0, image.Width(), image.Height()}, random.Between(-10, 60), random.Between(1, 40), 2};
+    const int baseLine = random.Between(-10, 60), height = random.Between(1, 40);
+    // A blank image is no piece: the callers keep it from the metric image.
+    if (!image.HasInk())
+        return {};
+    return {image, {0, 0, image.Width(), image.Height()}, baseLine, height, 2};
 }
 
 TEST(MetricImage, CutsSpecksButNotDotsOrKeptRows) {
@@ -61,8 +66,6 @@ TEST(MetricImage, CroppedPieceHasTheMarksOfItsOwnRows) {
         const CRLEImage image = ImageFromRects(width, height, rects);
         const CMetricImage piece(image, {7, 3, 7 + width, 3 + height}, random.Between(-5, 60), random.Between(1, 40),
                                  2);
-        if (piece.IsEmpty())
-            continue;
         SCOPED_TRACE(testing::PrintToString(ArtFromImage(image)));
         const CMetricImage fresh = CMetricImage::Uncropped(piece.image, piece.rect, piece.baseLine, piece.height);
         EXPECT_EQ(piece.upperMark, fresh.upperMark);
@@ -71,8 +74,12 @@ TEST(MetricImage, CroppedPieceHasTheMarksOfItsOwnRows) {
     }
 }
 
-TEST(MetricImage, TakesBlankAndVeryTallImages) {
-    EXPECT_TRUE(PieceAt(0, CRLEImage(1, 1), 1).IsEmpty());
+TEST(MetricImage, TakesVeryTallImagesButNoBlankOne) {
+    // A caller keeps a piece without ink away: it has no body to crop to.
+    for (const bool tryCut : {true, false})
+        EXPECT_THROW(CMetricImage(CRLEImage(3, 2), {0, 0, 3, 2}, 1, LetterHeight, 1, CMetricImage::AnyTopCut,
+                                  CMetricImage::AnyBottomCut, tryCut),
+                     Cvx::CAssertionFailure);
     EXPECT_EQ(PieceAt(0, ImageFromRects(9, 1500, {{1, 1, 5, 1400}}), 1).Rows(), 1399);
 }
 

@@ -273,10 +273,11 @@ CSamples SamplesOfCutLetters(const std::vector<CCutLetter>& letters, const CFont
             unplanned++;
             continue;
         }
+        // A letter cut from a page may be blank, and gives no sample.
+        if (!letter.image.HasInk())
+            continue;
         const Cvx::CRect rect{0, 0, letter.image.Width(), letter.image.Height()};
         CMetricImage piece(letter.image, rect, letter.baseLine, letter.height, 1);
-        if (piece.IsEmpty())
-            continue;
         const auto known = usual.find(*grapheme);
         if (letter.isSubstituted && (known == usual.end() || !CProportions::Of(piece).Fits(known->second))) {
             misfits++;

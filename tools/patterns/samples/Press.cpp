@@ -247,13 +247,14 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random, Wear wear) const 
     const Cvx::CRect rect{0, 0, image.Width(), image.Height()};
     const int height = static_cast<int>(std::lround(ReferenceHeight(conditions, random)));
     const int baseLine = static_cast<int>(std::lround(baseRow + BaseLineError(random) * conditions.size));
+    // Worn, scanned faintly or cut at its sides, a letter may keep no ink, and gives no sample.
+    if (!image.HasInk())
+        return std::nullopt;
     // The engine hands each piece its line's enlargement, which here is the doubling or none.
     CMetricImage piece(image, rect, scale * baseLine, scale * height, scale);
 
     const float keptWidth = (shape.keepTo - shape.keepFrom) * box.Width() - typeface.Slant() * box.Height();
     const bool mayLoseFoot = effect == PrintEffect::UnderlineErased || shape.keepTo - shape.keepFrom < 1;
-    if (piece.IsEmpty())
-        return std::nullopt;
     // Whole pixels of the line as scanned.
     const int rows = piece.Rows() / scale, width = piece.Width() / scale;
     if (rows < (mayLoseFoot ? 0.5f : 0.85f) * box.Height() - 1.5f || width < 0.6f * keptWidth - 1)
