@@ -147,7 +147,6 @@ private:
         Cvx::CPtr<CRasterImage> raster;
         Cvx::CPtr<CContourImage> contours;
         std::optional<CGraphImage> normalised;
-        uint32_t pieceHash = 0;  ///< of the pixels, once the normalised image is made
         CRLEImage transposed;
         COmnifontFeatures omnifontFeatures;
         CContourFeatures contourFeatures;
@@ -175,8 +174,5 @@ private:
     void Intersect(const CPlacedImage& other);
     void Erase(const CPlacedImage& other);
 };
-
-/// Drops the contours kept from the images traced lately on this thread, as a page ends.
-void ForgetRecentContours();
 
 }  // namespace Draveth

@@ -2,6 +2,8 @@
 
 #include "shape/RecognizerImage.h"
 
+#include <utility>
+
 namespace Draveth {
 
 namespace {
@@ -14,6 +16,13 @@ struct CKeptIntersection {
 
 thread_local int nesting = 0;
 thread_local CKeptIntersection kept;
+
+/// Lets go of the result first, then of the two keys.
+void Release(CKeptIntersection& intersection) {
+    intersection.result = nullptr;
+    intersection.a = nullptr;
+    intersection.b = nullptr;
+}
 
 }  // namespace
 
@@ -32,8 +41,11 @@ int CRuleRunScope::Nesting() {
 
 void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b,
                       Cvx::CPtr<CRecognizerImage> result) {
-    if (nesting > 0)
-        kept = {std::move(a), std::move(b), std::move(result)};
+    if (nesting <= 0)
+        return;
+    // The new triple holds its images before the old one lets go of its own.
+    CKeptIntersection old = std::exchange(kept, {std::move(a), std::move(b), std::move(result)});
+    Release(old);
 }
 
 Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b) {
@@ -42,7 +54,7 @@ Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const 
 }
 
 void ReleaseRuleTemporaries() {
-    kept = {};
+    Release(kept);
 }
 
 }  // namespace Draveth

@@ -7,7 +7,6 @@
 #include "engine/session/SessionState.h"
 #include "line/LineFactory.h"
 #include "platform/corvix/Settings.h"
-#include "shape/RecognizerImage.h"
 
 namespace Draveth {
 namespace {
@@ -59,7 +58,6 @@ bool CPageRecognizer::RecognizePage() {
         mainRecognizer.RunSecondStage();
     else
         MarkUnreadBlocks();
-    ForgetRecentContours();
     return isComplete;
 }
 

@@ -4,7 +4,6 @@
 #include "shape/contour/Contourizer.h"
 #include "shape/contour/StrokeWidth.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Draveth {
@@ -61,24 +60,6 @@ CContourImage::CContourImage(const CRLEImage& image, int left, int top) {
     steps = std::make_unique_for_overwrite<ContourStep[]>(tracer.StepCount());
     pixels.resize(tracer.StepCount());
     AddSubtrees(tracer, tracer.FirstTopLevelLoop(), {left, top});
-}
-
-CContourImage::CContourImage(const CContourImage& other)
-    : Cvx::IObject(),
-      contours(other.contours),
-      pixels(other.pixels),
-      vertexRect(other.vertexRect),
-      area(other.area),
-      penWidth(other.penWidth) {
-    const int stepCount = other.StepCount();
-    steps = std::make_unique_for_overwrite<ContourStep[]>(stepCount);
-    std::copy_n(other.steps.get(), stepCount, steps.get());
-    for (CContour& contour : contours) {
-        const ptrdiff_t first = contour.steps.data() - other.steps.get();
-        contour.owner = this;
-        contour.steps = {steps.get() + first, contour.steps.size()};
-        contour.pixels = {pixels.data() + first, contour.pixels.size()};
-    }
 }
 
 void CContourImage::AddSubtrees(const CContourizer& tracer, int firstLoop, CImageVector offset) {

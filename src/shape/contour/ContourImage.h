@@ -18,8 +18,7 @@ class CContourImage : public Cvx::IObject {
 public:
     /// Traces an image whose top-left pixel lies at (left, top).
     explicit CContourImage(const CRLEImage& image, int left = 0, int top = 0);
-    /// A copy whose contours are its own: the same steps, pixels and measures, but other objects.
-    explicit CContourImage(const CContourImage& other);
+    CContourImage(const CContourImage&) = delete;
     CContourImage& operator=(const CContourImage&) = delete;
 
     /// The outer boundaries that lie in no hole.

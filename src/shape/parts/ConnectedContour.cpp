@@ -63,7 +63,6 @@ CFixedNumber CConnectedContour::HullDeviation(CFixedNumber threshold) const {
 }
 
 int CConnectedContour::CountLineCrossings(CImageLine line) const {
-    Check(line.direction % 90 == 0);
     return CRasterAndContourTools::ContourLineCrossings(Contour(), line);
 }
 

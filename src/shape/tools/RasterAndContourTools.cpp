@@ -78,6 +78,7 @@ CContourPixel CRasterAndContourTools::ExtremePixelInImage(int direction) const {
 }
 
 int CRasterAndContourTools::ContourLineCrossings(const CContour& contour, CImageLine line) {
+    Check(line.direction % 90 == 0);
     const bool isHorizontal = line.direction % 180 == 0;
     const auto isBeforeLine = [&](CImagePoint vertex) {
         return isHorizontal ? vertex.y <= line.origin.y : vertex.x <= line.origin.x;

@@ -75,16 +75,44 @@ private:
     }
 };
 
-/// The point of the rectangle nearest to the ray's origin; undefined unless the ray heads for the rectangle.
+/// The ray's origin brought onto the side of the rectangle that it heads for; undefined when the ray cannot reach it.
+/// One coordinate moves for each side, in turn: the point is not carried along the ray. The undefined origin lies
+/// left of every image, and is brought in at the left side like any other point there.
 CImagePoint ClipRayOrigin(CImageLine ray, CImageRect rect) {
-    const CImagePoint origin = ray.origin;
+    CImagePoint origin = ray.origin;
+    if (rect.Contains(origin))
+        return origin;
     const int angle = NormalizeAngle(ray.direction);
-    const bool misses = (origin.x < rect.left && Abs(angle) >= 90) || (origin.x > rect.right && Abs(angle) <= 90) ||
-                        (origin.y < rect.top && (angle <= 0 || angle == 180)) || (origin.y > rect.bottom && angle >= 0);
-    // An undefined origin has no row or column of its own to start from, so it never reaches the rectangle.
-    if (misses || !origin.IsDefined())
-        return {};
-    return CImagePoint::Make(Max(rect.left, Min(origin.x, rect.right)), Max(rect.top, Min(origin.y, rect.bottom)));
+    if (origin.x < rect.left) {
+        if (Abs(angle) >= 90)
+            return {};
+        origin.x = rect.left;
+    }
+    if (origin.x > rect.right) {
+        if (Abs(angle) <= 90)
+            return {};
+        origin.x = rect.right;
+    }
+    if (origin.y < rect.top) {
+        if (angle <= 0 || angle == 180)
+            return {};
+        origin.y = rect.top;
+    }
+    if (origin.y > rect.bottom) {
+        if (angle >= 0)
+            return {};
+        origin.y = rect.bottom;
+    }
+    return origin;
+}
+
+/// Whether a direction is met on the way through increasing angles from one bound to the other, both included. Each
+/// bound is taken round the circle as it stands, so that a bound of -32768 stands for 352 degrees.
+bool IsInSector(int direction, int from, int to) {
+    const int start = NormalizeAngle360(from);
+    const int end = NormalizeAngle360(to);
+    const int turn = NormalizeAngle360(direction);
+    return start <= end ? start <= turn && turn <= end : turn >= start || turn <= end;
 }
 
 CContourPixel PixelAtSide(const CRecognizerImage& image, CImagePoint point, PixelSide side) {
@@ -173,7 +201,7 @@ CContourPixel CRasterAndContourTools::NearestContourPixelInSector(CImagePoint po
         for (int index = (seen.Index() + step) % count; index != seen.Index() && least > 0;
              index = (index + step) % count) {
             const int distance = SquaredDistance(point, chain[index]);
-            if (distance > 0 && !AngleInSector(PointDirection(point, chain[index]), from, to))
+            if (distance > 0 && !IsInSector(PointDirection(point, chain[index]), from, to))
                 break;
             if (distance < least) {
                 least = distance;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/corvix/Random.h"
 #include "shape/contour/Contourizer.h"
@@ -164,49 +163,6 @@ TEST(ContourImage, SmallShapes) {
             found.push_back(contour.Area());
         EXPECT_EQ(found, areas) << art[0];
         EXPECT_EQ(image.GetPenWidth().Raw(), penWidth.Raw()) << art[0];
-    }
-}
-
-TEST(ContourImage, ACopyHasContoursOfItsOwnThatMatchTheTracedOnes) {
-    constexpr int Left = -40;
-    constexpr int Top = 500;
-    for (unsigned seed = 0; seed < 200; ++seed) {
-        SCOPED_TRACE(seed);
-        const CTextArt art = RandomArt(seed);
-        auto traced = std::make_unique<CContourImage>(ImageFromArt(art), Left, Top);
-        // Measures that the original has already taken travel with the copy; the others are taken afresh.
-        if (seed % 2 == 0) {
-            traced->GetPenWidth();
-            for (const CContour& contour : traced->AllContours())
-                contour.GetDiameter();
-        }
-        const CContourImage copy(*traced);
-        const CContourImage expected(ImageFromArt(art), Left, Top);
-        traced.reset();  // the copy must not lean on the original
-
-        ASSERT_EQ(copy.AllContours().size(), expected.AllContours().size());
-        EXPECT_EQ(copy.VertexRect(), expected.VertexRect());
-        EXPECT_EQ(copy.Area(), expected.Area());
-        EXPECT_EQ(copy.StepCount(), expected.StepCount());
-        EXPECT_EQ(copy.GetPenWidth().Raw(), expected.GetPenWidth().Raw());
-        for (size_t i = 0; i < copy.AllContours().size(); ++i) {
-            const CContour& own = copy.AllContours()[i];
-            const CContour& other = expected.AllContours()[i];
-            EXPECT_EQ(&own.Owner(), &copy);
-            EXPECT_EQ(own.StartVertex(), other.StartVertex());
-            EXPECT_TRUE(std::ranges::equal(own.Steps(), other.Steps()));
-            EXPECT_TRUE(std::ranges::equal(own.Pixels(), other.Pixels()));
-            EXPECT_EQ(own.VertexRect(), other.VertexRect());
-            EXPECT_EQ(own.Area(), other.Area());
-            EXPECT_EQ(own.Subtree().size(), other.Subtree().size());
-            EXPECT_EQ(own.GetPerimeter(true), other.GetPerimeter(true));
-            EXPECT_EQ(own.GetDiameter(), other.GetDiameter());
-            for (int pixel = 0; pixel < own.PixelCount(); ++pixel) {
-                const CContourPosition found = copy.FindContourAt(own.Pixels()[pixel], PixelSide::North);
-                ASSERT_TRUE(!found || (&found.contour->Owner() == &copy &&
-                                       found.contour->Pixels()[found.pixelIndex] == own.Pixels()[pixel]));
-            }
-        }
     }
 }
 

@@ -69,7 +69,7 @@ TEST(RecognizerImage, ViewsAreInLineCoordinatesAndCopiesStartAfresh) {
     EXPECT_THROW(copy->Companion(), Cvx::CException);
 }
 
-TEST(RecognizerImage, PiecesWithTheSamePixelsShareViewsOnlyOnTheSameLine) {
+TEST(RecognizerImage, PiecesWithTheSamePixelsGetTheFeaturesOfTheirOwnLine) {
     Testing::CTextArt blotted = LetterA;
     blotted[6][7] = '#';
     struct CLine {
@@ -100,7 +100,7 @@ TEST(RecognizerImage, PiecesWithTheSamePixelsShareViewsOnlyOnTheSameLine) {
     }
 }
 
-TEST(RecognizerImage, EditingAPieceThatSharedItsViewsLeavesTheOthersAlone) {
+TEST(RecognizerImage, EditingAPieceLeavesOthersWithTheSamePixelsAlone) {
     const auto fresh = [](const CRecognizerImage& image) {
         const CGraphImage normalised(image.Descriptor(), false);
         COmnifontFeatures features;

@@ -188,6 +188,7 @@ TEST(ContourParts, MeasureTheBaysOfAComb) {
     EXPECT_NEAR(FixedToDouble(teeth.ChordDeviationPos()), 4.86, 0.15);
     EXPECT_THROW(teeth.ChordArea(), Cvx::CException);
     EXPECT_EQ(outline.CountLineCrossings({At(0, 2), 0}), 6);
+    EXPECT_THROW(CRasterAndContourTools::ContourLineCrossings(outline.Contour(), {At(0, 2), 45}), Cvx::CException);
 
     const CSingleContourPart leftWall(outline.NearestPixel(At(1, 1)), outline.NearestPixel(At(1, 4)));
     const CSingleContourPart rightWall(outline.NearestPixel(At(7, 4)), outline.NearestPixel(At(7, 1)));

@@ -58,12 +58,22 @@ TEST(ImageTools, SlantedRaysAndStrokesOfARing) {
     }
     EXPECT_NEAR(FixedToDouble(ring.PenWidthInRect(ring.ImageRect())), 8, 1);
 
-    // From the left a ray starts at the edge of the image, or misses it.
-    EXPECT_EQ(ring.CastRayToInk({CImagePoint::Make(-500, 50), 0}).Point(), CImagePoint::Make(14, 50));
-    EXPECT_FALSE(ring.CastRayToInk({CImagePoint::Make(-500, 50), 90}));
+    // From the left a ray starts at the edge of the image, or misses it. The undefined point lies left of all.
+    for (const CImagePoint left : {CImagePoint::Make(-500, 50), CImagePoint{CImagePoint::UndefinedX, 50}}) {
+        EXPECT_EQ(ring.CastRayToInk({left, 0}).Point(), CImagePoint::Make(14, 50));
+        EXPECT_FALSE(ring.CastRayToInk({left, 90}));
+    }
     EXPECT_EQ(ring.NearestContourPixelInSector(CImagePoint::Make(84, 50), -20, 100).Point(), CImagePoint::Make(86, 50));
     EXPECT_FALSE(ring.NearestContourPixelInSector(centre, -20, 100));
     EXPECT_THROW(ring.NearestContourPixelInSector(CImagePoint{}, -20, 100), Cvx::CException);
+}
+
+TEST(ImageTools, ASectorBoundOfTheUndefinedMarkerIsAnAngleLikeAnyOther) {
+    // A long bar: from near its left end the walk to the right leaves it far off, and the search goes back round the
+    // contour, through the sector from 0 to -32768 (352), to the left side next to the point.
+    const CRasterAndContourTools bar(Drawn([](int x, int y) { return x >= 10 && x < 30 && y >= 20 && y < 25; }));
+    EXPECT_EQ(bar.NearestContourPixelInSector(CImagePoint::Make(11, 22), 0, UndefinedDirection).Point(),
+              CImagePoint::Make(10, 22));
 }
 
 TEST(ImageTools, InkMeasuresAgreeWithCounting) {
