@@ -30,8 +30,8 @@ TEST(Graphemes, EveryGraphemeIsFoundByItsNameAndItsText) {
     ASSERT_EQ(ValidGraphemes().Count(), 7508);
     uint32_t digest = 0;
     for (Grapheme grapheme : ValidGraphemes()) {
-        ASSERT_EQ(GraphemeByNameA(GraphemeName(grapheme)), grapheme);
-        ASSERT_EQ(GraphemeByNameA(GraphemeText(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByName(GraphemeName(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByName(GraphemeText(grapheme)), grapheme);
         for (unsigned char byte : GraphemeName(grapheme))
             digest = digest * 31 + byte * grapheme;
     }
@@ -68,6 +68,9 @@ TEST(Graphemes, EveryNameTextAndAliasLeadsToOneGrapheme) {
         }
     }
     EXPECT_EQ(inCodePage1251, 12716u);
+    // The compiler's lookup takes these rows for 8-bit names, so none may be one that code page 1251 cannot write.
+    for (const CGraphemeRow& row : CommonGraphemeRows)
+        EXPECT_TRUE(Cvx::ToCodePage1251(Cvx::ToUtf16(row.name))) << row.name;
 }
 
 TEST(Graphemes, AliasesAndUnknownNames) {
@@ -80,6 +83,15 @@ TEST(Graphemes, AliasesAndUnknownNames) {
     for (int code : {-1, 0, 2, 7816, 7936, 8960})
         EXPECT_FALSE(IsValidGrapheme(code)) << code;
     EXPECT_THROW(CGridSet("a no-such-name"), Cvx::CAssertionFailure);
+    // A name that code page 1251 cannot write has only the wide lookup: an alias, and a grapheme's text.
+    for (const auto& [name, grapheme] : {std::pair{"fà", 288}, std::pair{"ä", 200}}) {
+        EXPECT_EQ(GraphemeByName(name), grapheme) << name;
+        EXPECT_EQ(FindGraphemeA(name), 0) << name;
+        EXPECT_THROW(GraphemeByNameA(name), Cvx::CAssertionFailure) << name;
+    }
+    EXPECT_EQ(GraphemeByNameA("Н"), 43);
+    EXPECT_EQ(GraphemeByNameA("NewLine"), 192);
+    EXPECT_THROW(GraphemeByName("no-such-name"), Cvx::CAssertionFailure);
 }
 
 // The image store can't see the table of graphemes, so whoever opens a base hands in the table's own test.
