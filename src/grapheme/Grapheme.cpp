@@ -1,5 +1,6 @@
 #include "grapheme/Grapheme.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -108,8 +109,19 @@ Grapheme FindGrapheme(std::string_view name) {
     return FindByText(name);
 }
 
+Grapheme GraphemeByName(std::string_view name) {
+    const Grapheme grapheme = FindGrapheme(name);
+    CVX_ASSERT(grapheme != 0);
+    return grapheme;
+}
+
 Grapheme GraphemeByName(std::u16string_view name) {
-    return GraphemeByNameA(Cvx::ToUtf8(name));
+    return GraphemeByName(Cvx::ToUtf8(name));
+}
+
+Grapheme FindGraphemeA(std::string_view name) {
+    const bool isAscii = std::ranges::all_of(name, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    return isAscii || Cvx::ToCodePage1251(Cvx::ToUtf16(name)) ? FindGrapheme(name) : Grapheme{0};
 }
 
 bool IsGraphemeName(std::u16string_view name) {
@@ -136,6 +148,12 @@ Grapheme AllocUserGrapheme() {
     for (Grapheme grapheme = FirstUserGrapheme; grapheme < GraphemeCount; grapheme++) {
         if (!validGraphemes.Has(grapheme)) {
             validGraphemes.Add(grapheme);
+            // A user entry's name, text and 8-bit name are made from its code when they are asked for, so it is what
+            // they make that must be there: the name, the text, and the 8-bit name leading back to the code.
+            const std::string name = GraphemeName(grapheme);
+            CVX_ASSERT(!name.empty());
+            CVX_ASSERT(!GraphemeText(grapheme).empty());
+            CVX_ASSERT(FindGraphemeA(name) == grapheme);
             return grapheme;
         }
     }

@@ -29,7 +29,8 @@ struct CGraphemeRow {
     const char* text = nullptr;
 };
 
-/// The names that the compiler knows: all but the Japanese ones and the aliases beyond code page 1251.
+/// The names that the compiler knows: all but the Japanese ones and the aliases beyond code page 1251. So each of
+/// them is an 8-bit name too.
 inline constexpr CGraphemeRow CommonGraphemeRows[] = {
 #include "grapheme/tables/CommonGraphemes.inc"
 };
@@ -41,17 +42,11 @@ constexpr bool IsUserGrapheme(int code) {
     return code >= FirstUserGrapheme;
 }
 
-/// The valid grapheme with this name, alias or text in UTF-8, or 0.
+/// The valid grapheme with this name, alias or text in UTF-8, or 0: the wide lookup, which knows every name.
 Grapheme FindGrapheme(std::string_view name);
 
-/// As `FindGrapheme`, but the name must be known. The 8-bit names of the tables are UTF-8 here. In a constant
-/// expression an unknown name fails the build.
-constexpr Grapheme GraphemeByNameA(std::string_view name) {
-    Grapheme grapheme =
-        std::is_constant_evaluated() ? Tongara::FindCodeByName(CommonGraphemeRows, name) : FindGrapheme(name);
-    CVX_ASSERT(grapheme != 0);
-    return grapheme;
-}
+/// As `FindGrapheme`, but the name must be known. Names that come from files and tables of text go here.
+Grapheme GraphemeByName(std::string_view name);
 
 inline bool IsGraphemeName(std::string_view name) {
     return FindGrapheme(name) != 0;
@@ -60,6 +55,19 @@ inline bool IsGraphemeName(std::string_view name) {
 /// The same lookups for a name in UTF-16, as one typed by a user.
 Grapheme GraphemeByName(std::u16string_view name);
 bool IsGraphemeName(std::u16string_view name);
+
+/// As `FindGrapheme`, but only for the 8-bit names, those that code page 1251 can write; 0 for any other.
+Grapheme FindGraphemeA(std::string_view name);
+
+/// The 8-bit lookup: as `FindGraphemeA`, but the name must be known. Names are held in UTF-8, so this is where they
+/// meet code page 1251: a name that it cannot write is no 8-bit name, and fails as an unknown one does. Only the
+/// engine's own constants and name lists come here; in a constant expression an unknown name fails the build.
+constexpr Grapheme GraphemeByNameA(std::string_view name) {
+    Grapheme grapheme =
+        std::is_constant_evaluated() ? Tongara::FindCodeByName(CommonGraphemeRows, name) : FindGraphemeA(name);
+    CVX_ASSERT(grapheme != 0);
+    return grapheme;
+}
 
 // Both in UTF-8; the grapheme must be valid.
 std::string GraphemeName(Grapheme grapheme);

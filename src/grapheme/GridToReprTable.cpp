@@ -17,10 +17,10 @@ void CGridToReprTable::SetRepr(Grapheme grapheme, std::string_view representatio
     CVX_ASSERT(grapheme >= 0 && !IsUserGrapheme(grapheme) && Position(grapheme) == NoRepr);
     if (grapheme > LastGrapheme())
         positions.resize(grapheme + 1, NoRepr);
-    // Appended, not handed to `AddReprStringToPool`, which would share equal strings and tails: each grapheme's
-    // string is a copy of its own, as this table is meant to store it and as the language file lays its pool out.
-    // Sharing would save little, since no language we ship comes near the pool's limit of 32767 bytes with copies:
-    // the largest pool, of Old French, is 1002 bytes (331 shared), and English's is 840 (186 shared).
+    // The table keeps one copy of the string for each grapheme, appended with its 0, as the language data files lay
+    // their pools out: the trigram compiler, which alone fills these tables, writes the pool as it stands. Sharing
+    // equal strings and tails is `AddReprStringToPool`'s, above, the vocabulary's own insertion for a pool whose
+    // strings are shared; no table of the engine fills its pool that way, so only its tests call it.
     positions[grapheme] = static_cast<int>(pool.size());
     pool.append(representation);
     pool += '\0';

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <numeric>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "grapheme/TableText.h"
@@ -14,6 +15,8 @@
 namespace Draveth {
 
 namespace {
+
+constexpr Cvx::CMessage MSG_DV_WEIGHT_CLASSES_MISSING{"MSG_DV_WEIGHT_CLASSES_MISSING"};
 
 bool ParseNumber(std::string_view word, int& number) {
     // The table's numbers are a few digits, which are read here without the general conversion.
@@ -25,6 +28,11 @@ bool ParseNumber(std::string_view word, int& number) {
     }
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     return error == std::errc() && end == word.data() + word.size() && number >= 0;
+}
+
+bool ParseSigned(std::string_view word, int32_t& number) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return !word.empty() && error == std::errc() && end == word.data() + word.size();
 }
 
 bool IsBlank(char character) {
@@ -71,11 +79,15 @@ bool ParseWeightClass(std::span<const std::string_view> words, CWeightClass& wei
 // the seven shapes that have no opinion whatever pattern matched carry over, and the file has those. It has no rows of
 // patterns that are always right: one that the samples never found wrong is graded up to about the farthest distance
 // at which they matched it, since they say nothing of matches farther off. The classes feed only the two classifier
-// weights of the letters handed out; no reading of a page depends on them. The table belongs to the standard
-// patterns as much as they do: a data folder without it, or with one that cannot be read, would give every letter
-// weights of no opinion and report nothing, so the reading stops with the file error, which names the file.
+// weights of the letters handed out; no reading of a page depends on them. So a data folder
+// without the file reads its pages as ever, with every letter weighed as of no opinion, and a warning names the file
+// that was not there; one that is there but cannot be read, or is damaged, is refused by name as any data file is.
 CWeightClassTable LoadWeightClassTable(const std::string& dataFolder) {
     const std::string path = Cvx::FileSystem::Merge(dataFolder, "patterns/weight-classes.txt");
+    if (!Cvx::FileSystem::Exists(path)) {
+        Cvx::Warning(MSG_DV_WEIGHT_CLASSES_MISSING.Text(path));
+        return {};
+    }
     return CWeightClassTable(Cvx::ReadTextFile(path), path);
 }
 
@@ -90,15 +102,17 @@ CWeightClassTable::CWeightClassTable(std::string_view text, std::string_view sou
     SortRows();
     const auto overlap = std::ranges::adjacent_find(rows, [](const CRow& first, const CRow& second) {
         return first.classifier == second.classifier && first.grapheme == second.grapheme &&
-               (first.variant == AnyVariant || first.variant == second.variant);
+               first.selector == second.selector && (first.variant == AnyVariant || first.variant == second.variant);
     });
     if (overlap != rows.end())
         Cvx::GenCheck(ERR_DV_WEIGHT_CLASSES_CORRUPTED, source, GraphemeName(overlap->grapheme));
 }
 
 void CWeightClassTable::SortRows() {
-    // The order is that of classifier, grapheme and variant. Rows are placed by a count of the rows of each classifier
-    // and grapheme, which costs far less than comparing them; those of one grapheme then come in the order of the text,
+    // The order is that of classifier, grapheme, selector and variant: with the selector after the grapheme, the rows
+    // of one pattern for one classifier and selector still stand together with the any variant first, which is all
+    // that the lookup and the overlap check ask. Rows are placed by a count of the rows of each classifier and
+    // grapheme, which costs far less than comparing them; those of one grapheme then come in the order of the text,
     // which has them together and mostly by variant already.
     const auto bucketOf = [](const CRow& row) {
         CVX_ASSERT(row.grapheme > 0 && row.grapheme < GraphemeCount);
@@ -113,18 +127,20 @@ void CWeightClassTable::SortRows() {
         sorted[ends[bucketOf(row)]++] = row;
     for (auto first = sorted.begin(); first != sorted.end();) {
         const auto last = sorted.begin() + ends[bucketOf(*first)];
-        std::sort(first, last, [](const CRow& a, const CRow& b) { return a.variant < b.variant; });
+        std::sort(first, last, [](const CRow& a, const CRow& b) {
+            return std::pair(a.selector, a.variant) < std::pair(b.selector, b.variant);
+        });
         first = last;
     }
     rows = std::move(sorted);
 }
 
 bool CWeightClassTable::ParseRow(std::string_view line, CRow& row, CNamed& lastNamed) {
-    // A row has seven words at most. The table has thousands of rows and is read at every start, so its words are not
+    // A row has eight words at most. The table has thousands of rows and is read at every start, so its words are not
     // gathered in a vector of their own; a row that fills the room has too many.
-    std::array<std::string_view, 8> room;
+    std::array<std::string_view, 9> room;
     const std::span<const std::string_view> words = SplitWords(line, room);
-    if (words.size() < 4 || words.size() == room.size() || (words[2] != "omnifont" && words[2] != "raster"))
+    if (words.size() < 5 || words.size() == room.size() || (words[2] != "omnifont" && words[2] != "raster"))
         return false;
     row.classifier = words[2] == "raster" ? WeightClassifier::Raster : WeightClassifier::Omnifont;
     // The rows of a grapheme follow each other, so its name is mostly the one before.
@@ -133,21 +149,23 @@ bool CWeightClassTable::ParseRow(std::string_view line, CRow& row, CNamed& lastN
     row.grapheme = lastNamed.grapheme;
     row.variant = AnyVariant;
     return row.grapheme != 0 && (words[1] == "*" || ParseNumber(words[1], row.variant)) &&
-           ParseWeightClass(std::span(words).subspan(3), row.weightClass);
+           ParseSigned(words[3], row.selector) && ParseWeightClass(std::span(words).subspan(4), row.weightClass);
 }
 
-const CWeightClass* CWeightClassTable::Find(Grapheme grapheme, int variant, WeightClassifier classifier) const {
-    const auto keyOf = [](const CRow& row) { return std::pair(row.classifier, row.grapheme); };
-    const std::pair key(classifier, grapheme);
+const CWeightClass* CWeightClassTable::Find(Grapheme grapheme, int variant, WeightClassifier classifier,
+                                            int32_t selector) const {
+    const auto keyOf = [](const CRow& row) { return std::tuple(row.classifier, row.grapheme, row.selector); };
+    const std::tuple key(classifier, grapheme, selector);
     for (auto row = std::ranges::lower_bound(rows, key, {}, keyOf); row != rows.end() && keyOf(*row) == key; ++row)
         if (row->variant == variant || row->variant == AnyVariant)
             return &row->weightClass;
     return nullptr;
 }
 
-const CWeightClass* FindGraphemesWeightClass(Grapheme grapheme, int variant, WeightClassifier classifier) {
+const CWeightClass* FindGraphemesWeightClass(Grapheme grapheme, int variant, WeightClassifier classifier,
+                                             int32_t selector) {
     static const CWeightClassTable table = LoadWeightClassTable(Cvx::GetDataFolder());
-    return table.Find(grapheme, variant, classifier);
+    return table.Find(grapheme, variant, classifier, selector);
 }
 
 }  // namespace Draveth

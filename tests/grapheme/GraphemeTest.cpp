@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "grapheme/GraphemeClasses.h"
 #include "grapheme/GridArray.h"
@@ -28,8 +30,8 @@ TEST(Graphemes, EveryGraphemeIsFoundByItsNameAndItsText) {
     ASSERT_EQ(ValidGraphemes().Count(), 7508);
     uint32_t digest = 0;
     for (Grapheme grapheme : ValidGraphemes()) {
-        ASSERT_EQ(GraphemeByNameA(GraphemeName(grapheme)), grapheme);
-        ASSERT_EQ(GraphemeByNameA(GraphemeText(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByName(GraphemeName(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByName(GraphemeText(grapheme)), grapheme);
         for (unsigned char byte : GraphemeName(grapheme))
             digest = digest * 31 + byte * grapheme;
     }
@@ -66,6 +68,9 @@ TEST(Graphemes, EveryNameTextAndAliasLeadsToOneGrapheme) {
         }
     }
     EXPECT_EQ(inCodePage1251, 12716u);
+    // The compiler's lookup takes these rows for 8-bit names, so none may be one that code page 1251 cannot write.
+    for (const CGraphemeRow& row : CommonGraphemeRows)
+        EXPECT_TRUE(Cvx::ToCodePage1251(Cvx::ToUtf16(row.name))) << row.name;
 }
 
 TEST(Graphemes, AliasesAndUnknownNames) {
@@ -78,6 +83,15 @@ TEST(Graphemes, AliasesAndUnknownNames) {
     for (int code : {-1, 0, 2, 7816, 7936, 8960})
         EXPECT_FALSE(IsValidGrapheme(code)) << code;
     EXPECT_THROW(CGridSet("a no-such-name"), Cvx::CAssertionFailure);
+    // A name that code page 1251 cannot write has only the wide lookup: an alias, and a grapheme's text.
+    for (const auto& [name, grapheme] : {std::pair{"fà", 288}, std::pair{"ä", 200}}) {
+        EXPECT_EQ(GraphemeByName(name), grapheme) << name;
+        EXPECT_EQ(FindGraphemeA(name), 0) << name;
+        EXPECT_THROW(GraphemeByNameA(name), Cvx::CAssertionFailure) << name;
+    }
+    EXPECT_EQ(GraphemeByNameA("Н"), 43);
+    EXPECT_EQ(GraphemeByNameA("NewLine"), 192);
+    EXPECT_THROW(GraphemeByName("no-such-name"), Cvx::CAssertionFailure);
 }
 
 // The image store can't see the table of graphemes, so whoever opens a base hands in the table's own test.
@@ -189,33 +203,44 @@ TEST(GridToReprTable, EqualStringsAndTailsShareTheirPlaceInThePool) {
 
 TEST(WeightClassTable, FindsTheRowOfAPatternOrOfAnyVariant) {
     using enum WeightClassifier;
-    const CWeightClassTable table("// note\n# 1 raster graded 10 20 30\nrn * omnifont none\n# 0 raster right\n", "");
+    const CWeightClassTable table(
+        "// note\n# 1 raster 0 graded 10 20 30\nrn * omnifont 0 none\n# 0 raster 0 right\n"
+        "# 1 raster 3 right\n# 0 raster -1 graded 1 2 3\nrn 7 omnifont 2 right\n",
+        "");
     EXPECT_EQ(table.Find("#"_grapheme, 1, Raster)->thresholds, (std::array{10, 20, 30}));
     EXPECT_EQ(table.Find("#"_grapheme, 0, Raster)->type, CWeightClass::AlwaysRight);
     EXPECT_EQ(table.Find("rn"_grapheme, 7, Omnifont)->type, CWeightClass::NoOpinion);
     EXPECT_EQ(table.Find("#"_grapheme, 2, Raster), nullptr);
     EXPECT_EQ(table.Find("#"_grapheme, 1, Omnifont), nullptr);
+    // The selector is a key of its own: the same pattern under another one has another row, or none.
+    EXPECT_EQ(table.Find("#"_grapheme, 1, Raster, 3)->type, CWeightClass::AlwaysRight);
+    EXPECT_EQ(table.Find("#"_grapheme, 0, Raster, -1)->type, CWeightClass::Graded);
+    EXPECT_EQ(table.Find("rn"_grapheme, 7, Omnifont, 2)->type, CWeightClass::AlwaysRight);
+    EXPECT_EQ(table.Find("rn"_grapheme, 6, Omnifont, 2), nullptr);
+    EXPECT_EQ(table.Find("#"_grapheme, 0, Raster, 3), nullptr);
 }
 
 TEST(WeightClassTable, TakesBlanksAroundARowAndNumbersOfAnyLength) {
     using enum WeightClassifier;
     const CWeightClassTable table(
-        " \t# 0999999999  raster graded 0 000000007 2147483647\t\r\nrn 1000000000 omnifont right \r\n", "");
+        " \t# 0999999999  raster 0 graded 0 000000007 2147483647\t\r\nrn 1000000000 omnifont 0 right \r\n", "");
     EXPECT_EQ(table.Find("#"_grapheme, 999999999, Raster)->thresholds, (std::array{0, 7, 2147483647}));
     EXPECT_EQ(table.Find("rn"_grapheme, 1000000000, Omnifont)->type, CWeightClass::AlwaysRight);
 }
 
 TEST(WeightClassTable, RefusesMalformedText) {
     for (const char* text :
-         {"a 0 raster", "aa 0 raster none", "a -1 raster none", "a 0 contour none", "a 0 raster graded 1 2",
-          "a 0 raster graded 3 2 1", "a 1 raster none\na * raster right",
-          "a 1 raster none\nb 1 raster none\na 0 omnifont none\na 1 raster right", "a\t0 raster none",
-          "a +1 raster none", "a 2147483648 raster none", "a 0 raster graded 1 2 3x", "a 0 raster graded 1 2 3 4"})
+         {"a 0 raster 0", "aa 0 raster 0 none", "a -1 raster 0 none", "a 0 contour 0 none", "a 0 raster 0 graded 1 2",
+          "a 0 raster 0 graded 3 2 1", "a 1 raster 0 none\na * raster 0 right",
+          "a 1 raster 0 none\nb 1 raster 0 none\na 0 omnifont 0 none\na 1 raster 0 right", "a\t0 raster 0 none",
+          "a +1 raster 0 none", "a 2147483648 raster 0 none", "a 0 raster 0 graded 1 2 3x",
+          "a 0 raster 0 graded 1 2 3 4", "a 0 raster none", "a 0 raster x none", "a 0 raster 2147483648 none",
+          "a 0 raster 1 none\na * raster 1 right"})
         EXPECT_EQ(Testing::RaisedError([=] { CWeightClassTable(text, "file"); }), "ERR_DV_WEIGHT_CLASSES_CORRUPTED")
             << text;
 }
 
-TEST(WeightClassTable, TheStandardTableIsReadFromTheDataFolderAndCannotBeMissing) {
+TEST(WeightClassTable, TheStandardTableIsReadFromTheDataFolderAndMayBeMissing) {
     const Testing::CTemporaryFolder folder;
     const std::string path = folder.File("patterns/weight-classes.txt");
     const auto message = [&] {
@@ -226,13 +251,20 @@ TEST(WeightClassTable, TheStandardTableIsReadFromTheDataFolderAndCannotBeMissing
         }
         return std::string();
     };
-    // Missing, or a folder in its place: the file error, naming the table.
-    EXPECT_TRUE(message().starts_with("ERR_FILE ")) << message();
-    EXPECT_NE(message().find(path), std::string::npos) << message();
+    // Missing: an empty table, and a warning that names the file.
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    const CWeightClassTable missing = LoadWeightClassTable(folder.Path());
+    Cvx::SetWarningSink(previous);
+    EXPECT_EQ(missing.Find("rn"_grapheme, 3, WeightClassifier::Omnifont), nullptr);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
+    // There but not to be read, as a folder in its place: the file error, naming the table.
     std::filesystem::create_directories(path);
     EXPECT_TRUE(message().starts_with("ERR_FILE ")) << message();
+    EXPECT_NE(message().find(path), std::string::npos) << message();
     std::filesystem::remove(path);
-    Cvx::WriteTextFile(path, "rn * omnifont none\n");
+    Cvx::WriteTextFile(path, "rn * omnifont 0 none\n");
     EXPECT_EQ(LoadWeightClassTable(folder.Path()).Find("rn"_grapheme, 3, WeightClassifier::Omnifont)->type,
               CWeightClass::NoOpinion);
 }

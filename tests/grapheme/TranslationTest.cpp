@@ -17,15 +17,14 @@ namespace {
 /// The grapheme's strings in one mode, separated by commas.
 std::string Readings(const CGridMap& map, const char* name, bool smallCaps = false) {
     std::string text;
-    for (const auto [letters, flags] : map.Strings(GraphemeByNameA(name)))
+    for (const auto [letters, flags] : map.Strings(GraphemeByName(name)))
         if (HoldsInMode(flags, smallCaps))
             text += (text.empty() ? "" : ", ") + CLetterString(letters).GetNames();
     return text;
 }
 
 const TranslationGeometry& GeometryOf(const char* grapheme, const char* letters, bool smallCaps = false) {
-    const CTranslationRow* row =
-        TranslationTables(0).Find(GraphemeByNameA(grapheme), CLetterString(letters), smallCaps);
+    const CTranslationRow* row = TranslationTables(0).Find(GraphemeByName(grapheme), CLetterString(letters), smallCaps);
     CVX_ASSERT(row != nullptr);
     return *row->geometry;
 }

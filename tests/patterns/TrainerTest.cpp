@@ -171,7 +171,7 @@ TEST(SampleMaker, PrintsOnlyTheScriptsOfAFontLimitedToThemAndLeansAnOblique) {
     const auto graphemesOf = [](std::initializer_list<const char*> texts) {
         std::set<Grapheme> graphemes;
         for (const char* text : texts)
-            graphemes.insert(GraphemeByNameA(text));
+            graphemes.insert(GraphemeByName(text));
         return graphemes;
     };
     const std::string freeSans = "/usr/share/fonts/opentype/freefont/FreeSansOblique.otf";
@@ -218,9 +218,9 @@ TEST(SampleMaker, KeepsTheSamplesOfALimitedFontToTheGraphemesOfItsScripts) {
         if (sample.font == both.fonts.size() - 1)
             armenian.insert(sample.grapheme);
     }
-    EXPECT_EQ(armenian, (std::set<Grapheme>{GraphemeByNameA("ա"), GraphemeByNameA("դ"), GraphemeByNameA("ռ"),
-                                            GraphemeByNameA("ր"), GraphemeByNameA("Զ"), GraphemeByNameA("ar_L"),
-                                            GraphemeByNameA("Ն"), GraphemeByNameA("Կ")}));
+    EXPECT_EQ(armenian, (std::set<Grapheme>{GraphemeByName("ա"), GraphemeByName("դ"), GraphemeByName("ռ"),
+                                            GraphemeByName("ր"), GraphemeByName("Զ"), GraphemeByName("ar_L"),
+                                            GraphemeByName("Ն"), GraphemeByName("Կ")}));
     EXPECT_TRUE(with.plans.at("n"_grapheme).CompetesIn(Script::Armenian));
 
     // The Latin patterns of both classifiers come out as they do without the face.

@@ -31,7 +31,7 @@ CCoverage StemAndHairline() {
 }
 
 Grapheme Accented() {
-    return GraphemeByNameA(std::string_view("é"));
+    return GraphemeByName(std::string_view("é"));
 }
 
 int InkOf(const CCoverage& ink) {

@@ -19,14 +19,14 @@ public:
                    std::vector<PositionMark>& taughtMarks)
         : CImageRecognizer(std::move(image), fragment), taught(taught), taughtMarks(taughtMarks) {
         if (!piece.userShape.empty()) {
-            second.grapheme = GraphemeByNameA(piece.userShape);
+            second.grapheme = GraphemeByName(piece.userShape);
             second.flags = {RVF_Cache};
             second.weight = second.cache.weight = static_cast<int16_t>(piece.userWeight);
             second.cache.pattern = piece.userPattern;
         }
         for (const CHandReading& given : piece.readings) {
             CRecVariantEntry reading;
-            reading.grapheme = GraphemeByNameA(given.grapheme);
+            reading.grapheme = GraphemeByName(given.grapheme);
             reading.weight = reading.omnifont.weight = static_cast<int16_t>(given.weight);
             reading.omnifont.distance = static_cast<int16_t>(given.distance);
             reading.flags = RVF_Omnifont;

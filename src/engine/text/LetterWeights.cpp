@@ -14,8 +14,8 @@ int16_t WeightOfMatch(const CRecVariant& reading, RecVariantFlag block, const CC
         return -Certain;
     if (!reading.Has(block))
         return 0;
-    return static_cast<int16_t>(
-        WeightOfDistance(FindGraphemesWeightClass(reading.grapheme, match.pattern, classifier), match.distance));
+    return static_cast<int16_t>(WeightOfDistance(
+        FindGraphemesWeightClass(reading.grapheme, match.pattern, classifier, WeightClassSelector), match.distance));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(StructDiffSorter, OptionsLimitItToConfusedPairs) {
     };
     const CStructPatternsSelection& patterns = Load();
     for (const auto& [leader, challenger, options, imageHeight, isCompared] : cases) {
-        CRecVariantList list = Readings({{GraphemeByNameA(leader), 50}, {GraphemeByNameA(challenger), 40}});
+        CRecVariantList list = Readings({{GraphemeByName(leader), 50}, {GraphemeByName(challenger), 40}});
         CStructDiffSorter sorter(list, patterns.PatternSet(), BlockImage(14, imageHeight), {});
         sorter.SetOptions(options);
         EXPECT_EQ(sorter.ShouldCompare(list[0], list[1]), isCompared) << leader << " against " << challenger;

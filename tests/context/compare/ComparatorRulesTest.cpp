@@ -435,7 +435,7 @@ TEST_F(ComparatorRulesTest, UserPatternsVouchForTheRoundClosedShapes) {
                                  CRecVariant::NoPercentage);
     PieceOf(whole[0]).flags.Set(LetterPieceFlag::Confident);
     for (const auto& [shape, support] : {std::pair{"A", 10}, {"A/", 0}, {"chi", 0}, {"O", 0}, {"N", 0}}) {
-        PieceOf(whole[0]).secondGrapheme = GraphemeByNameA(shape);
+        PieceOf(whole[0]).secondGrapheme = GraphemeByName(shape);
         EXPECT_EQ(CompareStretches("CacheCompare", whole, split), support) << shape;
         EXPECT_EQ(CompareStretches("CacheCompare", split, whole), -support) << shape;
     }
@@ -491,7 +491,7 @@ TEST_F(ComparatorRulesTest, NoPairOfTheCutTableSpeaksForItsCutOnTheWhole) {
                  {"|", Middle, "e", Middle, 5},
                  {"i", Middle, "e", Middle, 5}};
     for (const auto& pair : pairs)
-        EXPECT_EQ(CCutHeuristics::ScoreCutPair(GraphemeByNameA(pair.left), pair.leftCut, GraphemeByNameA(pair.right),
+        EXPECT_EQ(CCutHeuristics::ScoreCutPair(GraphemeByName(pair.left), pair.leftCut, GraphemeByName(pair.right),
                                                pair.rightCut),
                   pair.score)
             << pair.left << pair.right;
@@ -504,7 +504,7 @@ TEST_F(ComparatorRulesTest, NoPairOfTheCutTableSpeaksForItsCutOnTheWhole) {
 }
 
 CDivisionSide Side(std::string_view left, std::string_view right = {}, std::array<int, 4> numbers = {}) {
-    return {{GraphemeByNameA(left), right.empty() ? Grapheme{0} : GraphemeByNameA(right), 0}, numbers};
+    return {{GraphemeByName(left), right.empty() ? Grapheme{0} : GraphemeByName(right), 0}, numbers};
 }
 
 /// The two keys of the row that the two readings make, whole letter's key first, and whether they matched swapped.

@@ -139,7 +139,8 @@ std::optional<Grapheme> CSampleMaker::LabelOf(const CShapeEntry& shape, size_t f
         return std::nullopt;
     if (!IsGraphemeName(label))
         throw Cvx::CException("The training manifest names \"" + label + "\", which is no grapheme.");
-    return GraphemeByNameA(label);
+    // The manifest is UTF-8 text, whose labels may be names that code page 1251 cannot write: the wide lookup.
+    return GraphemeByName(label);
 }
 
 CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const {
@@ -328,7 +329,7 @@ std::map<std::u16string, Grapheme> CSampleMaker::LabelsByText(const CFontType& t
         if (shape.isJunk || shape.isMark || shape.keepFrom != 0 || shape.keepTo != 1 || !HasShape(type, shape) ||
             !IsGraphemeName(shape.label))
             continue;
-        labels.emplace(Cvx::ToUtf16(shape.text), GraphemeByNameA(shape.label));
+        labels.emplace(Cvx::ToUtf16(shape.text), GraphemeByName(shape.label));
     }
     return labels;
 }

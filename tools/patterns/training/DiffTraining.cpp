@@ -534,7 +534,8 @@ std::vector<CPatternIdPair> ReadEngineConfusions(const std::string& fileName) {
         std::string truth, read;
         if (!(fields >> truth >> read) || !IsGraphemeName(truth) || !IsGraphemeName(read))
             continue;
-        const Grapheme a = GraphemeByNameA(truth), b = GraphemeByNameA(read);
+        // Names of the file, so by the wide lookup, as tested.
+        const Grapheme a = GraphemeByName(truth), b = GraphemeByName(read);
         const CPatternIdPair ids{{std::min(a, b)}, {std::max(a, b)}};
         if (a != b && std::ranges::count(pairs, ids) == 0)
             pairs.push_back(ids);

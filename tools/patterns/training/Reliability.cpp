@@ -4,6 +4,7 @@
 #include <span>
 
 #include "classify/omnifont/OmnifontPatterns.h"
+#include "grapheme/WeightClassTable.h"
 #include "platform/corvix/Text.h"
 
 namespace Draveth::Patterns {
@@ -90,7 +91,7 @@ std::string DescribeWeightClasses(const CSamples& samples, std::span<const CRead
          {CClassifier{"omnifont", &CRecVariant::omnifont, MaxOmnifontDistance, NoOpinionOmnifontShapes},
           CClassifier{"raster", &CRecVariant::raster, MaxRasterDistance, {}}}) {
         for (const Grapheme grapheme : noOpinion)
-            text += Cvx::Format("%s * %s none\n", NameOf(grapheme).c_str(), name);
+            text += Cvx::Format("%s * %s %d none\n", NameOf(grapheme).c_str(), name, WeightClassSelector);
         std::map<CPatternId, std::vector<std::pair<int, bool>>> outcomes;
         for (size_t i = 0; i < samples.size(); i++) {
             for (const CRecVariant& variant : readings[i].variants) {
@@ -107,8 +108,8 @@ std::string DescribeWeightClasses(const CSamples& samples, std::span<const CRead
             const int sure = DistanceAtPrecision(list, 0.99, cap - 2);
             const int even = std::max(sure + 1, DistanceAtPrecision(list, 0.5, cap - 1));
             const int hopeless = std::max(even + 1, DistanceAtPrecision(list, 0.1, cap));
-            text += Cvx::Format("%s %d %s graded %d %d %d\n", NameOf(id.grapheme).c_str(), id.variant, name, sure, even,
-                                hopeless);
+            text += Cvx::Format("%s %d %s %d graded %d %d %d\n", NameOf(id.grapheme).c_str(), id.variant, name,
+                                WeightClassSelector, sure, even, hopeless);
         }
     }
     return text;

@@ -100,7 +100,7 @@ std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileNa
                 Cvx::Format("%s, line %d: expected a slot of a first-level rule, a grapheme, and "
                             "\"runs\" or \"waits\"",
                             fileName.c_str(), number));
-        binding.grapheme = GraphemeByNameA(name);
+        binding.grapheme = GraphemeByName(name);  // a name of the file, so by the wide lookup, as tested
         binding.runsByDefault = runs == "runs";
         bindings.push_back(binding);
     });
