@@ -14,6 +14,9 @@ struct CKeptIntersection {
     Cvx::CPtr<CRecognizerImage> result;
 };
 
+// One of each for every thread rather than for the process, which is the safe form of statics without locks: the
+// pattern trainer runs rules on several threads at once (`ForEachInParallel`), and there a shared counter and triple
+// would race, and one thread would count and let go of the images of another's rule, whose counts are not atomic.
 thread_local int nesting = 0;
 thread_local CKeptIntersection kept;
 

@@ -256,12 +256,12 @@ void CRecognizerImage::SplitAlongLine(CImageLine line, int erasedSide, double ha
 }
 
 int CRecognizerImage::KeepStickBand(const CStickBand& band) {
-    if (IsEmpty())
-        return 0;
     if (band.IsUndefined()) {
         SetImage({});
         return 0;
     }
+    if (IsEmpty())
+        return 0;
     // The fold brings the angle near level or upright only from -90 up: the division truncates, so a stick nearly
     // level but given as -170 (a rule may ask for any direction) would stay -170, be walked along its rows, and give
     // its length as its width. Brought into [0, 360) first, every way of writing a line folds alike.

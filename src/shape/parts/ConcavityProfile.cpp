@@ -55,6 +55,8 @@ bool CConcavityProfile::IsConcavityBottom(int position, Bend bend) const {
 }
 
 int CConcavityProfile::ConcavityShoulder(int position, Walk walk) const {
+    // This, like every assertion of the contour measures, ends the rule run: an assertion never returns, so no
+    // measure goes on past one with a stand-in value such as -32768.
     CVX_ASSERT(position >= 0 && position < Count());
     const CSample bottom = samples[position];
     const int step = walk == Walk::Forward ? 1 : -1;

@@ -106,8 +106,12 @@ CContourPixel CSingleContourPart::ExtremePixelInRect(int direction, CImageRect r
     if (!search.IsPassedTwice())
         return CContourPixel(search.Best());
 
+    // The second side is looked up only when the first faces no pass. It refuses a direction outside (-180, 180],
+    // which the first brings round.
+    if (const CContourPosition facing = Owner().FindContourAt(search.BestPoint(), SideCodeOfAngle(direction)))
+        return CContourPixel(facing);
     const PixelSide secondSide = SecondSideCodeOfAngle(direction);
-    for (const PixelSide side : {SideCodeOfAngle(direction), secondSide, OppositeSide(secondSide)}) {
+    for (const PixelSide side : {secondSide, OppositeSide(secondSide)}) {
         if (const CContourPosition facing = Owner().FindContourAt(search.BestPoint(), side))
             return CContourPixel(facing);
     }

@@ -120,7 +120,10 @@ CIntegers LinkHull(std::span<const CImagePoint> points, Bend hull) {
     const auto followsHull = [&](int a, int b, int c) {
         const CImageVector arriving = points[b] - points[a];
         const CImageVector leaving = points[c] - points[b];
-        return (int64_t{leaving.dy} * arriving.dx >= int64_t{leaving.dx} * arriving.dy) == (hull == Bend::Right);
+        // In 32 bits, as the measure is defined: an image is at most 32766 pixels on a side, so each product of
+        // differences stays below 2^30 and their difference cannot wrap.
+        const int32_t turn = WrapSub(WrapMul(leaving.dy, arriving.dx), WrapMul(leaving.dx, arriving.dy));
+        return (turn >= 0) == (hull == Bend::Right);
     };
 
     CIntegers links(static_cast<int>(points.size()), 0);

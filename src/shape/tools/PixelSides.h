@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Angle.h"
+#include "platform/corvix/Assert.h"
 #include "shape/contour/ContourStep.h"
 
 // The sides of a pixel that face a direction.
@@ -21,10 +22,9 @@ constexpr PixelSide SideCodeOfAngle(int direction) {
     return angle > 0 ? PixelSide::South : PixelSide::North;
 }
 
-/// The side that faces it second best.
-constexpr PixelSide SecondSideCodeOfAngle(int direction) {
-    // Any angle is brought round rather than refused: -180, which callers may pass, faces as 180 does.
-    const int angle = NormalizeAngle(direction);
+/// The side that faces it second best. The angle must be brought round already, into (-180, 180].
+constexpr PixelSide SecondSideCodeOfAngle(int angle) {
+    CVX_ASSERT(angle > -180 && angle <= 180);
     if (Abs(angle) <= 45 || Abs(angle) > 135)
         return angle > 0 ? PixelSide::South : PixelSide::North;
     return Abs(angle) <= 90 ? PixelSide::East : PixelSide::West;

@@ -57,9 +57,10 @@ int CRasterAndContourTools::CountContours(CFixedNumber size) const {
     return image->IsEmpty() ? 0 : image->ContourImage().CountChildrenLargerThan(size);
 }
 
-CContourPixel CRasterAndContourTools::ExtremePixel(CImageRect rect, int direction) const {
+CContourPixel CRasterAndContourTools::ExtremePixel(CImageRect rect, int wanted) const {
     if (image->IsEmpty())
         return {};
+    const int direction = NormalizeAngle(wanted);
     const CContourImage& tree = image->ContourImage();
     CExtremePixelSearch search(direction, rect);
     for (const CContour& contour : tree.Children()) {

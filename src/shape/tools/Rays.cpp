@@ -46,7 +46,9 @@ public:
     // The direction is brought round before the errors are measured against it: a stroke normal past 180, taken as
     // it stands, would make every step go along the row, and the width be measured across the wrong way.
     CRayWalk(CImagePoint origin, int wanted)
-        : origin(origin), direction(NormalizeAngle(wanted)), unit(UnitStepOfAngle(direction)) {}
+        : origin(origin), direction(NormalizeAngle(wanted)), unit(UnitStepOfAngle(direction)) {
+        CVX_ASSERT(unit != CImageVector{});
+    }
 
     CImagePoint Point() const { return CImagePoint::Make(origin.x + way.dx, origin.y + way.dy); }
 
@@ -125,6 +127,7 @@ CContourPixel CastRay(const CRasterAndContourTools& tools, CImageLine ray, bool 
     const CImagePoint origin = ClipRayOrigin(ray, rect);
     if (!origin.IsDefined())
         return {};
+    CVX_ASSERT(rect.Contains(origin));
     const CRecognizerImage& image = *tools.Image();
     const CPixels pixels(image);
     CRayWalk walk(origin, ray.direction);

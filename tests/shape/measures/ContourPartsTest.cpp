@@ -207,6 +207,13 @@ TEST(ContourParts, AnExtremePointPassedTwiceIsTakenOnTheSideThatFaces) {
     EXPECT_EQ(outline.ExtremePixelInRect(0, middle).TangentDirection(), 90);
     EXPECT_EQ(outline.ExtremePixelInRect(180, middle).TangentDirection(), -90);
     EXPECT_EQ(CRasterAndContourTools(hairline).ExtremePixel(middle, 170).TangentDirection(), -90);
+    // Below the middle pixel lies ink, so the second side is asked: the image's search brings a direction round
+    // first, a stretch's refuses one that is not.
+    const CContourPixel right = outline.ExtremePixelInRect(90, middle);
+    EXPECT_EQ(right, outline.ExtremePixelInRect(0, middle));
+    EXPECT_EQ(CRasterAndContourTools(hairline).ExtremePixel(middle, 450), right);
+    EXPECT_THROW(outline.ExtremePixelInRect(450, middle), Cvx::CAssertionFailure);
+    EXPECT_EQ(outline.ExtremePixelInRect(-180, middle), outline.ExtremePixelInRect(180, middle));
 
     const CContourPixel top = outline.ExtremePixel(-90);
     EXPECT_EQ(top.Next(-11), top.Prev(3));
@@ -238,7 +245,8 @@ TEST(ContourParts, AnExtremeSearchOverARunMatchesOneOverEachPixel) {
         const CImageRect middle = CImageRect::Make(box.left + 3, (box.top + box.bottom) / 2 - 5, box.right - 3,
                                                    (box.top + box.bottom) / 2 + 5);
         for (const CImageRect rect : {box, half, middle}) {
-            for (int direction = -180; direction < 180; direction += 15) {
+            // Directions brought round, as a stretch takes them: -180 could meet the second side's refusal.
+            for (int direction = -165; direction <= 180; direction += 15) {
                 CExtremePixelSearch eachPixel(direction, rect), eachRun(direction, rect);
                 for (const CContour& contour : image->ContourImage().AllContours()) {
                     const std::span<const CImagePoint> pixels = contour.Pixels();

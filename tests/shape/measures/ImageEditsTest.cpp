@@ -7,6 +7,7 @@
 #include "platform/corvix/Errors.h"
 #include "shape/RuleTemporaries.h"
 #include "shape/parts/MultipleContourParts.h"
+#include "shape/sticks/ImageStick.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -80,6 +81,13 @@ TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
     EXPECT_EQ(BlackPixels(*image), before);
     EXPECT_EQ(leftmost.X(), image->Rect().left);  // it outlives the pixels that it was taken from
     EXPECT_GT(CRasterAndContourTools(copy).ExtremePixelInImage(180).X(), half.right);
+}
+
+TEST(ImageEdits, AnUndefinedBandIsAnEditEvenOfAnImageWithoutInk) {
+    const CImage blank = Place(Glyphs().front())->CreateEmptyLike();
+    blank->Lock();
+    EXPECT_EQ(blank->KeepStickBand({.x = 5, .y = 5, .angle = 90, .bandWidth = 3, .length = 10}), 0);
+    EXPECT_THROW(blank->KeepStickBand({}), Cvx::CAssertionFailure);
 }
 
 TEST(ImageEdits, AnIntersectionIsKeptUntilSomethingIsEdited) {
