@@ -88,6 +88,15 @@ TEST(Sticks, MustLieAsAsked) {
     EXPECT_EQ(level.RowSpan(7), RowEnd);
 }
 
+// A rule may give a band any width. Only one whose allowance would divide by zero ends the rule.
+TEST(Sticks, TakeAnyGivenWidthThatCanBeMeasured) {
+    const CImage bar = Bar(90);
+    for (const double width : {-1.0, -2.0})
+        EXPECT_THROW(FindStick(bar, {.direction = 90, .startPoint = {50, 50}, .width = width}), Cvx::CException);
+    for (const double width : {-3.0, -7.5, 0.0})
+        EXPECT_NO_THROW(FindStick(bar, {.direction = 90, .startPoint = {50, 50}, .width = width})) << width;
+}
+
 /// A band's row as its definition gives it, step by step in plain integers.
 CRun DefinedRowSpan(const CStickBand& band, int row) {
     const int64_t s = SineByDegree(band.angle);
