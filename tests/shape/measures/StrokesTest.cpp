@@ -251,6 +251,8 @@ TEST(Arcs, NeedInkAndLength) {
     EXPECT_EQ(arc.maxThickness, 1);
     EXPECT_FALSE(CImageArc::FromPart(dash->CreateEmptyLike(), top));
     EXPECT_FALSE(CImageArc::FromPartWithHint(dash, top, {}));
+    // A stretch without a contour has no pixels, so it keeps none; only its other side needs its contour.
+    EXPECT_FALSE(CImageArc::FromPartWithHint(dash, {}, CMultipleContourParts::FromPart(top)));
     EXPECT_THROW(CImageArc::FromPart(dash, {}), Cvx::CException);
 }
 
