@@ -16,18 +16,17 @@ constexpr int SmallLetterHeight = 15;
 
 using CColumnMap = Cvx::CFastArray<int, 256>;
 
-/// The size of a character along the axis that is being scaled and across it.
+/// The size of a character along the axis that is being scaled, over its size across it.
 struct CAspect {
-    int along;
-    int across;
+    Cvx::rational ratio;
 
-    bool IsVeryWide() const { return along >= 6 * across; }
-    bool IsWide() const { return 2 * along > 5 * across; }
-    bool IsVeryNarrow() const { return 4 * along < across; }
+    bool IsVeryWide() const { return ratio >= 6; }
+    bool IsWide() const { return ratio > Cvx::rational(5, 2); }
+    bool IsVeryNarrow() const { return ratio < Cvx::rational(1, 4); }
     /// The share of the stroke correction that a wide image gets, (6 - ratio) / 3.5: all at "wide", none at "very
     /// wide".
-    int64_t ShareNumerator() const { return 2 * (6 * across - along); }
-    int64_t ShareDenominator() const { return 7 * across; }
+    int64_t ShareNumerator() const { return 2 * (6 * int64_t{ratio.Denominator()} - ratio.Numerator()); }
+    int64_t ShareDenominator() const { return 7 * int64_t{ratio.Denominator()}; }
 };
 
 /// What one scaling pass knows of its axis.
@@ -218,6 +217,8 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
     if (params.options.Has(ScalingOption::RemoveSlant))
         RemoveSlant(image);
 
+    // A picture without rows would raise the division error here, but every picture has one.
+    const Cvx::rational widthOverHeight(image.Width(), image.Height());
     const bool isSmall = metric.height < SmallLetterHeight;
     const int factor = isSmall ? 2 : 1;
     const int width = factor * image.Width(), height = factor * image.Height();
@@ -225,12 +226,14 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
     if (isSmall)
         DoubleWidth(image);
     const Cvx::CPoint centre = params.options.Has(ScalingOption::KeepCentre) ? InkCentre(image) : Cvx::CPoint();
-    ScaleAxis(image, {params.width, std::max(width, height / 2), {width, height}}, params.options, centre.x);
+    ScaleAxis(image, {params.width, std::max(width, height / 2), {widthOverHeight}}, params.options, centre.x);
 
     image = image.Transpose();
     if (isSmall)
         DoubleWidth(image);
-    ScaleAxis(image, {params.height, std::max(height, width / 2), {height, width}}, params.options, factor * centre.y);
+    const Cvx::rational heightOverWidth(height, width);
+    ScaleAxis(image, {params.height, std::max(height, width / 2), {heightOverWidth}}, params.options,
+              factor * centre.y);
     return image;
 }
 
