@@ -160,7 +160,11 @@ void ScalePass(CRLEImage& image, const CAxis& axis, bool aspectRules) {
 void ScalePassCentred(CRLEImage& image, const CAxis& axis, bool aspectRules, int centre) {
     centre = std::clamp(centre, image.Width() / 4, 3 * image.Width() / 4);
     centre = PrepareForScaling(image, axis, aspectRules, centre);
-    // Thinned runs may leave the centre at or beyond the new right edge, and a target of one has no middle.
+    // Both sides of the centre need columns to scale, and a target of one has no middle to put it in. Thinned runs can
+    // leave the centre beyond the right edge: a piece 3 wide and 17 high, inked in its middle column in rows 0 and 4
+    // and at either side in the others, scaled about its centre to 1 by 3, keeps only the ink of rows 0 and 4 after
+    // the first pass; thinned, that is 5 columns wide with the centre still at 8, and a map about it would write 9
+    // columns on its left where the image has 6, and lose the second run.
     if (centre > 0 && centre < image.Width() && axis.target > 1)
         ResampleAroundCentre(image, centre, axis.target);
     else
