@@ -16,18 +16,17 @@ constexpr int SmallLetterHeight = 15;
 
 using CColumnMap = Cvx::CFastArray<int, 256>;
 
-/// The size of a character along the axis that is being scaled and across it.
+/// The size of a character along the axis that is being scaled, over its size across it.
 struct CAspect {
-    int along;
-    int across;
+    Cvx::rational ratio;
 
-    bool IsVeryWide() const { return along >= 6 * across; }
-    bool IsWide() const { return 2 * along > 5 * across; }
-    bool IsVeryNarrow() const { return 4 * along < across; }
+    bool IsVeryWide() const { return ratio >= 6; }
+    bool IsWide() const { return ratio > Cvx::rational(5, 2); }
+    bool IsVeryNarrow() const { return ratio < Cvx::rational(1, 4); }
     /// The share of the stroke correction that a wide image gets, (6 - ratio) / 3.5: all at "wide", none at "very
     /// wide".
-    int64_t ShareNumerator() const { return 2 * (6 * across - along); }
-    int64_t ShareDenominator() const { return 7 * across; }
+    int64_t ShareNumerator() const { return 2 * (6 * int64_t{ratio.Denominator()} - ratio.Numerator()); }
+    int64_t ShareDenominator() const { return 7 * int64_t{ratio.Denominator()}; }
 };
 
 /// What one scaling pass knows of its axis.
@@ -161,7 +160,11 @@ void ScalePass(CRLEImage& image, const CAxis& axis, bool aspectRules) {
 void ScalePassCentred(CRLEImage& image, const CAxis& axis, bool aspectRules, int centre) {
     centre = std::clamp(centre, image.Width() / 4, 3 * image.Width() / 4);
     centre = PrepareForScaling(image, axis, aspectRules, centre);
-    // Thinned runs may leave the centre at or beyond the new right edge, and a target of one has no middle.
+    // Both sides of the centre need columns to scale, and a target of one has no middle to put it in. Thinned runs can
+    // leave the centre beyond the right edge: a piece 3 wide and 17 high, inked in its middle column in rows 0 and 4
+    // and at either side in the others, scaled about its centre to 1 by 3, keeps only the ink of rows 0 and 4 after
+    // the first pass; thinned, that is 5 columns wide with the centre still at 8, and a map about it would write 9
+    // columns on its left where the image has 6, and lose the second run.
     if (centre > 0 && centre < image.Width() && axis.target > 1)
         ResampleAroundCentre(image, centre, axis.target);
     else
@@ -218,6 +221,8 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
     if (params.options.Has(ScalingOption::RemoveSlant))
         RemoveSlant(image);
 
+    // A picture without rows would raise the division error here, but every picture has one.
+    const Cvx::rational widthOverHeight(image.Width(), image.Height());
     const bool isSmall = metric.height < SmallLetterHeight;
     const int factor = isSmall ? 2 : 1;
     const int width = factor * image.Width(), height = factor * image.Height();
@@ -225,12 +230,14 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
     if (isSmall)
         DoubleWidth(image);
     const Cvx::CPoint centre = params.options.Has(ScalingOption::KeepCentre) ? InkCentre(image) : Cvx::CPoint();
-    ScaleAxis(image, {params.width, std::max(width, height / 2), {width, height}}, params.options, centre.x);
+    ScaleAxis(image, {params.width, std::max(width, height / 2), {widthOverHeight}}, params.options, centre.x);
 
     image = image.Transpose();
     if (isSmall)
         DoubleWidth(image);
-    ScaleAxis(image, {params.height, std::max(height, width / 2), {height, width}}, params.options, factor * centre.y);
+    const Cvx::rational heightOverWidth(height, width);
+    ScaleAxis(image, {params.height, std::max(height, width / 2), {heightOverWidth}}, params.options,
+              factor * centre.y);
     return image;
 }
 

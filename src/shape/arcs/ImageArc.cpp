@@ -97,6 +97,7 @@ CImageArc& CImageArc::operator=(const CImageArc&) = default;
 CImageArc::~CImageArc() = default;
 
 CImageArc CImageArc::FromPart(const Cvx::CPtr<CRecognizerImage>& image, const CSingleContourPart& stretch) {
+    // The other side is read from the stretch's own contour, so an undefined stretch fails the rule check here.
     return FromPartWithHint(image, stretch, CStrokeRegion::OtherSideOf(stretch));
 }
 
@@ -109,6 +110,7 @@ CImageArc CImageArc::FromPartWithHint(const Cvx::CPtr<CRecognizerImage>& image, 
     CImageArc arc;
     if (ink->IsEmpty())
         return arc;
+    Check(stretch.HasContour());
     const CMultipleContourParts outline = ink->OuterContours();
     arc.owner = ink;
     arc.start = outline.NearestPixel(stretch.FirstPoint());

@@ -116,6 +116,9 @@ CPointIndex::CMatch CNearestInColumns::Nearest(CImagePoint point) const {
 }
 
 CStrokeRegion::CStrokeRegion(const CSingleContourPart& stretch, const CMultipleContourParts& otherSide) {
+    // An undefined stretch has no pixels to measure from, and so no region.
+    if (!stretch.HasContour())
+        return;
     for (const CSingleContourPart& other : otherSide.Parts())
         AddOtherSide(stretch, other);
     for (const CConnectedContour& other : otherSide.Contours())
@@ -187,6 +190,7 @@ bool CStrokeRegion::Contains(CImagePoint pixel) const {
 }
 
 double CStrokeRegion::Thickness() const {
+    // The exact mean of the squares: squares of 1 and 2 give 1.22, where a whole-number mean would give 1.
     double sum = 0;
     for (const CCrossing& crossing : crossings)
         sum += crossing.squaredLength;

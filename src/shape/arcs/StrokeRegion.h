@@ -63,7 +63,7 @@ private:
 /// The stroke behind a stretch of contour: around each of its pixels, all that is no farther off than the other side.
 class CStrokeRegion final : public IPixelRegion {
 public:
-    /// Without another side the region is empty.
+    /// Without another side, or without a stretch, the region is empty.
     CStrokeRegion(const CSingleContourPart& stretch, const CMultipleContourParts& otherSide);
 
     /// The rest of the stretch's contour, and its holes.

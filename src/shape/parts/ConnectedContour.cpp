@@ -54,10 +54,12 @@ CFixedNumber CConnectedContour::HullDeviation(CFixedNumber threshold) const {
     const int count = Contour().PixelCount();
     if (count == 1)
         return 0_fx;
-    // The rightmost pixel is sure to lie on the hull. Where the chain passes it twice, the search may answer with a
-    // place on another contour, whose index means nothing here.
+    // The rightmost pixel is sure to lie on the hull, and on this contour: where an outer chain passes it twice, the
+    // search settles on the place along its right side, which faces background that only this contour borders; a
+    // hole's chain passes its rightmost pixel once, along its one side on the hole.
     const CContourPixel rightmost = ExtremePixel(0);
-    const int first = (IsOnContourOf(rightmost) ? rightmost : NearestPixel(rightmost.Point())).Index();
+    CVX_ASSERT(IsOnContourOf(rightmost));
+    const int first = rightmost.Index();
     const CSingleContourPart round(Contour(), first, (first + count - 1) % count);
     return round.HullDeviation(IsOuterContour() ? Bend::Right : Bend::Left, threshold);
 }

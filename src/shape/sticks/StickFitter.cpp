@@ -155,8 +155,11 @@ struct CBandFill {
     CBandFill(const CRecognizerImage& image, const CStickBand& band) : width(RoundDouble(band.bandWidth)) {
         const CMetricImage& picture = image.Descriptor();
         const double reach = band.length + band.bandWidth;
-        // A band given a negative width could divide by zero below, and a huge one would walk rows without end.
-        Check(width >= 0 && std::abs(reach) <= MaxRleSize);
+        // The allowance below divides by the rounded width plus one: a rule's width that rounds to -1 would divide by
+        // zero, and ends the rule; so does -2, whose core, halved to be compared, rounds to -1. Other widths, negative
+        // ones too, are measured. A rule's height of 1e9 would walk two thousand million rows, the area passing 2^31 on
+        // the way, and one of 1e10 puts the last row at 2147483647, which the row count can never pass.
+        Check(width != -1 && std::abs(reach) <= MaxRleSize);
         const int first = Min(TruncateDouble(std::floor(band.y - reach)), picture.rect.top);
         const int last = TruncateDouble(std::ceil(band.y + reach));
         const CRun* row = picture.image.Rows();

@@ -115,6 +115,13 @@ TEST(ContourParts, HullDeviationIsTheDeepestDent) {
         const CConnectedContour outline = image->OuterContours().LargestContour();
         EXPECT_NEAR(FixedToDouble(outline.HullDeviation()), DeepestDent(outline.Contour().Pixels()), 0.6) << letter;
     }
+    // Their chains pass the rightmost pixel twice, beside a hole.
+    for (const CTextArt& art :
+         {CTextArt{"##..#", "#.#.#", ".###.", "..###", ".###."}, CTextArt{"..#.#", "###.#", ".#.##", "####."}}) {
+        const CImage image = Place(ImageFromArt(art));
+        const CConnectedContour outline = image->OuterContours().LargestContour();
+        EXPECT_NEAR(FixedToDouble(outline.HullDeviation()), DeepestDent(outline.Contour().Pixels()), 0.6) << art[0];
+    }
 }
 
 TEST(ContourParts, MovingTheFrameOnlyMovesTheAnswers) {

@@ -88,6 +88,15 @@ TEST(Sticks, MustLieAsAsked) {
     EXPECT_EQ(level.RowSpan(7), RowEnd);
 }
 
+// A rule may give a band any width. Only one whose allowance would divide by zero ends the rule.
+TEST(Sticks, TakeAnyGivenWidthThatCanBeMeasured) {
+    const CImage bar = Bar(90);
+    for (const double width : {-1.0, -2.0})
+        EXPECT_THROW(FindStick(bar, {.direction = 90, .startPoint = {50, 50}, .width = width}), Cvx::CException);
+    for (const double width : {-3.0, -7.5, 0.0})
+        EXPECT_NO_THROW(FindStick(bar, {.direction = 90, .startPoint = {50, 50}, .width = width})) << width;
+}
+
 /// A band's row as its definition gives it, step by step in plain integers.
 CRun DefinedRowSpan(const CStickBand& band, int row) {
     const int64_t s = SineByDegree(band.angle);
@@ -242,6 +251,8 @@ TEST(Arcs, NeedInkAndLength) {
     EXPECT_EQ(arc.maxThickness, 1);
     EXPECT_FALSE(CImageArc::FromPart(dash->CreateEmptyLike(), top));
     EXPECT_FALSE(CImageArc::FromPartWithHint(dash, top, {}));
+    // A stretch without a contour has no pixels, so it keeps none; only its other side needs its contour.
+    EXPECT_FALSE(CImageArc::FromPartWithHint(dash, {}, CMultipleContourParts::FromPart(top)));
     EXPECT_THROW(CImageArc::FromPart(dash, {}), Cvx::CException);
 }
 

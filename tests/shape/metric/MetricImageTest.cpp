@@ -145,6 +145,15 @@ TEST(StructuralImage, RemovesSlant) {
     EXPECT_GT(MakeStructuralImage(PieceAt(0, slash, 40), {4, 4, ScalingOption::RemoveSlant}).GetInkArea(), 13);
 }
 
+TEST(StructuralImage, ScalesAboutTheCentreOnlyWhereItLiesInside) {
+    // The first pass keeps only the ink of rows 0 and 4; thinned, it ends left of the centre, which stays at row 8.
+    const CTextArt piece = {".#.", "#..", "..#", "#..", ".#.", "#..", "..#", "#..", "..#",
+                            "#..", "..#", "#..", "..#", "#..", "..#", "#..", "..#"};
+    const CRLEImage scaled =
+        MakeStructuralImage(PieceAt(0, ImageFromArt(piece), 17), {1, 3, ScalingOption::KeepCentre});
+    EXPECT_EQ(ArtFromImage(scaled), CTextArt({"#.#"}));
+}
+
 // A piece without a picture has nothing to scale, whatever the targets.
 TEST(StructuralImage, APieceWithoutPictureIsReturnedAsItIs) {
     EXPECT_TRUE(MakeStructuralImage(CMetricImage(), {0, 0}).IsNull());
