@@ -36,6 +36,8 @@ struct CRecord {
     bool alternates = false;
     /// The cells are then black in every sample within the margins and white in every sample in them.
     bool inkedInside = false;
+    /// When set, the cells are white in every sample left of this column and black in every sample from it on.
+    std::optional<int> blackFrom;
     int score = 100;
 };
 
@@ -65,6 +67,8 @@ Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vec
                     x >= record.margin && x < width - record.margin && y >= marginY && y < height - marginY;
                 if (record.alternates)
                     entry += x % 2 == 0 ? record.samples : -record.samples;
+                else if (record.blackFrom)
+                    entry += x >= *record.blackFrom ? record.samples : -record.samples;
                 else
                     entry += record.inkedInside        ? (isInside ? record.samples : -record.samples)
                              : record.rowSteps.empty() ? record.step
@@ -186,9 +190,7 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
                                {.margin = 0},
                                {.samples = 0},
                                {.score = -1},
-                               {.step = 2},
-                               // Rows of 32768 cells, which a mirror could not rebuild in 16 bits.
-                               {.margin = 16382, .marginY = 3}};
+                               {.step = 2}};
     for (const CRecord& record : damaged) {
         Load(FileOf(5, {record, {"e"_grapheme}, record}));
         EXPECT_EQ(NamesOf(cache), "e");
@@ -286,6 +288,33 @@ TEST_F(UserPatternFile, KeepsSizesAndSampleCountsBeyondAnyPages) {
     for (int y = 0; y < mirror.Height(); ++y)
         for (int x = 0; x < mirror.Width(); ++x)
             ASSERT_EQ(mirror.At(x, y), (mirror.Width() - 1 - x) % 2 == 0 ? mirror.MaxValue() : 0) << x << "," << y;
+}
+
+// A row of 60000 cells is whole, and kept as stored; but white in its first 20000 and black after, it would climb to
+// 40000 mirrored, so a change to the other table is refused by name and leaves the set as it was.
+TEST_F(UserPatternFile, KeepsRowsTooWideToMirrorAndRefusesToMirrorThem) {
+    const CRecord wide{.imageWidth = 4,
+                       .imageHeight = 1,
+                       .base = 0,
+                       .rasterWidth = 4,
+                       .rasterHeight = 1,
+                       .margin = 29998,
+                       .marginY = 1,
+                       .blackFrom = 20000};
+    Load(FileOf(5, {wide}));
+    ASSERT_EQ(cache.PatternCount(), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(cache.IsModified() || cache.HasLostRecords());
+    const CCachePattern& stored = cache.Patterns()[0];
+    ASSERT_EQ(stored.Raster().Width(), 60000);
+    BestReading(cache, Block(4, 1));
+
+    const int64_t step = cache.ChangeStep();
+    CTrainingItem item = stored.Item();
+    item.translationTable = 1;
+    EXPECT_EQ(RaisedError([&] { cache.ChangePattern(stored, item); }), "ERR_DV_USER_PATTERN_TOO_WIDE_TO_MIRROR");
+    EXPECT_EQ(cache.ChangeStep(), step);
+    EXPECT_EQ(cache.Patterns()[0].Item().translationTable, 0);
 }
 
 // A stored record of 40000 samples, each cell black in half of them, is the same record when it is mirrored or brought
