@@ -246,14 +246,17 @@ int32_t CPatternFileReader::ReadResolution() {
 void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) {
     Cvx::Warning(failure);
     const std::string read = std::to_string(recordsRead), count = std::to_string(recordCount);
-    // Where nobody can answer, what was read is kept, even when it is nothing, and nobody is asked: the set knows
-    // that it lost records, a save over the file waits for someone to agree to lose them, and the file's owner names
-    // it as damaged once the pages are read.
-    const bool isFirstRecord = recordsRead == 0 && recordCount > 0;
+    // Damage in the first record leaves nothing to go on with: the load is cancelled, and nobody is asked, whether or
+    // not anybody could answer. The warning above has named the file as damaged.
+    if (recordsRead == 0 && recordCount > 0)
+        Cvx::ThrowUserException();
+    // Where nobody can answer whether to go on, what was read is kept and nobody is asked: the set knows that it lost
+    // records, a save over the file waits for someone to agree to lose them, and the file's owner names it as damaged
+    // once the pages are read.
     if (!Cvx::CanAsk())
         Cvx::Warning(RecoveredUnattended.Text(archive.Name(), read, count));
-    else if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
-                                              MessageAnswer::Yes) != MessageAnswer::Yes)
+    else if (Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), Cvx::MessageIcon::Exclamation,
+                             MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
         Cvx::ThrowUserException();
     troubles.Set(Trouble::Recovered);
 }

@@ -86,13 +86,15 @@ class UserPatternFile : public testing::Test {
 protected:
     CCache cache;
     std::vector<std::string> messages;
+    std::vector<Cvx::MessageIcon> icons;
     bool agrees = true;
 
     UserPatternFile() {
         Cvx::SetWarningSink([](std::string_view) {});
-        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons buttons, Cvx::MessageIcon) {
+        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons buttons, Cvx::MessageIcon icon) {
             using enum Cvx::MessageAnswer;
             messages.emplace_back(text);
+            icons.push_back(icon);
             return buttons == Cvx::MessageButtons::YesNo ? (agrees ? Yes : No) : (agrees ? Ok : Cancel);
         });
     }
@@ -103,6 +105,7 @@ protected:
 
     void Load(Bytes bytes) {
         messages.clear();
+        icons.clear();
         Cvx::CArchive archive = Cvx::CArchive::FromBytes(std::move(bytes), "file");
         cache.Serialize(archive);
     }
@@ -469,6 +472,8 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     file.resize(file.size() - 20);
     Load(file);
     EXPECT_NE(messages.at(0).find("2 of its 3"), std::string::npos);
+    // A question, but asked with a warning: what it offers loses patterns.
+    EXPECT_EQ(icons.at(0), Cvx::MessageIcon::Exclamation);
     EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
     EXPECT_TRUE(cache.HasResolutionNear(72));
     for (const std::vector<int32_t>& tail : {std::vector{1, 0}, {1, -2}, {-1}, {INT32_MAX, 300}}) {
@@ -486,8 +491,9 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     EXPECT_TRUE(messages.empty());
 }
 
-// Where nobody can answer, the readable records are kept, none where the first is damaged, the messages go to the log
-// and nothing is asked; the set knows that it lost records, so that a save over the file waits for someone to agree.
+// Where nobody can answer, the readable records are kept, the messages go to the log and nothing is asked; the set
+// knows that it lost records, so that a save over the file waits for someone to agree. Damage in the first record
+// cancels the load all the same, as it does where someone could be asked.
 TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     Cvx::SetMessageBoxHandler({});
     std::vector<std::string> warnings;
@@ -503,10 +509,8 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
         int kept;
         const char* told;
     } cases[] = {
-        {"the only record without a width", FileOf(5, {{.rasterWidth = 0}}), 0, "0 of its 1"},
         {"the second record without a width", FileOf(5, {{}, {.rasterWidth = 0}, {}}), 1, "1 of its 3"},
         {"a file cut in its last record", cut, 2, "2 of its 3"},
-        {"a file cut in its first record", Bytes(cut.begin(), cut.begin() + 100), 0, "0 of its 3"},
         {"bytes after the end", trailing, 2, "2 of its 2"},
         {"two records of no letter case", FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {.itemWords = {0, 0, 0, 9}}, {}}),
          2, "damaged and have been left out"},
@@ -520,6 +524,11 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
                                         [&](const std::string& text) { return text.find(told) != std::string::npos; }));
         for (const std::string& text : warnings)
             EXPECT_EQ(text.find('?'), std::string::npos) << text;
+    }
+    for (const Bytes& damagedFirst : {FileOf(5, {{.rasterWidth = 0}}), Bytes(cut.begin(), cut.begin() + 100)}) {
+        warnings.clear();
+        EXPECT_THROW(Load(damagedFirst), Cvx::CUserException);
+        EXPECT_EQ(warnings.size(), 1u);
     }
 }
 
