@@ -311,15 +311,18 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     QTest::keyClicks(&editor.ReportView(), "zq");
     EXPECT_EQ(editor.ReportView().currentIndex().row(), 2);
 
-    // Delete asks first; No keeps the pattern.
+    // Delete asks first, a plain question with no icon; No keeps the pattern.
     editor.ReportView().selectRow(0);
-    questions.clear();
-    SetScriptedAnswers([&](std::string_view text, Cvx::MessageButtons) {
-        questions.emplace_back(text);
-        return Cvx::MessageAnswer::No;
-    });
+    std::vector<Cvx::MessageIcon> icons;
+    const Cvx::MessageBoxHandler asker =
+        Cvx::SetMessageBoxHandler([&](std::string_view, Cvx::MessageButtons buttons, Cvx::MessageIcon icon) {
+            EXPECT_EQ(buttons, Cvx::MessageButtons::YesNo);
+            icons.push_back(icon);
+            return Cvx::MessageAnswer::No;
+        });
     QTest::keyClick(&editor.ReportView(), Qt::Key_Delete);
-    EXPECT_EQ(questions.size(), 1u);
+    Cvx::SetMessageBoxHandler(asker);
+    EXPECT_EQ(icons, std::vector{Cvx::MessageIcon::None});
     EXPECT_EQ(patterns->PatternCount(), 3);
     editor.reject();
 }
