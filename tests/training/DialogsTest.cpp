@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QScreen>
@@ -753,6 +754,50 @@ TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     EXPECT_EQ(without.font().pointSize(), 9);
     EXPECT_TRUE(without.font().styleStrategy() & QFont::NoFontMerging);
     Cvx::ResetSettings();
+}
+
+// Only the last change can be undone, a run of typing being one, and there is nothing to redo; the edit commands asked
+// for from the keyboard open at the middle of the field.
+TEST(PatternNameControlTest, UndoesOnlyTheLastChangeAndOpensItsMenuAtTheMiddle) {
+    App();
+    QDialog dialog;
+    CPatternNameControl name(&dialog);
+    dialog.show();
+    name.setText("ab");
+    EXPECT_FALSE(name.CanUndo());
+    name.setCursorPosition(2);
+    QTest::keyClicks(&name, "cd");
+    name.ReplaceSel("e");
+    ASSERT_EQ(name.text(), "abcde");
+    QTest::keySequence(&name, QKeySequence::Undo);
+    EXPECT_EQ(name.text(), "abcd");
+    QTest::keySequence(&name, QKeySequence::Undo);
+    QTest::keySequence(&name, QKeySequence::Redo);
+    EXPECT_EQ(name.text(), "abcd");
+    name.setCursorPosition(4);
+    QTest::keyClicks(&name, "fg");
+    QTest::keySequence(&name, QKeySequence::Undo);
+    EXPECT_EQ(name.text(), "abcd");
+
+    QTest::keyClicks(&name, "h");
+    std::optional<QPoint> shownAt;
+    std::vector<bool> enabled;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        shownAt = menu->pos();
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                enabled.push_back(action->isEnabled());
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), name.mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(&name, &request);
+    ASSERT_TRUE(shownAt);
+    EXPECT_EQ(*shownAt, name.mapToGlobal(QPoint(name.width() / 2, name.height() / 2)));
+    // Undo, cut, copy, paste, delete, select all: nothing is selected.
+    EXPECT_EQ(enabled.size(), 6u);
+    EXPECT_TRUE(enabled[0] && !enabled[1] && !enabled[2] && !enabled[4] && enabled[5]);
 }
 
 TEST(DialogHelpersTest, ComboItemsAreKnownByTheirNumbers) {
