@@ -129,7 +129,7 @@ void InsertSymbolIntoControl(const Cvx::CUnicodeSet& allowed, CPatternNameContro
     Cvx::CUnicodeSet selected;
     if (control.selectedText().size() == 1 && allowed.contains(control.selectedText()[0].unicode()))
         selected.insert(control.selectedText()[0].unicode());
-    CInsertSymbolDlg dialog(allowed, selected, control.FontName(), true, &control);
+    CInsertSymbolDlg dialog(allowed, selected, control.FontName(), true);
     if (dialog.exec() != QDialog::Accepted)
         return;
     CVX_ASSERT(!dialog.Chosen().empty());

@@ -607,6 +607,22 @@ TEST(InsertSymbolTest, ASymbolChosenByKeyboardReachesTheNameField) {
     EXPECT_EQ(name.selectedText(), "d");
 }
 
+// Only a change of script moves the current character, to the script's first allowed one; a choice of the script
+// shown, or the list following the current character, leaves it.
+TEST(InsertSymbolTest, OnlyAChangeOfScriptMovesTheCurrentCharacter) {
+    App();
+    CInsertSymbolDlg dialog(Letters(u"abc\u03B1\u03B2"), {}, "", true);
+    dialog.show();
+    QComboBox& scripts = dialog.Scripts();
+    ASSERT_EQ(scripts.count(), 2);
+    dialog.Symbols().SetCurrent(u'c', false);
+    EXPECT_EQ(scripts.currentIndex(), 0);
+    emit scripts.activated(0);
+    EXPECT_EQ(dialog.Symbols().Grid().Current(), u'c');
+    QTest::keyClick(&scripts, Qt::Key_Down);
+    EXPECT_EQ(dialog.Symbols().Grid().Current(), u'\u03B1');
+}
+
 TEST(InsertSymbolTest, OkWithoutAChoiceKeepsTheDialogOpen) {
     App();
     CInsertSymbolDlg dialog(Letters(u"xyz"), {}, "", true);
