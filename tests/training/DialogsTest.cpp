@@ -561,15 +561,35 @@ TEST(SymbolGridTest, AWheelNotchScrollsTheDesktopsNumberOfLines) {
     QApplication::setWheelScrollLines(before);
 }
 
+// Keys held with Alt are the dialog's: they neither move nor choose, and Alt itself applies no drag.
+TEST(SymbolGridTest, KeysWithAltAreLeftToTheDialog) {
+    App();
+    CSymbolsWnd symbols;
+    ShowGrid(symbols, u"abc", 200, 100);
+    symbols.SetCurrent(u'a', false);
+    QTest::keyClick(&symbols, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(&symbols, 'b', Qt::AltModifier);
+    QTest::keyPress(&symbols, Qt::Key_Shift);
+    QTest::keyClick(&symbols, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+    QTest::keyRelease(&symbols, Qt::Key_Shift);
+    EXPECT_EQ(symbols.Grid().Current(), u'a');
+    EXPECT_TRUE(symbols.Grid().Selected().empty());
+    QTest::keyClick(&symbols, 'b');
+    EXPECT_EQ(symbols.Grid().Current(), u'b');
+}
+
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
     App();
+    // The font is fitted to the height that the window is first shown at, and kept until a face is set again.
     CCurCharWnd view("Serif");
-    view.show();
     view.resize(60, 20);
+    view.show();
     QApplication::processEvents();
     EXPECT_EQ(view.font().pixelSize(), 18);
     view.resize(60, 200);
     QApplication::processEvents();
+    EXPECT_EQ(view.font().pixelSize(), 18);
+    view.SetFaceName("Serif");
     EXPECT_EQ(view.font().pixelSize(), -PointSizeToHeight(24));
     // Without a face of its own it draws in the system's interface font.
     CCurCharWnd plain("");
