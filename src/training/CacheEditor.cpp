@@ -23,8 +23,9 @@ namespace Draveth {
 namespace {
 
 constexpr Cvx::CMessage MSG_DV_USER_PATTERN_CONFIRM_DELETE{"MSG_DV_USER_PATTERN_CONFIRM_DELETE"};
-constinit Cvx::CSetup<int> PatternImageBorderColor{"Draveth\\Training", "PatternImageBorderColor", 0xC0C0C0};
-constinit Cvx::CSetup<bool> PatternsIsReportView{"Draveth\\Training", "PatternsIsReportView", false};
+constinit const Cvx::CCachedSetup<int> PatternImageBorderColor{"Draveth\\Training", "PatternImageBorderColor",
+                                                               0xC0C0C0};
+constinit const Cvx::CCachedSetup<bool> PatternsIsReportView{"Draveth\\Training", "PatternsIsReportView", false};
 
 constexpr int ImageSize = 64;
 
@@ -376,7 +377,7 @@ void CCacheEditor::DeleteSelected() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty())
         return;
-    if (Cvx::MessageBox(MSG_DV_USER_PATTERN_CONFIRM_DELETE.Text(), Cvx::MessageButtons::YesNo,
+    if (Cvx::MessageBox(MSG_DV_USER_PATTERN_CONFIRM_DELETE.Text(), Cvx::MessageIcon::None, Cvx::MessageButtons::YesNo,
                         Cvx::MessageAnswer::No) != Cvx::MessageAnswer::Yes)
         return;
     model->DeleteRows(rows);

@@ -1,11 +1,13 @@
 #include "training/InsertSymbolDlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/corvix/Assert.h"
 #include "platform/corvix/Settings.h"
@@ -16,8 +18,8 @@ namespace Draveth {
 namespace {
 
 constexpr int NoPosition = INT32_MIN;
-constinit Cvx::CSetup<int> InsertSymbolDlgX{"Draveth\\Training", "InsertSymbolDlgX", NoPosition};
-constinit Cvx::CSetup<int> InsertSymbolDlgY{"Draveth\\Training", "InsertSymbolDlgY", NoPosition};
+constinit const Cvx::CCachedSetup<int> InsertSymbolDlgX{"Draveth\\Training", "InsertSymbolDlgX", NoPosition};
+constinit const Cvx::CCachedSetup<int> InsertSymbolDlgY{"Draveth\\Training", "InsertSymbolDlgY", NoPosition};
 
 /// The lowest allowed character from `from` on, or -1.
 int FirstAllowedFrom(const Cvx::CUnicodeSet& allowed, int from) {
@@ -28,12 +30,20 @@ int FirstAllowedFrom(const Cvx::CUnicodeSet& allowed, int from) {
 }  // namespace
 
 CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::CUnicodeSet& selected,
-                                   const QString& faceName, bool singleChoice, QWidget* parent)
-    : CDialogExt("REC_IDD_INSERT_SYMBOL", parent),
+                                   const QString& faceName, bool singleChoice)
+    : CDialogExt("REC_IDD_INSERT_SYMBOL", nullptr),
       symbols(new CSymbolsWnd(this)),
       currentChar(new CCurCharWnd(faceName, this)),
       scripts(new QComboBox(this)),
       code(new QLineEdit(this)) {
+    // It has no parent, and so is placed as a window of its own, not over the control that asked for it. A Qt dialog
+    // without a parent run modally would block every window of the program; the window library gives such a dialog
+    // the active window as its owner, and blocks that one alone, which Qt does through the window's transient parent.
+    if (QWidget* owner = QApplication::activeWindow()) {
+        setWindowModality(Qt::WindowModal);
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
     setWindowTitle(tr("Insert a symbol"));
     scripts->setObjectName("3523");
     code->setObjectName("3527");
@@ -67,7 +77,12 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
     layout->setColumnStretch(2, 1);
 
     FillScripts();
-    connect(scripts, &QComboBox::activated, this, [this] { OnScriptChanged(); });
+    // Only a change of script made by the user moves the current character: one made here to show the current
+    // character's script does not, nor does a choice of the script already shown, which changes no selection.
+    connect(scripts, &QComboBox::currentIndexChanged, this, [this] {
+        if (!isShowingScript)
+            OnScriptChanged();
+    });
     symbols->onCurrentChanged = [this] { OnCurrentChanged(); };
     symbols->onActivated = [this] {
         if (symbols->Grid().IsSingleSelection())
@@ -121,7 +136,9 @@ void CInsertSymbolDlg::OnCurrentChanged() {
         if (c >= first && c <= last)
             script = s;
     }
+    isShowingScript = true;
     SelectComboItem(*scripts, script);
+    isShowingScript = false;
 }
 
 void CInsertSymbolDlg::DoDataExchangeExt(CDataExchangeExt& exchange) {

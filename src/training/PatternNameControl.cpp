@@ -1,6 +1,11 @@
 #include "training/PatternNameControl.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 
 #include "platform/corvix/Assert.h"
 #include "platform/corvix/Settings.h"
@@ -28,6 +33,67 @@ CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
         face.setPointSize(ControlFontSize);
     ApplyFallback(face);
     setFont(face);
+    connect(this, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
+}
+
+void CPatternNameControl::OnTextChanged() {
+    if (isUndoing)
+        return;
+    // The field's own history is cleared whenever the program sets the text, and only then.
+    if (!isUndoAvailable())
+        before.reset();
+    else if (!(isTyping && wasTyping))
+        before = shown;
+    wasTyping = isTyping && isUndoAvailable();
+    shown = {text(), cursorPosition()};
+}
+
+void CPatternNameControl::Undo() {
+    if (!before || isReadOnly())
+        return;
+    isUndoing = true;
+    const CShown restored = *std::exchange(before, std::nullopt);
+    setText(restored.text);
+    setCursorPosition(restored.cursor);
+    shown = restored;
+    wasTyping = false;
+    isUndoing = false;
+}
+
+void CPatternNameControl::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+        return event->accept();
+    }
+    // With one level of undo there is nothing to redo.
+    if (event->matches(QKeySequence::Redo))
+        return event->accept();
+    const QString typed = event->text();
+    isTyping = !typed.isEmpty() && typed.front().isPrint() &&
+               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    QLineEdit::keyPressEvent(event);
+    isTyping = false;
+}
+
+void CPatternNameControl::contextMenuEvent(QContextMenuEvent* event) {
+    const bool isWritable = !isReadOnly();
+    QMenu menu(this);
+    menu.addAction(tr("&Undo"), this, &CPatternNameControl::Undo)->setEnabled(isWritable && CanUndo());
+    menu.addSeparator();
+    menu.addAction(tr("Cu&t"), this, &QLineEdit::cut)->setEnabled(isWritable && hasSelectedText());
+    menu.addAction(tr("&Copy"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+    menu.addAction(tr("&Paste"), this, &QLineEdit::paste)
+        ->setEnabled(isWritable && !QGuiApplication::clipboard()->text().isEmpty());
+    menu.addAction(tr("&Delete"), this, &QLineEdit::del)->setEnabled(isWritable && hasSelectedText());
+    menu.addSeparator();
+    menu.addAction(tr("Select &All"), this, &QLineEdit::selectAll)
+        ->setEnabled(!text().isEmpty() && selectedText() != text());
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QRect field(mapToGlobal(QPoint(0, 0)), size());
+        at = {(field.left() + field.left() + field.width()) / 2, (field.top() + field.top() + field.height()) / 2};
+    }
+    menu.exec(at);
 }
 
 void CPatternNameControl::SetBuddies(QWidget* first, QWidget* second) {
@@ -63,7 +129,7 @@ void InsertSymbolIntoControl(const Cvx::CUnicodeSet& allowed, CPatternNameContro
     Cvx::CUnicodeSet selected;
     if (control.selectedText().size() == 1 && allowed.contains(control.selectedText()[0].unicode()))
         selected.insert(control.selectedText()[0].unicode());
-    CInsertSymbolDlg dialog(allowed, selected, control.FontName(), true, &control);
+    CInsertSymbolDlg dialog(allowed, selected, control.FontName(), true);
     if (dialog.exec() != QDialog::Accepted)
         return;
     CVX_ASSERT(!dialog.Chosen().empty());

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <optional>
+
 #include "classify/patterns/RecVariant.h"
 #include "platform/corvix/UnicodeSet.h"
 #include "training/DialogExt.h"
@@ -25,10 +27,32 @@ public:
     /// Replaces the selection, or inserts at the cursor, and selects what was put in.
     void ReplaceSel(const QString& text);
 
+    /// Only the last change can be undone: a run of typed characters, a paste, a cut or a deletion. Text set by the
+    /// program leaves nothing to undo.
+    bool CanUndo() const { return before.has_value(); }
+    void Undo();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    /// The usual edit commands; asked for from the keyboard, they open at the middle of the field.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    struct CShown {
+        QString text;
+        int cursor = 0;
+    };
+
     QPointer<QWidget> buddies[2];
+    /// What the last change replaced, while it can be undone.
+    std::optional<CShown> before;
+    CShown shown;
+    bool isTyping = false;
+    bool wasTyping = false;
+    bool isUndoing = false;
 
     void LayoutBuddies();
+    void OnTextChanged();
 };
 
 /// Lets the user choose one of the allowed characters and puts it in place of the field's selection. A selected

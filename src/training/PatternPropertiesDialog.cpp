@@ -66,6 +66,14 @@ void ApplyPosition(std::span<CTrainingItem> items, TriState subscript, TriState 
     }
 }
 
+void CStyleCheckBox::nextCheckState() {
+    if (!isTristate())
+        return QCheckBox::nextCheckState();
+    setCheckState(checkState() == Qt::Unchecked ? Qt::Checked
+                  : checkState() == Qt::Checked ? Qt::PartiallyChecked
+                                                : Qt::Unchecked);
+}
+
 void SetTriState(QCheckBox& box, TriState state) {
     if (state == TriState::Mixed)
         box.setTristate(true);
@@ -94,10 +102,10 @@ CPatternPropertiesDialog::CPatternPropertiesDialog(CCache& patterns, std::vector
       name(new CPatternNameControl(this)),
       nameBuddy(new QLabel(tr("&Name:"), this)),
       symbolButton(new QPushButton(tr("S&ymbol…"), this)),
-      subscript(new QCheckBox(tr("Su&bscript"), this)),
-      superscript(new QCheckBox(tr("Su&perscript"), this)),
-      italic(new QCheckBox(tr("&Italic"), this)),
-      bold(new QCheckBox(tr("B&old"), this)) {
+      subscript(new CStyleCheckBox(tr("Su&bscript"), this)),
+      superscript(new CStyleCheckBox(tr("Su&perscript"), this)),
+      italic(new CStyleCheckBox(tr("&Italic"), this)),
+      bold(new CStyleCheckBox(tr("B&old"), this)) {
     CVX_ASSERT(!selected.empty());
     for (const CPatternsListItem* row : selected)
         opened.push_back(ItemWithShownLetters(*row));
@@ -205,7 +213,10 @@ void CPatternPropertiesDialog::OnInsertSymbol() {
     InsertSymbolIntoControl(PatternNameCharacters(), *name);
     if (auto* ok = findChild<QPushButton*>("1"))
         ok->setDefault(true);
+    // A plain button: Enter presses OK even while the focus stays on this one, as it does when the symbols were
+    // cancelled.
     symbolButton->setDefault(false);
+    symbolButton->setAutoDefault(false);
 }
 
 }  // namespace Draveth

@@ -55,6 +55,16 @@ private:
     void OnInsertSymbol();
 };
 
+/// A style check box. Where it shows Mixed, a click goes on from unchecked to checked and then back to mixed, so that
+/// the first click on a mixed box clears the style in every pattern.
+class CStyleCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override;
+};
+
 /// Sets a check box to a state, letting it show Mixed only where the items differ.
 void SetTriState(QCheckBox& box, TriState state);
 TriState GetTriState(const QCheckBox& box);

@@ -28,12 +28,11 @@ void CSymbolGrid::Layout(int width, int height, int cellWidth, int cellHeight) {
     const int remembered = current;
     SetCurrent(-1);
     // The window's cells are at least 3 by 1, but other callers pass their own sizes: a cell of no
-    // height would divide by zero below, and one of no width would double the columns to the cap.
+    // height would divide by zero below, and one of no width would double the columns without end.
     cellWidth = std::max(cellWidth, 1);
     cellHeight = std::max(cellHeight, 1);
     columns = 1;
-    // Doubling stops at the whole code range, which one row then holds; beyond it the count could overflow.
-    while (width / (2 * columns) >= cellWidth && columns < 0x10000)
+    while (width / (2 * int64_t{columns}) >= cellWidth)
         columns *= 2;
     visibleRows = std::max(height / cellHeight, 1);
     rowStarts.clear();

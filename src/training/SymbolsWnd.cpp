@@ -228,6 +228,9 @@ void CSymbolsWnd::changeEvent(QEvent* event) {
 }
 
 void CSymbolsWnd::keyPressEvent(QKeyEvent* event) {
+    // Keys with Alt are the dialog's, for its mnemonics and menus: the grid takes none of them, nor Alt itself.
+    if (event->key() == Qt::Key_Alt || (event->modifiers() & Qt::AltModifier))
+        return QWidget::keyPressEvent(event);
     const CGridState before = State();
     const GridKey key = GridKeyOf(event->key());
     bool isUsed = grid.OnKey(key, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
@@ -330,8 +333,11 @@ void CCurCharWnd::SetChar(char16_t c) {
     update();
 }
 
-void CCurCharWnd::resizeEvent(QResizeEvent*) {
-    SetFaceName(faceName);
+void CCurCharWnd::showEvent(QShowEvent*) {
+    // The font is made once for the window's height. A control of a dialog template has its height as it is taken
+    // over; a Qt window has it from its dialog's layout only as it is first shown, and is fitted then.
+    if (!std::exchange(isFitted, true))
+        SetFaceName(faceName);
 }
 
 void CCurCharWnd::paintEvent(QPaintEvent*) {

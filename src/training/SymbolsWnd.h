@@ -87,11 +87,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString faceName;
     char16_t shown = u' ';
+    bool isFitted = false;
 };
 
 }  // namespace Draveth

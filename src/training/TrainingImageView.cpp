@@ -125,9 +125,14 @@ const CGraphicBounds& CTrainingImageView::RightCut() const {
 void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
     const CImageRecognizer& start = *pieces[selected];
     const CGraphicBounds& left = start.From().Bound();
-    CGraphicBounds right = left;
-    // The frame may start right of the left cut, but the right cut never goes back past it.
-    right.AdvanceTo(std::max<int>(wanted.right, left.Cut().Right()));
+    CGraphicBounds right(RightCut().Line());
+    right.AdvanceTo(wanted.right);
+    // A fresh cut at the frame's edge crosses the left cut where that winds right of the edge: framed to 12, a left
+    // cut at 14 in the upper rows and at 9 in the lower ones has ink between the cuts below and the cuts crossed
+    // above. The splitter reads a framed piece only up to a cut that lies right of its own, row by row (and asserts
+    // so), and the graph's cuts only move right, so that frame could be neither read nor taught. So in each row the
+    // right cut keeps to the left one where it would lie left of it.
+    right.MaxWith(left.Cut());
     drawnCut = right;
     drawnPiece = left.MakePieceImage(right, start.From().Baseline(), false);
     selection = wanted;
@@ -148,13 +153,11 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
 }
 
 CLeftBoundedTracker CTrainingImageView::Tracker() const {
-    const Cvx::CRect rect = transform.ImageToView(selection);
-    const Cvx::CRect reach = inkBox.Intersection(transform.visible);
-    // Widened to hold the selection, which may stick out of the ink in sight: the frame must lie inside its bound.
-    Cvx::CRect bound = transform.ImageToView({selection.left, std::min<int>(reach.top, selection.top),
-                                              std::max<int>(std::min<int>(reach.right, rightLimit), selection.right),
-                                              std::max<int>(reach.bottom, selection.bottom)});
-    return CLeftBoundedTracker(rect, bound, std::max(transform.scale, 1), TrainingTrackerHandleSize);
+    Cvx::CRect bound = inkBox.Intersection(transform.visible);
+    bound.left = selection.left;
+    bound.right = std::min<int>(bound.right, rightLimit);
+    return CLeftBoundedTracker(transform.ImageToView(selection), transform.ImageToView(bound),
+                               std::max(transform.scale, 1), TrainingTrackerHandleSize);
 }
 
 void CTrainingImageView::paintEvent(QPaintEvent*) {
@@ -175,16 +178,16 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
 }
 
 void CTrainingImageView::resizeEvent(QResizeEvent*) {
-    // The picture fills the view: one laid out anew is drawn again, showing as much more or less of the line from
-    // the same corner.
+    // The view is laid out, and may be resized, after its line was set. It then shows the line as a view of its new
+    // size would have from the start: scaled to its height and placed round the selection. Kept at the old scale and
+    // corner, a view made lower would cut off the ink and the frame (ink 28 rows high at scale 4 in a view brought
+    // from 140 to 70 pixels shows 17 of its rows), and no frame can lie outside the ink in sight that bounds it.
     if (selected < 0)
         return;
-    const QSize client = ClientSizeOf(*this);
-    const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
-    transform.visible = {transform.visible.left, transform.visible.top, transform.visible.left + size.width,
-                         transform.visible.top + size.height};
+    dragging.reset();
+    transform.scale = TrainingViewScale(inkBox.Height(), ClientSizeOf(*this).height());
     transform.viewWidth = width();
-    Render(false);
+    Render(true);
 }
 
 void CTrainingImageView::mousePressEvent(QMouseEvent* event) {

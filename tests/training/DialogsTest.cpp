@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QScreen>
@@ -560,15 +561,35 @@ TEST(SymbolGridTest, AWheelNotchScrollsTheDesktopsNumberOfLines) {
     QApplication::setWheelScrollLines(before);
 }
 
+// Keys held with Alt are the dialog's: they neither move nor choose, and Alt itself applies no drag.
+TEST(SymbolGridTest, KeysWithAltAreLeftToTheDialog) {
+    App();
+    CSymbolsWnd symbols;
+    ShowGrid(symbols, u"abc", 200, 100);
+    symbols.SetCurrent(u'a', false);
+    QTest::keyClick(&symbols, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(&symbols, 'b', Qt::AltModifier);
+    QTest::keyPress(&symbols, Qt::Key_Shift);
+    QTest::keyClick(&symbols, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+    QTest::keyRelease(&symbols, Qt::Key_Shift);
+    EXPECT_EQ(symbols.Grid().Current(), u'a');
+    EXPECT_TRUE(symbols.Grid().Selected().empty());
+    QTest::keyClick(&symbols, 'b');
+    EXPECT_EQ(symbols.Grid().Current(), u'b');
+}
+
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
     App();
+    // The font is fitted to the height that the window is first shown at, and kept until a face is set again.
     CCurCharWnd view("Serif");
-    view.show();
     view.resize(60, 20);
+    view.show();
     QApplication::processEvents();
     EXPECT_EQ(view.font().pixelSize(), 18);
     view.resize(60, 200);
     QApplication::processEvents();
+    EXPECT_EQ(view.font().pixelSize(), 18);
+    view.SetFaceName("Serif");
     EXPECT_EQ(view.font().pixelSize(), -PointSizeToHeight(24));
     // Without a face of its own it draws in the system's interface font.
     CCurCharWnd plain("");
@@ -604,6 +625,22 @@ TEST(InsertSymbolTest, ASymbolChosenByKeyboardReachesTheNameField) {
     InsertSymbolIntoControl(Letters(u"abcdef"), name);
     EXPECT_EQ(name.text(), "ad");
     EXPECT_EQ(name.selectedText(), "d");
+}
+
+// Only a change of script moves the current character, to the script's first allowed one; a choice of the script
+// shown, or the list following the current character, leaves it.
+TEST(InsertSymbolTest, OnlyAChangeOfScriptMovesTheCurrentCharacter) {
+    App();
+    CInsertSymbolDlg dialog(Letters(u"abc\u03B1\u03B2"), {}, "", true);
+    dialog.show();
+    QComboBox& scripts = dialog.Scripts();
+    ASSERT_EQ(scripts.count(), 2);
+    dialog.Symbols().SetCurrent(u'c', false);
+    EXPECT_EQ(scripts.currentIndex(), 0);
+    emit scripts.activated(0);
+    EXPECT_EQ(dialog.Symbols().Grid().Current(), u'c');
+    QTest::keyClick(&scripts, Qt::Key_Down);
+    EXPECT_EQ(dialog.Symbols().Grid().Current(), u'\u03B1');
 }
 
 TEST(InsertSymbolTest, OkWithoutAChoiceKeepsTheDialogOpen) {
@@ -753,6 +790,50 @@ TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     EXPECT_EQ(without.font().pointSize(), 9);
     EXPECT_TRUE(without.font().styleStrategy() & QFont::NoFontMerging);
     Cvx::ResetSettings();
+}
+
+// Only the last change can be undone, a run of typing being one, and there is nothing to redo; the edit commands asked
+// for from the keyboard open at the middle of the field.
+TEST(PatternNameControlTest, UndoesOnlyTheLastChangeAndOpensItsMenuAtTheMiddle) {
+    App();
+    QDialog dialog;
+    CPatternNameControl name(&dialog);
+    dialog.show();
+    name.setText("ab");
+    EXPECT_FALSE(name.CanUndo());
+    name.setCursorPosition(2);
+    QTest::keyClicks(&name, "cd");
+    name.ReplaceSel("e");
+    ASSERT_EQ(name.text(), "abcde");
+    QTest::keySequence(&name, QKeySequence::Undo);
+    EXPECT_EQ(name.text(), "abcd");
+    QTest::keySequence(&name, QKeySequence::Undo);
+    QTest::keySequence(&name, QKeySequence::Redo);
+    EXPECT_EQ(name.text(), "abcd");
+    name.setCursorPosition(4);
+    QTest::keyClicks(&name, "fg");
+    QTest::keySequence(&name, QKeySequence::Undo);
+    EXPECT_EQ(name.text(), "abcd");
+
+    QTest::keyClicks(&name, "h");
+    std::optional<QPoint> shownAt;
+    std::vector<bool> enabled;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        shownAt = menu->pos();
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                enabled.push_back(action->isEnabled());
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), name.mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(&name, &request);
+    ASSERT_TRUE(shownAt);
+    EXPECT_EQ(*shownAt, name.mapToGlobal(QPoint(name.width() / 2, name.height() / 2)));
+    // Undo, cut, copy, paste, delete, select all: nothing is selected.
+    EXPECT_EQ(enabled.size(), 6u);
+    EXPECT_TRUE(enabled[0] && !enabled[1] && !enabled[2] && !enabled[4] && enabled[5]);
 }
 
 TEST(DialogHelpersTest, ComboItemsAreKnownByTheirNumbers) {

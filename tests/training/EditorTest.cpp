@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -25,6 +26,7 @@
 #include "support/TemporaryFolder.h"
 #include "training/CacheEditor.h"
 #include "training/EditCommand.h"
+#include "training/InsertSymbolDlg.h"
 #include "training/PatternNames.h"
 #include "training/PatternPropertiesDialog.h"
 #include "training/TrainingDialogs.h"
@@ -224,13 +226,42 @@ TEST_F(Properties, AMixedBoxLeavesEachPatternAsItWas) {
     EXPECT_EQ(Box(dialog, "3515").checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(Box(dialog, "3513").checkState(), Qt::PartiallyChecked);
     EXPECT_FALSE(dialog.findChild<QWidget*>("3503")->isEnabled());
-    // Italic, moved on to checked, applies to both; bold stays mixed.
+    // A mixed box goes on to unchecked, then to checked. Italic, moved on to checked, applies to both; bold stays
+    // mixed.
+    QTest::keyClick(&Box(dialog, "3513"), Qt::Key_Space);
+    ASSERT_EQ(Box(dialog, "3513").checkState(), Qt::Unchecked);
     QTest::keyClick(&Box(dialog, "3513"), Qt::Key_Space);
     ASSERT_EQ(Box(dialog, "3513").checkState(), Qt::Checked);
     Ok(dialog);
     EXPECT_TRUE(dialog.IsChanged());
     EXPECT_EQ(Shown(*patterns)[0].style, RVS_Bold | RVS_Italic);
     EXPECT_EQ(Shown(*patterns)[1].style, RVS_NotBold | RVS_Italic);
+}
+
+// After the symbols are cancelled the focus stays on their button, and Enter presses OK, not that button again.
+TEST_F(Properties, AfterTheSymbolsEnterPressesOk) {
+    CPatternPropertiesDialog dialog(*patterns, Items(u"x"), "", 0, nullptr);
+    dialog.show();
+    auto& symbols = *dialog.findChild<QPushButton*>("3520");
+    int opened = 0;
+    const auto cancelSymbols = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* shown = dynamic_cast<CInsertSymbolDlg*>(QApplication::activeModalWidget())) {
+                ++opened;
+                shown->reject();
+            }
+        });
+    };
+    cancelSymbols();
+    symbols.setFocus();
+    QTest::keyClick(&symbols, Qt::Key_Space);
+    ASSERT_EQ(opened, 1);
+    cancelSymbols();
+    QTest::keyClick(&symbols, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(Properties, AStyleBoxInTheListKeepsTheStyleBitsItDoesNotShow) {
@@ -311,15 +342,18 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     QTest::keyClicks(&editor.ReportView(), "zq");
     EXPECT_EQ(editor.ReportView().currentIndex().row(), 2);
 
-    // Delete asks first; No keeps the pattern.
+    // Delete asks first, a plain question with no icon; No keeps the pattern.
     editor.ReportView().selectRow(0);
-    questions.clear();
-    SetScriptedAnswers([&](std::string_view text, Cvx::MessageButtons) {
-        questions.emplace_back(text);
-        return Cvx::MessageAnswer::No;
-    });
+    std::vector<Cvx::MessageIcon> icons;
+    const Cvx::MessageBoxHandler asker =
+        Cvx::SetMessageBoxHandler([&](std::string_view, Cvx::MessageButtons buttons, Cvx::MessageIcon icon) {
+            EXPECT_EQ(buttons, Cvx::MessageButtons::YesNo);
+            icons.push_back(icon);
+            return Cvx::MessageAnswer::No;
+        });
     QTest::keyClick(&editor.ReportView(), Qt::Key_Delete);
-    EXPECT_EQ(questions.size(), 1u);
+    Cvx::SetMessageBoxHandler(asker);
+    EXPECT_EQ(icons, std::vector{Cvx::MessageIcon::None});
     EXPECT_EQ(patterns->PatternCount(), 3);
     editor.reject();
 }

@@ -320,6 +320,25 @@ TEST_F(Teaching, DraggingTheFrameCutsThePieceWhereItWasLeft) {
     }
 }
 
+// A view made lower shows the line scaled to its new height and placed round the frame again, which stays within the
+// ink in sight that bounds it; a drag then works as before.
+TEST_F(Teaching, AViewMadeLowerScalesItsLineAgain) {
+    steps = {[&](CTeachCacheDialog& dialog) {
+        auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
+        const int scale = view->Scale();
+        ASSERT_GT(scale, 1);
+        view->setMinimumSize(0, 0);
+        view->resize(view->width(), view->height() / 3);
+        EXPECT_LT(view->Scale(), scale);
+        const Cvx::CRect frame = view->Transform().ImageToView(view->Selection());
+        EXPECT_EQ(view->Tracker().Rect(), frame);
+        EXPECT_TRUE(view->Transform().visible.Contains(view->Selection()));
+        QTest::mouseClick(dialog.findChild<QWidget*>("3507"), Qt::LeftButton);
+    }};
+    ReadWhileTraining();
+    EXPECT_TRUE(steps.empty());
+}
+
 // Every candidate is framed from the one place where the pieces start. A press on a handle that does not move leaves
 // the frame as it was, wherever on the handle it fell; a drag builds the piece that the frame holds, also where it
 // ends on a candidate's cut, and leaves the view where it was.

@@ -150,16 +150,23 @@ std::optional<CBalanceRaster> CBalanceRaster::FromGreyImage(const CBlackCounts& 
     return CBalanceRaster(grey.Rescale(samples));
 }
 
-CBalanceRaster CBalanceRaster::Mirrored() const {
+std::optional<CBalanceRaster> CBalanceRaster::TryMirrored() const {
     CBlackCounts mirror = ToGreyImage().Mirror();
     // Too many steps for any count of samples only in a raster of more cells than the limit, which only a file gives
     // (184 by 184 cells of one sample). It is kept at one sample, every cell black or white: its steps then total
-    // more than the limit, as they did when it was read, and each row, of one step a cell and narrower than the
-    // limit, still fits the entries.
+    // more than the limit, as they did when it was read, and each row of one step a cell still fits the entries when
+    // it is narrower than the limit. A wider one, which only a file gives too, may not.
     if (std::optional<CBalanceRaster> rebuilt = FromGreyImage(mirror))
-        return *std::move(rebuilt);
-    CVX_ASSERT(width <= INT16_MAX);
+        return rebuilt;
+    if (!HasFittingRows(mirror, 1))
+        return std::nullopt;
     return CBalanceRaster(mirror.Rescale(1));
+}
+
+CBalanceRaster CBalanceRaster::Mirrored() const {
+    std::optional<CBalanceRaster> mirrored = TryMirrored();
+    CVX_ASSERT(mirrored.has_value());
+    return *std::move(mirrored);
 }
 
 CBalanceRaster::CBalanceRaster(const CBlackCounts& grey) : CBalanceRaster(grey.Width(), grey.Height()) {

@@ -59,7 +59,10 @@ public:
     /// and further while a row's entries would leave 16 bits. Empty when the proportion leaves no sample, for more
     /// cells than the limit, or when a row is too wide for even one.
     static std::optional<CBalanceRaster> FromGreyImage(const CBlackCounts& grey);
-    /// The same samples mirrored left to right.
+    /// The same samples mirrored left to right, counted out of fewer samples where need be. Empty when a row is too
+    /// wide for its mirror to be held even at one sample; a raster made here never is, only one read from a file.
+    std::optional<CBalanceRaster> TryMirrored() const;
+    /// The same, for a raster whose mirror can be held.
     CBalanceRaster Mirrored() const;
 
     int Width() const { return width; }

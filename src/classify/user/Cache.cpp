@@ -13,6 +13,8 @@ namespace {
 constinit int liveSetCount = 0;
 constinit uint32_t lastSerial = 1;
 
+constexpr Cvx::CError ERR_DV_USER_PATTERN_TOO_WIDE_TO_MIRROR{"ERR_DV_USER_PATTERN_TOO_WIDE_TO_MIRROR"};
+
 PatternEditor& CurrentEditor() {
     static PatternEditor editor;
     return editor;
@@ -122,6 +124,12 @@ bool CCache::HasTrainedPatterns() const {
 }
 
 void CCache::ChangePattern(const CCachePattern& pattern, const CTrainingItem& item) {
+    // A file may hold a row of 32767 cells or more, which is read and matched as stored; but a change of table draws
+    // it mirrored, and mirrored a row can climb beyond the entries' 16 bits: 60000 cells of one sample, white in their
+    // first 20000, run from -20000 to 20000 as stored and to 40000 mirrored. That is the file's, not ours, so it is
+    // refused by name, before anything is recorded.
+    Cvx::CheckOrThrow(item.translationTable == pattern.Item().translationTable || pattern.Raster().TryMirrored(),
+                      ERR_DV_USER_PATTERN_TOO_WIDE_TO_MIRROR, std::to_string(pattern.Raster().Width()));
     RecordChange(IndexOf(pattern.Serial())).SetItem(item);
     // The old grapheme may have had no other pattern: a set of one pattern of "a" changed to "b" holds "b" only.
     RebuildGraphemes();

@@ -82,8 +82,8 @@ CCachePattern::CCachePattern(uint32_t serial, CTrainingItem item, VariantCase ca
 void CCachePattern::SetItem(const CTrainingItem& newItem) {
     if (newItem.translationTable != item.translationTable) {
         // No width limit here: a record read from a file may be 8192 columns wide or more (three rows high, it is
-        // within the sample guard). Its rows are narrower than 32767 cells, which the rebuild keeps within the
-        // entries however many samples it has to count the cells out of.
+        // within the sample guard). Rows narrower than 32767 cells the rebuild keeps within the entries however many
+        // samples it has to count the cells out of; the set refuses the change of a wider one that cannot be kept.
         raster = raster.Mirrored();
         OnRasterChanged();
     }

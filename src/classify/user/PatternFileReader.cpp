@@ -66,11 +66,11 @@ Grapheme FindUserGrapheme(const CGridMap& map, LetterView letters) {
     return 0;
 }
 
-/// Whether a conversion may build a raster of this size. Its rows must be narrower than 32767 cells, as a stored
-/// raster's are, since only such rows are rebuilt within the entries' 16 bits. Its size comes from the stored margins'
-/// ratio, not from the file (a stored width of 1 with a margin of 5000 makes one of 400000 columns), so its entries
-/// are held to 2^22, 8 MB and twice that in counts while it is converted, over 600 times the largest raster that a
-/// page gives a pattern (112 by 56 cells), unless the stored raster had as many: then no more than the file gave.
+/// Whether a conversion may build a raster of this size. Its rows must be narrower than 32767 cells, since only such
+/// rows are sure to be rebuilt within the entries' 16 bits. Its size comes from the stored margins' ratio, not from
+/// the file (a stored width of 1 with a margin of 5000 makes one of 400000 columns), so its entries are held to 2^22,
+/// 8 MB and twice that in counts while it is converted, over 600 times the largest raster that a page gives a pattern
+/// (112 by 56 cells), unless the stored raster had as many: then no more than the file gave.
 /// That also keeps them countable in an int. The width is bounded first, so that the product holds in 64 bits for any
 /// margins that a conversion gives.
 bool IsConvertible(int64_t fullWidth, int64_t fullHeight, const CBalanceRaster& stored) {
@@ -193,13 +193,11 @@ CBalanceRaster CPatternFileReader::ReadRaster(const CPatternGeometry& geometry, 
 // Brings a pattern that was stored under other size limits to the present ones.
 bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRaster& raster) {
     const CSampleSize stored = geometry.scaled, wanted = geometry.image.Scaled();
-    // Kept at its sizes, a raster of any cell count is kept: it takes no more memory than the file gave it. Only a row
-    // of 32767 cells or more is damage, because a change of translation table rebuilds the rows mirrored, and a row
-    // of 60000 cells of one sample, white in its first 20000 and black in the rest, runs from -20000 to 20000 but,
-    // mirrored, climbs to 40000, beyond the entries' 16 bits. Narrower rows are rebuilt within them, with the cells
-    // counted out of fewer samples where need be.
+    // Kept at its sizes, a raster of any cell count and row width is kept: it takes no more memory than the file gave
+    // it, and its entries are within 16 bits as stored. A row too wide to be mirrored within them is refused only
+    // when the pattern is changed to the other table.
     if (wanted.width == stored.width && wanted.height == stored.height)
-        return CheckIntact(geometry.FullWidth() < CBalanceRaster::StepTotalLimit);
+        return true;
     if (IsFirstTime(Trouble::OtherGeometry) &&
         Cvx::MessageBox(HasIncompatibleFormat.Text(), MessageButtons::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok)
         Cvx::ThrowUserException();
@@ -248,14 +246,17 @@ int32_t CPatternFileReader::ReadResolution() {
 void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) {
     Cvx::Warning(failure);
     const std::string read = std::to_string(recordsRead), count = std::to_string(recordCount);
-    // Where nobody can answer, what was read is kept, even when it is nothing, and nobody is asked: the set knows
-    // that it lost records, a save over the file waits for someone to agree to lose them, and the file's owner names
-    // it as damaged once the pages are read.
-    const bool isFirstRecord = recordsRead == 0 && recordCount > 0;
+    // Damage in the first record leaves nothing to go on with: the load is cancelled, and nobody is asked, whether or
+    // not anybody could answer. The warning above has named the file as damaged.
+    if (recordsRead == 0 && recordCount > 0)
+        Cvx::ThrowUserException();
+    // Where nobody can answer whether to go on, what was read is kept and nobody is asked: the set knows that it lost
+    // records, a save over the file waits for someone to agree to lose them, and the file's owner names it as damaged
+    // once the pages are read.
     if (!Cvx::CanAsk())
         Cvx::Warning(RecoveredUnattended.Text(archive.Name(), read, count));
-    else if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
-                                              MessageAnswer::Yes) != MessageAnswer::Yes)
+    else if (Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), Cvx::MessageIcon::Exclamation,
+                             MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
         Cvx::ThrowUserException();
     troubles.Set(Trouble::Recovered);
 }

@@ -112,6 +112,13 @@ public:
         return *kept;
     }
     operator T() const { return Get(); }
+    /// Writes the value and keeps it, so that what is written here is what is read here next.
+    void Set(const T& value) const {
+        const std::lock_guard lock(SettingsCacheLock());
+        setting.Set(value);
+        keptAtReset = CSetupBase::Resets();
+        kept = value;
+    }
 
 private:
     CSetup<T> setting;

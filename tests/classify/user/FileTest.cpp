@@ -36,6 +36,8 @@ struct CRecord {
     bool alternates = false;
     /// The cells are then black in every sample within the margins and white in every sample in them.
     bool inkedInside = false;
+    /// When set, the cells are white in every sample left of this column and black in every sample from it on.
+    std::optional<int> blackFrom;
     int score = 100;
 };
 
@@ -65,6 +67,8 @@ Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vec
                     x >= record.margin && x < width - record.margin && y >= marginY && y < height - marginY;
                 if (record.alternates)
                     entry += x % 2 == 0 ? record.samples : -record.samples;
+                else if (record.blackFrom)
+                    entry += x >= *record.blackFrom ? record.samples : -record.samples;
                 else
                     entry += record.inkedInside        ? (isInside ? record.samples : -record.samples)
                              : record.rowSteps.empty() ? record.step
@@ -82,13 +86,15 @@ class UserPatternFile : public testing::Test {
 protected:
     CCache cache;
     std::vector<std::string> messages;
+    std::vector<Cvx::MessageIcon> icons;
     bool agrees = true;
 
     UserPatternFile() {
         Cvx::SetWarningSink([](std::string_view) {});
-        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons buttons, Cvx::MessageIcon) {
+        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons buttons, Cvx::MessageIcon icon) {
             using enum Cvx::MessageAnswer;
             messages.emplace_back(text);
+            icons.push_back(icon);
             return buttons == Cvx::MessageButtons::YesNo ? (agrees ? Yes : No) : (agrees ? Ok : Cancel);
         });
     }
@@ -99,6 +105,7 @@ protected:
 
     void Load(Bytes bytes) {
         messages.clear();
+        icons.clear();
         Cvx::CArchive archive = Cvx::CArchive::FromBytes(std::move(bytes), "file");
         cache.Serialize(archive);
     }
@@ -186,9 +193,7 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
                                {.margin = 0},
                                {.samples = 0},
                                {.score = -1},
-                               {.step = 2},
-                               // Rows of 32768 cells, which a mirror could not rebuild in 16 bits.
-                               {.margin = 16382, .marginY = 3}};
+                               {.step = 2}};
     for (const CRecord& record : damaged) {
         Load(FileOf(5, {record, {"e"_grapheme}, record}));
         EXPECT_EQ(NamesOf(cache), "e");
@@ -286,6 +291,33 @@ TEST_F(UserPatternFile, KeepsSizesAndSampleCountsBeyondAnyPages) {
     for (int y = 0; y < mirror.Height(); ++y)
         for (int x = 0; x < mirror.Width(); ++x)
             ASSERT_EQ(mirror.At(x, y), (mirror.Width() - 1 - x) % 2 == 0 ? mirror.MaxValue() : 0) << x << "," << y;
+}
+
+// A row of 60000 cells is whole, and kept as stored; but white in its first 20000 and black after, it would climb to
+// 40000 mirrored, so a change to the other table is refused by name and leaves the set as it was.
+TEST_F(UserPatternFile, KeepsRowsTooWideToMirrorAndRefusesToMirrorThem) {
+    const CRecord wide{.imageWidth = 4,
+                       .imageHeight = 1,
+                       .base = 0,
+                       .rasterWidth = 4,
+                       .rasterHeight = 1,
+                       .margin = 29998,
+                       .marginY = 1,
+                       .blackFrom = 20000};
+    Load(FileOf(5, {wide}));
+    ASSERT_EQ(cache.PatternCount(), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(cache.IsModified() || cache.HasLostRecords());
+    const CCachePattern& stored = cache.Patterns()[0];
+    ASSERT_EQ(stored.Raster().Width(), 60000);
+    BestReading(cache, Block(4, 1));
+
+    const int64_t step = cache.ChangeStep();
+    CTrainingItem item = stored.Item();
+    item.translationTable = 1;
+    EXPECT_EQ(RaisedError([&] { cache.ChangePattern(stored, item); }), "ERR_DV_USER_PATTERN_TOO_WIDE_TO_MIRROR");
+    EXPECT_EQ(cache.ChangeStep(), step);
+    EXPECT_EQ(cache.Patterns()[0].Item().translationTable, 0);
 }
 
 // A stored record of 40000 samples, each cell black in half of them, is the same record when it is mirrored or brought
@@ -440,6 +472,8 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     file.resize(file.size() - 20);
     Load(file);
     EXPECT_NE(messages.at(0).find("2 of its 3"), std::string::npos);
+    // A question, but asked with a warning: what it offers loses patterns.
+    EXPECT_EQ(icons.at(0), Cvx::MessageIcon::Exclamation);
     EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
     EXPECT_TRUE(cache.HasResolutionNear(72));
     for (const std::vector<int32_t>& tail : {std::vector{1, 0}, {1, -2}, {-1}, {INT32_MAX, 300}}) {
@@ -457,8 +491,9 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     EXPECT_TRUE(messages.empty());
 }
 
-// Where nobody can answer, the readable records are kept, none where the first is damaged, the messages go to the log
-// and nothing is asked; the set knows that it lost records, so that a save over the file waits for someone to agree.
+// Where nobody can answer, the readable records are kept, the messages go to the log and nothing is asked; the set
+// knows that it lost records, so that a save over the file waits for someone to agree. Damage in the first record
+// cancels the load all the same, as it does where someone could be asked.
 TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     Cvx::SetMessageBoxHandler({});
     std::vector<std::string> warnings;
@@ -474,10 +509,8 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
         int kept;
         const char* told;
     } cases[] = {
-        {"the only record without a width", FileOf(5, {{.rasterWidth = 0}}), 0, "0 of its 1"},
         {"the second record without a width", FileOf(5, {{}, {.rasterWidth = 0}, {}}), 1, "1 of its 3"},
         {"a file cut in its last record", cut, 2, "2 of its 3"},
-        {"a file cut in its first record", Bytes(cut.begin(), cut.begin() + 100), 0, "0 of its 3"},
         {"bytes after the end", trailing, 2, "2 of its 2"},
         {"two records of no letter case", FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {.itemWords = {0, 0, 0, 9}}, {}}),
          2, "damaged and have been left out"},
@@ -491,6 +524,11 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
                                         [&](const std::string& text) { return text.find(told) != std::string::npos; }));
         for (const std::string& text : warnings)
             EXPECT_EQ(text.find('?'), std::string::npos) << text;
+    }
+    for (const Bytes& damagedFirst : {FileOf(5, {{.rasterWidth = 0}}), Bytes(cut.begin(), cut.begin() + 100)}) {
+        warnings.clear();
+        EXPECT_THROW(Load(damagedFirst), Cvx::CUserException);
+        EXPECT_EQ(warnings.size(), 1u);
     }
 }
 

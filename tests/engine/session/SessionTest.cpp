@@ -147,15 +147,22 @@ TEST_F(Session, AFailedRegistrationIsMadeWholeByTheNextEqualOne) {
     EXPECT_EQ(callback.lines.size(), 1u);
 }
 
-// With nobody to ask, a damaged user-patterns file is read as far as it can be, here not at all, as its first record
-// has no width; the page is read all the same, and the release names the file, so that the client fails the run.
+// With nobody to ask, a damaged user-patterns file is read as far as it can be, here its two records of three, as the
+// third is cut; the page is read all the same, and the release names the file, so that the client fails the run.
+// Damage in the first record cancels the registration.
 TEST_F(Session, AUserPatternsFileReadInPartFailsItsRelease) {
     const Cvx::WarningSink sink = Cvx::SetWarningSink([](std::string_view) {});
     const CTemporaryFolder folder;
     std::ofstream{folder.File("sound")};
+    std::ifstream whole(DRAVETH_SOURCE_DIR "/tests/fuzz/inputs/UserPatterns/sub-version-5", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(whole), {}};
+    constexpr size_t RecordCountAt = 12;
+    bytes[RecordCountAt] = 3;
+    std::ofstream(folder.File("cut"), std::ios::binary) << bytes;
+    params.userPatternsPath = DRAVETH_SOURCE_DIR "/tests/fuzz/inputs/UserPatterns/raster-beyond-a-sample";
+    EXPECT_THROW(session->RegisterParams(params), Cvx::CUserException);
     for (const auto& [path, error] : {std::pair<std::string, std::string>(folder.File("sound"), ""),
-                                      {DRAVETH_SOURCE_DIR "/tests/fuzz/inputs/UserPatterns/raster-beyond-a-sample",
-                                       "ERR_DV_USER_PATTERN_NOT_RECOVERED"}}) {
+                                      {folder.File("cut"), "ERR_DV_USER_PATTERN_NOT_RECOVERED"}}) {
         SCOPED_TRACE(path);
         params.userPatternsPath = path;
         blocks.clear();

@@ -598,6 +598,10 @@ TEST(Settings, KeptSettingsAreReadOnceUntilReset) {
     SetSetting("Draveth\\Test", "Face", "DejaVu Sans");
     EXPECT_EQ(face.Get(), "DejaVu Sans");
     EXPECT_EQ(size, -1);
+    // Written through the kept setting, a value is kept and stored.
+    size.Set(14);
+    EXPECT_EQ(size, 14);
+    EXPECT_EQ(GetSetting("Draveth\\Test", "Size"), "14");
     ResetSettings();
 }
 
