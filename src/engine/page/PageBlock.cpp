@@ -18,15 +18,14 @@ bool HasSize(const IRecognizerBlockImage& image) {
     return image.GetWidth() >= 1 && image.GetHeight() >= 1;
 }
 
-bool IsUsable(const IRecognizerBlockImage& image) {
-    const auto fits = [](int size) { return size >= 1 && size <= MaxBlockImageSize; };
-    return fits(image.GetWidth()) && fits(image.GetHeight()) && image.GetSkew().denominator != 0;
-}
-
+// Each term keeps a client's line from an assertion further on: a band that starts above its region (upper bound 50 on
+// a region from row 100) or holds no row (upper bound 1460 over lower bound 1380) reaches the image reader's row range;
+// a base line at or above the band's top (upper bound 1435 over base 1430), or an upper line at the base line, the
+// line's height. Other orders are read: an upper bound below the upper line, a lower bound above the base line (the
+// letters are cut to the band), a band below its region (the image reader names the rows it lacks).
 bool AreRowsInOrder(const IBlockLine& line, const Cvx::CRect& box) {
-    return box.top <= line.GetUpperBound() && line.GetUpperBound() <= line.GetUpper() &&
-           line.GetUpper() < line.GetBase() && line.GetBase() <= line.GetLowerBound() &&
-           line.GetLowerBound() <= box.bottom;
+    return box.top <= line.GetUpperBound() && line.GetUpperBound() < line.GetLowerBound() &&
+           line.GetUpperBound() < line.GetBase() && line.GetUpper() < line.GetBase();
 }
 
 }  // namespace
@@ -45,11 +44,10 @@ void CheckBlockGeometry(const CPageBlock& block, bool isFirst) {
     if (lineCount == 0)
         return;
 
-    Require(IsUsable(image), ERR_DV_BAD_BLOCK_IMAGE, block, MaxBlockImageSize);
+    // Not checked here, as nothing here reads them: a region beyond its image is read as the client delivers it, an
+    // image wider than a line can be is named where the block is read, and a skew of denominator 0 where it is first
+    // divided by.
     const Cvx::CRect box = block.client->GetRegion().GetBoundingRect();
-    Require(!box.IsEmpty() && Cvx::CRect(0, 0, image.GetWidth(), image.GetHeight()).Contains(box),
-            ERR_DV_BAD_BLOCK_REGION, block);
-    // A line whose upper line is its base line has no height, where the line object asserts one of a row at least.
     for (int i = 0; i < lineCount; i++)
         Require(AreRowsInOrder(block.client->GetLines().GetAt(i), box), ERR_DV_BAD_LINE_ROWS, block, i + 1);
     for (const IDropCap& dropCap : block.client->GetDropCaps()) {

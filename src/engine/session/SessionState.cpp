@@ -65,7 +65,6 @@ void CSessionState::EndRequest() {
     IFragmentServices::SetCurrent(nullptr);
     CContextAnalizer::SetCurrent(nullptr);
     currentPage = nullptr;
-    currentParamsId = NoParams;
     recentResults.Clear();
 }
 

@@ -29,14 +29,21 @@ int WeightOfDistance(const CWeightClass* weightClass, int distance) {
     CVX_ASSERT(0 <= surelyRight && surelyRight <= even && even <= surelyWrong);
     if (distance >= surelyWrong)
         return -Certain;
+    // Worked in double precision and cut toward zero: the thresholds come from the trainer's data file, and in 32 bits
+    // a gap of some 21 million overflows the product (0, 40000000, 40000001 at distance 1 would give -7 for 99).
     if (distance > even)
-        return -Certain * (distance - even) / (surelyWrong - even);
-    return distance > surelyRight ? Certain * (even - distance) / (even - surelyRight) : Certain;
+        return static_cast<int>(-Certain * (static_cast<double>(distance) - even) /
+                                (static_cast<double>(surelyWrong) - even));
+    if (distance > surelyRight)
+        return static_cast<int>(Certain * (static_cast<double>(even) - distance) /
+                                (static_cast<double>(even) - surelyRight));
+    return Certain;
 }
 
-void LetterWeightInfoCalculator(CTextLetterRecord& record, const CRecVariant& reading) {
+int16_t LetterWeightInfoCalculator(CTextLetterRecord& record, const CRecVariant& reading) {
     record.omnifontWeight = WeightOfMatch(reading, RVF_Omnifont, reading.omnifont, WeightClassifier::Omnifont);
     record.rasterWeight = WeightOfMatch(reading, RVF_Raster, reading.raster, WeightClassifier::Raster);
+    return record.rasterWeight;
 }
 
 }  // namespace Draveth

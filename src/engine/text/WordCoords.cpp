@@ -32,6 +32,7 @@ void CWordCoords::RemoveFrom(IRecognizerText& text) {
 }
 
 Cvx::CPtr<ILineText> CWordsToCoordsAdd::GetLineText(int pageLine) {
+    CVX_ASSERT(currentLine != -1);
     CVX_ASSERT(pageLine >= currentLine);
     current = text.AddLineText(pageLine, pageLine == currentLine ? current.Ptr() : nullptr);
     currentLine = pageLine;
@@ -39,6 +40,8 @@ Cvx::CPtr<ILineText> CWordsToCoordsAdd::GetLineText(int pageLine) {
 }
 
 Cvx::CPtr<ILineText> CWordsToCoordsReplace::GetLineText(int pageLine) {
+    // An improved reading lies on the lines its first reading was written in.
+    CVX_ASSERT(pageLine >= old.FirstLine() && pageLine <= old.LastLine());
     ILineText* const previous = written.LastInLine(pageLine);
     const Cvx::CPtr<ILineText> object = text.AddLineText(pageLine, previous ? previous : old.LastInLine(pageLine));
     written.Add(pageLine, object);

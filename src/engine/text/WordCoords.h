@@ -14,6 +14,8 @@ public:
     bool IsEmpty() const { return entries.empty(); }
     /// -1 when nothing was written.
     int FirstLine() const { return IsEmpty() ? -1 : entries.front().pageLine; }
+    /// -1 when nothing was written.
+    int LastLine() const { return IsEmpty() ? -1 : entries.back().pageLine; }
     /// Null when nothing was written in that line.
     ILineText* LastInLine(int pageLine) const;
 

@@ -83,7 +83,10 @@ TEST(Layout, NamesWhatIsWrongWithABlock) {
         {[](CTestBlock&) {}, ""},
         {[](CTestBlock& b) { b.fake.image.resolution = 0; }, "ERR_DV_BAD_RESOLUTION"},
         {[](CTestBlock& b) { b.fake.image.size.width = 0; }, "ERR_DV_BAD_BLOCK_IMAGE"},
-        {[](CTestBlock& b) { b.fake.image.size.height = 2899; }, "ERR_DV_BAD_BLOCK_REGION"},
+        {[](CTestBlock& b) {
+             b.fake.lines.items[0] = {125, 120, 140, 135};
+         },
+         ""},
         {[](CTestBlock& b) {
              b.fake.lines.items[0] = {99, 120, 140, 160};
          },
@@ -93,7 +96,7 @@ TEST(Layout, NamesWhatIsWrongWithABlock) {
          },
          "ERR_DV_BAD_LINE_ROWS"},
         {[](CTestBlock& b) {
-             b.fake.lines.items[0] = {100, 120, 140, 2901};
+             b.fake.lines.items[0] = {140, 120, 160, 140};
          },
          "ERR_DV_BAD_LINE_ROWS"},
         {[](CTestBlock& b) { b.fake.dropCaps.items.emplace_back(Cvx::CRect()).lineIndex = 1; },

@@ -84,6 +84,11 @@ TEST(LetterWeights, FallFromCertainThroughZeroAtTheThresholds) {
     const CWeightClass abrupt{CWeightClass::Graded, {10, 10, 10}};
     EXPECT_EQ(WeightOfDistance(&abrupt, 9), 100);
     EXPECT_EQ(WeightOfDistance(&abrupt, 10), -100);
+    // Thresholds far apart, as a trainer's data file may hold them, must not overflow the product.
+    const CWeightClass wide{CWeightClass::Graded, {0, 40'000'000, 40'000'001}};
+    EXPECT_EQ(WeightOfDistance(&wide, 1), 99);
+    const CWeightClass wideWrong{CWeightClass::Graded, {0, 1, 40'000'001}};
+    EXPECT_EQ(WeightOfDistance(&wideWrong, 20'000'001), -50);
 }
 
 }  // namespace
