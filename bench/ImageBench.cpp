@@ -56,7 +56,7 @@ void CutLineAtGaps(benchmark::State& state) {
         finder.FindGaps();
         CRLEBound cut(line.image);
         for (const CGap& gap : finder.Gaps()) {
-            const CRLEBound previous = cut;
+            const CRLEBound previous = cut.Clone();
             cut.SetRange(gap.start, gap.end);
             Cvx::CPoint origin;
             benchmark::DoNotOptimize(previous.CutImageBetween(cut, origin, true));

@@ -67,7 +67,7 @@ CMetricImage MakeBlankPiece(Cvx::CPoint origin, int baseLine, const CLine& line)
 }  // namespace
 
 CGraphicBounds::CGraphicBounds(const CLine& line) : cut(line.Bound()), line(&line) {
-    cut.SetRange(line.GetGap(0).start, line.GetGap(0).end);
+    OwnCut().SetRange(line.GetGap(0).start, line.GetGap(0).end);
 }
 
 void CGraphicBounds::SetColumn(int gapIndex) {
@@ -78,12 +78,12 @@ void CGraphicBounds::SetColumn(int gapIndex) {
     if (gap.start < gap.end)
         cut = line->CutThroughGap(gapIndex, cut);
     else
-        cut.SetRange(gap.start, gap.end);
+        OwnCut().SetRange(gap.start, gap.end);
     column = gapIndex;
 }
 
 void CGraphicBounds::AdvanceTo(int x) {
-    cut.AdvanceTo(x);
+    OwnCut().AdvanceTo(x);
     // A gap that ends left of x is passed even when it winds back over the column, and the cut seems left of it.
     const std::span<const CGap> gaps = line->Gaps();
     while (column + 1 < std::ssize(gaps) &&
@@ -101,7 +101,7 @@ void CGraphicBounds::MoveTo(const CRLEBound& other) {
 }
 
 void CGraphicBounds::MaxWith(const CRLEBound& other) {
-    cut.MaxWith(other);
+    OwnCut().MaxWith(other);
     AdvanceColumn();
 }
 
@@ -120,9 +120,15 @@ void CGraphicBounds::MakeCutAfterPattern(const CRecVariant& reading, Cvx::CPoint
         // Only the old cut is capped: a row with no ink right of it stands at the row's end, beyond the image.
         positions[y] = std::max(x, std::min(cut.PositionAt(y), line->Image().Width()));
     }
-    cut.SetPositions(positions);
+    OwnCut().SetPositions(positions);
     cut.Relax(step);
     AdvanceColumn();
+}
+
+CRLEBound& CGraphicBounds::OwnCut() {
+    if (cut.IsShared())
+        cut = cut.Clone();
+    return cut;
 }
 
 void CGraphicBounds::AdvanceColumn() {

@@ -52,6 +52,8 @@ private:
     const CLine* line = nullptr;
     int column = 0;
 
+    /// The cut, first made this bound's own when a copy shares it.
+    CRLEBound& OwnCut();
     /// Passes the gaps that the cut does not lie left of.
     void AdvanceColumn();
     bool IsGapPiece(const CMetricImage& piece, const CGraphicBounds& right) const;

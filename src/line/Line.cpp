@@ -122,7 +122,7 @@ const CRLEBound& CLine::CutThroughGap(int gapIndex, const CRLEBound& from) const
     CGapCut& known = gapCuts[gapIndex];
     if (known.cut.IsNull() || known.start != gap.start || known.end != gap.end ||
         !known.cut.Image().SharesBodyWith(from.Image())) {
-        known = {gap.start, gap.end, from};
+        known = {gap.start, gap.end, from.Clone()};
         known.cut.SetRange(gap.start, gap.end);
     }
     return known.cut;

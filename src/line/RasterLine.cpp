@@ -16,9 +16,14 @@ Cvx::rational TypicalStrokeWidth(int height) {
 /// Moves a cut to an interval's edge: through the whole gap if the edge is that gap's, else straight.
 void MoveToEdge(const CLine& line, CRLEBound& cut, int x, int gapIndex, bool isGapEdge) {
     const CGap& gap = line.GetGap(gapIndex);
-    if (isGapEdge && gap.start < gap.end)
+    if (isGapEdge && gap.start < gap.end) {
         cut = line.CutThroughGap(gapIndex, cut);
-    else if (isGapEdge)
+        return;
+    }
+    // The cut may be the line's own for the gap, or the other edge of the interval.
+    if (cut.IsShared())
+        cut = cut.Clone();
+    if (isGapEdge)
         cut.SetRange(gap.start, gap.end);
     else
         cut.AdvanceTo(x);
@@ -60,7 +65,7 @@ CRLEImage CRasterLine::GetIntervalImage(int index, Cvx::CPoint& offset, CRLEBoun
     const bool startsAtGap = interval.left == firstGap.end;
     const bool endsAtGap = interval.right == lastGap.start;
 
-    rightCut = Bound();
+    rightCut = Bound().Clone();
     if (startsAtGap && endsAtGap && interval.firstGap == 0 && interval.lastGap == GapCount() - 1) {
         offset = {};
         rightCut.AdvanceTo(interval.right);

@@ -339,7 +339,7 @@ TEST(RasterPieceFinish, MarksAPieceThatStartsAfterItsOwnerOnlyWhereItsCutLiesWho
     const CImageRecognizer& second = *fragment->BestPath()[1];
     CImageSplitter& owner = second.From();
 
-    CRLEBound bent = owner.Cut();
+    CRLEBound bent = owner.Cut().Clone();
     std::vector<int> rows;
     for (int y = 0; y < bent.RowCount(); ++y)
         rows.push_back(bent.PositionAt(y) + (y >= bent.RowCount() / 2 + 1 ? 2 : 0));

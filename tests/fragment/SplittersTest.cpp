@@ -407,7 +407,7 @@ private:
 
     std::unique_ptr<CImageSplitter> CreateFirstVertex() override {
         const auto real = CRasterLineFragment::CreateFirstVertex();
-        CRLEBound moved = real->Cut();
+        CRLEBound moved = real->Cut().Clone();
         moved.SetPositions(columns);
         CGraphicBounds bound = real->Bound();
         bound.MaxWith(moved);

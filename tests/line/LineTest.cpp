@@ -491,7 +491,7 @@ TEST(GraphicBounds, KeptCutsAreThoseEachCutWouldMakeItself) {
             for (int index = from.Column() + 1; index < line->GapCount(); ++index) {
                 CGraphicBounds kept = from;
                 kept.SetColumn(index);
-                CRLEBound made = from.Cut();
+                CRLEBound made = from.Cut().Clone();
                 made.SetRange(line->GetGap(index).start, line->GetGap(index).end);
                 EXPECT_TRUE(IsSameCut(kept.Cut(), made)) << index;
             }

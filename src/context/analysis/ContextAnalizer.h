@@ -77,6 +77,7 @@ public:
     Cvx::CFlags<AnalizerFlag> RecognitionFlags() const { return flags; }
     bool HasFlag(AnalizerFlag flag) const { return flags.Has(flag); }
 
+    bool HasLanguageSet() const { return languageSet != nullptr; }
     const ITextLanguage& LanguageSet() const { return *languageSet; }
     std::span<const ITextLanguageItem* const> Items() const { return items; }
     /// The language of words that have none of their own, such as numbers.

@@ -14,9 +14,8 @@ public:
     void BuildTwinGraphemes(const CGridSet&) override {}
 
 protected:
-    /// The user's own words do not judge the emergency reading: it is the last reading a word has, and a prohibited
-    /// word would take it out and leave the word unread.
-    void SpellVariants(CVariantList&) override {}
+    /// As every processor does, but never takes out the last reading a word has.
+    void SpellVariants(CVariantList& list) override;
 };
 
 }  // namespace Draveth

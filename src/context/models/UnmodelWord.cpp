@@ -93,9 +93,10 @@ CMixedUnmodelWord::CMixedUnmodelWord(CContextAnalizer& analizer, int pass) : CMo
 }
 
 bool CMixedUnmodelWord::PrepareLetterSets() {
-    // The analyser asserts its language set when it is made, and holds the set's items from then on: there is no
-    // missing set or item list left to assert on here.
     language = analizer.MainLanguage();
+    // The analyser must hold a language set, and the items walked below must be the whole list that the set gives.
+    CVX_ASSERT(analizer.HasLanguageSet());
+    CVX_ASSERT(std::ssize(analizer.Items()) == analizer.LanguageSet().GetItems().GetCount());
     CLetterSet& body = letterSets(WordPart::Body);
     for (const ITextLanguageItem* other : analizer.Items()) {
         if (PassOf(*other) != pass)

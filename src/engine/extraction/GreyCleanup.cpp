@@ -75,6 +75,8 @@ CRun CEdgeSmoother::ShaveEnds(CRun run, const CRun* above, const CRun* below) {
         run.start = std::min(above->start, below->start);
         ++changes;
     }
+    // The neighbour ends are those of the runs just before the first that reach the end, and those that reach it must
+    // start beyond it: a run that reaches the end cannot itself end one or two pixels short of it.
     above = FirstReaching(above, run.end);
     below = FirstReaching(below, run.end);
     if (run.Length() > 3 && std::min(above->start, below->start) > run.end &&

@@ -60,7 +60,10 @@ CParting PartBelow(const CRowStarts& rows, const CLineGeometry& line) {
 
 /// Keeps rows [top, bottom). In a ruled block, long runs between a cut and the letters are scraps of the rule.
 CRLEImage KeepRows(const CRLEImage& image, const CLineGeometry& line, int top, int bottom) {
-    CVX_ASSERT(top >= 0 && top <= line.upper && line.base <= bottom && bottom <= line.rowCount);
+    // A client line whose upper line is not above its base line is refused with a named error before its block is
+    // read, so a letter band of no height here is the engine's own mistake.
+    CVX_ASSERT(top >= 0 && top <= line.upper && line.upper < line.base && line.base <= bottom &&
+               bottom <= line.rowCount);
     const int height = line.Height();
     const int intactTop = line.IsRuledBlock() && top > 0 ? line.upper - height * 50 / 100 : top;
     const int intactBottom = line.IsRuledBlock() && bottom < line.rowCount ? line.base + height * 25 / 100 : bottom;

@@ -11,8 +11,9 @@ using Cvx::rational;
 CGridPeriodFinder::CGridPeriodFinder(const std::vector<CGridInterval>& lineIntervals, int stepNumerator,
                                      int stepDenominator, int hitTolerance)
     : intervals(lineIntervals), step(stepNumerator, stepDenominator), tolerance(hitTolerance) {
-    // A step that is not positive would never end the scan, whatever the signs of its two parts.
-    CVX_ASSERT(step > 0 && tolerance >= 0);
+    // The step's numerator is at least 1 as given, and its denominator must not turn it back: a step that is not
+    // positive would never end the scan.
+    CVX_ASSERT(stepNumerator >= 1 && step > 0 && tolerance >= 0);
 }
 
 bool CGridPeriodFinder::FindPeriod(GridMode searchMode) {

@@ -95,9 +95,10 @@ CutOrder CompareRows(std::span<const CCutRow> own, std::span<const CCutRow> othe
     return rightSomewhere ? CutOrder::Right : CutOrder::Same;
 }
 
-/// Takes the cut out of the runs of which it cuts off no more than n pixels, unless the row below loses more. Both
-/// directions go down the rows and are held by the row below; the one that moves cuts back to their run's start
-/// differs only in the side of the cut that it measures.
+/// Takes the cut out of the runs of which it cuts off no more than n pixels, unless the row below loses more. The
+/// backward pass is named for the way its cuts move, back to their run's start, not for the order of the rows: both
+/// passes go down the rows, each held by the row below as that row stood before the pass reached it, and differ only
+/// in the side of the cut that they measure.
 template <class CutOff, class Move>
 void LeaveShortEnds(CRLEBoundBody& cut, int n, CutOff cutOff, Move move) {
     const auto rows = cut.Rows();
@@ -172,15 +173,13 @@ CRLEBound::CRLEBound(const CRLEImage& image) : body(CRLEBoundBody::Create(image)
     }
 }
 
-CRLEBoundBody& CRLEBound::MakeUnique() {
-    if (body->RefCount() != 1)
-        body = body->Clone();
-    return *body;
+CRLEBound CRLEBound::Clone() const {
+    return CRLEBound(body->Clone());
 }
 
 void CRLEBound::AdvanceTo(int x) {
     CVX_ASSERT(x >= Right());
-    CRLEBoundBody& cut = MakeUnique();
+    CRLEBoundBody& cut = *body;
     int left = cut.left;
     int right = cut.image.Width();
     bool crossesRun = false;
@@ -197,7 +196,7 @@ void CRLEBound::AdvanceTo(int x) {
 
 void CRLEBound::SetPositions(std::span<const int> positions) {
     CVX_ASSERT(!positions.empty() && positions.size() == Rows().size());
-    CRLEBoundBody& cut = MakeUnique();
+    CRLEBoundBody& cut = *body;
     for (size_t y = 0; y < positions.size(); ++y)
         MoveRowTo(cut.Rows()[y], positions[y]);
     UpdateEdges(cut);
@@ -205,7 +204,7 @@ void CRLEBound::SetPositions(std::span<const int> positions) {
 
 void CRLEBound::SetRange(int left, int right) {
     CVX_ASSERT(right >= Right());
-    CRLEBoundBody& cut = MakeUnique();
+    CRLEBoundBody& cut = *body;
     cut.left = left;
     cut.right = right;
     if (left < right) {
@@ -221,7 +220,7 @@ void CRLEBound::Relax(int n) {
     CVX_ASSERT(n >= 1);
     if (!CrossesInk())
         return;
-    CRLEBoundBody& cut = MakeUnique();
+    CRLEBoundBody& cut = *body;
     const int leftLimit = cut.left + 2 * n;
     const int rightLimit = cut.right - 2 * n;
     int leftBefore = cut.left;
@@ -242,7 +241,7 @@ void CRLEBound::Relax(int n) {
 
 void CRLEBound::MaxWith(const CRLEBound& other) {
     CVX_ASSERT(Image().SharesBodyWith(other.Image()));
-    CRLEBoundBody& cut = MakeUnique();
+    CRLEBoundBody& cut = *body;
     std::ranges::transform(cut.Rows(), other.Rows(), cut.Rows().begin(),
                            [](const CCutRow& own, const CCutRow& others) { return others.x > own.x ? others : own; });
     UpdateEdges(cut);

@@ -54,10 +54,8 @@ private:
 
 /// A cut through a line image. It has its own column in every row, so it can wind around overhanging ink.
 ///
-/// Cuts move only to the right. Copies share their body until one of them moves, and keep the image alive. A move
-/// made through one copy is not seen by the others: the line cuts the piece between two gaps by copying the cut at
-/// the left gap and moving the copy to the right one, and were the body moved for both, the two cuts would be one
-/// and every such piece would be cut between a cut and itself, which is refused.
+/// Cuts move only to the right. Copies share one body and keep the image alive, and a move made through one copy is
+/// made for them all: one that is to move apart from the others is a Clone.
 class CRLEBound {
 public:
     CRLEBound() = default;
@@ -66,6 +64,10 @@ public:
 
     bool IsNull() const { return body == nullptr; }
     explicit operator bool() const { return !IsNull(); }
+    /// A cut of its own, where it stands now.
+    [[nodiscard]] CRLEBound Clone() const;
+    /// Whether another copy holds the same body.
+    bool IsShared() const { return body->RefCount() != 1; }
 
     const CRLEImage& Image() const { return body->image; }
     /// The left edge: where the ink left of the cut ends. Right of Right() when the cut winds.
@@ -116,7 +118,7 @@ public:
 private:
     Cvx::CPtr<CRLEBoundBody> body;
 
-    CRLEBoundBody& MakeUnique();
+    explicit CRLEBound(Cvx::CPtr<CRLEBoundBody> cut) : body(std::move(cut)) {}
 };
 
 }  // namespace Draveth

@@ -23,9 +23,10 @@ void SetGapKind(CGap& gap, GapKind kind) {
     SetMark(gap, GapMark::AllowsStrongSpace, true);
 }
 
-CRLEImage CutBetweenGaps(CRLEBound start, const CGap& left, const CGap& right, Cvx::CPoint& origin) {
+CRLEImage CutBetweenGaps(const CRLEBound& from, const CGap& left, const CGap& right, Cvx::CPoint& origin) {
+    CRLEBound start = from.Clone();
     start.SetRange(left.start, left.end);
-    CRLEBound end = start;
+    CRLEBound end = start.Clone();
     end.SetRange(right.start, right.end);
     return start.CutImageBetween(end, origin, true);
 }

@@ -37,8 +37,8 @@ inline int InkAfterGap(std::span<const CGap> gaps, int index) {
     return gaps[index + 1].start - gaps[index].end;
 }
 
-/// The ink between two gaps, without white rows above and below, and where it lies. `start` is a cut left of both.
-CRLEImage CutBetweenGaps(CRLEBound start, const CGap& left, const CGap& right, Cvx::CPoint& origin);
+/// The ink between two gaps, without white rows above and below, and where it lies. `from` is a cut left of both.
+CRLEImage CutBetweenGaps(const CRLEBound& from, const CGap& left, const CGap& right, Cvx::CPoint& origin);
 
 /// Narrows each gap beside a hyphen or a dash to the columns that it clears.
 void NarrowGapsBesideDashes(std::span<CGap> gaps, const CRLEBound& bound, int height);

@@ -4,9 +4,12 @@
 
 #include "context/analysis/WordGraph.h"
 #include "context/models/Model.h"
+#include "context/search/LanguageProcessor.h"
 #include "fragment/LineFragment.h"
 #include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/translation/UserGraphemes.h"
+#include "platform/corvix/Text.h"
+#include "support/ExpressionClasses.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
 
@@ -143,6 +146,29 @@ TEST(WordRecognitionTest, ThereIsAlwaysAReading) {
     CHandBuiltWord word(*analizer, "ab");
     EXPECT_TRUE(word.Recognize().model->IsOfModelClass(ModelClass::Emergency));
     EXPECT_EQ(word.Word().Best().LetterCount(), 2);
+}
+
+// The user's prohibited words judge the emergency readings too, but do not take out the last reading a word has:
+// an expression that prohibits every word would leave the emergency processor nothing to hand over.
+TEST(WordRecognitionTest, AProhibitedWordKeepsItsLastReadingMarked) {
+    const CExpressionClasses expressionClasses;
+    const auto language = Cvx::MakeObject<CTestLanguage>();
+    language->prohibitingExpression = u".+";
+    const auto analizer = MakeAnalizer(language);
+    CHandBuiltWord word(*analizer, "ab");
+    const auto& processors = analizer->GetProcessors(0);
+    const auto emergency = std::ranges::find_if(
+        processors, [](const auto& processor) { return processor->Priority() == ProcessorPriority::Emergency; });
+    ASSERT_NE(emergency, processors.end());
+    CLanguageProcessor& processor = **emergency;
+    CVariantList found;
+    int bound = UndefinedWeight / 2;
+    processor.BeginFragment(word.Word());
+    processor.Run(found, bound);
+    processor.EndFragment();
+    ASSERT_EQ(found.Count(), 1);
+    EXPECT_EQ(Cvx::ToUtf8(found.First()->Text()), "ab");
+    EXPECT_TRUE(found.First()->flags.Has(VariantFlag::MayBeProhibited));
 }
 
 TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {

@@ -8,6 +8,7 @@
 #include "image/measure/TrialGrid.h"
 #include "image/rle/RleBound.h"
 #include "image/rle/RleRowMeasures.h"
+#include "platform/corvix/Errors.h"
 #include "support/RenderedLine.h"
 #include "support/TextArt.h"
 
@@ -159,6 +160,17 @@ TEST(GridPeriodFinder, GivesAShiftedSectionItsOwnOrigin) {
     EXPECT_EQ(finder.WholeLineOrigin(), CGridPeriodFinder::NoOrigin);
     EXPECT_EQ(finder.Origins(), (std::vector{3, 12}));
     EXPECT_EQ(finder.CellBoundaries().back(), 492);
+}
+
+// The numerator is to be at least 1 as given, even where the denominator's sign would make the step positive; and a
+// negative denominator would turn the step back and never end the scan.
+TEST(GridPeriodFinder, RefusesAStepOfANumeratorBelowOneOrThatTurnsBack) {
+    const std::vector<CGridInterval> intervals{{0, 2, false}, {20, 22, false}};
+    EXPECT_NO_THROW((void)CGridPeriodFinder(intervals, 1, 2000, 0));
+    for (const auto& [numerator, denominator, tolerance] :
+         {std::tuple{-1, -2000, 0}, {0, 1, 0}, {1, -2000, 0}, {1, 20, -1}})
+        EXPECT_THROW((void)CGridPeriodFinder(intervals, numerator, denominator, tolerance), Cvx::CAssertionFailure)
+            << numerator << "/" << denominator << " " << tolerance;
 }
 
 TEST(GapFinder, FallsBackToTheProjectionOnACrowdedLine) {

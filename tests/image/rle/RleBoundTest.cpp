@@ -29,7 +29,7 @@ CTextArt Reassemble(const CRLEImage& line, int cutCount, Advance advance) {
     CTextArt art = ArtFromImage(CRLEImage(line.Width(), line.Height()));
     CRLEBound cut(line);
     for (int i = 0; i <= cutCount; ++i) {
-        const CRLEBound previous = cut;
+        const CRLEBound previous = cut.Clone();
         if (i < cutCount)
             advance(cut, i);
         else
@@ -160,6 +160,19 @@ TEST(RleBound, CrossingCutsLeaveRoomForTheRowsBetweenThem) {
     const CRLEImage piece = CutAt(line, {8, 0}).CutImageBetween(CutAt(line, {0, 8}), origin, false);
     ASSERT_TRUE(piece.Validate());
     EXPECT_EQ(ArtFromImage(piece), (CTextArt{".......", "#.#.#.#"}));
+}
+
+// A copy is the same cut, moved with it; a clone moves on its own.
+TEST(RleBound, CopiesMoveTogetherAndAClonesAlone) {
+    const CRLEImage line = ImageFromArt({"##...##.", ".##...##"});
+    CRLEBound cut(line);
+    const CRLEBound copy = cut;
+    const CRLEBound clone = cut.Clone();
+    cut.AdvanceTo(4);
+    EXPECT_EQ(Positions(copy), (std::vector{5, 6}));
+    EXPECT_EQ(copy.Compare(cut), CutOrder::Same);
+    EXPECT_EQ(Positions(clone), (std::vector{0, 1}));
+    EXPECT_EQ(clone.Compare(cut), CutOrder::Left);
 }
 
 TEST(RleBound, InkThatTouchesByACornerIsCrossed) {
