@@ -1,6 +1,5 @@
 #pragma once
 
-#include "classify/character/FirstLevelDecisions.h"
 #include "classify/omnifont/OmnifontSearches.h"
 
 namespace Draveth {
@@ -8,13 +7,9 @@ namespace Draveth {
 /// What the dearest steps found for the latest pieces, handed to pieces that come back while the pattern sets stay as
 /// they are. Whoever changes a pattern set, or may free one, clears it first.
 struct CRecentResults {
-    CFirstLevelDecisions firstLevel;
     COmnifontSearches omnifont;
 
-    void Clear() {
-        firstLevel.Clear();
-        omnifont.Clear();
-    }
+    void Clear() { omnifont.Clear(); }
 };
 
 }  // namespace Draveth

@@ -113,11 +113,11 @@ void COmnifontCharRecognizer::ApplyStructPatterns() {
 
 void COmnifontCharRecognizer::JudgeReading(const CStructPattern& pattern, int position) {
     CRecVariant& reading = list[position];
+    // Evaluated afresh each time: a memo of the decisions for pieces that the hypotheses come back to read the 184
+    // pages of the books to the same text and saved 0.8 s of their 21.7 s, too little for a key that must hold all
+    // that a rule can see of a piece.
     CCalligraphAnalyzerContext context = MakeContext(image, patterns);
-    if (recent != nullptr)
-        recent->firstLevel.Evaluate(pattern, patterns, context, reading);
-    else
-        pattern.Evaluate(context, reading);
+    pattern.Evaluate(context, reading);
 
     if (reading.structDecision == StructDecision::Rejected && UseStructRejectPenalty) {
         Lower(reading, RejectPenalty);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classify/omnifont/OmnifontDifPatterns.h"
+#include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/CommonPatterns.h"
 #include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternList.h"
@@ -125,14 +126,22 @@ COmnifontFile ReadOmnifontFile(const std::string& fileName, const CPatternList* 
     const CHeader header = ReadHeader(archive);
     COmnifontFile contents;
     contents.patterns = ReadFeaturePatterns(archive, selection);
-    contents.weights = ReadWeightTable(archive);
+    // Each table is evaluated only to weigh a reading of a kept record: the main one for a record of any grapheme,
+    // the other for the marks estimated by their position. A table that no record leads to is taken as the file
+    // gives it; one that a record leads to needs the two points it interpolates between.
+    contents.weights.Read(archive);
+    if (!contents.patterns.empty())
+        CheckCanWeigh(archive, contents.weights);
     contents.diffPatterns = ReadDiffPatterns(archive, header, selection, contents.patterns);
     if (header.version >= PairModelVersion)
         SerializePairModel(archive, contents.pairModel);
     contents.graphemeGeometry.resize(archive.CheckCount(header.geometryRowCount, GeometryRowSize));
     for (CGraphemeGeometry& row : contents.graphemeGeometry)
         row.Read(archive);
-    contents.punctuationWeights = ReadWeightTable(archive);
+    contents.punctuationWeights.Read(archive);
+    const auto isMark = [](const CFeaturePattern& record) { return PunctuationPairGraphemes.Has(record.id.grapheme); };
+    if (std::ranges::any_of(contents.patterns, isMark))
+        CheckCanWeigh(archive, contents.punctuationWeights);
     if ((header.flags & HasDistanceLimitsFlag) != 0)
         contents.distanceLimits = ReadDistanceLimits(archive);
     return contents;

@@ -7,11 +7,15 @@ CPatternId ReadRawPatternId(Cvx::CArchive& archive) {
     return {grapheme, archive.Read<int16_t>()};
 }
 
+void CheckCanWeigh(const Cvx::CArchive& archive, const CWeightTable& table) {
+    // Fewer than two points cannot be interpolated: a damaged file, told by name here, not asserted at a look-up.
+    CheckNotCorrupted(archive, table.Points().size() >= 2);
+}
+
 CWeightTable ReadWeightTable(Cvx::CArchive& archive) {
     CWeightTable table;
     table.Read(archive);
-    // Fewer than two points cannot be interpolated: a damaged file, told by name here, not asserted at a look-up.
-    CheckNotCorrupted(archive, table.Points().size() >= 2);
+    CheckCanWeigh(archive, table);
     return table;
 }
 

@@ -31,7 +31,9 @@ inline void CheckCompatible(const Cvx::CArchive& archive, bool condition) {
 /// Reads an id as it stands, valid or not.
 CPatternId ReadRawPatternId(Cvx::CArchive& archive);
 
-/// Reads a table of weights by distance; one that cannot be evaluated makes the file corrupted.
+/// Makes the file corrupted unless the table, which is to weigh readings, can be evaluated.
+void CheckCanWeigh(const Cvx::CArchive& archive, const CWeightTable& table);
+/// Reads a table of weights by distance that will be evaluated; one that cannot be makes the file corrupted.
 CWeightTable ReadWeightTable(Cvx::CArchive& archive);
 
 void WriteZeros(Cvx::CArchive& archive, size_t count);

@@ -37,7 +37,9 @@ void CRasterPatterns::Load(const std::string& fileName, const CPatternList* sele
 }
 
 std::unique_ptr<CPatterns> CRasterPatterns::CreateSubset(const CPatternList* selection) const {
-    CRasterFile subset{geometry, {}, graphemeGeometry, {}, weights};
+    // Rows of user graphemes are left behind: no raster record is of one, so nothing would read them.
+    const ptrdiff_t standardRows = std::min(std::ssize(graphemeGeometry), ptrdiff_t{FirstUserGrapheme});
+    CRasterFile subset{geometry, {}, {graphemeGeometry.begin(), graphemeGeometry.begin() + standardRows}, {}, weights};
     std::ranges::copy_if(store.Records(), std::back_inserter(subset.patterns),
                          [&](const CRasterPattern& record) { return !selection || selection->Has(record.id); });
     // A group that the selection empties no longer hides a later group of its first pattern, whose records were

@@ -121,7 +121,9 @@ CFixedNumber CContour::MeasureSegment(int from, int to) const {
     });
 
     // When `from` comes later, the path runs round the end through the start vertex, which every contour's last step
-    // enters going down: that step adds no area, and the sweep goes on from the start vertex's own row.
+    // enters going down: that step adds no area, and the sweep goes on from the start vertex's own row. Its move down
+    // is taken too: left out, the steps from the start would be summed a row too high, and the 3 x 3 square's path
+    // from pixel 6 round to pixel 2 would measure 1.5 pixels against its chord, not the 4.5 that lie between them.
     const CFixedNumber underPath = FixedFromInt(last.areaBefore - first.areaBefore + (from > to ? area : 0));
     const int chordWidth = first.vertex.x - last.vertex.x;
     if (chordWidth == 0)

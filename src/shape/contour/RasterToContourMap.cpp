@@ -34,6 +34,8 @@ CRasterToContourMap::CRasterToContourMap(const CContourImage& image)
 }
 
 CContourPosition CRasterToContourMap::Find(CImagePoint pixel, PixelSide side) const {
+    // Each side is filed under its own pixel's column, the east side too, so a pixel of the leftmost column finds its
+    // east side like any other; filed under the column to its left, that side would fall before the first column.
     const int column = pixel.x - firstColumn;
     if (column < 0 || column + 1 >= std::ssize(columnStarts))
         return {};

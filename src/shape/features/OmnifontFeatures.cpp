@@ -236,6 +236,8 @@ void CProfileFeatureExtractor::InnerZones(const CInk& total) {
     const int rows = profile.size();
     if (rows <= LeastZoneRows) {
         ZoneFeatures(InnerLeftColumns, 0, rows, rows - 2);
+        // Both zones hold all the ink of so narrow a piece, and each takes the full share, even without ink: not the
+        // third that the column block's total would give, which counts that ink once for each of its three zones.
         SetShares(InnerLeftColumns, total, total);
         return CopyGroup(InnerLeftColumns, InnerRightColumns);
     }

@@ -348,6 +348,26 @@ TEST_F(PatternFiles, RecordsThatCouldNotBeUsedAreRefusedAtLoad) {
     }
 }
 
+TEST_F(PatternFiles, AnOmnifontWeightTableThatNoRecordLeadsToMayBeShort) {
+    // Without records of the marks weighed by position, nothing reads their table; without records, nothing reads
+    // the main one.
+    files.omnifont.punctuationWeights = {};
+    Write();
+    EXPECT_EQ(ReadOmnifontFile(pat).punctuationWeights, CWeightTable{});
+    COmnifontFile empty;
+    empty.weights = {{0, 55}};
+    WriteOmnifontFile(pat, empty);
+    EXPECT_EQ(ReadOmnifontFile(pat).weights, empty.weights);
+
+    std::vector<CFeaturePattern>& records = files.omnifont.patterns;
+    records.push_back({.id = {"."_grapheme, 0}});
+    std::ranges::stable_sort(records, {}, [](const CFeaturePattern& record) { return record.id.grapheme; });
+    Write();
+    EXPECT_EQ(ErrorOf(pat), Corrupted);
+    const CPatternList withoutMarks(CGridSet{One, Two, Three});
+    EXPECT_EQ(ReadOmnifontFile(pat, &withoutMarks).punctuationWeights, CWeightTable{});
+}
+
 TEST_F(PatternFiles, DiffPatternsOfUserGraphemesAreKeptButNeverAskedFor) {
     const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
     std::vector<COmnifontDifPattern>& records = files.omnifont.diffPatterns;

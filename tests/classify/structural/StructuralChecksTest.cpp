@@ -1,6 +1,5 @@
 #include "RuleFixture.h"
 #include "classify/character/OmnifontCharRecognizer.h"
-#include "classify/character/RecentResults.h"
 #include "classify/patterns/LineType.h"
 #include "platform/corvix/Settings.h"
 
@@ -117,62 +116,6 @@ TEST_F(StructuralChecks, ARuleTellsTheLetterOFromZeroInOcrB) {
         EXPECT_EQ(Refine(Readings({{GraphemeO, 50}, {"D"_grapheme, 9}}), CharOption::LetterOrDigitRule).readings,
                   readings);
     }
-}
-
-TEST_F(StructuralChecks, APieceThatComesBackKeepsItsFirstLevelDecision) {
-    int runs = 0;
-    firstLevel.decide = [&](auto&, auto& decision) {
-        ++runs;
-        decision.Reject();
-    };
-    CRecentResults recent;
-    CStructPatternsSelection& structural = Load();
-    const CRLEImage blotted = ImageFromRects(14, 20, {{0, 0, 14, 20}, {16, 0, 17, 1}});
-    const CRLEImage companion = ImageFromRects(7, 10, {{0, 0, 7, 10}});
-    const auto refine = [&](const CRLEImage& image, Cvx::CRect rect, int baseLine, const CRLEImage& comparison) {
-        CRecVariantList list = Readings({{"5"_grapheme, 50}, {"3"_grapheme, 45}});
-        CRecVariant best;
-        COmnifontCharRecognizer recognizer(comparison, CMetricImage(image, rect, baseLine, 20, 3), 0, list,
-                                           CharOption::StructPatterns, {}, lineType, best, ValidGraphemes(), 0,
-                                           nullptr);
-        recognizer.patterns.structural = &structural;
-        recognizer.recent = &recent;
-        recognizer.Refine();
-        return ToText(list);
-    };
-    const Cvx::CRect frame{0, 0, 14, 20};
-    EXPECT_EQ(refine(pixels, frame, 20, {}), "5:40 3:39");
-    // The rule now approves, so a reading that it is asked about again shows.
-    firstLevel.decide = [&](auto&, auto& decision) {
-        ++runs;
-        decision.Approve();
-    };
-    EXPECT_EQ(refine(pixels, frame, 20, {}), "5:40 3:39");
-    EXPECT_EQ(runs, 1);
-
-    struct CCase {
-        const char* change;
-        CRLEImage image;
-        Cvx::CRect rect;
-        int baseLine;
-        CRLEImage companion;
-    };
-    const CCase changes[] = {
-        {"moved along the line", pixels, {1, 0, 15, 20}, 20, {}},
-        {"moved down", pixels, {0, 1, 14, 21}, 20, {}},
-        {"another base line", pixels, frame, 19, {}},
-        {"other pixels", blotted, {0, 0, 17, 20}, 20, {}},
-        {"a comparison image", pixels, frame, 20, companion},
-    };
-    for (const CCase& change : changes) {
-        EXPECT_EQ(refine(change.image, change.rect, change.baseLine, change.companion), "5:50 3:45") << change.change;
-        EXPECT_EQ(refine(change.image, change.rect, change.baseLine, change.companion), "5:50 3:45") << change.change;
-    }
-    EXPECT_EQ(runs, 1 + std::ssize(changes));
-
-    recent.Clear();
-    EXPECT_EQ(refine(pixels, frame, 20, {}), "5:50 3:45");
-    EXPECT_EQ(runs, 2 + std::ssize(changes));
 }
 
 }  // namespace
