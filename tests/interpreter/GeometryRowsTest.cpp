@@ -12,6 +12,7 @@
 #include "interpreter/Variables.h"
 #include "interpreter/operations/Groups.h"
 #include "platform/qel/CodeBuilder.h"
+#include "shape/RuleTemporaries.h"
 #include "support/RaisedError.h"
 #include "support/TextArt.h"
 
@@ -1225,6 +1226,44 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
     ExpectEveryRowRan(ArcRows);
     ExpectEveryRowRan(StickRows);
     ExpectEveryRowRan(StickParametersRows);
+}
+
+TEST_F(GeometryRowsTest, IntersectionsAndDifferencesKeepTheFirstImagesFrame) {
+    const CRuleRunScope rule;
+    const ImageRef ring = image->CreateCopy();
+    ring->ClearRectInFrame(R(20, 20, 21, 27));
+    const int ringInk = ring->Descriptor().InkTotal();
+    const auto holds = [](CImageRect frame, int ink) {
+        return [=](const ImageRef& result) {
+            ASSERT_FALSE(result->IsEmpty());
+            EXPECT_EQ(result->Rect(), frame);
+            EXPECT_EQ(result->Descriptor().InkTotal(), ink);
+        };
+    };
+    // Both start from a copy of the first image and keep its frame, even when they take all its ink away.
+    const ImageRef bar = image->CreateCopy();
+    bar->EraseRect(R(10, 20, 15, 25));
+    ASSERT_EQ(bar->Rect(), R(20, 20, 21, 27));
+    Row<Image>(1).With<Image>(image).With<Image>(image).Satisfies(holds(image->Rect(), 0));
+    Row<Image>(1).With<Image>(image).With<Image>(ring).Satisfies(holds(image->Rect(), 16));
+    Row<Image>(1).With<Image>(ring).With<Image>(image->CreateEmptyLike()).Satisfies(holds(image->Rect(), ringInk));
+    Row<Image>(0).With<Image>(image).With<Image>(bar).Satisfies(holds(image->Rect(), 16));
+    Row<Image>(0).With<Image>(bar).With<Image>(ring).Satisfies(holds(bar->Rect(), 0));
+    Row<Image>(0).With<Image>(ring).With<Image>(image->CreateEmptyLike()).Satisfies([](const ImageRef& nothing) {
+        EXPECT_TRUE(nothing->IsEmpty());
+    });
+
+    // The kept intersection outlives a difference taken between two requests for it, but not an edit of its own.
+    const ImageRef common = Row<Image>(0).With<Image>(image).With<Image>(ring).Result();
+    Row<Image>(1).With<Image>(ring).With<Image>(image).Result();
+    Row<Image>(0).With<Image>(ring).With<Image>(image).Gives(common);
+    common->EraseRect(R(10, 20, 15, 21));
+    Row<Image>(0).With<Image>(image).With<Image>(ring).Satisfies([&](const ImageRef& again) {
+        EXPECT_NE(again, common);
+        EXPECT_EQ(again->Descriptor().InkTotal(), ringInk);
+    });
+    Row<Image>(0).With<Image>(image).With<Image>(nullptr).Fails();
+    Row<Image>(1).With<Image>(nullptr).With<Image>(image).Fails();
 }
 
 /// Runs one statement on stick-extraction parameters with one further operand, both read from variables.
