@@ -1207,7 +1207,13 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
         search({.direction = 90, .dif = 5, .startPoint = top, .side = false, .hf = true}));
     EXPECT_TRUE(search({.direction = 90, .startPoint = top, .side = false, .end = true}));
     Row<Stick>(3).With<Image>(nullptr).With<Point>(side).Fails();
-    Row<Stick>(8).With<Image>(image->CreateEmptyLike()).With<Point>(side).With<Direction>(90).Gives(CImageStick());
+    // An image without pixels gives the plain undefined stick, which has no source image to hand back.
+    const auto hasNoSource = [](const CImageStick& stick) {
+        EXPECT_TRUE(stick.IsUndefined());
+        EXPECT_THROW(stick.Source(), Cvx::CAssertionFailure);
+    };
+    Row<Stick>(8).With<Image>(image->CreateEmptyLike()).With<Point>(side).With<Direction>(90).Satisfies(hasNoSource);
+    Row<Stick>(3).With<Image>(image->CreateEmptyLike()).With<Point>(side).Satisfies(hasNoSource);
 
     const auto parameters = Row<StickParameters>(0).With<Point>(P(10, 20)).With<Direction>(90).Result();
     ASSERT_NE(parameters, nullptr);
