@@ -12,6 +12,7 @@ struct CKeptIntersection {
     Cvx::CPtr<CRecognizerImage> a;
     Cvx::CPtr<CRecognizerImage> b;
     Cvx::CPtr<CRecognizerImage> result;
+    ResultFrame frame = ResultFrame::CroppedToInk;
 };
 
 // One of each for every thread rather than for the process, which is the safe form of statics without locks: the
@@ -42,18 +43,28 @@ int CRuleRunScope::Nesting() {
     return nesting;
 }
 
-void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b,
-                      Cvx::CPtr<CRecognizerImage> result) {
+void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b, Cvx::CPtr<CRecognizerImage> result,
+                      ResultFrame frame) {
     if (nesting <= 0)
         return;
     // The new triple holds its images before the old one lets go of its own.
-    CKeptIntersection old = std::exchange(kept, {std::move(a), std::move(b), std::move(result)});
+    CKeptIntersection old = std::exchange(kept, {std::move(a), std::move(b), std::move(result), frame});
     Release(old);
 }
 
-Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b) {
+Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b,
+                                               ResultFrame frame) {
     const bool isKept = (kept.a.Ptr() == &a && kept.b.Ptr() == &b) || (kept.a.Ptr() == &b && kept.b.Ptr() == &a);
-    return isKept ? kept.result : nullptr;
+    return isKept && kept.frame == frame ? kept.result : nullptr;
+}
+
+// An edit of any other image leaves the kept answer true, so it stays: a rule that takes a difference between two
+// requests for the same intersection gets the same object back. Kept across an edit of its own images it would be
+// false: after erasing a stroke from a, intersecting a with b again would give the ink that a had before, and after
+// an edit of the result that edited image would come back as the intersection.
+void ForgetIntersectionOf(const CRecognizerImage& image) {
+    if (kept.a.Ptr() == &image || kept.b.Ptr() == &image || kept.result.Ptr() == &image)
+        Release(kept);
 }
 
 void ReleaseRuleTemporaries() {

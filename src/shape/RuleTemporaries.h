@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/corvix/Object.h"
+#include "shape/RecognizerImage.h"
 
 // What rule code may keep for as long as a rule runs on this thread.
 
 namespace Draveth {
-
-class CRecognizerImage;
 
 /// Marks the time that a rule runs. The temporaries are released when the outermost run ends, however it ends.
 class [[nodiscard]] CRuleRunScope {
@@ -20,12 +19,19 @@ public:
     static int Nesting();
 };
 
-/// While a rule runs, keeps the intersection of two images in place of the one kept before.
-void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b, Cvx::CPtr<CRecognizerImage> result);
-/// The kept intersection if it is that of these two images, in either order; else null.
-Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b);
+using ResultFrame = CRecognizerImage::ResultFrame;
 
-/// Forgets the kept intersection. Every edit of an image must call this.
+/// While a rule runs, keeps the intersection of two images in place of the one kept before.
+void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b, Cvx::CPtr<CRecognizerImage> result,
+                      ResultFrame frame = ResultFrame::CroppedToInk);
+/// The kept intersection if it is that of these two images, in either order, made in this form; else null.
+Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b,
+                                               ResultFrame frame = ResultFrame::CroppedToInk);
+
+/// Forgets the kept intersection when the image is one of its two images or the intersection itself. Every edit of
+/// an image must call this.
+void ForgetIntersectionOf(const CRecognizerImage& image);
+/// Forgets the kept intersection.
 void ReleaseRuleTemporaries();
 
 }  // namespace Draveth

@@ -12,6 +12,7 @@
 #include "interpreter/Variables.h"
 #include "interpreter/operations/Groups.h"
 #include "platform/qel/CodeBuilder.h"
+#include "shape/RuleTemporaries.h"
 #include "support/RaisedError.h"
 #include "support/TextArt.h"
 
@@ -386,8 +387,8 @@ TEST_F(GeometryRowsTest, Lengths) {
     for (const auto& [point, distance] :
          {std::pair{P(5, 3), 3072}, {P(5, -3), -3072}, {P(-3, 4), 5120}, {P(13, -4), -5120}, {P(5, 0), 0}})
         Row<Length>(25).With<Point>(point).With<Segment>(bottom).Gives(F(distance));
-    // A segment that is a point has no direction to tell the side by: the distance to it has no sign.
-    Row<Length>(25).With<Point>(P(0, 0)).With<Segment>(S(4, 4, 4, 4)).Gives(6144_fx);
+    // A segment that is a point has no direction to tell the side by: the rule ends, unless the point is on it.
+    Row<Length>(25).With<Point>(P(0, 0)).With<Segment>(S(4, 4, 4, 4)).Fails();
     Row<Length>(25).With<Point>(P(4, 4)).With<Segment>(S(4, 4, 4, 4)).Gives(0_fx);
     Row<Length>(25).With<Point>(P(0, 0)).With<Segment>({P(1, 1), NoPoint}).Fails();
     for (const auto& [point, distance] : {std::pair{P(-3, 4), 5120}, {P(5, 5), 5120}, {P(10, 0), 0}, {P(13, -4), 5120}})
@@ -1206,7 +1207,13 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
         search({.direction = 90, .dif = 5, .startPoint = top, .side = false, .hf = true}));
     EXPECT_TRUE(search({.direction = 90, .startPoint = top, .side = false, .end = true}));
     Row<Stick>(3).With<Image>(nullptr).With<Point>(side).Fails();
-    Row<Stick>(8).With<Image>(image->CreateEmptyLike()).With<Point>(side).With<Direction>(90).Gives(CImageStick());
+    // An image without pixels gives the plain undefined stick, which has no source image to hand back.
+    const auto hasNoSource = [](const CImageStick& stick) {
+        EXPECT_TRUE(stick.IsUndefined());
+        EXPECT_THROW(stick.Source(), Cvx::CAssertionFailure);
+    };
+    Row<Stick>(8).With<Image>(image->CreateEmptyLike()).With<Point>(side).With<Direction>(90).Satisfies(hasNoSource);
+    Row<Stick>(3).With<Image>(image->CreateEmptyLike()).With<Point>(side).Satisfies(hasNoSource);
 
     const auto parameters = Row<StickParameters>(0).With<Point>(P(10, 20)).With<Direction>(90).Result();
     ASSERT_NE(parameters, nullptr);
@@ -1225,6 +1232,44 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
     ExpectEveryRowRan(ArcRows);
     ExpectEveryRowRan(StickRows);
     ExpectEveryRowRan(StickParametersRows);
+}
+
+TEST_F(GeometryRowsTest, IntersectionsAndDifferencesKeepTheFirstImagesFrame) {
+    const CRuleRunScope rule;
+    const ImageRef ring = image->CreateCopy();
+    ring->ClearRectInFrame(R(20, 20, 21, 27));
+    const int ringInk = ring->Descriptor().InkTotal();
+    const auto holds = [](CImageRect frame, int ink) {
+        return [=](const ImageRef& result) {
+            ASSERT_FALSE(result->IsEmpty());
+            EXPECT_EQ(result->Rect(), frame);
+            EXPECT_EQ(result->Descriptor().InkTotal(), ink);
+        };
+    };
+    // Both start from a copy of the first image and keep its frame, even when they take all its ink away.
+    const ImageRef bar = image->CreateCopy();
+    bar->EraseRect(R(10, 20, 15, 25));
+    ASSERT_EQ(bar->Rect(), R(20, 20, 21, 27));
+    Row<Image>(1).With<Image>(image).With<Image>(image).Satisfies(holds(image->Rect(), 0));
+    Row<Image>(1).With<Image>(image).With<Image>(ring).Satisfies(holds(image->Rect(), 16));
+    Row<Image>(1).With<Image>(ring).With<Image>(image->CreateEmptyLike()).Satisfies(holds(image->Rect(), ringInk));
+    Row<Image>(0).With<Image>(image).With<Image>(bar).Satisfies(holds(image->Rect(), 16));
+    Row<Image>(0).With<Image>(bar).With<Image>(ring).Satisfies(holds(bar->Rect(), 0));
+    Row<Image>(0).With<Image>(ring).With<Image>(image->CreateEmptyLike()).Satisfies([](const ImageRef& nothing) {
+        EXPECT_TRUE(nothing->IsEmpty());
+    });
+
+    // The kept intersection outlives a difference taken between two requests for it, but not an edit of its own.
+    const ImageRef common = Row<Image>(0).With<Image>(image).With<Image>(ring).Result();
+    Row<Image>(1).With<Image>(ring).With<Image>(image).Result();
+    Row<Image>(0).With<Image>(ring).With<Image>(image).Gives(common);
+    common->EraseRect(R(10, 20, 15, 21));
+    Row<Image>(0).With<Image>(image).With<Image>(ring).Satisfies([&](const ImageRef& again) {
+        EXPECT_NE(again, common);
+        EXPECT_EQ(again->Descriptor().InkTotal(), ringInk);
+    });
+    Row<Image>(0).With<Image>(image).With<Image>(nullptr).Fails();
+    Row<Image>(1).With<Image>(nullptr).With<Image>(image).Fails();
 }
 
 /// Runs one statement on stick-extraction parameters with one further operand, both read from variables.

@@ -97,7 +97,9 @@ constexpr CRow<ConnectedContour> Wholes[] = {
     {10, Op<MultipleContourParts>([](const Set& m) { return Share(m->RightmostContour()); })},
     {11, Op<ContourPixel>([](const CContourPixel& q) { return Share(CConnectedContour::FromPixel(q)); })},
     {12, Op<Context, ConnectedContour, Rectangle>([](ContextPtr c, const Whole& k, CImageRect r) {
-         // The context's tools answer this from the contour alone, but a rule must still have a context.
+         // The context's tools answer this from the contour alone, but a rule must still have a context. "The largest"
+         // is the search's own measure, the box's width squared plus height squared, not its area: this row only calls
+         // that search.
          Deref(c);
          return Share(k->LargestChildContourInRect(r));
      })},

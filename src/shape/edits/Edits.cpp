@@ -108,7 +108,7 @@ void CRecognizerImage::Invalidate() {
     CVX_ASSERT(!isLocked && letterHeight != NoReference);
     views = {};
     companion.Release();
-    ReleaseRuleTemporaries();
+    ForgetIntersectionOf(*this);
 }
 
 void CRecognizerImage::SetImage(CPlacedImage pixels) {
@@ -158,37 +158,46 @@ CPlacedImage CRecognizerImage::PrepareCanvas(const Cvx::CRect& rect) const {
     return Combine(ink, PixelOperation::Union, {}, frame);
 }
 
-void CRecognizerImage::Intersect(const CPlacedImage& other) {
-    if (!IsEmpty())
-        SetImageCroppedToInk(
-            Combine(Pixels(), PixelOperation::Intersection, other, descriptor.rect.Intersection(other.frame)));
+void CRecognizerImage::SetCombined(CPlacedImage pixels, ResultFrame frame) {
+    if (frame == ResultFrame::CroppedToInk)
+        SetImageCroppedToInk(std::move(pixels));
+    else
+        SetImage(std::move(pixels));
 }
 
-void CRecognizerImage::Erase(const CPlacedImage& other) {
+void CRecognizerImage::Intersect(const CPlacedImage& other, ResultFrame frame) {
+    if (IsEmpty())
+        return;
+    const Cvx::CRect common = descriptor.rect.Intersection(other.frame);
+    const Cvx::CRect combined = frame == ResultFrame::Combined && !common.IsEmpty() ? descriptor.rect : common;
+    SetCombined(Combine(Pixels(), PixelOperation::Intersection, other, combined), frame);
+}
+
+void CRecognizerImage::Erase(const CPlacedImage& other, ResultFrame frame) {
     if (!IsEmpty())
-        SetImageCroppedToInk(Combine(Pixels(), PixelOperation::Difference, other, descriptor.rect));
+        SetCombined(Combine(Pixels(), PixelOperation::Difference, other, descriptor.rect), frame);
 }
 
 Cvx::CPtr<CRecognizerImage> CRecognizerImage::Intersection(const Cvx::CPtr<CRecognizerImage>& a,
-                                                           const Cvx::CPtr<CRecognizerImage>& b) {
-    if (Cvx::CPtr<CRecognizerImage> kept = LookupIntersection(*a, *b))
+                                                           const Cvx::CPtr<CRecognizerImage>& b, ResultFrame frame) {
+    if (Cvx::CPtr<CRecognizerImage> kept = LookupIntersection(*a, *b, frame))
         return kept;
     const Cvx::CPtr<CRecognizerImage> common = a->CreateCopy();
-    common->Intersect(b->Pixels());
-    KeepIntersection(a, b, common);
+    common->Intersect(b->Pixels(), frame);
+    KeepIntersection(a, b, common, frame);
     return common;
 }
 
 Cvx::CPtr<CRecognizerImage> CRecognizerImage::Difference(const Cvx::CPtr<CRecognizerImage>& a,
-                                                         const Cvx::CPtr<CRecognizerImage>& b) {
+                                                         const Cvx::CPtr<CRecognizerImage>& b, ResultFrame frame) {
     const Cvx::CPtr<CRecognizerImage> rest = a->CreateCopy();
-    rest->Subtract(*b);
+    rest->Subtract(*b, frame);
     return rest;
 }
 
-void CRecognizerImage::Subtract(const CRecognizerImage& other) {
+void CRecognizerImage::Subtract(const CRecognizerImage& other, ResultFrame frame) {
     if (Rect().Overlaps(other.Rect()))
-        Erase(other.Pixels());
+        Erase(other.Pixels(), frame);
 }
 
 void CRecognizerImage::DrawSegment(CImageSegment segment, CFixedNumber width) {

@@ -91,11 +91,14 @@ CImagePoint CRasterAndContourTools::InkCentre(CImageRect rect) const {
     if (ink.count > 0)
         return CImagePoint::Make(frame.left + ink.RoundedMean(ink.sumX), frame.top + ink.RoundedMean(ink.sumY));
 
-    // Without ink, the middle of the rectangle, halved in page columns as the ink measures count them; halving in the
-    // frame's own columns differs only where a sheared frame reaches left of the page's first column or above its top.
+    // Without ink, the middle of the rectangle's part in the frame (or in the frame grown by a pixel), halved from
+    // that frame's corner as the ink sums are, which is halving rounded down. Halved in page columns and truncated, a
+    // sheared frame that reaches left of the page's first column would put the middle of the one-column rectangle
+    // (-11, 0, -11, 0) at -10, outside it.
     const Cvx::CRect wanted = ExclusiveRect(rect);
     const Cvx::CRect shared = wanted.Intersection(wanted.Intersects(frame) ? frame : frame.Inflated(1, 1));
-    return CImagePoint::Make((shared.left + shared.right) / 2, (shared.top + shared.bottom) / 2);
+    return CImagePoint::Make(static_cast<int>(Cvx::FloorDiv(shared.left + shared.right, 2)),
+                             static_cast<int>(Cvx::FloorDiv(shared.top + shared.bottom, 2)));
 }
 
 CFixedNumber CRasterAndContourTools::InkCentreX(CImageRect rect) const {

@@ -47,6 +47,14 @@ TEST(ImageEdits, EqualOperationsOnPixelSets) {
         const auto isInB = [&](CImagePoint point) { return other.contains({point.x, point.y}); };
         expectKeeps(CRecognizerImage::Intersection(a, b), true, isInB);
         expectKeeps(CRecognizerImage::Difference(a, b), false, isInB);
+        // The rule language's forms: the same pixels in a's frame, with or without ink.
+        const CImage common = CRecognizerImage::Intersection(a, b, CRecognizerImage::ResultFrame::Combined);
+        const CImage rest = CRecognizerImage::Difference(a, b, CRecognizerImage::ResultFrame::Combined);
+        EXPECT_EQ(BlackPixels(*common), Where(ink, isInB));
+        EXPECT_EQ(BlackPixels(*rest), Where(ink, std::not_fn(isInB)));
+        const bool meet = a->Rect().Overlaps(b->Rect());
+        EXPECT_EQ(common->Rect(), meet ? a->Rect() : CImageRect());
+        EXPECT_EQ(rest->Rect(), a->Rect());
 
         const CImageRect rect = b->Rect();
         const auto isInRect = [&](CImagePoint point) { return rect.Contains(point); };
@@ -90,11 +98,26 @@ TEST(ImageEdits, AnUndefinedBandIsAnEditEvenOfAnImageWithoutInk) {
     EXPECT_THROW(blank->KeepStickBand({}), Cvx::CAssertionFailure);
 }
 
-TEST(ImageEdits, AnIntersectionIsKeptUntilSomethingIsEdited) {
+TEST(ImageEdits, AnIntersectionIsKeptUntilOneOfItsImagesIsEdited) {
     const CRuleRunScope rule;
     const CImage a = Place(Glyphs()[0]), b = Place(Glyphs()[1]);
     const CImage common = CRecognizerImage::Intersection(a, b);
     EXPECT_EQ(CRecognizerImage::Intersection(b, a), common);
+    // A difference edits only its own new image; another image's edit leaves the kept answer true.
+    const CImage elsewhere = CRecognizerImage::Difference(b, a);
+    Edited(a, [](auto& image) { image.EraseRect(image.Rect()); });
+    EXPECT_EQ(CRecognizerImage::Intersection(a, b), common);
+    // Each form keeps its own answer.
+    const auto inFrame = CRecognizerImage::ResultFrame::Combined;
+    const CImage framed = CRecognizerImage::Intersection(a, b, inFrame);
+    EXPECT_NE(framed, common);
+    EXPECT_EQ(CRecognizerImage::Intersection(b, a, inFrame), framed);
+
+    // An edited intersection is no longer the intersection, and an edit of either image changes what it is.
+    framed->EraseRect(framed->Rect());
+    const CImage again = CRecognizerImage::Intersection(a, b, inFrame);
+    EXPECT_NE(again, framed);
+    EXPECT_EQ(BlackPixels(*again), BlackPixels(*CRecognizerImage::Intersection(a, b)));
     b->EraseRect(b->Rect());
     EXPECT_TRUE(CRecognizerImage::Intersection(a, b)->IsEmpty());
 }

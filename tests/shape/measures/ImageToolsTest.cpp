@@ -104,6 +104,17 @@ TEST(ImageTools, InkMeasuresAgreeWithCounting) {
     }
 }
 
+TEST(ImageTools, WithoutInkTheMiddleRoundsDownLeftOfThePageAsElsewhere) {
+    // A frame that reaches left of the page's first column and above its top, with no ink in its first columns.
+    const CImage image = Place(ImageFromRects(6, 5, {{0, 0, 6, 5}}), -11, -3);
+    image->ClearRectInFrame(CImageRect::Make(-11, -3, -9, 1));
+    const CRasterAndContourTools tools(image);
+    EXPECT_EQ(tools.InkCentre(CImageRect::Make(-11, -3, -11, -3)), CImagePoint::Make(-11, -3));
+    EXPECT_EQ(tools.InkCentre(CImageRect::Make(-11, -3, -10, 1)), CImagePoint::Make(-10, -1));
+    // Beside the frame: the middle of the strip it shares with the frame grown by a pixel.
+    EXPECT_EQ(tools.InkCentre(CImageRect::Make(-13, -3, -12, -3)), CImagePoint::Make(-12, -3));
+}
+
 TEST(ImageTools, AnImageWithoutInkHasNothingToFind) {
     const CImage white = Place(Glyphs().front());
     const CImageRect frame = white->Rect();
