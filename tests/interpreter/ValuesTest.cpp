@@ -119,6 +119,7 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     EXPECT_EQ(context.ContextStrings().size(), 2u);
     EXPECT_EQ(decision.probableGraphemes.Weight("5"_grapheme), 0.5);
     EXPECT_EQ(tracer.reports, u"70!");
+    EXPECT_EQ(tracer.silenceAsked, 3) << "a tracer is asked once for each report";
 
     // Only a grapheme can be weighed: an unknown name, which only a rule file brings, ends the run by name and is not
     // noted either.

@@ -21,12 +21,13 @@ template <Qel::Type T>
 void TraceStatement(CQelProgramState& state) {
     const Value<T> value = Evaluate<T>(state);
     if (IsTraced(state))
-        Trace(state, ValueText(value));
+        state.tracer->Report(state, ValueText(value));
 }
 
 /// A double is shown as the texts of sticks and stick parameters show theirs.
 void TraceZero(CQelProgramState& state) {
-    Trace(state, Cvx::ToUtf16(Cvx::Format("%g", 0.0)));
+    if (IsTraced(state))
+        state.tracer->Report(state, Cvx::ToUtf16(Cvx::Format("%g", 0.0)));
 }
 
 void Nothing(CQelProgramState&) {}
