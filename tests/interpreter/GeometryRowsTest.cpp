@@ -8,6 +8,7 @@
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
 #include "classify/structural/rules/RuleContext.h"
+#include "interpreter/Library.h"
 #include "interpreter/OperationTable.h"
 #include "interpreter/Variables.h"
 #include "interpreter/operations/Groups.h"
@@ -120,7 +121,10 @@ void ExpectEveryRowRan(CRowGroup<T> group) {
 template <Qel::Type T>
 class CRowRun {
 public:
-    explicit CRowRun(int index) : index(index) { code << static_cast<uint32_t>(index); }
+    explicit CRowRun(int index) : index(index) {
+        state.library = &OperationLibrary(OperationLibraryId::First);
+        code << static_cast<uint32_t>(index);
+    }
 
     template <Qel::Type Operand>
     CRowRun& With(Value<Operand> value) {
@@ -277,6 +281,7 @@ TEST_F(GeometryRowsTest, Numbers) {
     for (const auto& [words, number] : {std::pair{std::vector<uint32_t>{4, 32, low, high}, -512},
                                         {std::vector<uint32_t>{32, 0xDEADBEEF, low, high}, 512}}) {
         Qel::CQelProgramState state;
+        state.library = &OperationLibrary(OperationLibraryId::First);
         state.words = words;
         EXPECT_EQ(Evaluate<Number>(state), F(number));
         EXPECT_EQ(state.codeOffset, 16u);
@@ -1232,6 +1237,7 @@ template <Qel::Type Operand>
 void RunParameterStatement(int index, const Value<StickParameters>& parameters, Value<Operand> value) {
     Qel::CQelCodeBuilder code;
     Qel::CQelProgramState state;
+    state.library = &OperationLibrary(OperationLibraryId::First);
     code << static_cast<uint32_t>(index) << VariableRead(StickParameters) << 0u << VariableRead(Operand) << 1u;
     PushVariable(state.variables, parameters);
     PushVariable(state.variables, std::move(value));
