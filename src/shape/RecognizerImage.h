@@ -104,7 +104,8 @@ public:
     static Cvx::CPtr<CRecognizerImage> Difference(const Cvx::CPtr<CRecognizerImage>& a,
                                                   const Cvx::CPtr<CRecognizerImage>& b);
 
-    // Edits. Changing a locked image is an assertion failure. Parts and pixels taken before an edit stay as they were.
+    // Edits. Changing a locked image is an assertion failure, also by an edit that would change nothing: each looks at
+    // the lock before it looks at what it is asked to do. Parts and pixels taken before an edit stay as they were.
     // Unless an edit says otherwise the frame shrinks to the ink, and an image without ink becomes empty.
 
     /// Drops all that was derived from the pixels. Every edit does so.

@@ -139,5 +139,17 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     EXPECT_FALSE(decision.probableGraphemes.HasName(u"no such grapheme"));
 }
 
+TEST_F(ValuesTest, AProgramThatEditsTheContextsImageEndsByNameAlsoWhenTheEditWouldChangeNothing) {
+    // Statement 114 draws a segment of width 0 on the context's own image, which the host protects.
+    const std::vector<uint32_t> words = {114, 3, Context::Read, 0, 14, 1, 33, 2};
+    const CImageSegment point{image->Rect().TopLeft(), image->Rect().TopLeft()};
+    Qel::CQelProgramState state;
+    Start(state, words);
+    Interp::PushVariable(state.variables, point);
+    Interp::PushVariable(state.variables, CFixedNumber());
+    EXPECT_EQ(RaisedError([&] { Qel::Run(state); }), "ERR_DV_RULE_EDITS_PROTECTED_IMAGE");
+    EXPECT_TRUE(image->IsLocked());
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
