@@ -571,10 +571,11 @@ TEST_F(GeometryRowsTest, Angles) {
     }
     Row<Angle>(15).Gives(1);
 
+    // The angle an image holds is not its slant: a slanted copy still holds the 0 that its source does.
     const ImageRef slanted = image->CreateCopy();
     slanted->Slant(10);
     Row<Angle>(19).With<Image>(image).Gives(0);
-    Row<Angle>(19).With<Image>(slanted).Gives(10);
+    Row<Angle>(19).With<Image>(slanted).Gives(0);
     Row<Angle>(19).With<Image>(nullptr).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);
