@@ -4,7 +4,10 @@
 #include <tuple>
 #include <type_traits>
 
+#include "classify/structural/rules/RuleFunction.h"
 #include "interpreter/Values.h"
+#include "interpreter/Variables.h"
+#include "platform/qel/OperationLibrary.h"
 #include "platform/qel/ProgramRun.h"
 #include "platform/qel/ProgramState.h"
 
@@ -39,10 +42,11 @@ using CRowGroup = std::span<const CRow<T>>;
 using Qel::ReadCodeWord;
 using Qel::SetCodeOffset;
 
-/// The assembled table of type T (the statements for Statement), built on first use.
+/// The assembled table of type T (the statements for Statement) of one instance, built on first use. The two
+/// instances hold the same rows in arrays of their own.
 template <Qel::Type T>
-std::span<const Operation<Value<T>>> Table();
-/// Whether every row of T's table is built.
+std::span<const Operation<Value<T>>> Table(OperationLibraryId instance);
+/// Whether every row of T's table is built, in both instances.
 template <Qel::Type T>
 bool IsTableComplete();
 
@@ -64,18 +68,53 @@ private:
     CQelProgramState& state;
 };
 
-/// Reads an operation index and runs that operation of T's table.
+/// The table object of type T in the descriptor of one instance: the operations of T's table, by index, with their
+/// count. Each instance has its own objects, over arrays of its own.
+template <Qel::Type T>
+class CQelInterpreter final : public Qel::CQelInterpreterBase {
+public:
+    explicit CQelInterpreter(std::span<const Operation<Value<T>>> operations) : operations(operations) {}
+
+    /// Reads an operation index and runs that operation of this table.
+    Value<T> Evaluate(CQelProgramState& state) const {
+        const uint32_t index = ReadCodeWord(state);
+        if (index >= operations.size())
+            Qel::RaiseCodeError(state, "operation index out of range");
+        const CExpressionNesting nesting(state);
+        return operations[index](state);
+    }
+
+    void PushOperand(CQelProgramState& state, Qel::CQelInterpreterStack& stack) const override {
+        PushVariable(stack, Evaluate(state));
+    }
+
+    std::span<const Operation<Value<T>>> operations;
+};
+
+/// The table object of type T in the descriptor of the running state.
+template <Qel::Type T>
+const CQelInterpreter<T>& InterpreterOf(const CQelProgramState& state) {
+    return static_cast<const CQelInterpreter<T>&>(*state.library->interpreters[static_cast<int>(T)]);
+}
+
+/// Reads an operation index and runs that operation of T's table, through the running state's table object of T.
+// The rows are one set of functions that both instances' arrays hold, and each finds the tables of its operands in
+// the descriptor of the running state. A run starts on the descriptor of its program's instance, a call hands it on,
+// and the rows in an instance's arrays are reached only through that descriptor, so a row evaluates through the
+// objects of its own instance, as a copy of every row for each instance would.
 template <Qel::Type T>
 Value<T> Evaluate(CQelProgramState& state) {
     if constexpr (T == CodeWord) {
         return static_cast<int32_t>(ReadCodeWord(state));
-    } else {
+    } else if constexpr (T == Statement) {
         const uint32_t index = ReadCodeWord(state);
-        const auto table = Table<T>();
-        if (index >= table.size())
+        const auto statements = state.library->statements;
+        if (index >= statements.size())
             Qel::RaiseCodeError(state, "operation index out of range");
         const CExpressionNesting nesting(state);
-        return table[index](state);
+        statements[index](state);
+    } else {
+        return InterpreterOf<T>(state).Evaluate(state);
     }
 }
 

@@ -246,79 +246,90 @@ std::vector<Operation<Value<T>>> Assemble() {
 }  // namespace
 
 template <Qel::Type T>
-std::span<const Operation<Value<T>>> Table() {
-    static const std::vector<Operation<Value<T>>> table = Assemble<T>();
-    return table;
+std::span<const Operation<Value<T>>> Table(OperationLibraryId instance) {
+    static const std::vector<Operation<Value<T>>> first = Assemble<T>();
+    static const std::vector<Operation<Value<T>>> second = Assemble<T>();
+    return instance == OperationLibraryId::Second ? second : first;
 }
 
 template <Qel::Type T>
 bool IsTableComplete() {
-    return std::ranges::find(Table<T>(), &Unbuilt<T>) == Table<T>().end();
+    const auto complete = [](std::span<const Operation<Value<T>>> table) {
+        return std::ranges::find(table, &Unbuilt<T>) == table.end();
+    };
+    return complete(Table<T>(OperationLibraryId::First)) && complete(Table<T>(OperationLibraryId::Second));
 }
 
-template std::span<const Operation<Value<Statement>>> Table<Statement>();
+template std::span<const Operation<Value<Statement>>> Table<Statement>(OperationLibraryId);
 template bool IsTableComplete<Statement>();
-template std::span<const Operation<Value<Qel::Type::String>>> Table<Qel::Type::String>();
+template std::span<const Operation<Value<Qel::Type::String>>> Table<Qel::Type::String>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::String>();
-template std::span<const Operation<Value<Qel::Type::Integer>>> Table<Qel::Type::Integer>();
+template std::span<const Operation<Value<Qel::Type::Integer>>> Table<Qel::Type::Integer>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Integer>();
-template std::span<const Operation<Value<Qel::Type::Boolean>>> Table<Qel::Type::Boolean>();
+template std::span<const Operation<Value<Qel::Type::Boolean>>> Table<Qel::Type::Boolean>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Boolean>();
-template std::span<const Operation<Value<Qel::Type::Number>>> Table<Qel::Type::Number>();
+template std::span<const Operation<Value<Qel::Type::Number>>> Table<Qel::Type::Number>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Number>();
-template std::span<const Operation<Value<Qel::Type::Length>>> Table<Qel::Type::Length>();
+template std::span<const Operation<Value<Qel::Type::Length>>> Table<Qel::Type::Length>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Length>();
-template std::span<const Operation<Value<Qel::Type::Angle>>> Table<Qel::Type::Angle>();
+template std::span<const Operation<Value<Qel::Type::Angle>>> Table<Qel::Type::Angle>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Angle>();
-template std::span<const Operation<Value<Qel::Type::XCoordinate>>> Table<Qel::Type::XCoordinate>();
+template std::span<const Operation<Value<Qel::Type::XCoordinate>>> Table<Qel::Type::XCoordinate>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::XCoordinate>();
-template std::span<const Operation<Value<Qel::Type::YCoordinate>>> Table<Qel::Type::YCoordinate>();
+template std::span<const Operation<Value<Qel::Type::YCoordinate>>> Table<Qel::Type::YCoordinate>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::YCoordinate>();
-template std::span<const Operation<Value<Qel::Type::Direction>>> Table<Qel::Type::Direction>();
+template std::span<const Operation<Value<Qel::Type::Direction>>> Table<Qel::Type::Direction>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Direction>();
-template std::span<const Operation<Value<Qel::Type::Point>>> Table<Qel::Type::Point>();
+template std::span<const Operation<Value<Qel::Type::Point>>> Table<Qel::Type::Point>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Point>();
-template std::span<const Operation<Value<Qel::Type::Line>>> Table<Qel::Type::Line>();
+template std::span<const Operation<Value<Qel::Type::Line>>> Table<Qel::Type::Line>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Line>();
-template std::span<const Operation<Value<Qel::Type::Segment>>> Table<Qel::Type::Segment>();
+template std::span<const Operation<Value<Qel::Type::Segment>>> Table<Qel::Type::Segment>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Segment>();
-template std::span<const Operation<Value<Qel::Type::Vector>>> Table<Qel::Type::Vector>();
+template std::span<const Operation<Value<Qel::Type::Vector>>> Table<Qel::Type::Vector>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Vector>();
-template std::span<const Operation<Value<Qel::Type::Rectangle>>> Table<Qel::Type::Rectangle>();
+template std::span<const Operation<Value<Qel::Type::Rectangle>>> Table<Qel::Type::Rectangle>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Rectangle>();
-template std::span<const Operation<Value<Qel::Type::ContourPixel>>> Table<Qel::Type::ContourPixel>();
+template std::span<const Operation<Value<Qel::Type::ContourPixel>>> Table<Qel::Type::ContourPixel>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::ContourPixel>();
-template std::span<const Operation<Value<Qel::Type::Decision>>> Table<Qel::Type::Decision>();
+template std::span<const Operation<Value<Qel::Type::Decision>>> Table<Qel::Type::Decision>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Decision>();
-template std::span<const Operation<Value<Qel::Type::RejectDecision>>> Table<Qel::Type::RejectDecision>();
+template std::span<const Operation<Value<Qel::Type::RejectDecision>>> Table<Qel::Type::RejectDecision>(
+    OperationLibraryId);
 template bool IsTableComplete<Qel::Type::RejectDecision>();
-template std::span<const Operation<Value<Qel::Type::Variant>>> Table<Qel::Type::Variant>();
+template std::span<const Operation<Value<Qel::Type::Variant>>> Table<Qel::Type::Variant>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Variant>();
-template std::span<const Operation<Value<Qel::Type::ContourPart>>> Table<Qel::Type::ContourPart>();
+template std::span<const Operation<Value<Qel::Type::ContourPart>>> Table<Qel::Type::ContourPart>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::ContourPart>();
-template std::span<const Operation<Value<Qel::Type::SingleContourPart>>> Table<Qel::Type::SingleContourPart>();
+template std::span<const Operation<Value<Qel::Type::SingleContourPart>>> Table<Qel::Type::SingleContourPart>(
+    OperationLibraryId);
 template bool IsTableComplete<Qel::Type::SingleContourPart>();
-template std::span<const Operation<Value<Qel::Type::ConnectedContour>>> Table<Qel::Type::ConnectedContour>();
+template std::span<const Operation<Value<Qel::Type::ConnectedContour>>> Table<Qel::Type::ConnectedContour>(
+    OperationLibraryId);
 template bool IsTableComplete<Qel::Type::ConnectedContour>();
-template std::span<const Operation<Value<Qel::Type::MultipleContourParts>>> Table<Qel::Type::MultipleContourParts>();
+template std::span<const Operation<Value<Qel::Type::MultipleContourParts>>> Table<Qel::Type::MultipleContourParts>(
+    OperationLibraryId);
 template bool IsTableComplete<Qel::Type::MultipleContourParts>();
-template std::span<const Operation<Value<Qel::Type::FeaturePair>>> Table<Qel::Type::FeaturePair>();
+template std::span<const Operation<Value<Qel::Type::FeaturePair>>> Table<Qel::Type::FeaturePair>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::FeaturePair>();
-template std::span<const Operation<Value<Qel::Type::FeatureOutput>>> Table<Qel::Type::FeatureOutput>();
+template std::span<const Operation<Value<Qel::Type::FeatureOutput>>> Table<Qel::Type::FeatureOutput>(
+    OperationLibraryId);
 template bool IsTableComplete<Qel::Type::FeatureOutput>();
-template std::span<const Operation<Value<Qel::Type::RuleResult>>> Table<Qel::Type::RuleResult>();
+template std::span<const Operation<Value<Qel::Type::RuleResult>>> Table<Qel::Type::RuleResult>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::RuleResult>();
-template std::span<const Operation<Value<Qel::Type::Context>>> Table<Qel::Type::Context>();
+template std::span<const Operation<Value<Qel::Type::Context>>> Table<Qel::Type::Context>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Context>();
-template std::span<const Operation<Value<Qel::Type::Image>>> Table<Qel::Type::Image>();
+template std::span<const Operation<Value<Qel::Type::Image>>> Table<Qel::Type::Image>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Image>();
-template std::span<const Operation<Value<Qel::Type::Arc>>> Table<Qel::Type::Arc>();
+template std::span<const Operation<Value<Qel::Type::Arc>>> Table<Qel::Type::Arc>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Arc>();
-template std::span<const Operation<Value<Qel::Type::Stick>>> Table<Qel::Type::Stick>();
+template std::span<const Operation<Value<Qel::Type::Stick>>> Table<Qel::Type::Stick>(OperationLibraryId);
 template bool IsTableComplete<Qel::Type::Stick>();
-template std::span<const Operation<Value<Qel::Type::StickParameters>>> Table<Qel::Type::StickParameters>();
+template std::span<const Operation<Value<Qel::Type::StickParameters>>> Table<Qel::Type::StickParameters>(
+    OperationLibraryId);
 template bool IsTableComplete<Qel::Type::StickParameters>();
-template std::span<const Operation<Value<Qel::Type::ProbableGraphemes>>> Table<Qel::Type::ProbableGraphemes>();
+template std::span<const Operation<Value<Qel::Type::ProbableGraphemes>>> Table<Qel::Type::ProbableGraphemes>(
+    OperationLibraryId);
 template bool IsTableComplete<Qel::Type::ProbableGraphemes>();
 
 }  // namespace Draveth::Interp

@@ -6,11 +6,6 @@
 
 namespace Draveth::Interp {
 
-void Trace(const Qel::CQelProgramState& state, std::u16string_view text) {
-    if (IsTraced(state))
-        state.tracer->Report(state, text);
-}
-
 bool TraceBoolArgument(const Qel::CQelProgramState& state, bool value, std::u16string_view label) {
     if (IsTraced(state))
         state.tracer->Report(state, std::u16string(label) + ValueText(value) + u"\r\n");

@@ -6,13 +6,10 @@
 
 namespace Draveth::Interp {
 
-/// Whether the run has a tracer that wants reports.
+/// Whether the run has a tracer that wants reports. It is asked once for each report, before the text is made.
 inline bool IsTraced(const Qel::CQelProgramState& state) {
     return state.tracer != nullptr && !state.tracer->IsSilent();
 }
-
-/// Reports a text to a tracer that wants it.
-void Trace(const Qel::CQelProgramState& state, std::u16string_view text);
 
 /// Reports a truth value under a label, as one line, and gives it back.
 bool TraceBoolArgument(const Qel::CQelProgramState& state, bool value, std::u16string_view label);

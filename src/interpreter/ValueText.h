@@ -35,19 +35,16 @@ std::u16string ValueText(const CImageStick& value);
 std::u16string ValueText(const std::shared_ptr<CStickExtractionParams>& value);
 std::u16string ValueText(CStructPatternsProbableGraphemes* value);
 
-/// What a wrapper keeps of a value: the set of a multiple-contour-parts value and the host's decision and features
-/// records are copied, so that later changes by the run do not show; anything else is the value itself, and a record
-/// that it points to is read as it stands when the text is asked for.
+/// What a wrapper keeps of a value: the set of a multiple-contour-parts value is copied, so that later changes of the
+/// run's set do not show; anything else is the value itself, and a record that it points to, which must outlive the
+/// wrapper, is read as it stands when the text is asked for.
+// The description of how the host runs rules has the wrapper of a decision or features variable copy the record; the
+// wrapper's own description, which is the one that specifies this object, has it keep the pointer, and that holds.
+// The log's snapshot is the text that its list of variables takes when it is filled, which stays as it was.
 template <class V>
 V SnapshotOf(const V& value) {
     return value;
 }
 Cvx::CPtr<CMultipleContourParts> SnapshotOf(const Cvx::CPtr<CMultipleContourParts>& value);
-std::unique_ptr<const CStructFirstLevelDecision> SnapshotOf(CStructFirstLevelDecision* const& value);
-std::unique_ptr<const CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* const& value);
-
-/// The texts of those copies, which are those of the records.
-std::u16string ValueText(const std::unique_ptr<const CStructFirstLevelDecision>& value);
-std::u16string ValueText(const std::unique_ptr<const CDiffFeaturesVector>& value);
 
 }  // namespace Draveth::Interp

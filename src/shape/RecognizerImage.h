@@ -43,7 +43,7 @@ public:
     CRecognizerImage(const CRecognizerImage&) = delete;
     CRecognizerImage& operator=(const CRecognizerImage&) = delete;
 
-    /// An unlocked image with the same pixels and slant, without the views and the companion.
+    /// An unlocked image with the same pixels, slant and angle, without the views and the companion.
     Cvx::CPtr<CRecognizerImage> CreateCopy() const;
     /// An image without pixels on the same line.
     Cvx::CPtr<CRecognizerImage> CreateEmptyLike() const;
@@ -61,6 +61,9 @@ public:
     int LetterHeight() const { return letterHeight; }
     /// The sum of the angles by which the image has been slanted.
     int SlantAngle() const { return slantAngle; }
+    /// The angle the image holds, in whole degrees, apart from its slant: 0 when it is made and kept by its copies. No
+    /// rule and nothing in the host gives an image another, so it stays 0.
+    int Angle() const { return angle; }
 
     /// Forbids every later edit of this image.
     void Lock() { isLocked = true; }
@@ -112,7 +115,8 @@ public:
                                                   const Cvx::CPtr<CRecognizerImage>& b,
                                                   ResultFrame frame = ResultFrame::CroppedToInk);
 
-    // Edits. Changing a locked image is an assertion failure. Parts and pixels taken before an edit stay as they were.
+    // Edits. Changing a locked image is an assertion failure, also by an edit that would change nothing: each looks at
+    // the lock before it looks at what it is asked to do. Parts and pixels taken before an edit stay as they were.
     // Unless an edit says otherwise the frame shrinks to the ink, and an image without ink becomes empty.
 
     /// Drops all that was derived from the pixels. Every edit does so.
@@ -165,6 +169,7 @@ private:
     int baseRow;
     int letterHeight;
     int slantAngle = 0;
+    int angle = 0;
     bool slantShiftsRows = true;  ///< else it shifts columns
     bool isLocked = false;
     mutable CViews views;

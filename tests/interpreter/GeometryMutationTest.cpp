@@ -3,6 +3,7 @@
 #include <random>
 
 #include "classify/structural/rules/RuleContext.h"
+#include "interpreter/Library.h"
 #include "interpreter/OperationTable.h"
 #include "interpreter/Variables.h"
 #include "platform/corvix/Errors.h"
@@ -69,6 +70,7 @@ public:
     template <Qel::Type T>
     void Run(const std::vector<uint32_t>& words) {
         Qel::CQelProgramState state;
+        state.library = &OperationLibrary(OperationLibraryId::First);
         for (const auto& push : values)
             push(state.variables);
         state.words = words;

@@ -8,6 +8,7 @@
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
 #include "classify/structural/rules/RuleContext.h"
+#include "interpreter/Library.h"
 #include "interpreter/OperationTable.h"
 #include "interpreter/Variables.h"
 #include "interpreter/operations/Groups.h"
@@ -121,7 +122,10 @@ void ExpectEveryRowRan(CRowGroup<T> group) {
 template <Qel::Type T>
 class CRowRun {
 public:
-    explicit CRowRun(int index) : index(index) { code << static_cast<uint32_t>(index); }
+    explicit CRowRun(int index) : index(index) {
+        state.library = &OperationLibrary(OperationLibraryId::First);
+        code << static_cast<uint32_t>(index);
+    }
 
     template <Qel::Type Operand>
     CRowRun& With(Value<Operand> value) {
@@ -278,6 +282,7 @@ TEST_F(GeometryRowsTest, Numbers) {
     for (const auto& [words, number] : {std::pair{std::vector<uint32_t>{4, 32, low, high}, -512},
                                         {std::vector<uint32_t>{32, 0xDEADBEEF, low, high}, 512}}) {
         Qel::CQelProgramState state;
+        state.library = &OperationLibrary(OperationLibraryId::First);
         state.words = words;
         EXPECT_EQ(Evaluate<Number>(state), F(number));
         EXPECT_EQ(state.codeOffset, 16u);
@@ -567,10 +572,11 @@ TEST_F(GeometryRowsTest, Angles) {
     }
     Row<Angle>(15).Gives(1);
 
+    // The angle an image holds is not its slant: a slanted copy still holds the 0 that its source does.
     const ImageRef slanted = image->CreateCopy();
     slanted->Slant(10);
     Row<Angle>(19).With<Image>(image).Gives(0);
-    Row<Angle>(19).With<Image>(slanted).Gives(10);
+    Row<Angle>(19).With<Image>(slanted).Gives(0);
     Row<Angle>(19).With<Image>(nullptr).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);
@@ -1044,6 +1050,12 @@ TEST_F(GeometryRowsTest, ContourPixels) {
         .With<Direction>(90)
         .Gives(tools.ExtremePixel(R(18, 20, 25, 30), 90));
     Row<ContourPixel>(24).With<Image>(nullptr).With<Point>(far).Fails();
+    // An image without ink has no contours, and a search over none finds the undefined pixel.
+    const ImageRef blank = image->CreateEmptyLike();
+    Row<ContourPixel>(24).With<Image>(blank).With<Point>(far).Gives(CContourPixel());
+    Row<ContourPixel>(25).With<Image>(blank).With<Point>(far).With<Direction>(0).Gives(CContourPixel());
+    Row<ContourPixel>(26).With<Image>(blank).With<Point>(far).With<Direction>(-180).With<Direction>(-90).Gives(
+        CContourPixel());
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);
     Row<ContourPixel>(31).With<Arc>(arc).Gives(arc.start);
@@ -1277,6 +1289,7 @@ template <Qel::Type Operand>
 void RunParameterStatement(int index, const Value<StickParameters>& parameters, Value<Operand> value) {
     Qel::CQelCodeBuilder code;
     Qel::CQelProgramState state;
+    state.library = &OperationLibrary(OperationLibraryId::First);
     code << static_cast<uint32_t>(index) << VariableRead(StickParameters) << 0u << VariableRead(Operand) << 1u;
     PushVariable(state.variables, parameters);
     PushVariable(state.variables, std::move(value));

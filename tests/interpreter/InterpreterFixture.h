@@ -20,8 +20,12 @@ namespace Draveth::Testing {
 struct CRecordingTracer final : Qel::IQelDebuggerCallback {
     std::u16string reports;
     bool silent = false;
+    mutable int silenceAsked = 0;
 
-    bool IsSilent() const override { return silent; }
+    bool IsSilent() const override {
+        ++silenceAsked;
+        return silent;
+    }
     void BeginBlock(const Qel::CQelProgramState&) override {}
     void EndBlock(const Qel::CQelProgramState&) override {}
     void Step(const Qel::CQelProgramState&) override {}

@@ -131,13 +131,14 @@ TEST_F(OperandsTest, ConditionEvaluatorReadsOneOperation) {
     EXPECT_EQ(Interp::OperationLibrary(OperationLibraryId::First).interpreters[0], nullptr);
 }
 
-/// Whether the table object of each type slot in the descriptor holds that type's table.
+/// Whether the table object of each type slot in the descriptor holds that type's table of the instance.
 template <size_t... Slots>
-bool HoldTheirTables(const Qel::CQelOperationLibrary& library, std::index_sequence<0, Slots...>) {
+bool HoldTheirTables(const Qel::CQelOperationLibrary& library, OperationLibraryId id,
+                     std::index_sequence<0, Slots...>) {
     const auto holds = [&]<size_t Slot>() {
         using Interpreter = Interp::CQelInterpreter<static_cast<Type>(Slot)>;
         const auto& operations = static_cast<const Interpreter*>(library.interpreters[Slot])->operations;
-        const auto table = Interp::Table<static_cast<Type>(Slot)>();
+        const auto table = Interp::Table<static_cast<Type>(Slot)>(id);
         return operations.data() == table.data() && operations.size() == table.size();
     };
     return (holds.template operator()<Slots>() && ...);
@@ -146,13 +147,39 @@ bool HoldTheirTables(const Qel::CQelOperationLibrary& library, std::index_sequen
 TEST_F(OperandsTest, EachInstanceHasItsOwnTableObjectsWithTheOperationsOfTheirTypes) {
     const auto& first = Interp::OperationLibrary(OperationLibraryId::First);
     const auto& second = Interp::OperationLibrary(OperationLibraryId::Second);
-    for (const auto* library : {&first, &second}) {
-        EXPECT_EQ(library->typeCount, 32u);
-        EXPECT_TRUE(HoldTheirTables(*library, std::make_index_sequence<Qel::TypeSlotCount>()));
+    for (const OperationLibraryId id : {OperationLibraryId::First, OperationLibraryId::Second}) {
+        const auto& library = Interp::OperationLibrary(id);
+        EXPECT_EQ(library.typeCount, 32u);
+        EXPECT_TRUE(HoldTheirTables(library, id, std::make_index_sequence<Qel::TypeSlotCount>()));
+        EXPECT_EQ(library.statements.data(), Interp::Table<Interp::Statement>(id).data());
     }
     EXPECT_EQ(static_cast<const Interp::CQelInterpreter<Type::Length>*>(first.interpreters[5])->operations.size(), 90u);
     for (size_t slot = 1; slot < first.interpreters.size(); ++slot)
         EXPECT_NE(first.interpreters[slot], second.interpreters[slot]) << slot;
+    EXPECT_NE(first.statements.data(), second.statements.data());
+    EXPECT_NE(Interp::Table<Type::Integer>(OperationLibraryId::First).data(),
+              Interp::Table<Type::Integer>(OperationLibraryId::Second).data());
+    EXPECT_NE(first.evaluateCondition, second.evaluateCondition);
+}
+
+TEST_F(OperandsTest, OperandsAreEvaluatedThroughTheRunningDescriptorsTableObjects) {
+    // A descriptor whose integers all read one word and give 7: the comparison of the first instance's boolean table
+    // takes its operands from it.
+    const Interp::Operation<int32_t> seven = [](Qel::CQelProgramState& state) {
+        Qel::ReadCodeWord(state);
+        return int32_t{7};
+    };
+    const std::vector<Interp::Operation<int32_t>> sevens(46, seven);
+    const Interp::CQelInterpreter<Type::Integer> integers(sevens);
+    Qel::CQelOperationLibrary library = Interp::OperationLibrary(OperationLibraryId::First);
+    library.interpreters[static_cast<int>(Type::Integer)] = &integers;
+    const Words words = Join({{Boolean::IntegerLess}, Int(-1), Int(0)});
+    EXPECT_TRUE(Evaluate<Type::Boolean>(words));
+    Qel::CQelProgramState state;
+    Start(state, words);
+    state.library = &library;
+    EXPECT_FALSE(Interp::Evaluate<Type::Boolean>(state));
+    EXPECT_EQ(state.codeOffset, words.size() * 4);
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ TEST_F(RowsTest, EveryTableIsComplete) {
                               Type::SingleContourPart, Type::ConnectedContour, Type::MultipleContourParts,
                               Type::FeaturePair, Type::FeatureOutput, Type::RuleResult, Type::Context, Type::Image,
                               Type::Arc, Type::Stick, Type::StickParameters, Type::ProbableGraphemes>())));
-    EXPECT_EQ(Interp::Table<Type::Boolean>().size(), 99u);
-    EXPECT_EQ(Interp::Table<Interp::Statement>().size(), 152u);
+    EXPECT_EQ(Interp::Table<Type::Boolean>(OperationLibraryId::Second).size(), 99u);
+    EXPECT_EQ(Interp::Table<Interp::Statement>(OperationLibraryId::Second).size(), 152u);
 }
 
 TEST_F(RowsTest, IntegerRows) {

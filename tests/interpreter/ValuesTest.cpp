@@ -5,6 +5,7 @@
 #include "classify/patterns/RecVariant.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
+#include "classify/structural/rules/RuleVariableList.h"
 #include "support/RaisedError.h"
 
 namespace Draveth::Testing {
@@ -60,33 +61,35 @@ TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
     EXPECT_EQ(WrapperText(&graphemes), u"5 3 ");
 }
 
-TEST_F(ValuesTest, AWrappedRecordIsACopyOfTheHostsAndAWrappedListIsNot) {
+TEST_F(ValuesTest, AWrappedRecordIsReadWhenItsTextIsAskedForAndTheLogKeepsTheTextItTook) {
     CStructFirstLevelDecision decision;
-    const auto state = Interp::CVariable<CStructFirstLevelDecision*>(&decision).MakeWrapper();
+    Qel::CQelProgramState state;
+    Start(state, {});
+    Interp::PushVariable(state.variables, &decision);
+    CRuleVariableList log;
+    log.Fill(state);
     const auto graphemes =
         Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision.probableGraphemes).MakeWrapper();
-    // A rule approves the shape after the tracer took the wrappers: the decision shows as it was, its graphemes as
-    // they are now.
+    // A rule approves the shape after the tracer took the wrappers: the decision shows as it is now, as its graphemes
+    // do, while the log's line keeps the text of the moment it was filled.
     decision.Approve();
     decision.probableGraphemes.Add("5"_grapheme, 0.5);
-    EXPECT_EQ(state->ValueText(), u"Don't know");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].valueText, u"Don't know");
+    EXPECT_EQ(log[1].value->ValueText(), u"Approved");
     EXPECT_EQ(graphemes->ValueText(), u"5 ");
-    EXPECT_EQ(Interp::CVariable<CStructFirstLevelDecision*>(&decision).MakeWrapper()->ValueText(), u"Approved");
 
-    // The features keep their readings as they were, also once the host's are gone.
-    Cvx::CPtr<Qel::IQelVariableWrapper> pair;
-    {
-        auto readings = std::make_unique<std::array<CRecVariant, 2>>();
-        (*readings)[0].grapheme = "3"_grapheme;
-        (*readings)[1].grapheme = "5"_grapheme;
-        CDiffFeaturesVector features((*readings)[0], (*readings)[1], context);
-        pair = Interp::CVariable<CDiffFeaturesVector*>(&features).MakeWrapper();
-        const std::u16string text = pair->ValueText();
-        (*readings)[0].grapheme = "8"_grapheme;
-        EXPECT_EQ(pair->ValueText(), text);
-        EXPECT_NE(Interp::CVariable<CDiffFeaturesVector*>(&features).MakeWrapper()->ValueText(), text);
-    }
-    EXPECT_NE(pair->ValueText().find(u" / "), std::u16string::npos);
+    // A feature pair shows its readings as they are now.
+    CRecVariant first;
+    CRecVariant second;
+    first.grapheme = "3"_grapheme;
+    second.grapheme = "5"_grapheme;
+    CDiffFeaturesVector features(first, second, context);
+    const auto pair = Interp::CVariable<CDiffFeaturesVector*>(&features).MakeWrapper();
+    const std::u16string text = pair->ValueText();
+    first.grapheme = "8"_grapheme;
+    EXPECT_NE(pair->ValueText(), text);
+    EXPECT_EQ(pair->ValueText(), Interp::ValueText(&features));
 }
 
 TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
@@ -119,6 +122,7 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     EXPECT_EQ(context.ContextStrings().size(), 2u);
     EXPECT_EQ(decision.probableGraphemes.Weight("5"_grapheme), 0.5);
     EXPECT_EQ(tracer.reports, u"70!");
+    EXPECT_EQ(tracer.silenceAsked, 3) << "a tracer is asked once for each report";
 
     // Only a grapheme can be weighed: an unknown name, which only a rule file brings, ends the run by name and is not
     // noted either.
@@ -133,6 +137,18 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     Interp::PushVariable(failing.variables, &decision);
     EXPECT_EQ(RaisedError([&] { Qel::Run(failing); }), "ERR_DV_RULE_UNKNOWN_GRAPHEME");
     EXPECT_FALSE(decision.probableGraphemes.HasName(u"no such grapheme"));
+}
+
+TEST_F(ValuesTest, AProgramThatEditsTheContextsImageEndsByNameAlsoWhenTheEditWouldChangeNothing) {
+    // Statement 114 draws a segment of width 0 on the context's own image, which the host protects.
+    const std::vector<uint32_t> words = {114, 3, Context::Read, 0, 14, 1, 33, 2};
+    const CImageSegment point{image->Rect().TopLeft(), image->Rect().TopLeft()};
+    Qel::CQelProgramState state;
+    Start(state, words);
+    Interp::PushVariable(state.variables, point);
+    Interp::PushVariable(state.variables, CFixedNumber());
+    EXPECT_EQ(RaisedError([&] { Qel::Run(state); }), "ERR_DV_RULE_EDITS_PROTECTED_IMAGE");
+    EXPECT_TRUE(image->IsLocked());
 }
 
 }  // namespace

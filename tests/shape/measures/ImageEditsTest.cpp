@@ -82,6 +82,21 @@ TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
     const CImageRect half = context.Tools().ImageRect().LeftHalf();
     EXPECT_THROW(image->EraseRect(half), Cvx::CException);
     EXPECT_THROW(image->Slant(0), Cvx::CException);
+    // The lock is looked at before the edit is: one that would change nothing fails as well.
+    const CImageSegment point{image->Rect().TopLeft(), image->Rect().TopLeft()};
+    const std::function<void(CRecognizerImage&)> idleEdits[] = {
+        [&](CRecognizerImage& i) { i.DrawSegment(point, 0_fx); },
+        [](CRecognizerImage& i) { i.EraseRect(CImageRect{}); },
+        [](CRecognizerImage& i) { i.ClearRectInFrame(CImageRect{}); },
+        [](CRecognizerImage& i) { i.CropTo(CImageRect{}); },
+        [](CRecognizerImage& i) { i.EraseInsideContour(CConnectedContour()); },
+        [](CRecognizerImage& i) { i.FillInsideContour(CConnectedContour()); },
+        [](CRecognizerImage& i) { i.KeepInsideContour(CConnectedContour()); },
+    };
+    for (const auto& edit : idleEdits) {
+        EXPECT_THROW(edit(*image), Cvx::CAssertionFailure);
+        EXPECT_NO_THROW(edit(*image->CreateCopy()));
+    }
 
     const CImage copy = image->CreateCopy();
     const CContourPixel leftmost = CRasterAndContourTools(copy).ExtremePixelInImage(180);

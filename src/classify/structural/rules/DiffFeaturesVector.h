@@ -25,7 +25,7 @@ public:
     CDiffFeaturesVector(CRecVariant& first, CRecVariant& second, CCalligraphAnalyzerContext& context)
         : first(&first), second(&second), context(&context) {}
     /// A copy that outlives the two readings: it holds copies of them of its own, the same context, the features and
-    /// the verdict. A tracer's snapshot of a rule's variable is made so.
+    /// the verdict.
     CDiffFeaturesVector(const CDiffFeaturesVector& source);
     CDiffFeaturesVector& operator=(const CDiffFeaturesVector&) = delete;
     ~CDiffFeaturesVector();
