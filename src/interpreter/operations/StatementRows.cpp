@@ -115,10 +115,11 @@ constexpr CRow<Statement> Rows[] = {
     {122, Op<Image, Angle>([](const ImageRef& i, int32_t a) { Editable(i).Slant(a); })},
     {123, Op<Image>([](const ImageRef& i) { Editable(i).Unslant(); })},
     {124, Op<Image>([](const ImageRef& i) { i->SetSlantShiftsRows(false); })},
-    // The edit is of the stick's source, which the stick must have.
+    // The edit is of the stick's source, which the stick must have; a null image fails first, as in every statement.
     {125, Op<Image, Stick>([](const ImageRef& i, CImageStick& k) {
+         CRecognizerImage& image = *i;
          Editable(k.Source());
-         i->SlantStick(k);
+         image.SlantStick(k);
      })},
 
     {135, Op<StickParameters, Angle>([](const CParameters& s, int32_t a) { Parameters(s).SetDif(a); })},
