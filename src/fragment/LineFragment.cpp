@@ -184,9 +184,8 @@ CFragmentEnding CLineFragment::CheckPieces() const {
 
 void CLineFragment::JoinToNextFragment(CLineFragment& next) {
     CVX_ASSERT(!IsEmpty());
-    // A next fragment without a graph has no first cut to lead to.
-    if (next.IsEmpty())
-        return;
+    // The line joins only fragments that kept a path, so the next one has a first cut to lead to.
+    CVX_ASSERT(!next.IsEmpty());
     CImageSplitter& start = *next.FirstSplitter();
     for (CImageSplitter& splitter : Splitters()) {
         if (!splitter.IsEnd())

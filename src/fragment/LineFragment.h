@@ -60,8 +60,7 @@ public:
     int NumberVertices(int first);
     /// Looks at the pieces that end the fragment.
     CFragmentEnding CheckPieces() const;
-    /// Leads every end of this fragment, which must have a graph, over a new-line piece to the start of `next`.
-    /// Nothing when `next` has none.
+    /// Leads every end of this fragment over a new-line piece to the start of `next`; both must have a graph.
     void JoinToNextFragment(CLineFragment& next);
 
     const CSpaceLimits& SpaceLimits() const { return spaceLimits; }
