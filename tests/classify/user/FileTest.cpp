@@ -175,11 +175,15 @@ TEST_F(UserPatternFile, ReadsEveryOlderSubVersion) {
 }
 
 // "C" is read as "c" in its own right, but as "e" only by resemblance: a pattern of it for "e" is a shape of the
-// user's own.
+// user's own. "A" stands for "a" in small capitals, and keeps it.
 TEST_F(UserPatternFile, KeepsAStandardGraphemeOnlyForLettersThatItStandsFor) {
-    Load(FileOf(5, {{"C"_grapheme, CLetterString("c")}, {"C"_grapheme, CLetterString("e")}}));
-    ASSERT_EQ(cache.PatternCount(), 2);
+    ASSERT_FALSE(PrimaryGridMaps(0).HasTranslation("A"_grapheme, CLetterString("a"), false));
+    Load(FileOf(
+        5,
+        {{"C"_grapheme, CLetterString("c")}, {"A"_grapheme, CLetterString("a")}, {"C"_grapheme, CLetterString("e")}}));
+    ASSERT_EQ(cache.PatternCount(), 3);
     EXPECT_EQ(cache.Patterns().front().Item().grapheme, "C"_grapheme);
+    EXPECT_EQ(cache.Patterns()[1].Item().grapheme, "A"_grapheme);
     const CTrainingItem& resembling = cache.Patterns().back().Item();
     EXPECT_TRUE(IsUserGrapheme(resembling.grapheme));
     EXPECT_EQ(PrimaryGridMaps(0).Strings(resembling.grapheme)[0].letters, CLetterString("e"));
