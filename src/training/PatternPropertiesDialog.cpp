@@ -188,7 +188,7 @@ void CPatternPropertiesDialog::DoDataExchangeExt(CDataExchangeExt& exchange) {
     ApplyPosition(saved, GetTriState(*subscript), GetTriState(*superscript));
     bool isRenamed = false;
     if (selected.size() == 1) {
-        exchange.PrepareCtrl(3503, true);
+        exchange.PrepareCtrl(3503, false);
         const std::u16string text = name->text().toStdU16String();
         if (text.empty())
             exchange.Refuse();

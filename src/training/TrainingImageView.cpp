@@ -16,9 +16,9 @@
 namespace Draveth {
 namespace {
 
-constinit Cvx::CSetup<int> NotTrainedImageColor{"Draveth\\Training", "NotTrainedImageColor", 0xC0C0C0};
-constinit Cvx::CSetup<int> TrainingTrackerHandleSize{"Draveth\\Training", "TrainingTrackerHandleSize", 5};
-constinit Cvx::CSetup<int> TrainingTrackerColor{"Draveth\\Training", "TrainingTrackerColor", 0x00C000};
+constinit const Cvx::CCachedSetup<int> NotTrainedImageColor{"Draveth\\Training", "NotTrainedImageColor", 0xC0C0C0};
+constinit const Cvx::CCachedSetup<int> TrainingTrackerHandleSize{"Draveth\\Training", "TrainingTrackerHandleSize", 5};
+constinit const Cvx::CCachedSetup<int> TrainingTrackerColor{"Draveth\\Training", "TrainingTrackerColor", 0x00C000};
 
 Cvx::CPoint ToPoint(const QPointF& p) {
     return {static_cast<int>(p.x()), static_cast<int>(p.y())};
@@ -138,7 +138,9 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
     selection = wanted;
     if (drawnPiece.image) {
         const Cvx::CRect kept = drawnPiece.rect.Intersection(wanted);
-        // A frame drawn over white paper gives a blank piece, which has nothing to crop.
+        // A frame drawn over white paper gives a blank piece, which the piece builder makes in place of none here.
+        // Cropping asserts that the piece holds ink, so a blank one would stop there; it is emptied as a crop to no
+        // ink would leave it, with the frame as dragged.
         if (kept.IsEmpty() || drawnPiece.InkTotal() == 0) {
             drawnPiece = {};
         } else {
@@ -220,7 +222,7 @@ void CTrainingImageView::mouseReleaseEvent(QMouseEvent* event) {
     const bool hasMoved = dragging->HasMoved();
     const Cvx::CRect wanted = transform.ViewToImage(dragging->Rect());
     dragging.reset();
-    // A click on a handle is no drag.
+    // A press and release that never moved the frame is no committed drag: the piece and the frame stay as they were.
     if (!hasMoved)
         return update();
     RebuildPiece(wanted);

@@ -296,6 +296,16 @@ TEST_F(Properties, OkWritesOnlyWhatDiffersFromTheOpenedPatterns) {
         QTest::keyClick(&Box(dialog, box), Qt::Key_Space);
     EXPECT_EQ(Box(dialog, "3512").checkState(), Qt::Unchecked);
     auto* name = dialog.findChild<QLineEdit*>("3503");
+    // A refused name takes the focus back, its text left as it was typed.
+    questions.clear();
+    name->setText("y y");
+    name->setCursorPosition(1);
+    Ok(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(dialog.focusWidget(), name);
+    EXPECT_FALSE(name->hasSelectedText());
+    EXPECT_EQ(name->cursorPosition(), 1);
     name->clear();
     Ok(dialog);
     EXPECT_TRUE(dialog.isVisible());

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "client/Reader.h"
+#include "platform/corvix/Settings.h"
 #include "support/RenderedLine.h"
 #include "support/TemporaryFolder.h"
 #include "training/InsertSymbolDlg.h"
@@ -327,6 +328,11 @@ TEST_F(Teaching, AViewMadeLowerScalesItsLineAgain) {
         auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
         const int scale = view->Scale();
         ASSERT_GT(scale, 1);
+        // The frame's colour is read once: a setting changed while the view is shown leaves its picture as it was.
+        const QImage shown = view->grab().toImage();
+        Cvx::SetSetting("Draveth\\Training", "TrainingTrackerColor", "0x0000FF");
+        EXPECT_EQ(view->grab().toImage(), shown);
+        Cvx::SetSetting("Draveth\\Training", "TrainingTrackerColor", "0x00C000");
         view->setMinimumSize(0, 0);
         view->resize(view->width(), view->height() / 3);
         EXPECT_LT(view->Scale(), scale);

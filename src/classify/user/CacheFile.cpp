@@ -73,12 +73,13 @@ void CCache::Load(Cvx::CArchive& archive) {
     const Cvx::CScopeExit unlock(&UnlockUserGraphemeNotifications);
     const bool arePatternsAsStored = LoadPatterns(reader);
     const bool areResolutionsAsStored = LoadResolutions(reader, !arePatternsAsStored);
-    // The writer ends the file with the resolution list, so bytes after it are damage, and often lost patterns: a
-    // record count damaged from 5 to 3 in a file without resolutions would read as 3 whole patterns and a saved set,
-    // and the next save would drop the other two for good. So they are asked about as damage after the last record,
-    // and the set then knows that it lost records. Where the records were not taken as stored, the resolutions were
-    // passed over, and so is the end.
-    const bool endsAsStored = !arePatternsAsStored || reader.ConfirmEnd();
+    // A file without resolutions ends with its last record, so bytes after that are often lost patterns: a record
+    // count damaged from 5 to 3 would read as 3 whole patterns and a saved set, and the next save would drop the other
+    // two for good. So they are asked about as damage after the last record, and the set then knows that it lost
+    // records. A file read to the end of its resolutions is whole, whatever follows them; a count short of its records
+    // shows there, as the next record then reads as the list. Where the records were not taken as stored, the
+    // resolutions were passed over, and so is the end.
+    const bool endsAsStored = !arePatternsAsStored || reader.HasResolutions() || reader.ConfirmEnd();
     SetModified(!arePatternsAsStored || !areResolutionsAsStored || !endsAsStored);
     hasLostRecords = reader.HasLostRecords();
 }
@@ -106,6 +107,7 @@ bool CCache::LoadResolutions(CPatternFileReader& reader, bool recordsFailed) {
         return true;
     }
     try {
+        // Each value is added as it is read, so those read before damage stay, with every resolution after them.
         for (int32_t left = reader.ReadResolutionCount(); left > 0; --left)
             AddResolution(reader.ReadResolution());
         return true;

@@ -53,7 +53,9 @@ Grapheme StickOfCase(VariantCase letterCase) {
                                                 : GraphemeStick;
 }
 
-// Ordinary text passes over strings for small capitals only, small capitals over those it cannot hold; either will do.
+// The grid map's small-capitals mode passes over only the strings that hold small letters, and its ordinary mode only
+// those for small capitals alone, so a string counts where either mode holds it: a record of "A" for the "a" that it
+// stands for in small capitals keeps "A". No string is passed over in both modes, as the table never flags one so.
 bool Translates(const CGridMap& map, Grapheme grapheme, LetterView letters) {
     return map.HasTranslation(grapheme, letters, true) || map.HasTranslation(grapheme, letters, false);
 }

@@ -175,11 +175,15 @@ TEST_F(UserPatternFile, ReadsEveryOlderSubVersion) {
 }
 
 // "C" is read as "c" in its own right, but as "e" only by resemblance: a pattern of it for "e" is a shape of the
-// user's own.
+// user's own. "A" stands for "a" in small capitals, and keeps it.
 TEST_F(UserPatternFile, KeepsAStandardGraphemeOnlyForLettersThatItStandsFor) {
-    Load(FileOf(5, {{"C"_grapheme, CLetterString("c")}, {"C"_grapheme, CLetterString("e")}}));
-    ASSERT_EQ(cache.PatternCount(), 2);
+    ASSERT_FALSE(PrimaryGridMaps(0).HasTranslation("A"_grapheme, CLetterString("a"), false));
+    Load(FileOf(
+        5,
+        {{"C"_grapheme, CLetterString("c")}, {"A"_grapheme, CLetterString("a")}, {"C"_grapheme, CLetterString("e")}}));
+    ASSERT_EQ(cache.PatternCount(), 3);
     EXPECT_EQ(cache.Patterns().front().Item().grapheme, "C"_grapheme);
+    EXPECT_EQ(cache.Patterns()[1].Item().grapheme, "A"_grapheme);
     const CTrainingItem& resembling = cache.Patterns().back().Item();
     EXPECT_TRUE(IsUserGrapheme(resembling.grapheme));
     EXPECT_EQ(PrimaryGridMaps(0).Strings(resembling.grapheme)[0].letters, CLetterString("e"));
@@ -500,7 +504,7 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
     Bytes cut = FileOf(5, {{}, {}, {}});
     cut.resize(cut.size() - 20);
-    const Bytes sound = FileOf(5, {{}, {}}), record = FileOf(5, {{}}, {});
+    const Bytes sound = FileOf(4, {{}, {}}), record = FileOf(4, {{}}, {});
     Bytes trailing = sound;
     trailing.insert(trailing.end(), record.end() - 200, record.end());
     const struct {
@@ -532,34 +536,48 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     }
 }
 
-// Bytes after the end of the file may be patterns that a damaged count leaves out, so they are damage met after the
-// last record: the user is asked, and the set knows that it lost records.
-TEST_F(UserPatternFile, BytesAfterTheEndAreDamage) {
-    for (const int subVersion : {4, 5}) {
-        SCOPED_TRACE(subVersion);
-        Bytes file = FileOf(subVersion, {{}, {}});
-        const Bytes record = FileOf(subVersion, {{}}, {});
-        file.insert(file.end(), record.end() - 200, record.end());
-        Load(file);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find("2 of its 2"), std::string::npos) << messages[0];
-        EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
-        EXPECT_EQ(cache.HasResolutionNear(72), subVersion < 5);
+// Bytes after the last record of a file without resolutions may be patterns that a damaged count leaves out, so they
+// are damage met after the last record: the user is asked, and the set knows that it lost records. A file read to the
+// end of its resolutions is whole, whatever follows them; there a short count shows in the list.
+TEST_F(UserPatternFile, BytesAfterTheRecordsOfAFileWithoutResolutionsAreDamage) {
+    const Bytes record = FileOf(4, {{}}, {});
+    const Bytes padding(record.end() - 200, record.end());
+    Bytes file = FileOf(4, {{}, {}});
+    file.insert(file.end(), padding.begin(), padding.end());
+    Load(file);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("2 of its 2"), std::string::npos) << messages[0];
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
+    EXPECT_TRUE(cache.HasResolutionNear(72));
 
-        Load(FileOf(subVersion, {{}, {}}));
-        EXPECT_TRUE(messages.empty() && !cache.IsModified());
+    Load(FileOf(4, {{}, {}}));
+    EXPECT_TRUE(messages.empty() && !cache.IsModified());
 
-        Cvx::SetMessageBoxHandler({});
-        Load(file);
-        EXPECT_TRUE(cache.PatternCount() == 2 && cache.HasLostRecords());
-        agrees = false;
-        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons, Cvx::MessageIcon) {
-            messages.emplace_back(text);
-            return agrees ? Cvx::MessageAnswer::Yes : Cvx::MessageAnswer::No;
-        });
-        EXPECT_THROW(Load(file), Cvx::CUserException);
-        agrees = true;
-    }
+    Cvx::SetMessageBoxHandler({});
+    Load(file);
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.HasLostRecords());
+    Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons, Cvx::MessageIcon) {
+        messages.emplace_back(text);
+        return agrees ? Cvx::MessageAnswer::Yes : Cvx::MessageAnswer::No;
+    });
+    agrees = false;
+    EXPECT_THROW(Load(file), Cvx::CUserException);
+
+    agrees = true;
+    Bytes padded = FileOf(5, {{}, {}}, {2, 300, 600});
+    padded.insert(padded.end(), padding.begin(), padding.end());
+    Load(padded);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(cache.PatternCount() == 2 && !cache.IsModified() && !cache.HasLostRecords());
+    EXPECT_EQ(std::vector(cache.Resolutions().begin(), cache.Resolutions().end()), (std::vector{300, 600}));
+
+    // The count of three records said to be two: the third is read as the resolution list, which it is not.
+    Bytes miscounted = FileOf(5, {{}, {}, {}});
+    miscounted[12] = 2;
+    Load(miscounted);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("2 of its 2"), std::string::npos) << messages[0];
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
 }
 
 TEST_F(UserPatternFile, AForeignFileLeavesTheSetAsItWas) {
