@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Text.h"
 #include "training/DialogExt.h"
@@ -189,6 +190,10 @@ void CSymbolsWnd::paintEvent(QPaintEvent* event) {
         else if (y1 > y0)
             painter.drawLine(x0, y0, x1, y1 - 1);
     };
+    // The focus is drawn in the current character's cell, which lies in a shown row whenever there is one.
+    const bool isFocusShown = hasFocus() || isFocusShownAlways;
+    if (isFocusShown && grid.Current() >= 0)
+        CVX_ASSERT(grid.RowOf(grid.Current()) >= 0);
     for (int j = 0; j <= shown; ++j)
         line(0, RowY(j), gridWidth, RowY(j));
     for (int k = 0; k <= grid.Columns(); ++k)
@@ -208,7 +213,7 @@ void CSymbolsWnd::paintEvent(QPaintEvent* event) {
                 painter.drawText(cell, Qt::AlignCenter, QString(QChar(static_cast<char16_t>(code))));
             }
             // An empty cell can be current too, and shows it.
-            if (code == grid.Current() && (hasFocus() || isFocusShownAlways)) {
+            if (code == grid.Current() && isFocusShown) {
                 painter.setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
                 painter.drawRect(cell.adjusted(0, 0, -1, -1));
             }
