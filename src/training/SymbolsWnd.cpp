@@ -1,7 +1,7 @@
 #include "training/SymbolsWnd.h"
 
 #include <QApplication>
-
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -47,6 +47,22 @@ GridKey GridKeyOf(int key) {
             return GridKey::Shift;
         default:
             return GridKey::Other;
+    }
+}
+
+/// Sizes the font by a height as fonts are asked for by height: below zero the character's own height, zero the
+/// face's usual size, above zero the height of the character's whole cell.
+void SetFontHeight(QFont& font, int height) {
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else if (height > 0) {
+        // Qt sizes the character, not its cell, so the cell is scaled by the face's own proportion, read at a size
+        // large enough to measure. Qt makes no font below one pixel, which a window 1 pixel high would ask for in a
+        // face whose cell is more than twice its character's height.
+        constexpr int measured = 1000;
+        QFont probe = font;
+        probe.setPixelSize(measured);
+        font.setPixelSize(std::max(Cvx::RoundDiv(height * measured, QFontMetrics(probe).height()), 1));
     }
 }
 
@@ -323,8 +339,7 @@ void CCurCharWnd::SetFaceName(const QString& face) {
     // The face name is used whole: Qt keeps no fixed 31-character field to cut it to, and knows longer family names.
     QFont chosen = face.isEmpty() ? GetDefaultGuiFont() : QFont(face);
     // 24 points, or less when the window is lower than that.
-    const int height = std::max(PointSizeToHeight(24, this), -(ClientSizeOf(*this).height() - 2));
-    chosen.setPixelSize(std::max(-height, 1));
+    SetFontHeight(chosen, std::max(PointSizeToHeight(24, this), -(ClientSizeOf(*this).height() - 2)));
     setFont(chosen);
 }
 

@@ -598,6 +598,11 @@ TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindo
     const QImage shot = view.grab().toImage();
     for (const QPoint corner : {QPoint(0, 0), QPoint(59, 199), QPoint(30, 0)})
         EXPECT_EQ(shot.pixelColor(corner), view.palette().color(QPalette::Base)) << corner.x() << "," << corner.y();
+    // At 2 pixels high no character is left, and the face keeps its usual size.
+    view.resize(60, 2);
+    view.SetFaceName("Serif");
+    EXPECT_EQ(view.font().pixelSize(), -1);
+    EXPECT_EQ(view.font().pointSize(), QApplication::font().pointSize());
     // Half a point rounds away from zero, both ways.
     const int dpi = static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     EXPECT_EQ(PointSizeToHeight(0), 0);
