@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 
 #include "platform/corvix/Assert.h"
 #include "platform/corvix/Settings.h"
@@ -82,17 +83,22 @@ void CPatternNameControl::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction(tr("Cu&t"), this, &QLineEdit::cut)->setEnabled(isWritable && hasSelectedText());
     menu.addAction(tr("&Copy"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
-    menu.addAction(tr("&Paste"), this, &QLineEdit::paste)
-        ->setEnabled(isWritable && !QGuiApplication::clipboard()->text().isEmpty());
+    // Text on offer can be pasted, also when it is empty.
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    menu.addAction(tr("&Paste"), this, &QLineEdit::paste)->setEnabled(isWritable && offered && offered->hasText());
     menu.addAction(tr("&Delete"), this, &QLineEdit::del)->setEnabled(isWritable && hasSelectedText());
     menu.addSeparator();
     menu.addAction(tr("Select &All"), this, &QLineEdit::selectAll)
         ->setEnabled(!text().isEmpty() && selectedText() != text());
+    // A coordinate below zero asks for the middle of the field, each on its own. Qt gives a menu asked for from the
+    // keyboard the caret's place where the system would give (-1, -1), so that reason stands for both below zero.
     QPoint at = event->globalPos();
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        const QRect field(mapToGlobal(QPoint(0, 0)), size());
-        at = {(field.left() + field.left() + field.width()) / 2, (field.top() + field.top() + field.height()) / 2};
-    }
+    const bool isFromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QRect field(mapToGlobal(QPoint(0, 0)), size());
+    if (isFromKeyboard || at.x() < 0)
+        at.setX((field.left() + field.left() + field.width()) / 2);
+    if (isFromKeyboard || at.y() < 0)
+        at.setY((field.top() + field.top() + field.height()) / 2);
     menu.exec(at);
 }
 
@@ -119,10 +125,13 @@ void CPatternNameControl::LayoutBuddies() {
             buddy->setFixedHeight(height);
 }
 
-void CPatternNameControl::ReplaceSel(const QString& text) {
+void CPatternNameControl::ReplaceSel(const QString& inserted) {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    insert(text);
-    setSelection(start, static_cast<int>(text.size()));
+    const int end = hasSelectedText() ? selectionEnd() : start;
+    // The whole text is put in anew, as the program sets it, so the insertion leaves nothing to undo.
+    setText(text().left(start) + inserted + text().mid(end));
+    before.reset();
+    setSelection(start, static_cast<int>(inserted.size()));
 }
 
 void InsertSymbolIntoControl(const Cvx::CUnicodeSet& allowed, CPatternNameControl& control) {

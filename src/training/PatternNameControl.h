@@ -24,8 +24,9 @@ public:
     void SetFont(const QString& name, int pointSize);
     QString FontName() const { return font().family(); }
 
-    /// Replaces the selection, or inserts at the cursor, and selects what was put in.
-    void ReplaceSel(const QString& text);
+    /// Replaces the selection, or inserts at the cursor, and selects what was put in. The text is set anew, so there
+    /// is nothing to undo afterwards.
+    void ReplaceSel(const QString& inserted);
 
     /// Only the last change can be undone: a run of typed characters, a paste, a cut or a deletion. Text set by the
     /// program leaves nothing to undo.
@@ -34,7 +35,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    /// The usual edit commands; asked for from the keyboard, they open at the middle of the field.
+    /// The usual edit commands. Asked for from the keyboard they open at the middle of the field; asked for at a
+    /// negative screen coordinate, at the field's middle in that coordinate.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

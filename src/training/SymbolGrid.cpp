@@ -18,7 +18,7 @@ void CSymbolGrid::SetSelection(const Cvx::CUnicodeSet& chars) {
 
 void CSymbolGrid::SetSingleSelection(bool single) {
     isSingle = single;
-    if (selected.size() > 1) {
+    if (!selected.empty()) {
         CVX_ASSERT(available.contains(*selected.begin()));
         selected = {*selected.begin()};
     }

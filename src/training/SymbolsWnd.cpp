@@ -1,7 +1,7 @@
 #include "training/SymbolsWnd.h"
 
 #include <QApplication>
-
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Text.h"
 #include "training/DialogExt.h"
@@ -46,6 +47,22 @@ GridKey GridKeyOf(int key) {
             return GridKey::Shift;
         default:
             return GridKey::Other;
+    }
+}
+
+/// Sizes the font by a height as fonts are asked for by height: below zero the character's own height, zero the
+/// face's usual size, above zero the height of the character's whole cell.
+void SetFontHeight(QFont& font, int height) {
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else if (height > 0) {
+        // Qt sizes the character, not its cell, so the cell is scaled by the face's own proportion, read at a size
+        // large enough to measure. Qt makes no font below one pixel, which a window 1 pixel high would ask for in a
+        // face whose cell is more than twice its character's height.
+        constexpr int measured = 1000;
+        QFont probe = font;
+        probe.setPixelSize(measured);
+        font.setPixelSize(std::max(Cvx::RoundDiv(height * measured, QFontMetrics(probe).height()), 1));
     }
 }
 
@@ -189,6 +206,10 @@ void CSymbolsWnd::paintEvent(QPaintEvent* event) {
         else if (y1 > y0)
             painter.drawLine(x0, y0, x1, y1 - 1);
     };
+    // The focus is drawn in the current character's cell, which lies in a shown row whenever there is one.
+    const bool isFocusShown = hasFocus() || isFocusShownAlways;
+    if (isFocusShown && grid.Current() >= 0)
+        CVX_ASSERT(grid.RowOf(grid.Current()) >= 0);
     for (int j = 0; j <= shown; ++j)
         line(0, RowY(j), gridWidth, RowY(j));
     for (int k = 0; k <= grid.Columns(); ++k)
@@ -208,7 +229,7 @@ void CSymbolsWnd::paintEvent(QPaintEvent* event) {
                 painter.drawText(cell, Qt::AlignCenter, QString(QChar(static_cast<char16_t>(code))));
             }
             // An empty cell can be current too, and shows it.
-            if (code == grid.Current() && (hasFocus() || isFocusShownAlways)) {
+            if (code == grid.Current() && isFocusShown) {
                 painter.setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
                 painter.drawRect(cell.adjusted(0, 0, -1, -1));
             }
@@ -318,8 +339,7 @@ void CCurCharWnd::SetFaceName(const QString& face) {
     // The face name is used whole: Qt keeps no fixed 31-character field to cut it to, and knows longer family names.
     QFont chosen = face.isEmpty() ? GetDefaultGuiFont() : QFont(face);
     // 24 points, or less when the window is lower than that.
-    const int height = std::max(PointSizeToHeight(24, this), -(ClientSizeOf(*this).height() - 2));
-    chosen.setPixelSize(std::max(-height, 1));
+    SetFontHeight(chosen, std::max(PointSizeToHeight(24, this), -(ClientSizeOf(*this).height() - 2)));
     setFont(chosen);
 }
 

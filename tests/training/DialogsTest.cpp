@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "grapheme/Grapheme.h"
@@ -598,6 +601,11 @@ TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindo
     const QImage shot = view.grab().toImage();
     for (const QPoint corner : {QPoint(0, 0), QPoint(59, 199), QPoint(30, 0)})
         EXPECT_EQ(shot.pixelColor(corner), view.palette().color(QPalette::Base)) << corner.x() << "," << corner.y();
+    // At 2 pixels high no character is left, and the face keeps its usual size.
+    view.resize(60, 2);
+    view.SetFaceName("Serif");
+    EXPECT_EQ(view.font().pixelSize(), -1);
+    EXPECT_EQ(view.font().pointSize(), QApplication::font().pointSize());
     // Half a point rounds away from zero, both ways.
     const int dpi = static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     EXPECT_EQ(PointSizeToHeight(0), 0);
@@ -792,9 +800,9 @@ TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     Cvx::ResetSettings();
 }
 
-// Only the last change can be undone, a run of typing being one, and there is nothing to redo; the edit commands asked
-// for from the keyboard open at the middle of the field.
-TEST(PatternNameControlTest, UndoesOnlyTheLastChangeAndOpensItsMenuAtTheMiddle) {
+// Only the last change can be undone, a run of typing being one, and there is nothing to redo; a symbol put in sets
+// the whole text, as the program does, and leaves nothing to undo.
+TEST(PatternNameControlTest, UndoesOnlyTheLastTypedChange) {
     App();
     QDialog dialog;
     CPatternNameControl name(&dialog);
@@ -803,37 +811,70 @@ TEST(PatternNameControlTest, UndoesOnlyTheLastChangeAndOpensItsMenuAtTheMiddle) 
     EXPECT_FALSE(name.CanUndo());
     name.setCursorPosition(2);
     QTest::keyClicks(&name, "cd");
-    name.ReplaceSel("e");
-    ASSERT_EQ(name.text(), "abcde");
+    EXPECT_TRUE(name.CanUndo());
+    name.setSelection(1, 2);
+    name.ReplaceSel("xy");
+    ASSERT_EQ(name.text(), "axyd");
+    EXPECT_EQ(name.selectedText(), "xy");
+    EXPECT_FALSE(name.CanUndo());
     QTest::keySequence(&name, QKeySequence::Undo);
-    EXPECT_EQ(name.text(), "abcd");
-    QTest::keySequence(&name, QKeySequence::Undo);
-    QTest::keySequence(&name, QKeySequence::Redo);
-    EXPECT_EQ(name.text(), "abcd");
+    EXPECT_EQ(name.text(), "axyd");
     name.setCursorPosition(4);
     QTest::keyClicks(&name, "fg");
     QTest::keySequence(&name, QKeySequence::Undo);
-    EXPECT_EQ(name.text(), "abcd");
+    EXPECT_EQ(name.text(), "axyd");
+    QTest::keySequence(&name, QKeySequence::Undo);
+    QTest::keySequence(&name, QKeySequence::Redo);
+    EXPECT_EQ(name.text(), "axyd");
+}
 
+// The edit commands asked for from the keyboard open at the middle of the field; asked for at a negative screen
+// coordinate, at the middle in that coordinate alone. Paste follows text on offer, even empty text.
+TEST(PatternNameControlTest, OpensItsMenuAtTheMiddleWhereAskedAndPastesOfferedText) {
+    App();
+    QDialog dialog;
+    CPatternNameControl name(&dialog);
+    dialog.show();
+    name.setText("ab");
+    name.setCursorPosition(2);
     QTest::keyClicks(&name, "h");
-    std::optional<QPoint> shownAt;
-    std::vector<bool> enabled;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        shownAt = menu->pos();
-        for (const QAction* action : menu->actions())
-            if (!action->isSeparator())
-                enabled.push_back(action->isEnabled());
-        menu->close();
-    });
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), name.mapToGlobal(QPoint(0, 0)));
-    QApplication::sendEvent(&name, &request);
-    ASSERT_TRUE(shownAt);
-    EXPECT_EQ(*shownAt, name.mapToGlobal(QPoint(name.width() / 2, name.height() / 2)));
-    // Undo, cut, copy, paste, delete, select all: nothing is selected.
-    EXPECT_EQ(enabled.size(), 6u);
-    EXPECT_TRUE(enabled[0] && !enabled[1] && !enabled[2] && !enabled[4] && enabled[5]);
+    auto* offered = new QMimeData;
+    offered->setText("");
+    QGuiApplication::clipboard()->setMimeData(offered);
+    const auto menuFor = [&](QContextMenuEvent::Reason reason, QPoint at) {
+        std::optional<QPoint> shownAt;
+        std::vector<bool> enabled;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            shownAt = menu->pos();
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    enabled.push_back(action->isEnabled());
+            menu->close();
+        });
+        QContextMenuEvent request(reason, name.mapFromGlobal(at), at);
+        QApplication::sendEvent(&name, &request);
+        return std::pair(shownAt, enabled);
+    };
+    const QPoint middle = name.mapToGlobal(QPoint(name.width() / 2, name.height() / 2));
+    const struct {
+        QContextMenuEvent::Reason reason;
+        QPoint at;
+        QPoint shown;
+    } cases[] = {{QContextMenuEvent::Keyboard, name.mapToGlobal(QPoint(1, 1)), middle},
+                 {QContextMenuEvent::Mouse, QPoint(-300, middle.y() + 2), QPoint(middle.x(), middle.y() + 2)},
+                 {QContextMenuEvent::Mouse, QPoint(middle.x() + 3, -40), QPoint(middle.x() + 3, middle.y())}};
+    for (const auto& c : cases) {
+        const auto [shownAt, enabled] = menuFor(c.reason, c.at);
+        ASSERT_TRUE(shownAt) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(*shownAt, c.shown) << c.at.x() << "," << c.at.y();
+        // Undo, cut, copy, paste, delete, select all: nothing is selected.
+        ASSERT_EQ(enabled.size(), 6u);
+        EXPECT_TRUE(enabled[0] && !enabled[1] && !enabled[2] && enabled[3] && !enabled[4] && enabled[5]);
+    }
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(menuFor(QContextMenuEvent::Keyboard, middle).second[3]);
 }
 
 TEST(DialogHelpersTest, ComboItemsAreKnownByTheirNumbers) {
