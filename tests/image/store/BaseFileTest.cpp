@@ -138,6 +138,34 @@ TEST_F(BaseFile, IsWrittenWhereALinkLeadsAndNeverOverANode) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
+// A file that cannot be mapped is named as the base names it, with its links resolved. A file of the system's, which
+// has a size but no pages to map, stands for one.
+TEST_F(BaseFile, AFileThatCannotBeMappedIsNamedByItsOwnName) {
+    namespace fs = std::filesystem;
+    const fs::path unmappable = "/sys/devices/system/cpu/online";
+    if (!fs::is_regular_file(unmappable))
+        GTEST_SKIP() << unmappable << " is not there";
+    fs::create_symlink(unmappable, path);
+    try {
+        const CMappedBase base(path, OpenExisting, true);
+        FAIL() << "mapped";
+    } catch (const Cvx::CCheckException& error) {
+        EXPECT_EQ(error.Id(), "ERR_DV_MB_MAPPING_ERROR");
+        EXPECT_EQ(std::string(error.what()), "Cannot map \"" + unmappable.string() + "\" into memory.");
+    }
+}
+
+// A block that would end the data past what an offset holds is refused, and the base is left as it was.
+TEST_F(BaseFile, ABlockBeyondTheReachOfOffsetsIsRefused) {
+    {
+        CMappedBase base(path, CreateAlways, false);
+        EXPECT_EQ(RaisedError([&] { base.Allocate(0xFFFF'FFF0); }), "ERR_FILE");
+        base.SetRoot(base.Allocate(4));
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 98u);
+    EXPECT_EQ(CMappedBase(path, OpenExisting, true).GetRoot(), 94u);
+}
+
 TEST_F(BaseFile, DamagedCopiesRaiseErrors) {
     WriteOneBlock(42);
     const std::vector<uint8_t> sound = Cvx::ReadFile(path);
