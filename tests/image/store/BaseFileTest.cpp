@@ -237,9 +237,9 @@ TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
 
     CCITT4ImageFormatSupport::Unregister();
     EXPECT_EQ(CImageFormatSupport::Find(1), nullptr);
-    EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "ERR_DV_IMB_UNSUPPORTED_FORMAT");
-    CCITT4ImageFormatSupport::Register();
+    // A base does not look its format up: it opens whatever the list holds.
     EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "");
+    CCITT4ImageFormatSupport::Register();
 }
 
 TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
@@ -251,11 +251,10 @@ TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
         name = reinterpret_cast<const CFileUInt32*>(base.GetPtr(root, 24))[5];  // The first of the list of names.
     }
     const std::vector<uint8_t> sound = Cvx::ReadFile(path);
-    // The block and the byte in it that are damaged, and the error that opening the base then raises.
-    const std::tuple<BlockOffset, int, std::string> damages[] = {{root, 0, "ERR_DV_IMB_INVALID_FORMAT"},
-                                                                 {root, 4, "ERR_DV_IMB_INVALID_VERSION"},
-                                                                 {root, 8, "ERR_DV_IMB_UNSUPPORTED_FORMAT"},
-                                                                 {name, 20, "ERR_DV_IMB_INVALID_FORMAT"}};
+    // The block and the byte in it that are damaged, and the error that opening the base then raises. The root's
+    // reserved words, where a base written before kept a version and a format, are read by nothing.
+    const std::tuple<BlockOffset, int, std::string> damages[] = {
+        {root, 0, "ERR_DV_IMB_INVALID_FORMAT"}, {root, 4, ""}, {root, 8, ""}, {name, 20, "ERR_DV_IMB_INVALID_FORMAT"}};
     for (const auto& [block, offset, error] : damages) {
         Cvx::WriteFile(path, sound);
         {
