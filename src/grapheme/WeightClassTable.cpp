@@ -16,8 +16,6 @@ namespace Draveth {
 
 namespace {
 
-constexpr Cvx::CMessage MSG_DV_WEIGHT_CLASSES_MISSING{"MSG_DV_WEIGHT_CLASSES_MISSING"};
-
 bool ParseNumber(std::string_view word, int& number) {
     // The table's numbers are a few digits, which are read here without the general conversion.
     if (!word.empty() && word.size() <= 9 && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })) {
@@ -78,16 +76,11 @@ bool ParseWeightClass(std::span<const std::string_view> words, CWeightClass& wei
 // has three patterns of "Lambda", so a row for its fourth would match none). Of a fixed table for other patterns only
 // the seven shapes that have no opinion whatever pattern matched carry over, and the file has those. It has no rows of
 // patterns that are always right: one that the samples never found wrong is graded up to about the farthest distance
-// at which they matched it, since they say nothing of matches farther off. The classes feed only the two classifier
-// weights of the letters handed out; no reading of a page depends on them. So a data folder
-// without the file reads its pages as ever, with every letter weighed as of no opinion, and a warning names the file
-// that was not there; one that is there but cannot be read, or is damaged, is refused by name as any data file is.
+// at which they matched it, since they say nothing of matches farther off. A data folder without the file, or with
+// one that cannot be read or is damaged, is refused with the file named, as one without a pattern file is: pages read
+// on without it would hand out every letter with classifier weights of 0.
 CWeightClassTable LoadWeightClassTable(const std::string& dataFolder) {
     const std::string path = Cvx::FileSystem::Merge(dataFolder, "patterns/weight-classes.txt");
-    if (!Cvx::FileSystem::Exists(path)) {
-        Cvx::Warning(MSG_DV_WEIGHT_CLASSES_MISSING.Text(path));
-        return {};
-    }
     return CWeightClassTable(Cvx::ReadTextFile(path), path);
 }
 

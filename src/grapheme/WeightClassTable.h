@@ -65,8 +65,8 @@ private:
     static bool ParseRow(std::string_view line, CRow& row, CNamed& lastNamed);
 };
 
-/// Reads the table of the standard patterns, patterns/weight-classes.txt in `dataFolder`. When that file is missing
-/// the table is empty and a warning names it; raises `ERR_FILE`, naming it, when it is there but cannot be read.
+/// Reads the table of the standard patterns, patterns/weight-classes.txt in `dataFolder`. Raises `ERR_FILE`, naming
+/// it, when it is missing or cannot be read.
 CWeightClassTable LoadWeightClassTable(const std::string& dataFolder);
 
 /// Searches the table of the standard patterns in the data folder, which is read on first use, as

@@ -681,6 +681,21 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(setting):
                 self.assertEqual(run("--set", setting, self.page).returncode, 0)
 
+    def test_a_data_folder_without_the_weight_classes_is_named(self):
+        installed = Path(PROGRAM).resolve().parents[1] / "share/draveth"
+        data = self.folder / "data"
+        (data / "patterns").mkdir(parents=True)
+        for entry in installed.iterdir():
+            if entry.name != "patterns":
+                (data / entry.name).symlink_to(entry.resolve())
+        for entry in (installed / "patterns").iterdir():
+            if entry.name != "weight-classes.txt":
+                (data / "patterns" / entry.name).symlink_to(entry.resolve())
+        result = run(self.page, env={**os.environ, "DRAVETH_DATA": str(data)})
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        missing = re.escape(f'Cannot open "{data}/patterns/weight-classes.txt": No such file or directory.')
+        self.assertRegex(result.stderr, rf"\Adraveth: .*{missing}\n\Z")
+
     def test_a_block_outside_the_page_is_named_and_the_rest_read(self):
         result = run("--block", "0,100,1950,212", "--block", "5000,100,6000,212", self.page)
         self.assertEqual((result.returncode, result.stdout), (1, self.text.splitlines()[0] + "\n"))

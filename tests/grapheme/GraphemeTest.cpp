@@ -240,7 +240,7 @@ TEST(WeightClassTable, RefusesMalformedText) {
             << text;
 }
 
-TEST(WeightClassTable, TheStandardTableIsReadFromTheDataFolderAndMayBeMissing) {
+TEST(WeightClassTable, TheStandardTableIsReadFromTheDataFolderAndNamedWhenMissing) {
     const Testing::CTemporaryFolder folder;
     const std::string path = folder.File("patterns/weight-classes.txt");
     const auto message = [&] {
@@ -251,15 +251,8 @@ TEST(WeightClassTable, TheStandardTableIsReadFromTheDataFolderAndMayBeMissing) {
         }
         return std::string();
     };
-    // Missing: an empty table, and a warning that names the file.
-    std::vector<std::string> warnings;
-    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
-    const CWeightClassTable missing = LoadWeightClassTable(folder.Path());
-    Cvx::SetWarningSink(previous);
-    EXPECT_EQ(missing.Find("rn"_grapheme, 3, WeightClassifier::Omnifont), nullptr);
-    ASSERT_EQ(warnings.size(), 1U);
-    EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
-    // There but not to be read, as a folder in its place: the file error, naming the table.
+    // Missing, or there but not to be read, as a folder in its place: the file error, naming the table.
+    EXPECT_EQ(message(), "ERR_FILE Cannot open \"" + path + "\": No such file or directory.");
     std::filesystem::create_directories(path);
     EXPECT_TRUE(message().starts_with("ERR_FILE ")) << message();
     EXPECT_NE(message().find(path), std::string::npos) << message();

@@ -13,7 +13,6 @@ namespace {
 constexpr uint32_t RootTag = 0x42474D49;   // "IMGB"
 constexpr uint32_t NameTag = 0x49535254;   // "TRSI"
 constexpr uint32_t GroupTag = 0x49424945;  // "EIBI"
-constexpr uint32_t Version = 1;
 constexpr uint32_t MinGroupCapacity = 64;
 constexpr uint16_t NoIndex = CImageRecordHeader::NoIndex;
 
@@ -23,11 +22,11 @@ uint32_t Now() {
 
 }  // namespace
 
+/// The base keeps no version or format of its own: there is one layout and one format, and the file's own header
+/// has the version. A base written before kept 1 and 1 in the first two reserved words.
 struct CImageBase::CRoot {
     CFileUInt32 tag = RootTag;
-    CFileUInt32 version = Version;
-    CFileUInt32 formatId;
-    CFileUInt32 reserved[2];
+    CFileUInt32 reserved[4];
     CBlockListHead names;
     CFileUInt32 groupCount;
     /// A block of groups, sorted by grapheme.
@@ -63,6 +62,10 @@ CImageBase::CImageBase(const std::string& path, BaseOpenMode mode, bool readOnly
     Load();
 }
 
+const CImageFormatSupport& CImageBase::Format() const {
+    return CCITT4ImageFormatSupport::Instance();
+}
+
 const CImageBase::CRoot& CImageBase::Root() const {
     return file.Get<CRoot>(file.GetRoot());
 }
@@ -73,15 +76,11 @@ CImageBase::CRoot& CImageBase::MutableRoot() {
 
 void CImageBase::CreateRoot() {
     file.SetRoot(file.Allocate(sizeof(CRoot)));
-    MutableRoot() = {.formatId = CCITT4ImageFormatSupport::Instance().Id()};
+    MutableRoot() = {};
 }
 
 void CImageBase::Load() {
     Check(file.GetRoot() != 0 && Root().tag == RootTag && Root().groupCount <= Root().groupCapacity);
-    // A base that another version or an unknown format wrote is refused by name, not left to fail later.
-    Cvx::CheckOrThrow(Root().version == Version, ERR_DV_IMB_INVALID_VERSION, file.GetFileName());
-    format = CImageFormatSupport::Find(Root().formatId);
-    Cvx::CheckOrThrow(format != nullptr, ERR_DV_IMB_UNSUPPORTED_FORMAT, file.GetFileName());
     for (const BlockOffset source : ListNodes(Root().names))
         names.emplace(GetSourceName(source), source);
 }

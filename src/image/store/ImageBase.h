@@ -12,6 +12,7 @@ class CImageFormatSupport;
 
 inline constexpr Cvx::CError ERR_DV_IMB_INVALID_IMAGE{"ERR_DV_IMB_INVALID_IMAGE"};
 inline constexpr Cvx::CError ERR_DV_IMB_INVALID_FORMAT{"ERR_DV_IMB_INVALID_FORMAT"};
+// Kept with the base's errors for the messages they name; no base raises them, as it has one layout and one format.
 inline constexpr Cvx::CError ERR_DV_IMB_UNSUPPORTED_FORMAT{"ERR_DV_IMB_UNSUPPORTED_FORMAT"};
 inline constexpr Cvx::CError ERR_DV_IMB_INVALID_VERSION{"ERR_DV_IMB_INVALID_VERSION"};
 
@@ -38,11 +39,11 @@ enum class SourceSet : uint32_t { None = 0, Primary = 1, Secondary = 2 };
 /// A file of character images. Each comes from a named source, and those of a grapheme form a numbered list.
 class CImageBase {
 public:
-    /// A file that is created takes the CCITT4 format.
     CImageBase(const std::string& path, BaseOpenMode mode, bool readOnly);
 
     void Close() { file.Close(); }
-    const CImageFormatSupport& Format() const { return *format; }
+    /// CCITT4, the one format there is.
+    const CImageFormatSupport& Format() const;
 
     /// Returns the name record, to be given as the source of images.
     BlockOffset FindOrAddName(std::u16string_view name, SourceSet set = SourceSet::None);
@@ -63,7 +64,6 @@ private:
     struct CGroup;
 
     CMappedBase file;
-    const CImageFormatSupport* format = nullptr;
     std::unordered_map<std::u16string, BlockOffset> names;
     /// The image at every index of the grapheme that was last added to.
     std::vector<BlockOffset> imageAtIndex;

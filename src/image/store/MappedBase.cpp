@@ -135,11 +135,18 @@ CMappedBase::CHeader& CMappedBase::GetHeader() const {
 /// The old view stays when the new one cannot be had.
 void CMappedBase::Map(size_t size) {
     void* const mapping = mmap(nullptr, size, readOnly ? PROT_READ : PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
-    Cvx::CheckOrThrow(mapping != MAP_FAILED, ERR_DV_MB_MAPPING_ERROR, path);
-    if (view != nullptr)
-        munmap(view, mappedSize);
+    Cvx::CheckOrThrow(mapping != MAP_FAILED, ERR_DV_MB_MAPPING_ERROR, fileName);
+    const bool unmapped = view == nullptr || munmap(view, mappedSize) == 0;
     view = static_cast<uint8_t*>(mapping);
     mappedSize = size;
+    Cvx::CheckOrThrow(unmapped, ERR_DV_MB_MAPPING_ERROR, fileName);
+}
+
+void CMappedBase::Unmap() {
+    if (view == nullptr)
+        return;
+    const bool unmapped = munmap(std::exchange(view, nullptr), mappedSize) == 0;
+    Cvx::CheckOrThrow(unmapped, ERR_DV_MB_MAPPING_ERROR, fileName);
 }
 
 void CMappedBase::Grow(size_t size) {
@@ -160,11 +167,12 @@ void CMappedBase::Close() {
     futimens(file, accessAndWriteTimes);
     if (modified)
         Commit();
+    Unmap();
 }
 
 void CMappedBase::Commit() {
     const uint32_t dataEnd = GetHeader().dataEnd;
-    Cvx::CheckOrThrow(msync(view, dataEnd, MS_SYNC) == 0, ERR_DV_MB_MAPPING_ERROR, path);
+    Cvx::CheckOrThrow(msync(view, dataEnd, MS_SYNC) == 0, ERR_DV_MB_MAPPING_ERROR, fileName);
     if (ftruncate(file, dataEnd) != 0 || fsync(file) != 0)
         Cvx::GenCheckLastError(path, "write");
     // Only a regular file is replaced: a link or a node put in its place while it was written is left there. The place
@@ -174,6 +182,7 @@ void CMappedBase::Commit() {
     temporaryPath.clear();
 }
 
+// Only after a failure does this find the file still mapped, and that failure is the one told.
 void CMappedBase::ReleaseFile() noexcept {
     if (view != nullptr)
         munmap(std::exchange(view, nullptr), mappedSize);
@@ -197,6 +206,9 @@ void CMappedBase::BeginChange() {
 BlockOffset CMappedBase::Allocate(size_t size) {
     BeginChange();
     const size_t start = GetHeader().dataEnd;
+    // Offsets are 32 bits. Allocate(0xFFFFFFF0) on a new base would end the data at 0x10000004E, stored as 0x4E:
+    // inside the header, where the next block's tag would be written over its reserved words, and below the data's
+    // start, so that the file would be refused when opened again. A block that would end past 4 GiB is refused.
     if (size > UINT32_MAX || start + TagSize + size > UINT32_MAX) {
         errno = EFBIG;
         Cvx::GenCheckLastError(path, "write");

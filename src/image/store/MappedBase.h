@@ -113,6 +113,7 @@ private:
     void CheckHeader() const;
     CHeader& GetHeader() const;
     void Map(size_t size);
+    void Unmap();
     void Grow(size_t size);
     void Commit();
     void ReleaseFile() noexcept;

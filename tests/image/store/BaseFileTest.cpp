@@ -138,6 +138,34 @@ TEST_F(BaseFile, IsWrittenWhereALinkLeadsAndNeverOverANode) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
+// A file that cannot be mapped is named as the base names it, with its links resolved. A file of the system's, which
+// has a size but no pages to map, stands for one.
+TEST_F(BaseFile, AFileThatCannotBeMappedIsNamedByItsOwnName) {
+    namespace fs = std::filesystem;
+    const fs::path unmappable = "/sys/devices/system/cpu/online";
+    if (!fs::is_regular_file(unmappable))
+        GTEST_SKIP() << unmappable << " is not there";
+    fs::create_symlink(unmappable, path);
+    try {
+        const CMappedBase base(path, OpenExisting, true);
+        FAIL() << "mapped";
+    } catch (const Cvx::CCheckException& error) {
+        EXPECT_EQ(error.Id(), "ERR_DV_MB_MAPPING_ERROR");
+        EXPECT_EQ(std::string(error.what()), "Cannot map \"" + unmappable.string() + "\" into memory.");
+    }
+}
+
+// A block that would end the data past what an offset holds is refused, and the base is left as it was.
+TEST_F(BaseFile, ABlockBeyondTheReachOfOffsetsIsRefused) {
+    {
+        CMappedBase base(path, CreateAlways, false);
+        EXPECT_EQ(RaisedError([&] { base.Allocate(0xFFFF'FFF0); }), "ERR_FILE");
+        base.SetRoot(base.Allocate(4));
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 98u);
+    EXPECT_EQ(CMappedBase(path, OpenExisting, true).GetRoot(), 94u);
+}
+
 TEST_F(BaseFile, DamagedCopiesRaiseErrors) {
     WriteOneBlock(42);
     const std::vector<uint8_t> sound = Cvx::ReadFile(path);
@@ -209,9 +237,9 @@ TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
 
     CCITT4ImageFormatSupport::Unregister();
     EXPECT_EQ(CImageFormatSupport::Find(1), nullptr);
-    EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "ERR_DV_IMB_UNSUPPORTED_FORMAT");
-    CCITT4ImageFormatSupport::Register();
+    // A base does not look its format up: it opens whatever the list holds.
     EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "");
+    CCITT4ImageFormatSupport::Register();
 }
 
 TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
@@ -223,11 +251,10 @@ TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
         name = reinterpret_cast<const CFileUInt32*>(base.GetPtr(root, 24))[5];  // The first of the list of names.
     }
     const std::vector<uint8_t> sound = Cvx::ReadFile(path);
-    // The block and the byte in it that are damaged, and the error that opening the base then raises.
-    const std::tuple<BlockOffset, int, std::string> damages[] = {{root, 0, "ERR_DV_IMB_INVALID_FORMAT"},
-                                                                 {root, 4, "ERR_DV_IMB_INVALID_VERSION"},
-                                                                 {root, 8, "ERR_DV_IMB_UNSUPPORTED_FORMAT"},
-                                                                 {name, 20, "ERR_DV_IMB_INVALID_FORMAT"}};
+    // The block and the byte in it that are damaged, and the error that opening the base then raises. The root's
+    // reserved words, where a base written before kept a version and a format, are read by nothing.
+    const std::tuple<BlockOffset, int, std::string> damages[] = {
+        {root, 0, "ERR_DV_IMB_INVALID_FORMAT"}, {root, 4, ""}, {root, 8, ""}, {name, 20, "ERR_DV_IMB_INVALID_FORMAT"}};
     for (const auto& [block, offset, error] : damages) {
         Cvx::WriteFile(path, sound);
         {
