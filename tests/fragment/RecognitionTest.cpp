@@ -145,9 +145,11 @@ TEST_F(Recognition, TakesOverThePiecesOfAnEarlierReading) {
         for (CImageRecognizer& piece : splitter.Pieces())
             piece.flags.Set(PieceFlag::LiftedByPart);
     const auto second = Read(entry, FragmentFlag::Careful, first.get());
-    // The copy keeps every reading as it stood but the unknown one.
+    // The copy keeps every reading as it stood; the take-over then drops the unknown one.
     for (const CImageRecognizer* piece : first->BestPath()) {
         const auto copy = static_cast<const CRasterImageRecognizer*>(piece)->TakeOver(*second);
+        ASSERT_EQ(copy->result.Count(), piece->result.Count());
+        copy->RemoveUnknownReading();
         std::vector<std::pair<Grapheme, int>> kept;  // grapheme and weight
         for (const CRecVariant& reading : piece->result)
             if (reading.grapheme != GraphemeUnknown)

@@ -30,10 +30,11 @@ std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFr
     copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined});
     // A piece cut for one word's look-up is never taken over: the look-up adds it to its vertex without Added.
     copy->flags.Set(PieceFlag::TakenOver);
-    // Every reading but the unknown one is kept: the later graph's finish gives the piece that one afresh, below the
-    // readings as they then stand.
-    copy->RemoveReadings(0, [](const CRecVariant& reading) { return reading.grapheme == GraphemeUnknown; });
     return copy;
+}
+
+void CRasterImageRecognizer::RemoveUnknownReading() {
+    RemoveReadings(0, [](const CRecVariant& reading) { return reading.grapheme == GraphemeUnknown; });
 }
 
 const CRLEImage& CRasterImageRecognizer::ComparisonImage() {

@@ -27,6 +27,8 @@ public:
     const CRLEImage& ComparisonImage();
     /// A copy of a finished piece for a later reading of the same fragment.
     std::unique_ptr<CRasterImageRecognizer> TakeOver(CLineFragment& later) const;
+    /// Takes out the unknown reading, if the piece has one.
+    void RemoveUnknownReading();
     /// Makes the user's answer the final reading and stores the piece as a user pattern.
     void TeachPiece(const CTrainingItem& item);
 

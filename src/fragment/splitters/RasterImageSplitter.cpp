@@ -202,8 +202,12 @@ void CRasterImageSplitter::ReuseArcsOf(const CImageSplitter& earlier) {
         // The old piece leads to a splitter of the old graph, so a twin here is known by its rectangle and end cut.
         if (Cut().Compare(oldTarget.Cut()) != CutOrder::Left || FindPiece(piece.Rect(), oldTarget.Cut()))
             continue;
+        std::unique_ptr<CRasterImageRecognizer> copy = piece.TakeOver(Fragment());
+        // Every reading but the unknown one is kept: the later graph's finish gives the piece that one afresh, below
+        // the readings as they then stand.
+        copy->RemoveUnknownReading();
         CImageSplitter& target = FindOrCreateSuccessor(oldTarget.Bound(), oldTarget.flags.Has(SplitterFlag::Marked));
-        EvaluateArc(AddArc(piece.TakeOver(Fragment()), target));
+        EvaluateArc(AddArc(std::move(copy), target));
     }
 }
 
