@@ -73,6 +73,19 @@ TEST(Sticks, TheSearchTurnsTowardsTheStrokeWhichPointsAsAsked) {
     }
 }
 
+// Ragged strokes whose best direction scores less than one unit above the one asked for: the search keeps the
+// direction it has, so the stick is upright.
+TEST(Sticks, TheSearchKeepsItsDirectionAgainstOneScoringLessThanAUnitMore) {
+    const CTextArt ragged = {
+        "..#.#.#.##.##..", "##..#.....#.#..", "#.#####.....#.#", "...###..#....#.", "##.####.##...#.",
+        ".#.######..###.", "##..###...#.###", "##.##..###..#.#", ".#####..###.###", ".#..#....#...##",
+        "#.#.#..#.#.#.#.", "#...#...#.#.##.",
+    };
+    const CImageStick stick = FindStick(Place(ImageFromArt(ragged)), {.direction = 90, .dif = 6, .startPoint = {4, 5}});
+    ASSERT_TRUE(stick);
+    EXPECT_EQ(stick.Angle(), 90);
+}
+
 TEST(Sticks, MustLieAsAsked) {
     const CImage bar = Bar(90);
     EXPECT_TRUE(FindStick(bar, {.direction = 90, .startPoint = {50, 21}, .side = false, .end = true}));
