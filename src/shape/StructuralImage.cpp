@@ -247,6 +247,7 @@ Cvx::rational EstimateSlant(const CRLEImage& image) {
     if (height < 2 || height > MaxSide || image.Width() > MaxSide)
         return 0;
 
+    // An odd height's middle row belongs to neither half: the lower half is the last height / 2 rows.
     CInkMoments upper, lower;
     image.ForEachRun([&](int row, CRun run) {
         if (row < half)

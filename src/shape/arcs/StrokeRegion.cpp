@@ -190,11 +190,12 @@ bool CStrokeRegion::Contains(CImagePoint pixel) const {
 }
 
 double CStrokeRegion::Thickness() const {
-    // The exact mean of the squares: squares of 1 and 2 give 1.22, where a whole-number mean would give 1.
-    double sum = 0;
+    // The mean of the squares in whole numbers, as the rules are tuned to: squares of 1 and 2 give 1. Summed in 64
+    // bits, since one square across an image of 32766 pixels a side comes near 2^31.
+    int64_t sum = 0;
     for (const CCrossing& crossing : crossings)
         sum += crossing.squaredLength;
-    return std::sqrt(sum / Max(crossings.size(), 1));
+    return std::sqrt(static_cast<double>(sum / std::max<int64_t>(std::ssize(crossings), 1)));
 }
 
 double CStrokeRegion::MaxThickness() const {

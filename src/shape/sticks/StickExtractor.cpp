@@ -10,8 +10,9 @@ namespace Draveth {
 namespace {
 
 /// How much ink meets ink when the image is flipped end for end along a direction, about a point.
-/// Pixels near the point count most, and those beside the axis least.
-CFixedNumber SymmetryScore(const CRecognizerImage& image, CImagePoint centre, int direction) {
+/// Pixels near the point count most, and those beside the axis least. Counted in whole units only, so that two
+/// directions less than one apart tie, and the search keeps the one it has.
+int SymmetryScore(const CRecognizerImage& image, CImagePoint centre, int direction) {
     const CImageRect frame = image.Rect();
     const CRasterImage& raster = image.RasterImage();
     const CImageVector origin = centre - frame.TopLeft();
@@ -34,17 +35,17 @@ CFixedNumber SymmetryScore(const CRecognizerImage& image, CImagePoint centre, in
             sum += Max(scale * ((2 * diagonal - (3 * Abs(across) + Abs(along))) * scale), 0_fx);
         }
     });
-    return sum * scale;
+    return (sum * scale).Raw() / CFixedNumber::RawOne;
 }
 
 /// The direction of the best symmetry near the given one, sought in ever smaller steps.
 int SearchDirection(const CRecognizerImage& image, const CStickExtractionParams& params) {
     int best = params.direction;
-    CFixedNumber bestScore = SymmetryScore(image, params.startPoint, best);
+    int bestScore = SymmetryScore(image, params.startPoint, best);
     for (int step = params.dif / 2 + 1; step >= 2; step = (step + 1) / 2) {
         // Rule programs may ask for any direction and tolerance; only the angle that a direction stands for matters.
         for (const int direction : {WrapSub(best, step), WrapAdd(best, step)}) {
-            if (const CFixedNumber score = SymmetryScore(image, params.startPoint, direction); score > bestScore) {
+            if (const int score = SymmetryScore(image, params.startPoint, direction); score > bestScore) {
                 bestScore = score;
                 best = direction;
             }

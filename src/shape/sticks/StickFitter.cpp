@@ -155,30 +155,36 @@ struct CBandFill {
     CBandFill(const CRecognizerImage& image, const CStickBand& band) : width(RoundDouble(band.bandWidth)) {
         const CMetricImage& picture = image.Descriptor();
         const double reach = band.length + band.bandWidth;
-        // The allowance below divides by the rounded width plus one: a rule's width that rounds to -1 would divide by
-        // zero, and ends the rule; so does -2, whose core, halved to be compared, rounds to -1. Other widths, negative
-        // ones too, are measured. A rule's height of 1e9 would walk two thousand million rows, the area passing 2^31 on
-        // the way, and one of 1e10 puts the last row at 2147483647, which the row count can never pass.
-        Check(width != -1 && std::abs(reach) <= MaxRleSize);
-        const int first = Min(TruncateDouble(std::floor(band.y - reach)), picture.rect.top);
+        // The area takes the rows that the band reaches, and the ink every row of the picture.
+        const int first = TruncateDouble(std::floor(band.y - reach));
         const int last = TruncateDouble(std::ceil(band.y + reach));
+        // A rule's height of 1e10 puts the last row at 2147483647, which the row count can never pass.
+        Check(last < INT32_MAX);
         const CRun* row = picture.image.Rows();
         const CBandRows spans(band);
-        for (int y = first; y <= last; ++y) {
-            const CRun span = spans.Span(y);
+        for (int y = Min(first, picture.rect.top); y <= Max(last, picture.rect.bottom - 1); ++y) {
             const bool isInFrame = y >= picture.rect.top && y < picture.rect.bottom;
             const CRun* const runs = isInFrame ? std::exchange(row, NextRow(row)) : EmptyRow;
+            const CRun span = spans.Span(y);
             if (span.IsRowEnd())
                 continue;
-            area += span.Length();
+            // Sums of 32 bits, as the rules have them: a rule's height of 1e9 takes the area past 2^31.
+            if (y >= first && y <= last)
+                area = WrapAdd(area, span.Length());
             for (const CRun run : RowRuns(runs))
-                ink +=
-                    Max(Min(run.end, span.end - picture.rect.left) - Max(run.start, span.start - picture.rect.left), 0);
+                ink = WrapAdd(ink, Max(Min(run.end, span.end - picture.rect.left) -
+                                           Max(run.start, span.start - picture.rect.left),
+                                       0));
         }
     }
 
     /// The ink beyond two thirds of the area, three times over, with an allowance for the ragged edge of a thin band.
-    int Surplus() const { return static_cast<int>(3 * int64_t{ink} * (width + 2) / (width + 1) - 2 * int64_t{area}); }
+    /// A rule's width that rounds to -1 would divide by zero, and ends the rule; so does -2 in a comparison, whose
+    /// core, halved, rounds to -1.
+    int Surplus() const {
+        Check(width != -1);
+        return static_cast<int>(3 * int64_t{ink} * (width + 2) / (width + 1) - 2 * int64_t{area});
+    }
 };
 
 bool IsLongerThanWide(const CStickBand& band) {

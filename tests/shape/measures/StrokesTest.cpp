@@ -73,6 +73,19 @@ TEST(Sticks, TheSearchTurnsTowardsTheStrokeWhichPointsAsAsked) {
     }
 }
 
+// Ragged strokes whose best direction scores less than one unit above the one asked for: the search keeps the
+// direction it has, so the stick is upright.
+TEST(Sticks, TheSearchKeepsItsDirectionAgainstOneScoringLessThanAUnitMore) {
+    const CTextArt ragged = {
+        "..#.#.#.##.##..", "##..#.....#.#..", "#.#####.....#.#", "...###..#....#.",
+        "##.####.##...#.", ".#.######..###.", "##..###...#.###", "##.##..###..#.#",
+        ".#####..###.###", ".#..#....#...##", "#.#.#..#.#.#.#.", "#...#...#.#.##.",
+    };
+    const CImageStick stick = FindStick(Place(ImageFromArt(ragged)), {.direction = 90, .dif = 6, .startPoint = {4, 5}});
+    ASSERT_TRUE(stick);
+    EXPECT_EQ(stick.Angle(), 90);
+}
+
 TEST(Sticks, MustLieAsAsked) {
     const CImage bar = Bar(90);
     EXPECT_TRUE(FindStick(bar, {.direction = 90, .startPoint = {50, 21}, .side = false, .end = true}));
@@ -88,13 +101,34 @@ TEST(Sticks, MustLieAsAsked) {
     EXPECT_EQ(level.RowSpan(7), RowEnd);
 }
 
-// A rule may give a band any width. Only one whose allowance would divide by zero ends the rule.
-TEST(Sticks, TakeAnyGivenWidthThatCanBeMeasured) {
+// A rule may give a band any width and length. Only a width whose allowance would divide by zero ends the rule, and a
+// length that would walk rows without end.
+TEST(Sticks, TakeAnyGivenSizeThatCanBeMeasured) {
     const CImage bar = Bar(90);
+    const auto find = [&](CStickExtractionParams params) {
+        params.direction = 90;
+        params.startPoint = {50, 50};
+        return FindStick(bar, params);
+    };
     for (const double width : {-1.0, -2.0})
-        EXPECT_THROW(FindStick(bar, {.direction = 90, .startPoint = {50, 50}, .width = width}), Cvx::CException);
+        EXPECT_THROW(find({.width = width}), Cvx::CException) << width;
+    EXPECT_THROW(find({.width = -2.0, .hf = true}), Cvx::CException);
+    EXPECT_THROW(find({.height = 1e10}), Cvx::CException);
     for (const double width : {-3.0, -7.5, 0.0})
-        EXPECT_NO_THROW(FindStick(bar, {.direction = 90, .startPoint = {50, 50}, .width = width})) << width;
+        EXPECT_NO_THROW(find({.width = width})) << width;
+    // The stricter test of the ink divides by nothing, and the core compared rounds to 0.
+    EXPECT_NO_THROW(find({.width = -0.7, .hf = true}));
+    EXPECT_NO_THROW(find({.height = 40000}));
+}
+
+// A band of a given negative width reaches fewer rows than its length: its area is counted over those rows, and its
+// ink over the whole picture. Counted over the same rows, the bar's 21 rows would give 16 for both.
+TEST(Sticks, ABandCountsItsAreaOverTheRowsItReachesAndItsInkOverThePicture) {
+    const CImage bar = Place(ImageFromRects(100, 61, {{47, 20, 54, 41}}));
+    const CImageStick stick = FindStick(
+        bar, {.direction = 90, .startPoint = {50, 30}, .side = false, .width = -15, .height = 20, .hf = true});
+    ASSERT_TRUE(stick);
+    EXPECT_EQ(stick.Y(), 30);
 }
 
 /// A band's row as its definition gives it, step by step in plain integers.
@@ -211,7 +245,8 @@ TEST(Arcs, SeekTheOtherSideNoFartherThanTheLastMatch) {
     const CImageArc arc = CImageArc::FromPartWithHint(image, edge, CMultipleContourParts::FromPartSecond(hook));
     ASSERT_TRUE(arc);
     EXPECT_DOUBLE_EQ(arc.maxThickness, std::sqrt(70.0 * 70 + 70 * 70));
-    EXPECT_DOUBLE_EQ(arc.thickness, std::sqrt((70.0 * 70 + 70 * 70 + 69 * 69 + 70 * 70) / 2));
+    // The mean of the two squares in whole numbers: 9730, not 9730.5.
+    EXPECT_DOUBLE_EQ(arc.thickness, std::sqrt(9730));
 }
 
 TEST(Arcs, TheColumnTableFindsTheSamePixelAsTheIndex) {
