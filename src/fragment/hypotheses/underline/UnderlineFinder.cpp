@@ -29,6 +29,7 @@ void CloseGaps(std::vector<CConnectedArea>& areas, const CRect& rect) {
     areas.front().left = std::min(areas.front().left, rect.left);
     areas.back().right = std::max(areas.back().right, rect.right);
     for (size_t i = 1; i < areas.size(); i++) {
+        CVX_ASSERT(areas[i - 1].left <= areas[i].left);
         if (areas[i].left - areas[i - 1].right > 1) {
             areas[i - 1].right = (areas[i - 1].right + areas[i].left) / 2;
             areas[i].left = areas[i - 1].right + 1;
