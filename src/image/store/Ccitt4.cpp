@@ -190,6 +190,7 @@ private:
         size_t passed = 0;
         int changeCount = 0;
         int x = -1;
+        // A change left of the last one, or past the row, is no code a coder writes: a damaged row is refused.
         const auto changeAt = [&](int column) {
             CheckCode(column >= std::max(x, 0) && column <= width && ++changeCount < 2 * MaxRowWords(width));
             row.Add(x = column);
