@@ -185,6 +185,8 @@ bool CStrokeRegion::Contains(CImagePoint pixel) const {
         return true;
     // Without roots: the distance may exceed the reach by one pixel towards a hole, else by a pixel's diagonal.
     const int squaredSlack = crossing.endsAtHole ? 1 : 2;
+    // In 64 bits: the excess of a bowl some 300 pixels across is near 10^5, and its square wraps in 32, which would
+    // take in pixels in the middle of the bowl.
     const int64_t excess = nearest.squaredDistance - reach - squaredSlack;
     return 4 * squaredSlack * reach >= excess * excess;
 }

@@ -180,7 +180,8 @@ struct CBandFill {
 
     /// The ink beyond two thirds of the area, three times over, with an allowance for the ragged edge of a thin band.
     /// A rule's width that rounds to -1 would divide by zero, and ends the rule; so does -2 in a comparison, whose
-    /// core, halved, rounds to -1.
+    /// core, halved, rounds to -1. The products are taken in 64 bits: a rule's band a million rows long and a thousand
+    /// wide holds some 10^9 pixels, three times which wraps in 32 bits and would turn a thin band into a full one.
     int Surplus() const {
         Check(width != -1);
         return static_cast<int>(3 * int64_t{ink} * (width + 2) / (width + 1) - 2 * int64_t{area});
@@ -231,6 +232,7 @@ bool IsAcceptable(const CRecognizerImage& image, const CStickBand& band, const C
     if (!IsLongerThanWide(band))
         return false;
     const CBandFill fill(image, band);
+    // In 64 bits, as in the surplus: three times a band area of 10^9 wraps in 32.
     return (params.hf ? 3 * int64_t{fill.area} <= 4 * int64_t{fill.ink} : fill.Surplus() >= 0) &&
            (!params.side || IsWithinReach(band, params.startPoint)) &&
            (!params.end || IsAtAnEnd(band, params.startPoint));
