@@ -46,14 +46,17 @@ void CheckBlockGeometry(const CPageBlock& block, bool isFirst) {
 
     // Not checked here, as nothing here reads them: a region beyond its image is read as the client delivers it, an
     // image wider than a line can be is named where the block is read, and a skew of denominator 0 where it is first
-    // divided by.
-    const Cvx::CRect box = block.client->GetRegion().GetBoundingRect();
-    for (int i = 0; i < lineCount; i++)
-        Require(AreRowsInOrder(block.client->GetLines().GetAt(i), box), ERR_DV_BAD_LINE_ROWS, block, i + 1);
+    // divided by. The lines' rows are checked only where the image is read.
     for (const IDropCap& dropCap : block.client->GetDropCaps()) {
         const int line = dropCap.GetLineIndex();
         Require(line >= 0 && line < lineCount, ERR_DV_BAD_DROP_CAP_LINE, block, line);
     }
+}
+
+void CheckLineRows(const CPageBlock& block) {
+    const Cvx::CRect box = block.client->GetRegion().GetBoundingRect();
+    for (int i = 0; i < block.LineCount(); i++)
+        Require(AreRowsInOrder(block.client->GetLines().GetAt(i), box), ERR_DV_BAD_LINE_ROWS, block, i + 1);
 }
 
 void CheckBlockIsReadable(const CPageBlock& block) {

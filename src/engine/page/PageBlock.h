@@ -25,9 +25,12 @@ inline int LineHeight(const IBlockLine& line) {
     return line.GetBase() - line.GetUpper();
 }
 
-/// Raises a named error if the block's image, region or lines break the rules of the client interfaces, as far as
-/// they are read: `isFirst` for the first block of the client's array, whose resolution sets the scale of the page.
+/// Raises a named error if the block's image or drop capitals break the rules of the client interfaces, as far as
+/// the layout reads them: `isFirst` for the first block of the client's array, whose resolution sets the scale of the
+/// page.
 void CheckBlockGeometry(const CPageBlock& block, bool isFirst);
+/// Raises a named error if the rows of a line break the rules that reading its image relies on.
+void CheckLineRows(const CPageBlock& block);
 /// Raises a named error if the block is of a kind, or has parameters, that the engine cannot read with.
 void CheckBlockIsReadable(const CPageBlock& block);
 

@@ -48,8 +48,10 @@ bool CPageRecognizer::RecognizePage() {
         ExtractLinesOnly(layout);
         return true;
     }
-    for (const CPageBlock& block : layout.Blocks())
+    for (const CPageBlock& block : layout.Blocks()) {
+        CheckLineRows(block);
         CheckBlockIsReadable(block);
+    }
     tips.CheckPage(layout.Blocks(), session.Pool());
 
     const bool isComplete = RecognizeBlocks();

@@ -15,9 +15,14 @@ void CWordCoords::Add(int pageLine, Cvx::CPtr<ILineText> object) {
     entries.push_back({pageLine, std::move(object)});
 }
 
+void CWordCoords::Insert(int pageLine, Cvx::CPtr<ILineText> object) {
+    CEntry* const after = std::ranges::upper_bound(entries, pageLine, {}, &CEntry::pageLine);
+    entries.insert(after, {pageLine, std::move(object)});
+}
+
 void CWordCoords::Merge(CWordCoords&& later) {
     for (CEntry& entry : later.entries)
-        Add(entry.pageLine, std::move(entry.object));
+        Insert(entry.pageLine, std::move(entry.object));
     later.entries.clear();
 }
 
@@ -40,6 +45,7 @@ Cvx::CPtr<ILineText> CWordsToCoordsAdd::GetLineText(int pageLine) {
 }
 
 Cvx::CPtr<ILineText> CWordsToCoordsReplace::GetLineText(int pageLine) {
+    CVX_ASSERT(!old.IsEmpty());
     // An improved reading lies on the lines its first reading was written in.
     CVX_ASSERT(pageLine >= old.FirstLine() && pageLine <= old.LastLine());
     ILineText* const previous = written.LastInLine(pageLine);

@@ -21,6 +21,8 @@ public:
 
     /// Lines must not go back.
     void Add(int pageLine, Cvx::CPtr<ILineText> object);
+    /// After the objects already in that line.
+    void Insert(int pageLine, Cvx::CPtr<ILineText> object);
     /// Takes over the objects of a reading that follows this one.
     void Merge(CWordCoords&& later);
     /// Takes the objects out of the client's text and forgets them.
@@ -62,9 +64,7 @@ private:
 class CWordsToCoordsReplace final : public CWordsToCoordsInserter {
 public:
     CWordsToCoordsReplace(IRecognizerText& text, CWordCoords& old)
-        : text(text), old(old), exceptionsAtStart(std::uncaught_exceptions()) {
-        CVX_ASSERT(!old.IsEmpty());
-    }
+        : text(text), old(old), exceptionsAtStart(std::uncaught_exceptions()) {}
     CWordsToCoordsReplace(const CWordsToCoordsReplace&) = delete;
     CWordsToCoordsReplace& operator=(const CWordsToCoordsReplace&) = delete;
     /// The client's failure to take the old objects out reaches the caller.

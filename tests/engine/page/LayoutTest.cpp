@@ -108,7 +108,12 @@ TEST(Layout, NamesWhatIsWrongWithABlock) {
     for (const auto& [change, expected] : cases) {
         CTestBlock block({20});
         change(block);
-        EXPECT_EQ(RaisedError([&] { CheckBlockIsReadable(CBlockLayoutOptimizer({block}).Blocks()[0]); }), expected);
+        EXPECT_EQ(RaisedError([&] {
+                      const CBlockLayoutOptimizer layout({block});
+                      CheckLineRows(layout.Blocks()[0]);
+                      CheckBlockIsReadable(layout.Blocks()[0]);
+                  }),
+                  expected);
     }
 }
 
@@ -124,6 +129,10 @@ TEST(Layout, OfABlockWithoutLinesOnlyWhatIsReadMustBeSound) {
 }
 
 TEST(Layout, DumpsLinesAndDropCapitalsAsText) {
+    // Only the rows are written out, so a band the image reader could not take is no fault here.
+    const CTestBlock above({20});
+    above.fake.lines.items[0] = {99, 120, 140, 160};
+    EXPECT_EQ(RaisedError([&] { ExtractLinesOnly(CBlockLayoutOptimizer({above})); }), "");
     const CTestBlock block({20});
     block.fake.dropCaps.items.emplace_back(Cvx::CRect(100, 100, 150, 160));
     ExtractLinesOnly(CBlockLayoutOptimizer({CTestBlock({20, 20}), block}));

@@ -77,6 +77,20 @@ TEST(WordCoords, AReplacementCutShortByTheClientLeavesTheOldWords) {
     EXPECT_EQ(page.Labels(8), u"d");
 }
 
+// A later reading that begins on a line the earlier one already reached goes behind that line's objects.
+TEST(WordCoords, AMergeKeepsEachLinesObjectsInWritingOrder) {
+    CPageLines page;
+    CWordsToCoordsAdd adder(page);
+    CWordCoords merged = Write(adder, 7, u"a");
+    merged.Merge(Write(adder, 8, u"b"));
+    CWordsToCoordsAdd again(page);
+    CWordCoords later = Write(again, 7, u"c");
+    ILineText* const last = later.LastInLine(7);
+    merged.Merge(std::move(later));
+    EXPECT_EQ(merged.LastInLine(7), last);
+    EXPECT_EQ(merged.LastLine(), 8);
+}
+
 TEST(LetterWeights, FallFromCertainThroughZeroAtTheThresholds) {
     const CWeightClass graded{CWeightClass::Graded, {10, 40, 70}};
     for (const auto& [distance, weight] : {std::pair{10, 100}, {20, 66}, {40, 0}, {50, -33}, {70, -100}})
