@@ -116,6 +116,10 @@ TEST_F(StructuralChecks, ARuleTellsTheLetterOFromZeroInOcrB) {
         EXPECT_EQ(Refine(Readings({{GraphemeO, 50}, {"D"_grapheme, 9}}), CharOption::LetterOrDigitRule).readings,
                   readings);
     }
+    // A rule without code is found by its name and fails when run, and the list is still tidied after it.
+    codeFile.assembly.programs[5].binding->entrySlot = UnbuiltSlot;
+    EXPECT_EQ(Refine(Readings({{GraphemeO, 40}, {"ocra_0"_grapheme, 8}}), CharOption::LetterOrDigitRule).readings,
+              "O:40");
 }
 
 }  // namespace

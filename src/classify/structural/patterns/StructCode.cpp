@@ -76,7 +76,7 @@ void CStructCode::CollectMergeChecks() {
         const std::string graphemeName = Cvx::ToUtf8(name.substr(Prefix.size()));
         if (const Grapheme grapheme = FindGrapheme(graphemeName);
             grapheme != 0 && GraphemeName(grapheme) == graphemeName)
-            mergeChecks.emplace_back(grapheme, FindFunction(name, u"проверить_графему"));
+            mergeChecks.emplace_back(grapheme, FindRule(name, u"проверить_графему"));
     }
 }
 
@@ -118,13 +118,21 @@ const CStructDiffPatternCode* CStructCode::FindRecordByPatternId(CPatternIdPair 
 }
 
 // The checks of a reading run on the operation library of the file, as its patterns do: the code words of a program
-// mean something only in the tables of the library it was written for. A function without code counts as missing:
-// running it could only fail, and a check takes a failed rule as a missing one, except that the letter-or-digit
-// check still tidies its list after a failed rule.
+// mean something only in the tables of the library it was written for.
 CRuleFunction CStructCode::FindFunction(std::u16string_view program, std::u16string_view function) const {
-    const Qel::CQelCode* code = AssemblyForRecords().FindProgram(program);
-    const int position = code != nullptr ? code->FindFunction(function) : -1;
+    const auto [code, position] = FindByName(program, function);
     return position >= 0 ? CRuleFunction(library, *code, position) : CRuleFunction();
+}
+
+CRuleFunction CStructCode::FindRule(std::u16string_view program, std::u16string_view function) const {
+    const auto [code, position] = FindByName(program, function);
+    return position >= 0 ? CRuleFunction::Named(library, *code, position) : CRuleFunction();
+}
+
+std::pair<const Qel::CQelCode*, int> CStructCode::FindByName(std::u16string_view program,
+                                                             std::u16string_view function) const {
+    const Qel::CQelCode* code = AssemblyForRecords().FindProgram(program);
+    return {code, code != nullptr ? code->FindFunction(function) : -1};
 }
 
 std::unique_ptr<CPatterns> CreateStructCode(std::u16string_view fontType, const std::string& fileName,
