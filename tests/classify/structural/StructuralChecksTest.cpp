@@ -1,6 +1,7 @@
 #include "RuleFixture.h"
 #include "classify/character/OmnifontCharRecognizer.h"
 #include "classify/patterns/LineType.h"
+#include "grapheme/translation/UserGraphemes.h"
 #include "platform/corvix/Settings.h"
 
 namespace Draveth::Testing {
@@ -79,6 +80,17 @@ TEST_F(StructuralChecks, OnlyARuleThatSaysNoMakesAMerge) {
     EXPECT_FALSE(isMerge("5"_grapheme));
     FailToAnswer();
     EXPECT_FALSE(isMerge("5"_grapheme));
+}
+
+TEST_F(StructuralChecks, AMergeRuleIsFoundForAUserGraphemeMadeAfterTheRulesWereRead) {
+    CollectUserGraphemes();
+    codeFile.assembly.programs.push_back(Qel::CQelProgram::Native(u"check_merge_User0", {ModuleId, PredicateSlot},
+                                                                  Qel::FunctionShape::Predicate, u"проверить_графему"));
+    const CStructCode& rules = Load().Code();
+    const Grapheme made = AddUserGrapheme(CLetterString("c t"), 0);
+    ASSERT_EQ(GraphemeName(made), "User0");
+    EXPECT_TRUE(rules.FindMergeCheck(made));
+    CollectUserGraphemes();
 }
 
 TEST_F(StructuralChecks, ACommaIsConfirmedByItsProportionsOrByItsRule) {

@@ -1,7 +1,5 @@
 #include "classify/structural/patterns/StructCode.h"
 
-#include <algorithm>
-
 #include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternsManager.h"
 #include "classify/structural/patterns/PairBisection.h"
@@ -52,7 +50,6 @@ void CStructCode::Assign(CStructCodeFile contents, std::string_view source) {
     modules.reserve(contents.modules.size());
     for (const int program : contents.modules)
         modules.push_back({this, &assembly->Code(program)});
-    CollectMergeChecks();
 }
 
 void CStructCode::BuildGraphemeIndex() {
@@ -66,23 +63,10 @@ void CStructCode::BuildGraphemeIndex() {
     }
 }
 
-void CStructCode::CollectMergeChecks() {
-    constexpr std::u16string_view Prefix = u"check_merge_";
-    mergeChecks.clear();
-    for (int program = 0; program < assembly->ProgramCount(); ++program) {
-        const std::u16string_view name = assembly->Code(program).Name();
-        if (!name.starts_with(Prefix))
-            continue;
-        const std::string graphemeName = Cvx::ToUtf8(name.substr(Prefix.size()));
-        if (const Grapheme grapheme = FindGrapheme(graphemeName);
-            grapheme != 0 && GraphemeName(grapheme) == graphemeName)
-            mergeChecks.emplace_back(grapheme, FindRule(name, u"проверить_графему"));
-    }
-}
-
+// Found by name at each check, so that a program named after a user grapheme made after the file was read is found
+// too; the name is looked up in the assembly's map of names.
 CRuleFunction CStructCode::FindMergeCheck(Grapheme grapheme) const {
-    const auto found = std::ranges::find(mergeChecks, grapheme, &std::pair<Grapheme, CRuleFunction>::first);
-    return found != mergeChecks.end() ? found->second : CRuleFunction();
+    return FindRule(u"check_merge_" + Cvx::ToUtf16(GraphemeName(grapheme)), u"проверить_графему");
 }
 
 void CStructCode::Load(const std::string& fileName, const CPatternList*) {

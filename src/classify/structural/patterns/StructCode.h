@@ -61,11 +61,9 @@ private:
     std::vector<int> graphemeIndex;
     std::vector<CStructDiffPatternCode> diffCodes;
     std::vector<CStructModule> modules;
-    std::vector<std::pair<Grapheme, CRuleFunction>> mergeChecks;  ///< asked for at every piece, so found once
 
     void Assign(CStructCodeFile contents, std::string_view source);
     void BuildGraphemeIndex();
-    void CollectMergeChecks();
     /// The program of that name and the index of its function, -1 when either is missing.
     std::pair<const Qel::CQelCode*, int> FindByName(std::u16string_view program, std::u16string_view function) const;
 };
