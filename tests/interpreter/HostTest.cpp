@@ -4,6 +4,7 @@
 #include "classify/structural/patterns/StructCode.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
+#include "classify/structural/rules/InterpreterError.h"
 #include "interpreter/InterpretedRule.h"
 #include "platform/corvix/Factory.h"
 #include "shape/RuleTemporaries.h"
@@ -188,6 +189,26 @@ TEST_P(HostTest, ABrokenRuleSaysNothingUnlessItHadDecided) {
         }
         EXPECT_EQ(CRuleRunScope::Nesting(), 0);
     }
+}
+
+// A file may name a rule function and give it neither code nor a compiled form: found by its name, it fails as a
+// broken rule of that file, which the checks of a reading take as a rule that failed.
+TEST_P(HostTest, ARuleFunctionWithoutCodeFailsByName) {
+    CStructCodeFile file;
+    file.library = GetParam();
+    file.assembly.programs = {{u"letter_or_digit",
+                               std::nullopt,
+                               {Qel::CQelFunction::OfShape(Qel::FunctionShape::Measure, u"буква_или_цифра")},
+                               {}}};
+    WriteStructCodeFile(folder.File("rules.spt"), file);
+    CStructCode rules(u"Normal");
+    rules.Load(folder.File("rules.spt"), nullptr);
+    EXPECT_FALSE(rules.FindFunction(u"letter_or_digit", u"буква_или_цифра"));
+    const CRuleFunction rule = rules.FindRule(u"letter_or_digit", u"буква_или_цифра");
+    ASSERT_TRUE(rule);
+    CCalligraphAnalyzerContext context(Block(10, 20, 3), u"Normal", {});
+    EXPECT_THROW(rule.Measure(context), CInterpreterError);
+    EXPECT_EQ(CRuleRunScope::Nesting(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, HostTest,

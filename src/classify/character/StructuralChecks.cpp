@@ -155,8 +155,7 @@ void COmnifontCharRecognizer::CheckComma() {
     if (3 * Metric().Width() < 2 * Metric().Rows()) {
         commaConfirmed = true;
     } else if (Has(CharOption::CommaRule)) {
-        if (const CRuleFunction isComma =
-                StructuralOf(patterns).Code().FindFunction(u"check_comma", u"красивая_запятая"))
+        if (const CRuleFunction isComma = StructuralOf(patterns).Code().FindRule(u"check_comma", u"красивая_запятая"))
             commaConfirmed = RunRule(isComma, &CRuleFunction::Test, image, patterns).value_or(false);
     }
 }
@@ -167,7 +166,7 @@ void COmnifontCharRecognizer::CheckOne() {
         return;
 
     if (Has(CharOption::OneRule)) {
-        const CRuleFunction isOne = StructuralOf(patterns).Code().FindFunction(u"HelveticOne", u"красивая_единица");
+        const CRuleFunction isOne = StructuralOf(patterns).Code().FindRule(u"HelveticOne", u"красивая_единица");
         if (const std::optional<bool> answer = RunRule(isOne, &CRuleFunction::Test, image, patterns)) {
             oneConfirmed = *answer;
             return;
@@ -185,7 +184,7 @@ void COmnifontCharRecognizer::CheckLetterOrDigit() {
     auto* reading = std::ranges::find(list, GraphemeO, &CRecVariant::grapheme);
     if (reading == list.end())
         return;
-    const CRuleFunction choose = StructuralOf(patterns).Code().FindFunction(u"letter_or_digit", u"буква_или_цифра");
+    const CRuleFunction choose = StructuralOf(patterns).Code().FindRule(u"letter_or_digit", u"буква_или_цифра");
     if (!choose)
         return;
 

@@ -71,11 +71,12 @@ void EnterFunction(const CQelProgramState* caller, CQelProgramState& callee, con
         if (callee.depth > MaxCallDepth)
             RaiseCodeError(*caller, "calls nested too deep");
     }
-    // The function number and its code come from a patterns file: a bad one is damaged input, refused by name.
-    if (function < 0 || function >= code.FunctionCount() || code.Function(function).code.empty())
-        RaiseCodeError(caller != nullptr ? *caller : callee, "called function has no code");
+    // The function number and its code come from a patterns file: a bad one is damaged input, refused by name. A
+    // host's run that starts in a function without code is refused at that function, which its error then names.
     callee.code = &code;
     callee.function = function;
+    if (function < 0 || function >= code.FunctionCount() || code.Function(function).code.empty())
+        RaiseCodeError(caller != nullptr ? *caller : callee, "called function has no code");
     callee.words = code.GetProgram(function);
     callee.codeOffset = 0;
 }

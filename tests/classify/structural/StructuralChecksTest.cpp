@@ -1,6 +1,7 @@
 #include "RuleFixture.h"
 #include "classify/character/OmnifontCharRecognizer.h"
 #include "classify/patterns/LineType.h"
+#include "grapheme/translation/UserGraphemes.h"
 #include "platform/corvix/Settings.h"
 
 namespace Draveth::Testing {
@@ -81,6 +82,17 @@ TEST_F(StructuralChecks, OnlyARuleThatSaysNoMakesAMerge) {
     EXPECT_FALSE(isMerge("5"_grapheme));
 }
 
+TEST_F(StructuralChecks, AMergeRuleIsFoundForAUserGraphemeMadeAfterTheRulesWereRead) {
+    CollectUserGraphemes();
+    codeFile.assembly.programs.push_back(Qel::CQelProgram::Native(u"check_merge_User0", {ModuleId, PredicateSlot},
+                                                                  Qel::FunctionShape::Predicate, u"проверить_графему"));
+    const CStructCode& rules = Load().Code();
+    const Grapheme made = AddUserGrapheme(CLetterString("c t"), 0);
+    ASSERT_EQ(GraphemeName(made), "User0");
+    EXPECT_TRUE(rules.FindMergeCheck(made));
+    CollectUserGraphemes();
+}
+
 TEST_F(StructuralChecks, ACommaIsConfirmedByItsProportionsOrByItsRule) {
     const auto isComma = [&](int width, int height) {
         pixels = ImageFromRects(width, height, {{0, 0, width, height}});
@@ -116,6 +128,10 @@ TEST_F(StructuralChecks, ARuleTellsTheLetterOFromZeroInOcrB) {
         EXPECT_EQ(Refine(Readings({{GraphemeO, 50}, {"D"_grapheme, 9}}), CharOption::LetterOrDigitRule).readings,
                   readings);
     }
+    // A rule without code is found by its name and fails when run, and the list is still tidied after it.
+    codeFile.assembly.programs[5].binding->entrySlot = UnbuiltSlot;
+    EXPECT_EQ(Refine(Readings({{GraphemeO, 40}, {"ocra_0"_grapheme, 8}}), CharOption::LetterOrDigitRule).readings,
+              "O:40");
 }
 
 }  // namespace

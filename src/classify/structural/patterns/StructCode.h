@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "classify/patterns/Patterns.h"
 #include "classify/structural/patterns/StructCodeFile.h"
@@ -44,6 +45,9 @@ public:
     const CStructDiffPatternCode* FindRecordByPatternId(CPatternIdPair ids) const;
     /// None when the program, the function or its code is missing.
     CRuleFunction FindFunction(std::u16string_view program, std::u16string_view function) const;
+    /// As FindFunction, but a function without code is found too: run, it fails as a broken rule. The checks of a
+    /// reading ask for their rules so.
+    CRuleFunction FindRule(std::u16string_view program, std::u16string_view function) const;
     /// The predicate "check_merge_<name>", which tells whether a piece read as the grapheme is really one character.
     CRuleFunction FindMergeCheck(Grapheme grapheme) const;
 
@@ -57,11 +61,11 @@ private:
     std::vector<int> graphemeIndex;
     std::vector<CStructDiffPatternCode> diffCodes;
     std::vector<CStructModule> modules;
-    std::vector<std::pair<Grapheme, CRuleFunction>> mergeChecks;  ///< asked for at every piece, so found once
 
     void Assign(CStructCodeFile contents, std::string_view source);
     void BuildGraphemeIndex();
-    void CollectMergeChecks();
+    /// The program of that name and the index of its function, -1 when either is missing.
+    std::pair<const Qel::CQelCode*, int> FindByName(std::u16string_view program, std::u16string_view function) const;
 };
 
 }  // namespace Draveth

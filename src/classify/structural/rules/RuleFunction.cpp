@@ -41,6 +41,14 @@ void SetRuleInterpreter(RuleInterpreter* interpreter) {
 CRuleFunction::CRuleFunction(OperationLibraryId library, const Qel::CQelCode& code, int index)
     : library(library), code(code.HasCode(index) ? &code : nullptr), index(index) {}
 
+CRuleFunction CRuleFunction::Named(OperationLibraryId library, const Qel::CQelCode& code, int index) {
+    CRuleFunction function;
+    function.library = library;
+    function.code = &code;
+    function.index = index;
+    return function;
+}
+
 template <class Call>
 auto CRuleFunction::Run(FunctionShape shape, Call call) const {
     CVX_ASSERT(code != nullptr);

@@ -52,6 +52,9 @@ public:
     CRuleFunction() = default;
     /// None when the function has neither a compiled form nor code words.
     CRuleFunction(OperationLibraryId library, const Qel::CQelCode& code, int index);
+    /// A function as its program names it, which is run even when it has neither form: the interpreter then finds no
+    /// code and fails the run as broken code, by name, as any other broken rule of a patterns file.
+    static CRuleFunction Named(OperationLibraryId library, const Qel::CQelCode& code, int index);
 
     explicit operator bool() const { return code != nullptr; }
 
