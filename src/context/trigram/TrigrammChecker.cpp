@@ -95,8 +95,9 @@ void CTrigrammChecker::CheckHeader(const CTrigramFileHeader& header) const {
     // 0.
     Require(header.build[0] == current.build[0] && header.build[1] == current.build[1], Incompatible);
     Require(header.language == current.language && header.alphabetChecksum == current.alphabetChecksum, Incompatible);
-    // The codes are bytes, so a file can use no more than 256 of them; a larger count, read in place, would size
-    // tables of more bits than an int counts (N cubed) and is refused as damage.
+    // Each code is one byte in the letter table, the pool and the trigram indexes, so no file of this format numbers
+    // more than 256: a count of 300 names codes that nothing in the file can hold, and is refused as damage (from
+    // 1,291 on, the tables' N cubed bits would also pass what an int counts).
     Require(header.codeCount > 0 && header.codeCount <= 256 && header.letterCount > 0, Corrupted);
     Require(header.pool != 0 && header.letterTable != 0, Corrupted);
 }
