@@ -36,5 +36,14 @@ TEST(CutRows, GoThroughTheInkOfPiecesUpToTwelveHundredRows) {
     EXPECT_EQ(std::vector(tallBottom.rows.begin(), tallBottom.rows.end()), (std::vector{1250, 1100}));
 }
 
+// A mark of two rows over a blank of two and a body of eight: the blank is no third of the eight rows below it, so
+// the cut under the mark stays, where dropping the remainder of 8 / 3 would take the blank for a third.
+TEST(CutRows, KeepACutWhoseBlankIsLessThanAThirdOfTheRowsBelow) {
+    const CRLEImage image = ImageFromRects(12, 12, {{4, 0, 8, 2}, {0, 4, 12, 12}});
+    const CMetricImage piece{image, {0, 1, 12, 13}, 12, 12, 2};
+    const CCutRows top = CCutRowFinder(piece, 20, false).FindTopCuts({});
+    EXPECT_EQ(std::vector(top.rows.begin(), top.rows.end()), (std::vector{0, 2}));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -192,18 +192,19 @@ TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
     EXPECT_THAT(winners, Contains(Matrix));
 }
 
-// Joining the dots is tried on a fragment only when its ink looks dotted at least a little.
-TEST_F(Hypotheses, OnlyDottedPrintHasItsDotsJoined) {
-    const CRenderedLine solid = RenderLine("three hundred barrels", {.font = MonoFont});
-    CRenderedLine dotted = solid;
-    dotted.image = DottedImage(ArtFromImage(solid.image));
-    for (const CRenderedLine* line : {&solid, static_cast<const CRenderedLine*>(&dotted)}) {
+// Joining the dots gives no line where the flood fills no gap: a block of solid ink has none.
+TEST_F(Hypotheses, JoiningTheDotsGivesNoLineWhereNothingIsFilled) {
+    CRenderedLine dotted = RenderLine("three hundred barrels", {.font = MonoFont});
+    CRenderedLine block = dotted;
+    dotted.image = DottedImage(ArtFromImage(dotted.image));
+    block.image = ImageFromPixels(block.image.Width(), block.image.Height(), [](int, int) { return true; });
+    for (const CRenderedLine* line : {&block, &dotted}) {
         CLineSource source = LineSourceOf(*line);
         source.description.flags.Set(LineFlag::MayBeMatrixPrint);
         const CQueuedInterval parts[] = {{CreateLine(source), 0}};
         CMatrixHypothesis joined(CRecognitionState(), parts, {}, MatrixDots::Joined);
         joined.Recognize(nullptr);
-        EXPECT_EQ(joined.SubReadings().empty(), line == &solid);
+        EXPECT_EQ(joined.SubReadings().empty(), line == &block);
     }
 }
 

@@ -90,8 +90,9 @@ const CAccentsRecognizer::CAccentRecord* CAccentsRecognizer::RecognizeAccent(Sid
     const CRowRange inked{rows.first + ink.emptyTop, rows.end - ink.emptyBottom};
     const CMetricImage mark = CutOutRows(inked, inked.end - inked.first, true);
     const Cvx::CRect& under = body.image.rect;
-    const int centre = (mark.rect.left + mark.rect.right) / 2;
-    if (centre < (under.right + 4 * under.left) / 5 || centre > (under.left + 4 * under.right) / 5)
+    // The centre and the fifths are exact, not rounded: compared as tenths of columns.
+    const int centre = 5 * (mark.rect.left + mark.rect.right);
+    if (centre < 2 * (under.right + 4 * under.left) || centre > 2 * (under.left + 4 * under.right))
         return nullptr;
 
     CRecVariantList list;

@@ -128,7 +128,8 @@ bool CAccentsRecognizer::IsPoorlyRead() const {
 }
 
 void CAccentsRecognizer::FindCutRows() {
-    if (image.Rows() < 5 || image.Rows() < image.height / 2) {
+    // Lower than half the letter height, exactly: 5 rows of a letter 11 high are.
+    if (image.Rows() < 5 || 2 * image.Rows() < image.height) {
         top.rows = {0};
         bottom.rows = {image.Rows()};
         return;
@@ -151,8 +152,7 @@ void CAccentsRecognizer::TryCutPair(int topIndex, int bottomIndex, bool isRecut)
     const bool atLineEdge = (!bottomCut && (top.throughInk || image.rect.top == 0)) ||
                             (!topCut && (bottom.throughInk || image.rect.bottom == lineBottom));
     pairPenalty = 0;
-    // A cut that was appended for one pair may lie beyond the other cut of the next.
-    if (rows.first >= rows.end || !CheckCut(rows, atLineEdge))
+    if (!CheckCut(rows, atLineEdge))
         return;
 
     CAccentPiece body{CutOutRows(rows, image.baseLine - rows.first, true)};
@@ -170,6 +170,7 @@ void CAccentsRecognizer::TryCutPair(int topIndex, int bottomIndex, bool isRecut)
 }
 
 bool CAccentsRecognizer::CheckCut(CRowRange rows, bool atLineEdge) {
+    CVX_ASSERT(rows.first < rows.end);
     const CInkBounds body = InkOf(rows);
     if (!body.HasInk())
         return false;

@@ -71,10 +71,9 @@ CCutRowFinder::CScanEnd CCutRowFinder::ScanBlanks(CCutRows& cuts, int from, int 
 CCutRows CCutRowFinder::FindTopCuts(std::span<const int> hints) const {
     CCutRows cuts{.rows = {0}};
     const auto [blank, row] = ScanBlanks(cuts, 0, blankTopLimit, +1);
-    // "A third" and "three quarters" of these row counts are whole divisions that drop the remainder, as every other
-    // share of rows in this search is; no rounding is asked for here.
-    if (!keepAll && cuts.rows.size() > 1 && blank >= (image.Rows() - row) / 3 &&
-        image.baseLine - image.height < cuts.rows.back() + 3 * blank / 4)
+    // "A third" and "three quarters" are exact shares, compared without dividing: 1 blank row of 4 left is not a third.
+    if (!keepAll && cuts.rows.size() > 1 && 3 * blank >= image.Rows() - row &&
+        4 * (image.baseLine - image.height) < 4 * cuts.rows.back() + 3 * blank)
         RemoveCut(cuts, cuts.rows.size() - 1);
 
     if (cuts.rows.size() == 1 && image.Rows() <= MostProbedRows && image.rect.top == 0) {
@@ -93,8 +92,8 @@ CCutRows CCutRowFinder::FindBottomCuts(std::span<const int> hints) const {
     CCutRows cuts{.rows = {image.Rows()}};
     const int bodyRow = image.baseLine - third;
     const auto [blank, row] = ScanBlanks(cuts, image.Rows() - 1, std::max(blankTopLimit, bodyRow - 1), -1);
-    // The halves drop the remainder, as the shares of the top pruning do.
-    if (!keepAll && cuts.rows.size() > 1 && blank >= row / 2 && cuts.rows.back() - image.baseLine < blank / 2)
+    // The halves are exact, as the shares of the top pruning are.
+    if (!keepAll && cuts.rows.size() > 1 && 2 * blank >= row && 2 * (cuts.rows.back() - image.baseLine) < blank)
         RemoveCut(cuts, cuts.rows.size() - 1);
 
     const int limit = std::max(bodyRow, inkTopLimit + 1);

@@ -26,10 +26,6 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        // A fragment is flooded on a weaker suspicion than a whole line, which waits for a dotted verdict; a solid one
-        // is not flooded and so has nothing filled.
-        if (flooding.Analyze() == FloodingVerdict::Solid)
-            return nullptr;
         source.image = flooding.Run();
         if (flooding.FilledGaps() == 0)
             return nullptr;
@@ -81,7 +77,10 @@ Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
 
 Cvx::CPtr<CLine> CSuperBoldHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     const int change = StrokeChange(part);
-    // The thinned line's base line lies `change` rows higher, and a line needs its base line below its top row.
+    // The thinned line's base line lies `change` rows higher, and a line needs its base line below its top row: bold
+    // letters 30 rows high thin by 2, and a part whose base line lies at row 1 or 2 would make a line with its base
+    // line at row -1 or 0, which the line's own assertion stops, failing the reading of the whole line (the test of
+    // thinning reads such lines).
     if (change == 0 || part.line->Description().baseLine <= part.offset.y + change)
         return nullptr;
     int croppedLeft = 0;
