@@ -197,7 +197,8 @@ double CStrokeRegion::Thickness() const {
     int64_t sum = 0;
     for (const CCrossing& crossing : crossings)
         sum += crossing.squaredLength;
-    return std::sqrt(static_cast<double>(sum / std::max<int64_t>(std::ssize(crossings), 1)));
+    const int64_t mean = sum / std::max<int64_t>(std::ssize(crossings), 1);
+    return std::sqrt(static_cast<double>(mean));
 }
 
 double CStrokeRegion::MaxThickness() const {
