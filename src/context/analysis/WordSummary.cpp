@@ -208,7 +208,8 @@ bool CContextFragment::FindSpaceInPunctuation(int from, int to) {
             GapBefore(best, i) <= SpaceLimitAt(best[i], WordGraph().spaceThreshold))
             continue;
         if (best.IsConfirmed() && !best.model->IsNumberLike())
-            Start().extraPositions.push_back(best[i].arc->From().index);
+            // The position asked for is the start the piece's record holds: where the gap before the piece lies.
+            Start().extraPositions.push_back(best[i].piece->startPosition);
         return true;
     }
     return false;
