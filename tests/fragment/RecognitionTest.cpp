@@ -358,5 +358,27 @@ TEST(RasterPieceFinish, MarksAPieceThatStartsAfterItsOwnerOnlyWhereItsCutLiesWho
     }
 }
 
+// A piece that is likely two characters has every reading lowered after its best weight is noted; what a reading other
+// than the best gives up is measured from the best one as it ends.
+TEST(RasterPieceFinish, TakesTheReferenceWeightFromTheReadingsAsTheyEnd) {
+    const CRenderedLine rendered = RenderLine("oo", {.size = 42, .tracking = 4});
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
+    const CScriptedSession session;
+    const auto fragment = session.Read(line, LettersOf(rendered, 0));
+    ASSERT_EQ(fragment->BestPath().size(), 2u);
+    const CImageRecognizer& second = *fragment->BestPath()[1];
+    CImageSplitter& owner = second.From();
+    for (const bool isLikelyTwo : {false, true}) {
+        CImageRecognizer& piece = owner.AddArc(
+            std::make_unique<CRasterImageRecognizer>(second.Piece(), second.Fragment(), owner.Bound()), second.To());
+        piece.result.Add(Reading("o", 52));
+        piece.result.Add(Reading("c", 48));
+        piece.flags.Set(PieceFlag::MergeRejected, isLikelyTwo);
+        piece.FinishResult();
+        EXPECT_EQ(piece.Summary().bestWeight, 52);
+        EXPECT_EQ(piece.Summary().referenceWeight, isLikelyTwo ? 50 : 52);
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -60,8 +60,12 @@ Cvx::CPtr<const CRecognizerImage> PieceAsPrinted(const CImageRecognizer& arc) {
     const Cvx::rational slant = arc.Line().GetSlant();
     if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator()))
         return arc.PieceWithViews();
-    // The italic patterns compare one image, so the piece is sheared once, against the line's slant; its working image
-    // gives them both views of it, upright and transposed.
+    // Sheared once, with the slant put back, and not the other way as well: that form is the printed letter leant back
+    // by twice the slant, and the italic tests, made on print, call some such shapes italic. With the more italic of
+    // the two forms deciding, the books and all 184 pages read as before (0.47% and 1.51%, 0.66% and 1.98% of letters
+    // and words wrong), but the command line's Hebrew pages at 150 dpi read "הלכו" in "הם הלכו אל בית־הכנסת" as "הלבו"
+    // and "A4" in "הספר A4 נמכר היום" as "34"; with the mean of the two, one of them still did. Its working image
+    // gives the tests both views of the piece, upright and transposed.
     return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
 }
 
@@ -208,7 +212,8 @@ bool CContextFragment::FindSpaceInPunctuation(int from, int to) {
             GapBefore(best, i) <= SpaceLimitAt(best[i], WordGraph().spaceThreshold))
             continue;
         if (best.IsConfirmed() && !best.model->IsNumberLike())
-            Start().extraPositions.push_back(best[i].arc->From().index);
+            // The position asked for is the start the piece's record holds: where the gap before the piece lies.
+            Start().extraPositions.push_back(best[i].piece->startPosition);
         return true;
     }
     return false;

@@ -94,13 +94,9 @@ void CGLDGenerator::CollectSteps(const CContextFragment& word) {
         CVertex& vertex = vertices[index];
         vertex.isWordEnd = cut.IsEnd();
         vertex.firstStep = static_cast<int>(steps.size());
-        // The speller joins two pieces into one for the look-up of a single word, after the graph's walks are over,
-        // and only that word's copies read it: later walks pass it by, so that what was made for one word does not
-        // become a path for every word whose letters it crosses.
         if (vertex.reach != 0)
             for (CImageRecognizer& arc : cut.Pieces())
-                if (const int target = arc.To().index - word.startPosition;
-                    target <= last && !arc.flags.Has(PieceFlag::ForLookUp))
+                if (const int target = arc.To().index - word.startPosition; target <= last)
                     AddArcSteps(arc, vertex, target);
         vertex.endStep = static_cast<int>(steps.size());
     }
@@ -110,17 +106,21 @@ void CGLDGenerator::CollectSteps(const CContextFragment& word) {
 void CGLDGenerator::AddArcSteps(CImageRecognizer& arc, const CVertex& from, int target) {
     const unsigned usable = FindUsableReadings(arc);
     for (int8_t index = 0; index < arc.result.Count(); index++) {
-        const PartMask parts = usable >> index & 1 ? PartsOfReading(arc, index) & PartsAfter(from.reach) : 0;
-        if (parts == 0)
+        if (!(usable >> index & 1))
             continue;
+        const PartMask parts = PartsOfReading(arc, index) & PartsAfter(from.reach);
         const Grapheme grapheme = arc.result[index].grapheme;
         const ScriptPosition position = ScriptPositionOf(arc.result[index]);
+        // Every reading that is kept advances the machine, also one of no part that may follow here; only one left
+        // with a part becomes a step.
         if (from.machineState) {
             CMachineState state = Advance(from.machineState, grapheme, position);
             if (!state)
                 continue;
             MergeInto(vertices[target].machineState, std::move(state));
         }
+        if (parts == 0)
+            continue;
         steps.push_back({{&arc, grapheme, index}, position, parts, target, OwnWeight(arc, index), NoWay});
         CContextStack::Charge(NominalStepBytes);
         vertices[target].reach |= parts;
@@ -131,6 +131,7 @@ void CGLDGenerator::AddArcSteps(CImageRecognizer& arc, const CVertex& from, int 
 unsigned CGLDGenerator::FindUsableReadings(const CImageRecognizer& arc) const {
     const CRecResult& readings = arc.result;
     unsigned usable = 0;
+    // The byte that drops a reading is the mark that the piece's stick readings leave on one they stand in for.
     for (int i = 0; i < readings.Count(); i++)
         usable |= unsigned{!IsCoveredBySticks(readings[i])} << i;
     if (!rules.twins)

@@ -29,9 +29,8 @@ bool HasSoundPieces(const CContextVariant& variant) {
         const int weight = variant[i].Reading().weight;
         if (weight < 30)
             return false;
-        // The piece's reference weight is its best weight: the summary that fills the piece record writes no other.
         if (variant[i].variantIndex > 0)
-            loss += variant[i].piece->bestWeight - weight;
+            loss += variant[i].piece->referenceWeight - weight;
     }
     return loss < 15;
 }

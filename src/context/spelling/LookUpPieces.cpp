@@ -79,7 +79,7 @@ CImageRecognizer* CSpeller::FindOrMakeWholePiece(CImageRecognizer& left, CImageR
     whole.Prerecognize();
     whole.Recognize(RivalPieces::Forbidden);
     whole.FinishResult();
-    // The walks of the graph are over; the piece is for the copies of this look-up alone, and later walks pass it by.
+    // The walks of the graph are over: the piece is made for this look-up's copies, and stays only where one takes it.
     whole.Reject();
     whole.flags.Set(PieceFlag::ForLookUp);
     return whole.HasReadings() ? &whole : nullptr;

@@ -39,10 +39,10 @@ CContact FindContact(const CRLEBound& cut) {
 }  // namespace
 
 CutLocation GetCutLocation(const CRLEBound& cut, int top, int bottom, int baseRow) {
-    // The bound's part count is its crossing value, 1 when it crosses or touches ink: its record counts no parts.
-    // A cut through white is Clean. One that crosses no run but passes between two pixels that touch at a corner, and
-    // one without rows, are Touching.
-    if (!cut.CrossesInk())
+    // Only a cut through one line image is located. One that crosses no run, through white or between two pixels
+    // that touch at a corner, and one without rows, are Touching: that a cut runs through white, and so is Clean, the
+    // piece tells before it asks.
+    if (cut.PartCount() != 1)
         return CutLocation::Clean;
     if (cut.RowCount() == 0)
         return CutLocation::Touching;

@@ -21,7 +21,7 @@ enum class CutLocation : int8_t {
 };
 
 /// Classifies the cut at one end of a piece that covers rows [top, bottom) and stands on row `baseRow`, by where it
-/// meets the ink; Clean when it crosses none. Never Fixed: that the piece gives itself.
+/// meets the ink; Clean only for a cut through more than one line image. Never Fixed: that the piece gives itself.
 CutLocation GetCutLocation(const CRLEBound& cut, int top, int bottom, int baseRow);
 
 }  // namespace Draveth

@@ -46,6 +46,9 @@ struct CLetterPiece {
 
     Grapheme bestGrapheme = 0;
     int16_t bestWeight = 0;
+    /// The weight of the best reading once the readings are final, lowered for a piece that is likely two or raised
+    /// for a clean one; what a reading other than the best gives up is measured from it.
+    int16_t referenceWeight = 0;
     /// The best reading by the user patterns, and the pattern that gave it: its number and its variant number.
     Grapheme secondGrapheme = 0;
     int16_t secondConfidence = 0;

@@ -48,6 +48,9 @@ void CRasterImageRecognizer::FinishResult() {
             reading.firstConfidence = 2;
     }
     RescaleBestWeight();
+    // The best weight above was taken before these last changes to the weights; none of the record's fields is
+    // written after them but this one.
+    summary.referenceWeight = static_cast<int16_t>(BestWeight());
 }
 
 void CRasterImageRecognizer::AddDashReading() {

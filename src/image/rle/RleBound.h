@@ -38,6 +38,8 @@ public:
     int left = 0;
     int right = 0;
     bool crossesInk = true;
+    /// The line images the cut runs through. A cut is made over one image, and none is joined from several.
+    int partCount = 1;
 
     /// A body whose rows are still to be written.
     static Cvx::CPtr<CRLEBoundBody> Create(const CRLEImage& image);
@@ -77,6 +79,7 @@ public:
     /// Whether the cut runs through ink, or between pixels that touch, if only by a corner.
     bool CrossesInk() const { return body->crossesInk; }
     int RowCount() const { return body->rowCount; }
+    int PartCount() const { return body->partCount; }
     std::span<const CCutRow> Rows() const { return body->Rows(); }
     /// The cut's column in row y; see CCutRow::x.
     int PositionAt(int y) const { return Rows()[static_cast<size_t>(y)].x; }

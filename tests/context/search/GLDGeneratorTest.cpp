@@ -53,6 +53,30 @@ private:
     CLetterString rest;
 };
 
+/// Accepts any of its words; merged states accept the words of both.
+class CWordsState final : public RegExp::INondeterministicMachineState {
+public:
+    explicit CWordsState(std::vector<CLetterString> rests) : rests(std::move(rests)) {}
+
+    void Initialize(const Cvx::CPtr<RegExp::IMachineState>&) override {}
+    Cvx::CPtr<INondeterministicMachineState> Step(LetterView letters, int) const override {
+        std::vector<CLetterString> next;
+        for (const CLetterString& rest : rests)
+            if (!rest.empty() && letters.find(rest[0]) != LetterView::npos)
+                next.push_back(rest.substr(1));
+        return next.empty() ? nullptr : Cvx::MakeObject<CWordsState>(std::move(next));
+    }
+    bool IsFinal() const override { return std::ranges::any_of(rests, &CLetterString::empty); }
+    void Merge(const INondeterministicMachineState& other) override {
+        const auto& more = static_cast<const CWordsState&>(other).rests;
+        rests.insert(rests.end(), more.begin(), more.end());
+    }
+    int Compare(const INondeterministicMachineState&) const override { return 0; }
+
+private:
+    std::vector<CLetterString> rests;
+};
+
 class GeneratorTest : public ::testing::Test {
 protected:
     using CPathKey = std::vector<std::pair<uint32_t, int>>;
@@ -179,6 +203,18 @@ TEST_F(GeneratorTest, AMachineAdmitsOnlyItsWordsEvenThroughLigatures) {
     }
 }
 
+// A reading of no part that may follow where it stands is no step, but the machine of the vertex after it still
+// learns where it would lead: "l" may only end a word, yet it opens "la" at the next vertex.
+TEST_F(GeneratorTest, AVertexMachineLearnsEveryKeptReadingOfItsPieces) {
+    sets(WordPart::Body) = CGridSet("a e k");
+    sets(WordPart::Trailing) = CGridSet("l");
+    const CHandBuiltWord word(analizer, "ke", {{0, 1, {{"k"}, {"l", 50}}}, {1, 2, {{"e"}, {"a", 50}}}});
+    rules.machine = Cvx::MakeObject<CWordsState>(std::vector{CLetterString("k e"), CLetterString("l a")});
+    rules.vertexMachines = true;
+    EXPECT_THAT(AllNames(word), ElementsAre("ke", "ka"));
+    EXPECT_THAT(AllNames(word, WalkMode::Machine), ElementsAre("ke"));
+}
+
 TEST_F(GeneratorTest, GivesUpOnAHugeGraph) {
     std::vector<CHandPiece> pieces;
     for (int i = 0; i < 12; i++)
@@ -204,14 +240,16 @@ TEST_F(GeneratorTest, ChargesTheWordsSearchForWhatItMakes) {
     EXPECT_GT(CContextStack::Used(), plain);
 }
 
-// A piece cut for a dictionary's look-up stands in the graph like any other, and the prediction takes it.
-TEST_F(GeneratorTest, ThePredictionTakesAPieceCutForALookUp) {
+// A piece cut for a dictionary's look-up stands in the graph like any other, for the prediction and the walks of
+// every later word alike.
+TEST_F(GeneratorTest, ThePredictionAndTheWalksTakeAPieceCutForALookUp) {
     CHandBuiltWord word(analizer, "ae", {{0, 1, {{"a", 40}}}, {1, 2, {{"e", 40}}}, {0, 2, {{"k"}}}});
     for (CImageRecognizer& arc : word.Word().Start().Cut().Pieces())
         arc.flags.Set(PieceFlag::ForLookUp, arc.To().index == 2);
     const CPrediction prediction = CQualityPredictor(word.Word(), sets).Predict();
     EXPECT_EQ(prediction.weight, 0);
     EXPECT_EQ(NamesOf(prediction.steps), "k");
+    EXPECT_THAT(AllNames(word), ElementsAre("k", "ae"));
 }
 
 }  // namespace

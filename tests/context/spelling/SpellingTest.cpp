@@ -308,11 +308,10 @@ TEST_F(SpellingTest, TwoLettersRunTogetherAreSplitOnlyWhereTheClassifiersSeeTheF
     }
 }
 
-TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAWalkButMayBeOfTheBestPath) {
+TEST_F(SpellingTest, APieceCutForALookUpIsAPieceOfEveryLaterWalk) {
     // "where" with its "w" read in two halves, and a piece over both that reads it whole.
     const CHandPiece whole{0, 2, {{"w", 55}}};
     EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, false), "where!");
-    // The walks pass a look-up's piece by, but the prediction of the best path takes every piece of the graph.
     EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, true), "where!");
 }
 

@@ -32,12 +32,13 @@ TEST(CutLocation, TellsWhereTheCutMeetsInk) {
         EXPECT_EQ(LocateCut(rows), location) << rows;
 }
 
-// A cut through white is Clean; one that passes between two pixels that touch at a corner meets ink in no row and is
-// Touching.
+// A cut that crosses no run meets ink in no row and is Touching, whether it runs through white or between two pixels
+// that touch at a corner: a cut through white the piece calls Clean before it asks.
 TEST(CutLocation, ThroughWhiteOrBetweenCorners) {
     CRLEBound white(ImageFromArt({"##....", "##...."}));
     white.AdvanceTo(3);
-    EXPECT_EQ(GetCutLocation(white, 0, 2, 2), CutLocation::Clean);
+    ASSERT_EQ(white.PartCount(), 1);
+    EXPECT_EQ(GetCutLocation(white, 0, 2, 2), CutLocation::Touching);
 
     CRLEBound corners(ImageFromArt({"##..", "..##"}));
     corners.AdvanceTo(2);
