@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "context/compare/LinearDivisionExpert.h"
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "support/TemporaryFolder.h"
@@ -67,6 +68,15 @@ TEST(Trainer, WritesTheSameFilesTwiceAndTheyReadAnotherFont) {
 }
 
 // Each sample of a merge shows one side and bears the side's special grapheme; the held-out fonts stay apart.
+TEST(Trainer, MakesNoFolderWhereTheNewSetIsGone) {
+    const CSampleMaker maker(SmallManifest(), 0.5f);
+    const Testing::CTemporaryFolder folder;
+    const std::string gone = folder.File("set");
+    std::ostringstream ignored;
+    EXPECT_THROW(CTrainer(maker, gone, Manifest, ignored, ignored), Cvx::CException);
+    EXPECT_FALSE(std::filesystem::exists(gone));
+}
+
 TEST(SampleMaker, PrintsBothSidesOfTheMergesInEachFont) {
     const CManifest manifest = SmallManifest();
     const CMergeCorpus merges = CSampleMaker(manifest, 0.5f).MakeMerges(TrainedFontTypes().front());

@@ -59,10 +59,12 @@ CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, const std::str
       confusions(manifest + "/confusions.txt"),
       log(log),
       report(report) {
+    // The folder is the new set, made and held by the set's replacement: one that is gone by now is not made again
+    // by its path, which could lead anywhere.
     std::error_code error;
-    std::filesystem::create_directories(this->folder, error);
-    if (error)
-        Cvx::GenCheck(Cvx::ERR_FILE, this->folder, "create the folder", error.message());
+    if (!std::filesystem::is_directory(this->folder, error))
+        Cvx::GenCheck(Cvx::ERR_FILE, this->folder, "find the folder",
+                      error ? error.message() : std::string("not a folder"));
 }
 
 CCorpus CTrainer::MakeCorpus(const CFontType& type) const {
