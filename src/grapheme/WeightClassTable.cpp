@@ -16,6 +16,8 @@ namespace Draveth {
 
 namespace {
 
+// None is below 0: a variant below 0 names no pattern, and a threshold below 0 (graded -5 10 20) would reach the letter
+// weights' assertion that distances start at 0.
 bool ParseNumber(std::string_view word, int& number) {
     // The table's numbers are a few digits, which are read here without the general conversion.
     if (!word.empty() && word.size() <= 9 && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })) {

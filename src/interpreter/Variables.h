@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "geometry/RuleCheck.h"
 #include "interpreter/Values.h"
 #include "interpreter/VariablePool.h"
 #include "platform/qel/ProgramState.h"
@@ -20,8 +21,9 @@ public:
     static const void* Kind() { return &tag; }
 
     bool IsAssigned() const { return assigned; }
+    /// Reading one that is not assigned is the program's failure, which ends its run as a failed check does.
     const V& Get() const {
-        CVX_ASSERT(assigned);
+        Check(assigned);
         return value;
     }
     void Assign(V newValue) {

@@ -235,7 +235,7 @@ TEST(WeightClassTable, RefusesMalformedText) {
           "a 1 raster 0 none\nb 1 raster 0 none\na 0 omnifont 0 none\na 1 raster 0 right", "a\t0 raster 0 none",
           "a +1 raster 0 none", "a 2147483648 raster 0 none", "a 0 raster 0 graded 1 2 3x",
           "a 0 raster 0 graded 1 2 3 4", "a 0 raster none", "a 0 raster x none", "a 0 raster 2147483648 none",
-          "a 0 raster 1 none\na * raster 1 right"})
+          "a 0 raster 1 none\na * raster 1 right", "a 0 raster 0 graded -5 10 20"})
         EXPECT_EQ(Testing::RaisedError([=] { CWeightClassTable(text, "file"); }), "ERR_DV_WEIGHT_CLASSES_CORRUPTED")
             << text;
 }

@@ -1,5 +1,6 @@
 #include "engine/page/PageBlock.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/EngineErrors.h"
@@ -14,8 +15,12 @@ void Require(bool condition, const Cvx::CError& error, const CPageBlock& block, 
         Cvx::GenCheck(error, std::to_string(block.clientIndex + 1), std::to_string(number));
 }
 
-bool HasSize(const IRecognizerBlockImage& image) {
-    return image.GetWidth() >= 1 && image.GetHeight() >= 1;
+// The limit of a block's scale doubles the larger side of its image until that passes the largest image: from no side
+// of a pixel or more (0 x 0, -3 x 0) it never would. One such side is enough: a block of 0 x 100 doubles to its limit
+// in 8 steps, and nothing later reads a block's size but its drop capitals, clipped to it, which then keep no rows
+// and are passed over.
+bool HasASide(const IRecognizerBlockImage& image) {
+    return std::max(image.GetWidth(), image.GetHeight()) >= 1;
 }
 
 // Each term keeps a client's line from an assertion further on: a band that starts above its region (upper bound 50 on
@@ -35,11 +40,10 @@ bool AreRowsInOrder(const IBlockLine& line, const Cvx::CRect& box) {
 // every block but the first not the resolution.
 void CheckBlockGeometry(const CPageBlock& block, bool isFirst) {
     const IRecognizerBlockImage& image = block.client->GetImage();
-    // The scale of the lines comes from doubling the first block's resolution, and each block's limit from doubling
-    // its size: from 0 neither ends.
+    // The scale of the lines comes from doubling the first block's resolution, which from 0 never ends.
     if (isFirst)
         Require(image.GetResolution() >= 1, ERR_DV_BAD_RESOLUTION, block, image.GetResolution());
-    Require(HasSize(image), ERR_DV_BAD_BLOCK_IMAGE, block, MaxBlockImageSize);
+    Require(HasASide(image), ERR_DV_BAD_BLOCK_IMAGE, block);
     const int lineCount = block.LineCount();
     if (lineCount == 0)
         return;

@@ -162,12 +162,14 @@ void CMappedBase::Close() {
         return;
     CVX_ASSERT(!readOnly || !modified);
     const Cvx::CScopeExit releaser([this] { ReleaseFile(); });
-    // Only the owner of a file may set its times, so this may fail.
-    const timespec accessAndWriteTimes[] = {{0, UTIME_NOW}, {0, modified ? UTIME_NOW : UTIME_OMIT}};
-    futimens(file, accessAndWriteTimes);
     if (modified)
         Commit();
     Unmap();
+    // Once the file is written, cut and in its place, its times are set through the descriptor that still holds it,
+    // not by its name after closing: the name may lead to another file by then, and closing changes no time. Only the
+    // owner of a file may set its times, so this may fail.
+    const timespec accessAndWriteTimes[] = {{0, UTIME_NOW}, {0, modified ? UTIME_NOW : UTIME_OMIT}};
+    futimens(file, accessAndWriteTimes);
 }
 
 void CMappedBase::Commit() {

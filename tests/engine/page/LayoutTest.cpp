@@ -82,7 +82,15 @@ TEST(Layout, NamesWhatIsWrongWithABlock) {
     const std::pair<Change, const char*> cases[] = {
         {[](CTestBlock&) {}, ""},
         {[](CTestBlock& b) { b.fake.image.resolution = 0; }, "ERR_DV_BAD_RESOLUTION"},
-        {[](CTestBlock& b) { b.fake.image.size.width = 0; }, "ERR_DV_BAD_BLOCK_IMAGE"},
+        {[](CTestBlock& b) { b.fake.image.size.width = 0; }, ""},
+        {[](CTestBlock& b) {
+             b.fake.image.size = {0, 0};
+         },
+         "ERR_DV_BAD_BLOCK_IMAGE"},
+        {[](CTestBlock& b) {
+             b.fake.image.size = {-3, 0};
+         },
+         "ERR_DV_BAD_BLOCK_IMAGE"},
         {[](CTestBlock& b) {
              b.fake.lines.items[0] = {125, 120, 140, 135};
          },
@@ -123,9 +131,18 @@ TEST(Layout, OfABlockWithoutLinesOnlyWhatIsReadMustBeSound) {
     empty.fake.image.size.width = 40000;
     EXPECT_EQ(Scales({CTestBlock({20}), empty, CTestBlock({20})}), "0~0;");
     EXPECT_EQ(RaisedError([&] { Scales({empty, CTestBlock({20})}); }), "ERR_DV_BAD_RESOLUTION");
+
+    // One side is enough for the limit of a block's scale to be found; only an image with none is refused.
+    const CTestBlock lined({20});
+    lined.fake.image.size = {1000, 500};
     empty.fake.image.resolution = 300;
-    empty.fake.image.size.width = 0;
-    EXPECT_EQ(RaisedError([&] { Scales({CTestBlock({20}), empty}); }), "ERR_DV_BAD_BLOCK_IMAGE");
+    empty.fake.image.size = {0, 100};
+    CBlockLayoutOptimizer layout({lined, empty});
+    EXPECT_EQ(layout.Blocks().size(), 1u);
+    layout.AddLineText(1, nullptr);
+    EXPECT_EQ(lined.fake.words.size(), 1u);
+    empty.fake.image.size = {0, 0};
+    EXPECT_EQ(RaisedError([&] { Scales({lined, empty}); }), "ERR_DV_BAD_BLOCK_IMAGE");
 }
 
 TEST(Layout, DumpsLinesAndDropCapitalsAsText) {

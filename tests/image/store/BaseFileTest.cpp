@@ -67,6 +67,32 @@ TEST_F(BaseFile, AnInterruptedRewriteKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST_F(BaseFile, ClosingTakesTheTimeOfReadingAndOfTheLastChange) {
+    WriteOneBlock(42);
+    constexpr time_t Long = 1'000'000'000;
+    // A second early: file times come from a coarser clock.
+    const time_t start = time(nullptr) - 1;
+    const auto closeAfter = [&](BaseOpenMode mode, bool readOnly, bool change) {
+        if (mode == OpenExisting) {
+            const timespec longAgo[] = {{Long, 0}, {Long, 0}};
+            EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), longAgo, 0), 0);
+        }
+        {
+            CMappedBase base(path, mode, readOnly);
+            if (change)
+                base.SetRoot(base.Allocate(4));
+        }
+        struct stat status {};
+        EXPECT_EQ(stat(path.c_str(), &status), 0);
+        return std::pair(status.st_atim.tv_sec >= start, status.st_mtim.tv_sec >= start);
+    };
+    EXPECT_EQ(closeAfter(OpenExisting, true, false), std::pair(true, false));
+    EXPECT_EQ(closeAfter(OpenExisting, false, false), std::pair(true, false));
+    EXPECT_EQ(closeAfter(OpenExisting, false, true), std::pair(true, true));
+    // A new file is given them once it has taken its name.
+    EXPECT_EQ(closeAfter(CreateAlways, false, true), std::pair(true, true));
+}
+
 // The temporary beside it takes no more of the folder's limit than a saved file's does.
 TEST_F(BaseFile, IsWrittenUnderANameAsLongAsAFolderHolds) {
     const std::string longest = folder.File(std::string(255, 'n'));
