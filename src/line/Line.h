@@ -162,6 +162,8 @@ public:
     /// Five lists that the fragment graph keeps with the line. A line made from a fragment of this one takes them over.
     std::span<const CFragmentRecords, 5> FragmentRecords() const { return fragmentRecords; }
     std::span<CFragmentRecords, 5> FragmentRecords() { return fragmentRecords; }
+    /// Appends the fragment records of the line that this one was made from to its own.
+    void TakeOverFragmentRecords(const CLine& parent);
 
     /// The width over the height of a one as the text prints it; a numerator below 1 means that none is known.
     /// Nothing measures it yet, so a line keeps none.
@@ -189,8 +191,6 @@ protected:
     void BuildCutFinder();
     void SetSpaceBounds(int wide, int narrow, int average);
     void ComputeAverageSpace();
-    /// Appends the fragment records of the line that this one was made from to its own.
-    void TakeOverFragmentRecords(const CLine& parent);
     /// The base rows measured from the ink left of column `rightLimit`.
     CBaseRows MeasureBaseRows(int rightLimit) const;
 

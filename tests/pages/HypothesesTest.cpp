@@ -208,6 +208,32 @@ TEST_F(Hypotheses, JoiningTheDotsGivesNoLineWhereNothingIsFilled) {
     }
 }
 
+// A line made from a part takes the fragment records of the part's line with it, whatever was done to the image.
+TEST_F(Hypotheses, ARedrawnPartKeepsTheFragmentRecordsOfItsLine) {
+    // The mirror image is read in the pass of the other direction.
+    SelectLanguages({"English", "Hebrew"});
+    CLineSource source = LineSourceOf(RenderLine("three hundred barrels", {.font = MonoFont}));
+    source.description.flags.Set(LineFlag::MayBeMatrixPrint);
+    const Cvx::CPtr<CLine> line = CreateLine(source);
+    line->FragmentRecords()[0].push_back({{1, 2, 3}});
+    line->FragmentRecords()[4].push_back({{4, 5, 6}});
+    const CQueuedInterval parts[] = {{line, 0}};
+    const CRecognitionState state;
+    std::unique_ptr<CComplexHypothesis> hypotheses[] = {
+        std::make_unique<CMatrixHypothesis>(state, parts, CRecognitionFlags{}, MatrixDots::AsPrinted),
+        std::make_unique<CMirrorImageHypothesis>(state, parts, CRecognitionFlags{}),
+        std::make_unique<COcrAHypothesis>(state, parts, CRecognitionFlags{}),
+        std::make_unique<CStretchHypothesis>(Cvx::rational(4, 5), state, parts, CRecognitionFlags{})};
+    for (const auto& hypothesis : hypotheses) {
+        hypothesis->Recognize(nullptr);
+        ASSERT_FALSE(hypothesis->SubReadings().empty()) << static_cast<int>(hypothesis->Kind());
+        const CLine& derived = hypothesis->SubReadings().front()->Fragments().front()->Line();
+        EXPECT_NE(&derived, &*line);
+        EXPECT_TRUE(std::ranges::equal(derived.FragmentRecords(), std::as_const(*line).FragmentRecords()))
+            << static_cast<int>(hypothesis->Kind());
+    }
+}
+
 // The mirrored word's letters land on the page where the word is printed: its line is not measured from the right
 // of the line it came from, which runs left to right.
 TEST_F(Hypotheses, AWordOfTheOtherDirectionIsReadFromItsMirrorImage) {

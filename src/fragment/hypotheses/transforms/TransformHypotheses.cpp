@@ -12,6 +12,14 @@ int StrokeChange(const CQueuedInterval& part) {
     return part.line->Height() / 15;
 }
 
+/// The line made from a part's redrawn source. Like every line made from a part of another, it carries on the
+/// fragment records of the part's line.
+Cvx::CPtr<CLine> CreatePartLine(const CQueuedInterval& part, CLineSource source) {
+    Cvx::CPtr<CLine> line = CreateLine(std::move(source));
+    line->TakeOverFragmentRecords(*part.line);
+    return line;
+}
+
 }  // namespace
 
 Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
@@ -34,21 +42,21 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
         description.inkGrowth += flooding.RunCount();
     }
     source.type.Set(LineType::DraftPrinter);
-    return CreateLine(std::move(source));
+    return CreatePartLine(part, std::move(source));
 }
 
 Cvx::CPtr<CLine> CMirrorImageHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     CLineSource source = part.DeriveSource(part.image, part.offset);
     source.image.MirrorHorizontally();
     source.directionIndex = pass;
-    return CreateLine(std::move(source));
+    return CreatePartLine(part, std::move(source));
 }
 
 Cvx::CPtr<CLine> COcrAHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     CLineSource source = part.DeriveSource(part.image, part.offset);
     CVX_ASSERT(!source.type.HasAny(SpecialPrintTypes | LineType::Italic));
     source.type.Set(LineType::OcrA);
-    return CreateLine(std::move(source));
+    return CreatePartLine(part, std::move(source));
 }
 
 Cvx::CPtr<CLine> CStretchHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
@@ -72,7 +80,7 @@ Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
     // plain origin, so they are its own columns both ways; and a stretched line is read plainly, without the
     // hypotheses that would erase underlines on it.
     source.description.stretch /= ratio;
-    return CreateLine(std::move(source));
+    return CreatePartLine(part, std::move(source));
 }
 
 Cvx::CPtr<CLine> CSuperBoldHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
