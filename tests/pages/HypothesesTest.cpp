@@ -192,8 +192,9 @@ TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
     EXPECT_THAT(winners, Contains(Matrix));
 }
 
-// Joining the dots gives no line where the flood fills no gap: a block of solid ink has none.
-TEST_F(Hypotheses, JoiningTheDotsGivesNoLineWhereNothingIsFilled) {
+// The flood refuses no image that it can grow, and widens the ink by its growth, the dot gap rounded up: a block of
+// solid ink, which has no gap to fill, is read joined as well.
+TEST_F(Hypotheses, JoiningTheDotsWidensTheInkByTheFloodsGrowth) {
     CRenderedLine dotted = RenderLine("three hundred barrels", {.font = MonoFont});
     CRenderedLine block = dotted;
     dotted.image = DottedImage(ArtFromImage(dotted.image));
@@ -204,7 +205,9 @@ TEST_F(Hypotheses, JoiningTheDotsGivesNoLineWhereNothingIsFilled) {
         const CQueuedInterval parts[] = {{CreateLine(source), 0}};
         CMatrixHypothesis joined(CRecognitionState(), parts, {}, MatrixDots::Joined);
         joined.Recognize(nullptr);
-        EXPECT_EQ(joined.SubReadings().empty(), line == &block);
+        ASSERT_FALSE(joined.SubReadings().empty()) << (line == &block);
+        const CLine& flooded = joined.SubReadings().front()->Fragments().front()->Line();
+        EXPECT_EQ(flooded.Description().inkGrowth, 1) << (line == &block);
     }
 }
 

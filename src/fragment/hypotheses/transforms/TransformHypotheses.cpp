@@ -35,10 +35,10 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
         CLineDescription& description = source.description;
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
         source.image = flooding.Run();
-        if (flooding.FilledGaps() == 0)
+        // The flood's one count, by its own definition, is its growth: the dot gap rounded up, by which it widened
+        // every run. It refuses the line and widens the ink alike; it is 0, and fills nothing, only for a gap of 0.
+        if (flooding.RunCount() == 0)
             return nullptr;
-        // The flood's count is its growth, the columns by which it widened every run: the width of the ink grows by
-        // as much.
         description.inkGrowth += flooding.RunCount();
     }
     source.type.Set(LineType::DraftPrinter);
