@@ -84,16 +84,17 @@ public:
     /// Height of small letters.
     int Height() const { return description.height; }
     int LineNumber() const { return description.lineNumber; }
-    /// A column of the image with any stretching undone and the origin added. A stretched line keeps the origin
-    /// of its parent, so that what is read on it lands on the page where the parent has it.
+    /// A column of the image with the origin added and any stretching undone. The origin of a stretched line is
+    /// scaled with its image, so that it and the line's own columns are columns of one stretched page.
     int PageColumn(int x) const {
-        return description.origin.x + (description.stretch == 1 ? x : (x / description.stretch).Round());
+        const int column = description.origin.x + x;
+        return description.stretch == 1 ? column : (column / description.stretch).Round();
     }
     /// Columns that `PageColumn` gave, as they lie on the scaled page: turned back when the image is mirrored.
     Cvx::CRect UnmirroredColumns(const Cvx::CRect& rect) const {
         if (directionIndex != 1)
             return rect;
-        const int axis = description.origin.x + PageColumn(image.Width());
+        const int axis = PageColumn(0) + PageColumn(image.Width());
         return {axis - rect.right, rect.top, axis - rect.left, rect.bottom};
     }
     /// The base line as measured from the ink: from the rows with many runs, and from those with nearly the most.

@@ -71,14 +71,14 @@ Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
         return nullptr;
     CLineSource source = part.DeriveSource(part.image, part.offset);
     source.image = part.image.StretchTo(width, part.image.Height());
-    // The columns are scaled by the exact factor, not by the ratio of the rounded width to the old one, so that all
-    // the parts of a fragment share the one scale that the measure gave. The origin is not scaled: the line's page
-    // columns undo the stretch from it, so that what is read lands on the page where the part stands. Every column
-    // of the stretched line that leaves it therefore goes through `CLine::PageColumn`: the pieces' boxes, the
-    // fragment's known cuts, the base-line column that the recognition state carries on, and the origin of a line
-    // derived from a part of it. The word cuts of a reading in several fragments go back to the same line by the
-    // plain origin, so they are its own columns both ways; and a stretched line is read plainly, without the
-    // hypotheses that would erase underlines on it.
+    // The origin is scaled with the image, and the stretch kept, by the exact factor and not by the ratio of the
+    // rounded width to the old one, so that all the parts of a fragment share the one scale that the measure gave.
+    // Every column of the stretched line that leaves it goes through `CLine::PageColumn`, which undoes the stretch:
+    // the pieces' boxes, the fragment's known cuts and the base-line column that the recognition state carries on.
+    // A line derived from a part of it, and the word cuts of a reading in several fragments, which go back to the
+    // same line, take its origin as it is, so they stay in its stretched columns; and a stretched line is read
+    // plainly, without the hypotheses that would erase underlines on it.
+    source.description.origin.x = (source.description.origin.x / ratio).Round();
     source.description.stretch /= ratio;
     return CreatePartLine(part, std::move(source));
 }
