@@ -84,16 +84,17 @@ public:
     /// Height of small letters.
     int Height() const { return description.height; }
     int LineNumber() const { return description.lineNumber; }
-    /// A column of the image with any stretching undone and the origin added. A stretched line keeps the origin
-    /// of its parent, so that what is read on it lands on the page where the parent has it.
+    /// A column of the image with the origin added and any stretching undone. The origin of a stretched line is
+    /// scaled with its image, so that it and the line's own columns are columns of one stretched page.
     int PageColumn(int x) const {
-        return description.origin.x + (description.stretch == 1 ? x : (x / description.stretch).Round());
+        const int column = description.origin.x + x;
+        return description.stretch == 1 ? column : (column / description.stretch).Round();
     }
     /// Columns that `PageColumn` gave, as they lie on the scaled page: turned back when the image is mirrored.
     Cvx::CRect UnmirroredColumns(const Cvx::CRect& rect) const {
         if (directionIndex != 1)
             return rect;
-        const int axis = description.origin.x + PageColumn(image.Width());
+        const int axis = PageColumn(0) + PageColumn(image.Width());
         return {axis - rect.right, rect.top, axis - rect.left, rect.bottom};
     }
     /// The base line as measured from the ink: from the rows with many runs, and from those with nearly the most.
@@ -162,6 +163,8 @@ public:
     /// Five lists that the fragment graph keeps with the line. A line made from a fragment of this one takes them over.
     std::span<const CFragmentRecords, 5> FragmentRecords() const { return fragmentRecords; }
     std::span<CFragmentRecords, 5> FragmentRecords() { return fragmentRecords; }
+    /// Appends the fragment records of the line that this one was made from to its own.
+    void TakeOverFragmentRecords(const CLine& parent);
 
     /// The width over the height of a one as the text prints it; a numerator below 1 means that none is known.
     /// Nothing measures it yet, so a line keeps none.
@@ -189,8 +192,6 @@ protected:
     void BuildCutFinder();
     void SetSpaceBounds(int wide, int narrow, int average);
     void ComputeAverageSpace();
-    /// Appends the fragment records of the line that this one was made from to its own.
-    void TakeOverFragmentRecords(const CLine& parent);
     /// The base rows measured from the ink left of column `rightLimit`.
     CBaseRows MeasureBaseRows(int rightLimit) const;
 

@@ -30,7 +30,7 @@ struct CLineDescription {
     int lineNumber = 1;             ///< on the page, from 1
     int previousLineNumber = -1;    ///< the last line before this one that had any words, or -1
     int blockPosition = 0;          ///< index among the page's blocks that have lines
-    Cvx::CPoint origin{};           ///< the image's top left corner on the scaled page
+    Cvx::CPoint origin{};           ///< the image's top left corner on the scaled page, its column stretched too
     int baseLine = 0;               ///< first row below the letter bodies; at least 1
     int height = 0;                 ///< of small letters without ascenders; at least 1
     int topRow = 0;                 ///< ink at or above this row may belong to the line above

@@ -16,8 +16,8 @@ CLineSource CQueuedInterval::DeriveSource(CRLEImage newImage, Cvx::CPoint imageO
     // right there, the mirrored word would be written 750 columns off, over other words.
     const bool isMirrored = line->DirectionIndex() == 1;
     const int offset = isMirrored ? line->Image().Width() - imageOffset.x - newImage.Width() : imageOffset.x;
-    // The origin of a stretched line is a page column; the offset is one of its stretched columns.
-    description.origin.x += description.stretch == 1 ? offset : (offset / description.stretch).Round();
+    // On a stretched line the origin and the offset are both columns of the stretched page.
+    description.origin.x += offset;
     description.origin.y += imageOffset.y;
     description.baseLine -= imageOffset.y;
     description.topRow -= imageOffset.y;

@@ -192,8 +192,9 @@ TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
     EXPECT_THAT(winners, Contains(Matrix));
 }
 
-// Joining the dots gives no line where the flood fills no gap: a block of solid ink has none.
-TEST_F(Hypotheses, JoiningTheDotsGivesNoLineWhereNothingIsFilled) {
+// The flood refuses no image that it can grow, and widens the ink by its growth, the dot gap rounded up: a block of
+// solid ink, which has no gap to fill, is read joined as well.
+TEST_F(Hypotheses, JoiningTheDotsWidensTheInkByTheFloodsGrowth) {
     CRenderedLine dotted = RenderLine("three hundred barrels", {.font = MonoFont});
     CRenderedLine block = dotted;
     dotted.image = DottedImage(ArtFromImage(dotted.image));
@@ -204,7 +205,35 @@ TEST_F(Hypotheses, JoiningTheDotsGivesNoLineWhereNothingIsFilled) {
         const CQueuedInterval parts[] = {{CreateLine(source), 0}};
         CMatrixHypothesis joined(CRecognitionState(), parts, {}, MatrixDots::Joined);
         joined.Recognize(nullptr);
-        EXPECT_EQ(joined.SubReadings().empty(), line == &block);
+        ASSERT_FALSE(joined.SubReadings().empty()) << (line == &block);
+        const CLine& flooded = joined.SubReadings().front()->Fragments().front()->Line();
+        EXPECT_EQ(flooded.Description().inkGrowth, 1) << (line == &block);
+    }
+}
+
+// A line made from a part takes the fragment records of the part's line with it, whatever was done to the image.
+TEST_F(Hypotheses, ARedrawnPartKeepsTheFragmentRecordsOfItsLine) {
+    // The mirror image is read in the pass of the other direction.
+    SelectLanguages({"English", "Hebrew"});
+    CLineSource source = LineSourceOf(RenderLine("three hundred barrels", {.font = MonoFont}));
+    source.description.flags.Set(LineFlag::MayBeMatrixPrint);
+    const Cvx::CPtr<CLine> line = CreateLine(source);
+    line->FragmentRecords()[0].push_back({{1, 2, 3}});
+    line->FragmentRecords()[4].push_back({{4, 5, 6}});
+    const CQueuedInterval parts[] = {{line, 0}};
+    const CRecognitionState state;
+    std::unique_ptr<CComplexHypothesis> hypotheses[] = {
+        std::make_unique<CMatrixHypothesis>(state, parts, CRecognitionFlags{}, MatrixDots::AsPrinted),
+        std::make_unique<CMirrorImageHypothesis>(state, parts, CRecognitionFlags{}),
+        std::make_unique<COcrAHypothesis>(state, parts, CRecognitionFlags{}),
+        std::make_unique<CStretchHypothesis>(Cvx::rational(4, 5), state, parts, CRecognitionFlags{})};
+    for (const auto& hypothesis : hypotheses) {
+        hypothesis->Recognize(nullptr);
+        ASSERT_FALSE(hypothesis->SubReadings().empty()) << static_cast<int>(hypothesis->Kind());
+        const CLine& derived = hypothesis->SubReadings().front()->Fragments().front()->Line();
+        EXPECT_NE(&derived, &*line);
+        EXPECT_TRUE(std::ranges::equal(derived.FragmentRecords(), std::as_const(*line).FragmentRecords()))
+            << static_cast<int>(hypothesis->Kind());
     }
 }
 

@@ -112,12 +112,12 @@ bool CDropCapList::Query(const CLineDescription& line, CMetricImage& image, CRec
     if (scaled.IsNull() || scaled.Height() > MaxDropCapHeight)
         return false;
 
-    // On a stretched line the capital's place is a stretched column, which the line's page columns undo; its ink is
-    // as printed. Taken as a plain column, the place would be wrong on every stretched reading of a line with a
-    // capital: stretched to 4/7, a capital printed 60 columns right of the line's origin would be written out 45 page
-    // columns right of where it stands, one 120 columns left of it 90 columns further left.
-    const int fromOrigin = ScaleByPowerOfTwo(record->rect.left, line.scaleExponent) - line.origin.x;
-    const int left = line.stretch == 1 ? fromOrigin : (fromOrigin * line.stretch).Round();
+    // On a stretched line the capital's place is a column of the stretched page, where the line's origin also is,
+    // and which the line's page columns undo; its ink is as printed. Taken as a plain column, the place would be
+    // wrong on every stretched reading of a line with a capital: stretched to 4/7, a capital printed 60 columns right
+    // of the line's origin would be written out 45 page columns right of where it stands.
+    const int onPage = ScaleByPowerOfTwo(record->rect.left, line.scaleExponent);
+    const int left = (line.stretch == 1 ? onPage : (onPage * line.stretch).Round()) - line.origin.x;
     const int top = ScaleByPowerOfTwo(record->rect.top, line.scaleExponent) - line.origin.y;
     const int height = scaled.Height();
     image = CMetricImage(scaled, {left, top, left + scaled.Width(), top + height}, height, height, line.scale.Floor());

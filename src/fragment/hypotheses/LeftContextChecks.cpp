@@ -129,9 +129,8 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
     state.flags.Set(StateFlag::MainHeightValid);
     state.lineHeights = Cvx::MakeObject<CHeightHistogram>();
     MakePrivate(state.pageHeights)
-        .AgeForFragment(
-            {line.Height(), Cvx::rational(line.Description().origin.x) / line.Description().scale, line.Type()},
-            state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
+        .AgeForFragment({line.Height(), Cvx::rational(line.PageColumn(0)) / line.Description().scale, line.Type()},
+                        state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
 }
 
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {

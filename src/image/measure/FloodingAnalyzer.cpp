@@ -45,17 +45,9 @@ CRLEImage RemoveRowBumps(const CRLEImage& image, int maxLength) {
     return result;
 }
 
-/// Runs never touch, so each gap that closes takes one run away.
-int CountRuns(const CRLEImage& image) {
-    return image.GetRunWordCount() - image.Height();
-}
-
-/// Adds the gaps that it closes to `filled`.
-CRLEImage SmoothRows(const CRLEImage& image, int size, int& filled) {
+CRLEImage SmoothRows(const CRLEImage& image, int size) {
     CRLEImage smoothed = RemoveRowBumps(image, 2 * size);
-    const int runs = CountRuns(smoothed);
     smoothed.FillShortGaps(size);
-    filled += runs - CountRuns(smoothed);
     return smoothed;
 }
 
@@ -76,15 +68,9 @@ FloodingVerdict CFloodingAnalyzer::Analyze() const {
 const CRLEImage& CFloodingAnalyzer::Run() {
     if (!flooded) {
         floodSize = length.Ceil();
-        // Widening and growing downwards only lengthen runs, of the rows and of the columns, and join those that meet.
-        const int rowRuns = CountRuns(image);
         image.WidenRuns(floodSize);
-        filledGaps = rowRuns - CountRuns(image);
-        const int columnRuns = CountRuns(image.Transpose());
-        const CRLEImage grown = image.DilateVertically(floodSize);
-        filledGaps += columnRuns - CountRuns(grown.Transpose());
-        image = SmoothRows(grown, floodSize, filledGaps);
-        image = SmoothRows(image.Transpose(), floodSize, filledGaps).Transpose();
+        image = SmoothRows(image.DilateVertically(floodSize), floodSize);
+        image = SmoothRows(image.Transpose(), floodSize).Transpose();
         flooded = true;
     }
     return image;
@@ -93,11 +79,6 @@ const CRLEImage& CFloodingAnalyzer::Run() {
 int CFloodingAnalyzer::RunCount() {
     Run();
     return floodSize;
-}
-
-int CFloodingAnalyzer::FilledGaps() {
-    Run();
-    return filledGaps;
 }
 
 }  // namespace Draveth

@@ -19,12 +19,9 @@ public:
     FloodingVerdict Analyze() const;
     /// Floods, unless that is done, and returns the flooded image.
     const CRLEImage& Run();
-    /// Floods, unless that is done, and returns by how many columns and rows the image has grown: not a count of
-    /// the gaps filled, but what a caller moves the base line by.
+    /// Floods, unless that is done, and returns by how many columns and rows the image has grown: the dot gap
+    /// rounded up, and so 0 only for a gap of 0, which fills nothing.
     int RunCount();
-    /// Floods, unless that is done, and returns how many white gaps between runs, along the rows and along the
-    /// columns, the flood closed: 0 when it found nothing to fill.
-    int FilledGaps();
 
 private:
     CRLEImage image;
@@ -33,7 +30,6 @@ private:
     bool lowThresholds;
     bool flooded = false;
     int floodSize = 0;
-    int filledGaps = 0;
 };
 
 }  // namespace Draveth

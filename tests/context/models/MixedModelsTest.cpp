@@ -114,6 +114,25 @@ TEST_F(MixedModelsTest, Addresses) {
                                 {"dad.net:ab", ""},
                                 {"dad.org/a/ab", ""},
                                 {"dad.net/", ""}});
+
+    // A letter that may be "@" makes the word a mail address or nothing: here the "@" would leave no name before it.
+    // No grapheme reads "@" and a letter besides, so the first letter, a stick whose readings its shape does not
+    // narrow, is given the two.
+    for (const bool mayBeAt : {false, true}) {
+        CURLModel model(analizer);
+        ASSERT_TRUE(model.VerifyAndPrepare());
+        const CHandBuiltWord word(analizer, "lad.net/ab");
+        model.BeginWord(word.Word());
+        const CGridMap map(PrimaryGridMaps(0), model.LetterSets().Union(), true);
+        auto variant = std::make_unique<CContextVariant>(word.FirstChoicePath(), map);
+        variant->SetLetterText(0, CLetterString::FromUnicodeText(mayBeAt ? u"l@" : u"l"));
+        if (model.CanMatch(*variant))
+            model.GenerateVariants(std::move(variant));
+        CVariantList finished;
+        model.FinishVariants(finished);
+        model.EndWord();
+        EXPECT_EQ(finished.IsEmpty(), mayBeAt);
+    }
 }
 
 TEST_F(MixedModelsTest, FilePaths) {

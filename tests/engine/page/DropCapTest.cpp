@@ -83,11 +83,12 @@ TEST_F(DropCaps, ALineFindsOnlyItsOwnDropCapital) {
     ASSERT_TRUE(dropCaps.Query(line, image, result));
     EXPECT_EQ(image.rect, CRect(10, -30, 40, 20));
 
-    // A line stretched to 4/7 keeps its origin, and its column x lies at page column origin + 7x/4: the capital 60
-    // columns from the origin stands at column 34. Its ink is not stretched.
+    // A line stretched to 4/7 has its origin stretched too, 40 to 23, and its column x lies at page column
+    // (23 + x) 7/4: the capital at page column 100 stands at column 34. Its ink is not stretched.
     line.scaleExponent = 0;
     line.scale = 1;
     line.stretch = {4, 7};
+    line.origin.x = 23;
     ASSERT_TRUE(dropCaps.Query(line, image, result));
     EXPECT_EQ(image.rect, CRect(34, 20, 94, 120));
 

@@ -45,8 +45,12 @@ TEST(Stretch, ColumnsMapBackToThePageByTheRatioItself) {
         const int newWidth = (width / ratio).Round();
         EXPECT_EQ(stretched->Image().Width(), newWidth) << ratio.ToDouble();
         EXPECT_EQ(stretched->Image().Height(), part.image.Height());
-        EXPECT_EQ(stretched->PageColumn(0), origin) << ratio.ToDouble();
-        EXPECT_EQ(stretched->PageColumn(newWidth), origin + (newWidth * ratio).Round()) << ratio.ToDouble();
+        // The origin is a whole column of the stretched page, so it may lie up to half a stretched column off, and
+        // the page column is rounded once more.
+        const double slack = ratio.ToDouble() / 2 + 0.5;
+        EXPECT_NEAR(stretched->PageColumn(0), origin, slack) << ratio.ToDouble();
+        EXPECT_NEAR(stretched->PageColumn(newWidth), origin + (newWidth * ratio).Round(), slack + 1)
+            << ratio.ToDouble();
     }
 }
 
@@ -59,10 +63,11 @@ TEST(Stretch, ALineDerivedFromAStretchedOneLandsWhereItsColumnsDo) {
         ASSERT_NE(stretched.line, nullptr) << ratio.ToDouble();
         for (const int offset : {0, 9, 40}) {
             const CLineDescription derived = stretched.DeriveSource(stretched.image, {offset, 0}).description;
+            // Both lie on the one stretched page.
+            EXPECT_EQ(derived.stretch, stretched.line->Description().stretch);
             for (const int x : {0, 13, 50}) {
-                const int page = derived.origin.x + (x / derived.stretch).Round();
-                // Each of the two roundings may give up to half a column.
-                EXPECT_NEAR(page, stretched.line->PageColumn(offset + x), 1) << ratio.ToDouble() << " " << offset;
+                const int page = ((derived.origin.x + x) / derived.stretch).Round();
+                EXPECT_EQ(page, stretched.line->PageColumn(offset + x)) << ratio.ToDouble() << " " << offset;
             }
         }
     }

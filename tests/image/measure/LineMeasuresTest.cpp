@@ -271,22 +271,6 @@ TEST(FloodingAnalyzer, JoinsDottedStrokesAndLeavesSolidPrintAlone) {
     EXPECT_TRUE(CFloodingAnalyzer(bump, 3, 1, true).Run().IsEqual(ImageFromRects(6, 4, {{0, 1, 6, 4}})));
 }
 
-// A gap counts as filled once the flood closes it in a row or in a column of the widened ink; ink that only grows
-// fills none.
-TEST(FloodingAnalyzer, CountsTheGapsThatItCloses) {
-    const struct {
-        CTextArt art;
-        int filled;
-    } cases[] = {
-        {{"###"}, 0}, {{"#.#"}, 1}, {{"#...#"}, 0}, {{"#", ".", "#"}, 2}, {{"#.#", "...", "#.#"}, 6},
-    };
-    for (const auto& [art, filled] : cases) {
-        CFloodingAnalyzer analyzer(ImageFromArt(art), 3, 1, false);
-        EXPECT_EQ(analyzer.FilledGaps(), filled) << art.front();
-        EXPECT_EQ(analyzer.RunCount(), 1);
-    }
-}
-
 TEST(IntHistogram, SearchesPastItsEndsAndReportsMisses) {
     CIntHistogram histogram(-1, 3);
     histogram[0] = histogram[2] = 5;

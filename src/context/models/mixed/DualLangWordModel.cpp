@@ -48,7 +48,10 @@ bool CDualLangWordModel::PrepareLetterSets() {
         neutralLetters |= partItem.GetLetterSet(LetterSetKind::Neutral);
         if (IsActive(partItem) && partItem.GetLanguageId() == LanguageRussian) {
             endings[part] = BuildRussianEndings();
-            // The apostrophe before a Russian ending must be a separator, or no split would ever be tried there.
+            // The apostrophe before a Russian ending must be a separator, or no split would ever be tried there: a
+            // split is tried only at a letter that may be a separator, and of the graphemes of the translation table
+            // the two that read "'" (the apostrophe and the double quote) read none of "/ - -- +". Without it
+            // "Windows'ом" would never be split, nor any Latin word with a Russian ending.
             separatorLetters.Add(LetterApostrophe);
         }
     }

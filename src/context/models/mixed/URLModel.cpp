@@ -137,15 +137,13 @@ bool CURLModel::MatchAddress(CContextVariant& variant) const {
     int evidence = TakeOpening(variant, start, UrlLabel) ? 1 : 0;
     if (std::ranges::any_of(schemes, [&](LetterView scheme) { return TakeOpening(variant, start, scheme); }))
         evidence++;
-    // A word that fails as a mail address is still tried as a host, also when some letter might be "@": that letter
-    // may as well be the one it reads as otherwise, and one doubtful candidate must not reject the whole word.
-    return MatchMailAddress(variant, start, evidence) || MatchHostAndPath(variant, start, evidence);
+    // A letter that may be "@" makes the word a mail address, which it must then be: it is not tried as a host too.
+    const int at = variant.FindCandidate(start, variant.bodyEnd, LetterAt);
+    return at >= 0 ? MatchMailAddress(variant, start, at, evidence) : MatchHostAndPath(variant, start, evidence);
 }
 
-bool CURLModel::MatchMailAddress(CContextVariant& variant, int start, int evidence) const {
-    const int at = variant.FindCandidate(start, variant.bodyEnd, LetterAt);
-    return at >= 0 && CountSeparatedParts(variant, start, at, 0) > 0 &&
-           CheckHost(variant, at + 1, variant.bodyEnd, evidence + 1);
+bool CURLModel::MatchMailAddress(CContextVariant& variant, int start, int at, int evidence) const {
+    return CountSeparatedParts(variant, start, at, 0) > 0 && CheckHost(variant, at + 1, variant.bodyEnd, evidence + 1);
 }
 
 bool CURLModel::MatchHostAndPath(CContextVariant& variant, int start, int evidence) const {
@@ -196,6 +194,8 @@ bool CURLModel::ApplyTopLevelDomain(CContextVariant& variant, int from, int to) 
             return std::ranges::any_of(domains, [&](LetterView domain) { return domain[i - start] == letter; });
         };
         if (!std::ranges::all_of(variant.GetLetters(i), isInDomain)) {
+            // The copy goes where the walk over the list has passed, so it is not tested again: the ending's other
+            // readings are to survive in it, and tested, "dad.nat" from "dad.net" would fail for want of a known end.
             InsertCopyBefore(variant).KeepLettersIf(i, std::not_fn(isInDomain));
             variant.KeepLettersIf(i, isInDomain);
         }

@@ -24,7 +24,7 @@ private:
 
     // `evidence` counts the parts before the host that only an address has.
     bool MatchAddress(CContextVariant& variant) const;
-    bool MatchMailAddress(CContextVariant& variant, int start, int evidence) const;
+    bool MatchMailAddress(CContextVariant& variant, int start, int at, int evidence) const;
     bool MatchHostAndPath(CContextVariant& variant, int start, int evidence) const;
     bool CheckHost(CContextVariant& variant, int from, int to, int evidence) const;
     bool ApplyTopLevelDomain(CContextVariant& variant, int from, int to) const;

@@ -12,6 +12,14 @@ int StrokeChange(const CQueuedInterval& part) {
     return part.line->Height() / 15;
 }
 
+/// The line made from a part's redrawn source. Like every line made from a part of another, it carries on the
+/// fragment records of the part's line.
+Cvx::CPtr<CLine> CreatePartLine(const CQueuedInterval& part, CLineSource source) {
+    Cvx::CPtr<CLine> line = CreateLine(std::move(source));
+    line->TakeOverFragmentRecords(*part.line);
+    return line;
+}
+
 }  // namespace
 
 Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
@@ -27,28 +35,28 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
         CLineDescription& description = source.description;
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
         source.image = flooding.Run();
-        if (flooding.FilledGaps() == 0)
+        // The flood's one count, by its own definition, is its growth: the dot gap rounded up, by which it widened
+        // every run. It refuses the line and widens the ink alike; it is 0, and fills nothing, only for a gap of 0.
+        if (flooding.RunCount() == 0)
             return nullptr;
-        // The flood's count is its growth, the columns by which it widened every run: the width of the ink grows by
-        // as much.
         description.inkGrowth += flooding.RunCount();
     }
     source.type.Set(LineType::DraftPrinter);
-    return CreateLine(std::move(source));
+    return CreatePartLine(part, std::move(source));
 }
 
 Cvx::CPtr<CLine> CMirrorImageHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     CLineSource source = part.DeriveSource(part.image, part.offset);
     source.image.MirrorHorizontally();
     source.directionIndex = pass;
-    return CreateLine(std::move(source));
+    return CreatePartLine(part, std::move(source));
 }
 
 Cvx::CPtr<CLine> COcrAHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     CLineSource source = part.DeriveSource(part.image, part.offset);
     CVX_ASSERT(!source.type.HasAny(SpecialPrintTypes | LineType::Italic));
     source.type.Set(LineType::OcrA);
-    return CreateLine(std::move(source));
+    return CreatePartLine(part, std::move(source));
 }
 
 Cvx::CPtr<CLine> CStretchHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
@@ -63,16 +71,16 @@ Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
         return nullptr;
     CLineSource source = part.DeriveSource(part.image, part.offset);
     source.image = part.image.StretchTo(width, part.image.Height());
-    // The columns are scaled by the exact factor, not by the ratio of the rounded width to the old one, so that all
-    // the parts of a fragment share the one scale that the measure gave. The origin is not scaled: the line's page
-    // columns undo the stretch from it, so that what is read lands on the page where the part stands. Every column
-    // of the stretched line that leaves it therefore goes through `CLine::PageColumn`: the pieces' boxes, the
-    // fragment's known cuts, the base-line column that the recognition state carries on, and the origin of a line
-    // derived from a part of it. The word cuts of a reading in several fragments go back to the same line by the
-    // plain origin, so they are its own columns both ways; and a stretched line is read plainly, without the
-    // hypotheses that would erase underlines on it.
+    // The origin is scaled with the image, and the stretch kept, by the exact factor and not by the ratio of the
+    // rounded width to the old one, so that all the parts of a fragment share the one scale that the measure gave.
+    // Every column of the stretched line that leaves it goes through `CLine::PageColumn`, which undoes the stretch:
+    // the pieces' boxes, the fragment's known cuts and the base-line column that the recognition state carries on.
+    // A line derived from a part of it, and the word cuts of a reading in several fragments, which go back to the
+    // same line, take its origin as it is, so they stay in its stretched columns; and a stretched line is read
+    // plainly, without the hypotheses that would erase underlines on it.
+    source.description.origin.x = (source.description.origin.x / ratio).Round();
     source.description.stretch /= ratio;
-    return CreateLine(std::move(source));
+    return CreatePartLine(part, std::move(source));
 }
 
 Cvx::CPtr<CLine> CSuperBoldHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
