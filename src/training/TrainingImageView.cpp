@@ -219,12 +219,10 @@ void CTrainingImageView::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging || event->button() != Qt::LeftButton)
         return;
     dragging->DragTo(ToPoint(event->position()));
-    const bool hasMoved = dragging->HasMoved();
     const Cvx::CRect wanted = transform.ViewToImage(dragging->Rect());
     dragging.reset();
-    // A press and release that never moved the frame is no committed drag: the piece and the frame stay as they were.
-    if (!hasMoved)
-        return update();
+    // Only Escape cancels a drag: a release commits it, also one that never moved the frame, and the piece is cut
+    // afresh at the frame's edge and proposed again.
     RebuildPiece(wanted);
 }
 

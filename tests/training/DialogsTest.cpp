@@ -273,7 +273,6 @@ TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
         tracker.BeginDrag(c.handle, c.from);
         tracker.DragTo(c.to);
         EXPECT_EQ(tracker.Rect(), c.expected) << static_cast<int>(c.handle) << " to " << c.to.x << "," << c.to.y;
-        EXPECT_EQ(tracker.HasMoved(), c.from != c.to);
     }
     // Mirrored, the piece grows to the left of its fixed start.
     CLeftBoundedTracker mirrored({80, 8, 40, 32}, {80, 0, 0, 40}, 4, 5);
