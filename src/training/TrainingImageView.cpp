@@ -63,6 +63,9 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
                                   : Cvx::CRect(std::min(inkBox.left, r.left), std::min(inkBox.top, r.top),
                                                std::max(inkBox.right, r.right), std::max(inkBox.bottom, r.bottom));
     });
+    // The dialog hands over its candidates, not the line with a right limit, a start and the piece builder's base row:
+    // those are read off the candidates, which lie on that line, start at one cut and were built from that cut's base
+    // row, and the frame may reach as far as the farthest of them ends.
     rightLimit = 0;
     startX = pieces.front()->Rect().left;
     for (const CImageRecognizer* piece : pieces) {
