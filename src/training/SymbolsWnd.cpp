@@ -323,6 +323,24 @@ bool CSymbolsWnd::event(QEvent* event) {
             QToolTip::hideText();
         return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Qt moves the focus on Tab and Shift+Tab before keyPressEvent could see them. The grid takes them first, as
+        // it takes every key that it leaves to the dialog: with none current the top row's first cell becomes
+        // current, and with Shift held the sense that Shift set is applied to the current character. Then the focus
+        // moves.
+        // Shift+Tab is the one with Shift held, whether it comes as Backtab or as Tab.
+        const bool isBack =
+            key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if ((key->key() == Qt::Key_Tab || isBack) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const CGridState before = State();
+            grid.OnKey(GridKey::Other, isBack, false);
+            RepaintSince(before);
+            // With nowhere for the focus to go, the key is left to the window above, as any key the grid does not use.
+            key->setAccepted(focusNextPrevChild(!isBack));
+            return true;
+        }
+    }
     // The focus shows only on the current cell.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         UpdateCell(grid.Current());

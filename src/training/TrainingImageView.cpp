@@ -63,6 +63,9 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
                                   : Cvx::CRect(std::min(inkBox.left, r.left), std::min(inkBox.top, r.top),
                                                std::max(inkBox.right, r.right), std::max(inkBox.bottom, r.bottom));
     });
+    // The dialog hands over its candidates, not the line with a right limit, a start and the piece builder's base row:
+    // those are read off the candidates, which lie on that line, start at one cut and were built from that cut's base
+    // row, and the frame may reach as far as the farthest of them ends.
     rightLimit = 0;
     startX = pieces.front()->Rect().left;
     for (const CImageRecognizer* piece : pieces) {
@@ -219,12 +222,10 @@ void CTrainingImageView::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging || event->button() != Qt::LeftButton)
         return;
     dragging->DragTo(ToPoint(event->position()));
-    const bool hasMoved = dragging->HasMoved();
     const Cvx::CRect wanted = transform.ViewToImage(dragging->Rect());
     dragging.reset();
-    // A press and release that never moved the frame is no committed drag: the piece and the frame stay as they were.
-    if (!hasMoved)
-        return update();
+    // Only Escape cancels a drag: a release commits it, also one that never moved the frame, and the piece is cut
+    // afresh at the frame's edge and proposed again.
     RebuildPiece(wanted);
 }
 

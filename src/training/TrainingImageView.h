@@ -52,7 +52,7 @@ private:
     int selected = -1;
     /// The box of the line's ink.
     Cvx::CRect inkBox;
-    /// The frame's far edge may not pass the end of the fragment.
+    /// The frame's far edge may not pass where the farthest candidate ends.
     int rightLimit = 0;
     /// Where every frame starts: the first column of the candidates' ink, which all begin at one cut.
     int startX = 0;

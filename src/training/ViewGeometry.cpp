@@ -178,12 +178,10 @@ void CLeftBoundedTracker::BeginDrag(TrackerHandle handle, Cvx::CPoint point) {
     dragged = handle;
     pressedAt = point;
     rectAtPress = rect;
-    hasMoved = false;
 }
 
 void CLeftBoundedTracker::DragTo(Cvx::CPoint point) {
     CVX_ASSERT(ShowsHandle(dragged));
-    hasMoved = hasMoved || point != pressedAt;
     const int dx = point.x - pressedAt.x, dy = point.y - pressedAt.y;
     Cvx::CRect moved = rectAtPress;
     if (dragged == TrackerHandle::Top || dragged == TrackerHandle::TopRight)

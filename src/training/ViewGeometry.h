@@ -53,8 +53,6 @@ public:
     /// from here, so that a press anywhere on the handle leaves the frame where it was.
     void BeginDrag(TrackerHandle handle, Cvx::CPoint point);
     void DragTo(Cvx::CPoint point);
-    /// Whether the pointer left the place of the press; a drag that never did changes nothing.
-    bool HasMoved() const { return hasMoved; }
 
 private:
     Cvx::CRect rect;
@@ -64,7 +62,6 @@ private:
     TrackerHandle dragged = TrackerHandle::None;
     Cvx::CPoint pressedAt{};
     Cvx::CRect rectAtPress;
-    bool hasMoved = false;
 };
 
 }  // namespace Draveth

@@ -273,7 +273,6 @@ TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
         tracker.BeginDrag(c.handle, c.from);
         tracker.DragTo(c.to);
         EXPECT_EQ(tracker.Rect(), c.expected) << static_cast<int>(c.handle) << " to " << c.to.x << "," << c.to.y;
-        EXPECT_EQ(tracker.HasMoved(), c.from != c.to);
     }
     // Mirrored, the piece grows to the left of its fixed start.
     CLeftBoundedTracker mirrored({80, 8, 40, 32}, {80, 0, 0, 40}, 4, 5);
@@ -579,6 +578,51 @@ TEST(SymbolGridTest, KeysWithAltAreLeftToTheDialog) {
     EXPECT_TRUE(symbols.Grid().Selected().empty());
     QTest::keyClick(&symbols, 'b');
     EXPECT_EQ(symbols.Grid().Current(), u'b');
+}
+
+// Tab and Shift+Tab are the grid's keys before they move the focus on: with no current character the top row's first
+// becomes current, and Shift+Tab after Shift selects the current one. Where the focus cannot go on, the key is left.
+TEST(SymbolGridTest, TabAndShiftTabReachTheGridBeforeTheFocusMoves) {
+    App();
+    QWidget dialog;
+    auto* symbols = new CSymbolsWnd(&dialog);
+    auto* field = new QLineEdit(&dialog);
+    field->move(0, 110);
+    // The top row starts at the first allowed character.
+    ShowGrid(*symbols, u"@ABCDE", 200, 100);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    std::string told;
+    symbols->onCurrentChanged = [&] { told += 'c'; };
+    symbols->onSelectionChanged = [&] { told += 's'; };
+    for (const bool isBacktab : {false, true}) {
+        symbols->SetCurrent(-1, false);
+        symbols->setFocus();
+        told.clear();
+        if (isBacktab)
+            QTest::keyClick(symbols, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(symbols, Qt::Key_Tab);
+        EXPECT_EQ(symbols->Grid().Current(), u'@') << isBacktab;
+        EXPECT_EQ(told, "c") << isBacktab;
+        EXPECT_TRUE(field->hasFocus()) << isBacktab;
+    }
+    symbols->setFocus();
+    told.clear();
+    QTest::keyPress(symbols, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(symbols, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyRelease(symbols, Qt::Key_Shift);
+    EXPECT_EQ(symbols->Grid().Selected(), Letters(u"@"));
+    EXPECT_EQ(told, "s");
+    EXPECT_TRUE(field->hasFocus());
+    // Alone in its window the grid has nowhere to pass the focus, and leaves the key unused.
+    CSymbolsWnd alone;
+    ShowGrid(alone, u"@AB", 200, 100);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(&alone, &tab);
+    EXPECT_EQ(alone.Grid().Current(), u'@');
+    EXPECT_FALSE(tab.isAccepted());
 }
 
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {

@@ -346,9 +346,10 @@ TEST_F(Teaching, AViewMadeLowerScalesItsLineAgain) {
 }
 
 // Every candidate is framed from the one place where the pieces start. A press on a handle that does not move leaves
-// the frame as it was, wherever on the handle it fell; a drag builds the piece that the frame holds, also where it
-// ends on a candidate's cut, and leaves the view where it was.
-TEST_F(Teaching, AClickOnAHandleChangesNothingAndADragKeepsTheView) {
+// the frame as it was, wherever on the handle it fell, but commits it as any drag that is not cancelled: the piece is
+// cut afresh at the frame and proposed again. A drag builds the piece that the frame holds, also where it ends on a
+// candidate's cut, and leaves the view where it was.
+TEST_F(Teaching, AClickOnAHandleCutsThePieceAtTheFrameAndADragKeepsTheView) {
     std::set<int> starts;
     steps = {[&](CTeachCacheDialog& dialog) {
         auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
@@ -380,11 +381,17 @@ TEST_F(Teaching, AClickOnAHandleChangesNothingAndADragKeepsTheView) {
         const Cvx::CRect visible = view->Transform().visible;
         ASSERT_GT(view->Scale(), 1);  // so that the handle is wider than the half step that a click could snap to
 
+        const Cvx::CRect shorterPiece = view->Piece().rect;
+        auto* letters = dialog.findChild<QLineEdit*>("3503");
+        letters->setText("zz");
         const Cvx::CRect handle = view->Tracker().HandleRect(TrackerHandle::Right);
         const QPoint outer(handle.right - 1, (handle.top + handle.bottom) / 2);
         QTest::mouseClick(view, Qt::LeftButton, {}, outer);
         EXPECT_EQ(view->Selection(), shorter);
-        EXPECT_FALSE(view->IsDrawn());
+        EXPECT_TRUE(view->IsDrawn());
+        EXPECT_EQ(view->Piece().rect, shorterPiece);
+        EXPECT_NE(letters->text(), "zz");
+        EXPECT_EQ(letters->selectedText(), letters->text());
 
         const int edge = view->Transform().ImageToView(shorter).right;
         const int target = view->Transform().ImageToView({wider->right, 0, wider->right, 1}).left;
