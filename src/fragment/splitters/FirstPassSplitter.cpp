@@ -69,7 +69,7 @@ void CFirstPassSplitter::OnUsablePiece(const CImageRecognizer& piece) {
     // shares with its fragment (55 before any reading): the fragment takes it from the state when it is made, and no
     // reading reaches the state while its graph is built, so each splitter would take the same.
     const bool isBelowPar = weight < GoodWeight && Fragment().ExpectedQuality() - weight >= 15;
-    if (window.IsClosed() || end.crossesInk || isBelowPar ||
+    if (window.IsClosed() || weight < UsableWeight || end.crossesInk || isBelowPar ||
         HasSeveralReadings(Fragment().Analyser().GetLetterMapAll(Fragment().Direction()), best))
         return;
 
