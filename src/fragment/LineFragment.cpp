@@ -52,7 +52,6 @@ CLineFragment::CLineFragment(const CRecognitionState& state, const CQueuedInterv
       strokeWidth(Line().StrokeWidth()),
       // Where a dictionary can mend a word, wide pieces are not worth a first look.
       firstPassAspect(Analyser().HasEnabledProcessor(Direction()) ? Cvx::rational(7, 4) : MaxAspect),
-      expectedQuality(state.ExpectedQuality()),
       inkHeight(InkHeightOf(entry.image)) {
     stateFlags.Set(FragmentStateFlag::WordGoesOn, entry.Interval().wordContinues);
     stateFlags.Set(FragmentStateFlag::EndsAtNarrowGap, entry.Interval().endsAtNarrowGap);

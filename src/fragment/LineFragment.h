@@ -84,7 +84,6 @@ public:
     /// The fragment's copy of the state's position, which the hypothesis hands back.
     const CLinePosition& Position() const { return position; }
     const CRecognitionState& State() const { return state; }
-    int ExpectedQuality() const { return expectedQuality; }
     Cvx::rational StrokeWidth() const { return strokeWidth; }
     /// Rows from the first with ink to the last.
     int InkHeight() const { return inkHeight; }
@@ -140,7 +139,6 @@ private:
     CSpaceLimits spaceLimits;
     Cvx::rational strokeWidth;
     Cvx::rational firstPassAspect;
-    int expectedQuality;
     int expectedWidth = 0;
     int minPieceWidth = 0;
     int inkHeight = 0;

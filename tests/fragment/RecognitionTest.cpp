@@ -99,7 +99,8 @@ TEST_F(Recognition, PutsAccentedLettersTogetherFromBodyAndMark) {
 }
 
 // The user patterns know the bare letter only. Under its accent they read it on the body, and that reading, better than
-// any they give the whole piece, is the piece's second one: the piece and the bodies cut from it share their best.
+// any they give the whole piece, is the piece's second one: the piece and the bodies cut from it share their best. The
+// body, offered beside the piece as one of its own, keeps the second reading that its recognition left.
 TEST_F(Recognition, APieceTakesTheUserPatternReadingOfItsBody) {
     const Cvx::CPtr<CCache> cache = CreateCacheForParams();
     services.userPatterns = &*cache;
@@ -122,6 +123,14 @@ TEST_F(Recognition, APieceTakesTheUserPatternReadingOfItsBody) {
     EXPECT_EQ(TextOf(*accentedFragment), "e/");
     EXPECT_EQ(accented->SecondGrapheme(), "e"_grapheme);
     EXPECT_GE(accented->SecondConfidence(), plain->SecondConfidence() - 3);
+
+    const CImageRecognizer* body = nullptr;
+    for (const CImageRecognizer& arc : accented->From().Pieces())
+        if (&arc.To() == &accented->To() && arc.Rect().top > accented->Rect().top)
+            body = &arc;
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->SecondGrapheme(), "e"_grapheme);
+    EXPECT_GE(body->SecondConfidence(), plain->SecondConfidence() - 3);
 }
 
 // Turned for the classifiers, a piece has its base line in its last row.

@@ -82,6 +82,7 @@ void CAccentsRecognizer::RecognizePart(CAccentPiece& part) {
         oneConfirmed = recognizer.IsOneConfirmed();
     }
     part.result.AssignFrom(list);
+    part.second = best;
 }
 
 CRLEImage CAccentsRecognizer::ComparisonImageOf(const CMetricImage& part) const {

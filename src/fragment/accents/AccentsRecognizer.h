@@ -18,6 +18,9 @@ struct CAccentPiece {
     /// would hold the same words.
     CMetricImage image;
     CRecResult result{};
+    /// The best reading by the user patterns as the part's own recognition left it, which shares it with the piece
+    /// and the parts before; empty for a part that was never recognised on its own.
+    CRecVariant second{};
     /// Probably more than one character.
     bool mergeRejected = false;
 };

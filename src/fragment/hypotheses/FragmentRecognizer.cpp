@@ -107,10 +107,14 @@ void CFragmentRecognizer::Prepare() {
     replaced = false;
     triedAtBest = {};
 
+    // A leader and a training reading are one search each, which the pass counter does not count: it counts the
+    // passes over the base-line choices below.
     if (parts.front().Interval().isLeader) {
-        RunPass(Normal);
+        RunSearch(Normal);
+        triedAtBest = tried;
     } else if (IFragmentServices::Current().IsTraining()) {
-        RunPass(TrainingHypotheses);
+        RunSearch(TrainingHypotheses);
+        triedAtBest = tried;
         if (best->Has(ContextFlag::Unsupported)) {
             best = nullptr;
             KeepIfBetter(RunHypothesis(MakeNormalHypothesis(FragmentFlag::Training)));
@@ -126,10 +130,14 @@ void CFragmentRecognizer::Prepare() {
     }
 }
 
-void CFragmentRecognizer::RunPass(CHypothesisKinds allowed) {
+void CFragmentRecognizer::RunSearch(CHypothesisKinds allowed) {
     search = {.allowed = allowed};
     tried = {};
     RecognizeFragment();
+}
+
+void CFragmentRecognizer::RunPass(CHypothesisKinds allowed) {
+    RunSearch(allowed);
     // Once some pass has found a better reading, every later pass hands on what it tried, whether it found a better
     // one itself or not.
     if (replaced)
@@ -179,7 +187,10 @@ auto CFragmentRecognizer::MakeNormalHypothesis(FragmentFlags mode, const CNormal
     const bool isTraining = mode.Has(FragmentFlag::Training);
     // The contour classifier and the full checks follow the careful bit of the mode as built here, not as asked: they
     // go with a careful reading, so training and repeated readings, which are careful without being asked, get them
-    // too.
+    // too. Following the bit as asked, a repeated reading went without them: "Lizzie" on a page of names read again as
+    // "Vxzzyz" and "Joseph" as "J'oseph"; the books went from 0.47% to 0.48% of their characters wrong (1.51% to 1.52%
+    // of their words), all the books' pages from 0.66% to 0.67% (1.98% to 2.00%; 13 pages worse, 3 better), and the
+    // rendered Armenian italic at 150 dpi from 0.36% to 1.09%.
     const bool isCareful = mode.Has(FragmentFlag::Careful) || isTraining || flags.Has(RecognitionFlag::Repeat);
     const bool hasKnownCuts = lineType.HasAny({LineType::Monospace, LineType::Index});
 

@@ -69,6 +69,7 @@ private:
 
     // The passes.
     void Prepare();
+    void RunSearch(CHypothesisKinds allowed);
     void RunPass(CHypothesisKinds allowed);
     bool StartsFromLineBase(const CQueuedInterval& part) const;
     bool ChooseNextBaseLines();

@@ -66,7 +66,8 @@ bool CTextRecognizer::RecognizeQueuedLines() {
     CFragmentRecognizer recognizer(state, {queue.begin(), queue.end()}, flags, GetLineContext());
     std::unique_ptr<CFragmentHypothesis> best = recognizer.Run();
     state = best->LiveState();
-    state.extraPasses += recognizer.PassCount() - 1;
+    // A leader or training reading counts no pass, and makes no pass beyond the first: the count is not taken back.
+    state.extraPasses += std::max(recognizer.PassCount() - 1, 0);
     Dequeue(best->RecognizedParts());
 
     const bool isTaken = TakeHypothesis(std::move(best));

@@ -210,9 +210,9 @@ void CRasterImageRecognizer::AddAlternative(CAccentPiece&& part, CCharOptions op
     auto rival = std::make_unique<CRasterImageRecognizer>(std::move(part.image), Fragment(), leftCut);
     if (From().HasEquivalentArc(*rival, To()))
         return;
+    // Both readings are the alternative's own: its result, and the second one as its recognition left it.
     rival->result = part.result;
-    // The second reading stays empty: the only user-pattern reading kept is the one the whole piece shares with its
-    // bodies, and given to a body it would make the body as sure as the piece it is only part of.
+    rival->second = part.second;
     rival->progress = {
         .recognized = true, .structuralDone = options.Has(StructDiffSort), .contourDone = options.Has(Contour)};
     rival->flags = {PieceFlag::Clipped, PieceFlag::Added};

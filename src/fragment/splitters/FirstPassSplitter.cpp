@@ -65,11 +65,9 @@ void CFirstPassSplitter::OnUsablePiece(const CImageRecognizer& piece) {
     const int weight = piece.BestWeight();
     const Grapheme best = piece.BestGrapheme();
     const CPieceEnd end = EndOf(piece);
-    // The mean weight of the readings chosen so far on the line is the line's expected quality, which the splitter
-    // shares with its fragment (55 before any reading): the fragment takes it from the state when it is made, and no
-    // reading reaches the state while its graph is built, so each splitter would take the same.
-    const bool isBelowPar = weight < GoodWeight && Fragment().ExpectedQuality() - weight >= 15;
-    if (window.IsClosed() || end.crossesInk || isBelowPar ||
+    // The splitter's own expected quality is the mean weight of the readings chosen so far on the line.
+    const bool isBelowPar = weight < GoodWeight && ExpectedQuality() - weight >= 15;
+    if (window.IsClosed() || weight < UsableWeight || end.crossesInk || isBelowPar ||
         HasSeveralReadings(Fragment().Analyser().GetLetterMapAll(Fragment().Direction()), best))
         return;
 

@@ -30,7 +30,8 @@ CImageSplitter::CImageSplitter(const CGraphicBounds& bound, int baseline, CLineF
       serial(++splitterCount),
       lineHeight(bound.Line().Height()),
       baseline(baseline),
-      baselineX(fragment.Position().baseColumn) {
+      baselineX(fragment.Position().baseColumn),
+      expectedQuality(fragment.State().ExpectedQuality()) {
     fragment.ChargeSplitter();
     flags.Set(SplitterFlag::SpaceSure, Line().Description().flags.Has(LineFlag::SingleWord));
     flags.Set(SplitterFlag::BaselineNear, baselineX >= 0 && RightEdge() - baselineX <= 5 * lineHeight);

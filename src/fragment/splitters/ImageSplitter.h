@@ -78,6 +78,9 @@ public:
     /// The best weight of a piece that starts here, and of an accepted one that ends here.
     int BestOutQuality() const { return bestOutQuality; }
     int BestInQuality() const { return bestInQuality; }
+    /// The mean weight of the readings chosen so far on the line, as the recognition state held it when the splitter
+    /// was made: 55 before any.
+    int ExpectedQuality() const { return expectedQuality; }
     const CCutWindow& Window() const { return window; }
 
     /// The position among the fragment's splitters, once they are numbered.
@@ -166,6 +169,7 @@ private:
     int extraWidth = 0;
     int cutWidth = 0;
     int widestRightEdge = 0;
+    int expectedQuality;
 
     CImageSplitter* FirstSuccessorNotLeftOf(const CRLEBound& cut, CutOrder& order) const;
     void MergeWith(const CImageSplitter& other, bool overGraphics);

@@ -139,7 +139,7 @@ void CNormalHypothesis::DivideIntoWords() {
 
     const bool endsInCarry = !liveState.flags.Has(StateFlag::NoCarryAtEnd);
     liveState.flags.Set({StateFlag::AtWordStart, StateFlag::NoCarryAtEnd});
-    SettleWordPath(*this);
+    passHasDictionary = SettleWordPath(*this) && CContextAnalizer::Current().HasDictionaryProcessor(pass);
     // The chosen path's checks: its end vertex is the graph's last, every other vertex keeps the one arc that reaches
     // the next (asserted where the chosen word is taken), and that word was read.
     CVX_ASSERT(First() != nullptr && Last()->IsEnd());
@@ -165,10 +165,6 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
         const auto later = std::ranges::find(fragments, laterPart, [](const auto& owned) { return owned.get(); });
         CVX_ASSERT(later != fragments.end());
         recognizedParts = later == fragments.end() ? 0 : static_cast<int>(later - fragments.begin());
-        // Reading taken: the dictionary bit is set where the graph is cut at a later part, as the status byte's own
-        // description has it, and not on every reading whose path has conflicts: the word summary starts from that
-        // bit as its doubt, which would then mark every such reading doubtful before its words are looked at.
-        passHasDictionary = CContextAnalizer::Current().HasDictionaryProcessor(pass);
     }
 
     liveState.position = lastFragment.Position();

@@ -64,8 +64,8 @@ private:
     bool isFinished = false;
     /// The word summary's mark: a weak word, or the doubt it started from.
     bool isWeak = false;
-    /// Set where the graph is cut at a later part: the pass has a dictionary processor. The word summary starts from
-    /// it as its doubt.
+    /// The pass has a dictionary processor, and the path, kept for its slant conflicts or found by the chain of clear
+    /// spaces (not by the fallback), was cut at a later part. The word summary starts from it as its doubt.
     bool passHasDictionary = false;
 
     void RecognizeParts() override;

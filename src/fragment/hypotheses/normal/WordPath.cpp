@@ -82,16 +82,35 @@ void GlueIfTight(CContextFragment& word, const CContextFragment& next) {
         word.SetGlued(true);
 }
 
-CWords ChooseWords(const CWordSplitter& first) {
+struct CChosenWords {
+    CWords words;
+    /// Whether the way the words were chosen takes the pass's dictionary mark: the path kept for its slant
+    /// conflicts and the chain of clear spaces where they were cut at a later part, the fallback never.
+    bool takesDictionaryMark = false;
+};
+
+bool EndsAtLaterPart(const CWords& words) {
+    return words.back()->End().wordFlags.Has(WordVertexFlag::StartsLaterPart);
+}
+
+CChosenWords ChooseWords(const CWordSplitter& first) {
     CVX_ASSERT(first.HasChain());
     const CWords best = BestChain(first);
     if (IsConvincing(first.Chain(), best)) {
         for (int i = 0; i + 1 < best.size(); i++)
             GlueIfTight(*best[i], *best[i + 1]);
-        return best;
+        // The path kept for its slant conflicts takes the mark only where it is cut at a later part, as the chain of
+        // clear spaces does, and not always. Such a path is mostly one of dictionary words to its end, and the word
+        // summary starts from the mark as its doubt: marked, the reading of "A definite way to produce" lost to one
+        // of "ivay", and "with" to "xvith". Marked always, the books went from 0.47% to 0.69% of their characters
+        // wrong (1.51% to 2.16% of their words), all the books' pages from 0.66% to 0.93% (1.98% to 2.75%), at
+        // 0.23 s a page against 0.15.
+        return {best, EndsAtLaterPart(best)};
     }
-    if (CWords words = ChainOfClearSpaces(first); !words.empty())
-        return words;
+    if (CWords words = ChainOfClearSpaces(first); !words.empty()) {
+        const bool isCutAtLaterPart = EndsAtLaterPart(words);
+        return {std::move(words), isCutAtLaterPart};
+    }
     // Walked again from the first vertex, whose words are all read and compared as before, the best words stand.
     // Reading taken where the steps disagree: the harvest wants one arc at every vertex of the path, which clearing
     // the first vertex alone would not leave, so the whole best chain is kept and its rivals dropped. Reading taken
@@ -101,7 +120,7 @@ CWords ChooseWords(const CWordSplitter& first) {
     // and either chain is cut where it reaches a later part's first vertex, so a word running across one is kept.
     // Reading taken for the word corrections: every word of the kept chain is unsettled when its rivals are dropped,
     // so the spaces are checked between every pair of its words, as on the path kept for its slant conflicts.
-    return best;
+    return {best, false};
 }
 
 // The next word's first piece, the piece of its first letter as the line meets it, is set by its vertical position,
@@ -127,8 +146,8 @@ bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next)
 
 }  // namespace
 
-void SettleWordPath(CWordGraph& graph) {
-    const CWords words = ChooseWords(static_cast<CWordSplitter&>(*graph.First()));
+bool SettleWordPath(CWordGraph& graph) {
+    const auto [words, takesDictionaryMark] = ChooseWords(static_cast<CWordSplitter&>(*graph.First()));
     for (int i = 0; i < words.size(); i++) {
         CContextFragment& word = *words[i];
         if (i + 1 < words.size() && IsSpaceDoubtful(word, *words[i + 1]))
@@ -143,6 +162,7 @@ void SettleWordPath(CWordGraph& graph) {
     // its arcs, which leaves the chain walked to its end. Its words are read already and are not read again, so the
     // graph's counts of accepted words stay as the first walk left them.
     graph.PruneGraph();
+    return takesDictionaryMark;
 }
 
 // A letter is set, as the next word's first piece is above, by its vertical position against its fragment's two

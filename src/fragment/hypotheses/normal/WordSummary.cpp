@@ -152,8 +152,8 @@ bool HasFragmentReadWith(const auto& fragments, FragmentFlags mode) {
 void CNormalHypothesis::SummarizeWords() {
     CSummaryBuilder builder;
     CSlantMixture slants;
-    // The doubt at the start is the status byte's second bit: the graph was cut at a later part of a pass with a
-    // dictionary processor.
+    // The doubt at the start is the status byte's second bit: the pass has a dictionary processor and the path, kept
+    // for its slant conflicts or found by the chain of clear spaces, was cut at a later part.
     isWeak = passHasDictionary;
     for (const CContextFragment* word : words) {
         builder.Add(SummaryOf(*word), word->statistics.weightSum, word->statistics.italicDistanceSum);
