@@ -30,6 +30,8 @@ public:
     static IFragmentServices* SetCurrent(IFragmentServices* services) { return std::exchange(current, services); }
 
     virtual const IAnalyserView& Analyser() = 0;
+    /// The context analyser of the current parameter set as the parameter pool holds it, with its language flags.
+    virtual const IAnalyserView& ParamsContext() = 0;
     /// The standard patterns for this kind of print, loaded on first use.
     virtual CCharPatternSets GetPatternSets(CLineTypeFlags lineType) = 0;
     /// Where the pieces of the current block leave what they found for the pieces that come back; null for none.

@@ -106,7 +106,7 @@ public:
     enum class ResultFrame : uint8_t { CroppedToInk, Combined };
 
     /// While a rule runs, asking again for the same two images in either order, in the same form, gives the same
-    /// object.
+    /// object, until some image is edited.
     static Cvx::CPtr<CRecognizerImage> Intersection(const Cvx::CPtr<CRecognizerImage>& a,
                                                     const Cvx::CPtr<CRecognizerImage>& b,
                                                     ResultFrame frame = ResultFrame::CroppedToInk);

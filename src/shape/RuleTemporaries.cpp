@@ -58,15 +58,6 @@ Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const 
     return isKept && kept.frame == frame ? kept.result : nullptr;
 }
 
-// An edit of any other image leaves the kept answer true, so it stays: a rule that takes a difference between two
-// requests for the same intersection gets the same object back. Kept across an edit of its own images it would be
-// false: after erasing a stroke from a, intersecting a with b again would give the ink that a had before, and after
-// an edit of the result that edited image would come back as the intersection.
-void ForgetIntersectionOf(const CRecognizerImage& image) {
-    if (kept.a.Ptr() == &image || kept.b.Ptr() == &image || kept.result.Ptr() == &image)
-        Release(kept);
-}
-
 void ReleaseRuleTemporaries() {
     Release(kept);
 }

@@ -28,10 +28,7 @@ void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage>
 Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b,
                                                ResultFrame frame = ResultFrame::CroppedToInk);
 
-/// Forgets the kept intersection when the image is one of its two images or the intersection itself. Every edit of
-/// an image must call this.
-void ForgetIntersectionOf(const CRecognizerImage& image);
-/// Forgets the kept intersection.
+/// Forgets the kept intersection: when the outermost run ends, and on every edit of any image.
 void ReleaseRuleTemporaries();
 
 }  // namespace Draveth

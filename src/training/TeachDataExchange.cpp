@@ -3,6 +3,7 @@
 #include "training/TeachCacheDialog.h"
 
 #include "fragment/AnalyserView.h"
+#include "fragment/FragmentServices.h"
 #include "fragment/LineFragment.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/Grapheme.h"
@@ -73,10 +74,9 @@ void CTeachCacheDialog::DoDataExchangeExt(CDataExchangeExt& exchange) {
         }
     }
     item.letters = CLetterString::FromUnicodeText(text);
-    // The parameter set's language flags are the recognition flags that it gives its analyser: bit 0x100 there is
-    // the user-patterns-only flag, read here through the fragment.
+    // Bit 0x100 of the current parameter set's language flags, which its block's parameters set on its context.
     const bool userOnly =
-        pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (item.styleFlags & RVS_Italic);
+        IFragmentServices::Current().ParamsContext().UsesOnlyUserPatterns() || (item.styleFlags & RVS_Italic) != 0;
     item.grapheme = GraphemeFromLetters(item.letters, userOnly);
     if (item.grapheme == 0)
         exchange.Refuse();

@@ -1271,13 +1271,17 @@ TEST_F(GeometryRowsTest, IntersectionsAndDifferencesKeepTheFirstImagesFrame) {
         EXPECT_TRUE(nothing->IsEmpty());
     });
 
-    // The kept intersection outlives a difference taken between two requests for it, but not an edit of its own.
+    // The kept intersection is given again until some image is edited: a difference taken between two requests for
+    // it edits an image of its own, and forgets it as an edit of the intersection itself does.
     const ImageRef common = Row<Image>(0).With<Image>(image).With<Image>(ring).Result();
-    Row<Image>(1).With<Image>(ring).With<Image>(image).Result();
     Row<Image>(0).With<Image>(ring).With<Image>(image).Gives(common);
-    common->EraseRect(R(10, 20, 15, 21));
+    Row<Image>(1).With<Image>(ring).With<Image>(image).Result();
+    const ImageRef anew = Row<Image>(0).With<Image>(ring).With<Image>(image).Result();
+    EXPECT_NE(anew, common);
+    EXPECT_EQ(anew->Descriptor().InkTotal(), ringInk);
+    anew->EraseRect(R(10, 20, 15, 21));
     Row<Image>(0).With<Image>(image).With<Image>(ring).Satisfies([&](const ImageRef& again) {
-        EXPECT_NE(again, common);
+        EXPECT_NE(again, anew);
         EXPECT_EQ(again->Descriptor().InkTotal(), ringInk);
     });
     Row<Image>(0).With<Image>(image).With<Image>(nullptr).Fails();

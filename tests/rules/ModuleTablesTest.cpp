@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "RuleSamples.h"
 #include "platform/corvix/Errors.h"
 
@@ -12,44 +10,31 @@ namespace {
 
 using namespace Rules;
 
-// The slots that a row fills, and those that a first-level rule's own functions take up to the next row.
-std::vector<bool> CoveredSlots(const CRuleModule& module) {
-    std::vector<bool> covered(module.SlotCount());
-    std::set<int> rowSlots;
-    for (int slot = 0; slot < module.SlotCount(); ++slot) {
-        if (module.FindFirstLevel(slot) || module.FindDifferential(slot) || module.FindUnitSlot(slot))
-            rowSlots.insert(slot);
-    }
-    for (const int slot : rowSlots)
-        covered[slot] = true;
-    for (const CFirstLevelSlot& row : module.FirstLevel()) {
-        const auto next = rowSlots.upper_bound(row.slot);
-        const int end = next == rowSlots.end() ? module.SlotCount() : *next;
-        std::fill(covered.begin() + row.slot, covered.begin() + end, true);
-    }
-    return covered;
-}
-
-TEST(ModuleTables, TheIndexTableFollowsTheRowsAndIsWholeOnceEverySlotIs) {
-    const std::pair<int, size_t> whole[] = {{4146, 3698}, {1744, 1736}};
+// The ids, slot counts and index entries that the stored rule files name the modules by.
+TEST(ModuleTables, TheIndexTableFollowsTheRowsAndHasTheModulesEntries) {
+    struct CShape {
+        uint32_t id;
+        int slots;
+        size_t entries;
+    };
+    const CShape shapes[] = {{0xd43f57ab, 4146, 3698}, {0xcbdb4236, 1744, 1736}};
     const std::vector<CNamedModule> modules = Modules();
+    ASSERT_EQ(modules.size(), std::size(shapes));
     for (size_t i = 0; i < modules.size(); ++i) {
         const auto& [module, letter] = modules[i];
         SCOPED_TRACE(letter);
-        EXPECT_EQ(module.SlotCount(), whole[i].first);
+        EXPECT_EQ(module.Id(), shapes[i].id);
+        EXPECT_EQ(module.SlotCount(), shapes[i].slots);
 
         size_t entries = module.FirstLevel().size() + module.Differential().size();
         for (const CUnitSlot& row : module.Units())
             entries += row.place == UnitPlace::Entry ? 1 : 0;
         const std::span<const uint32_t> starts = module.UnitStarts();
         EXPECT_EQ(starts.size(), entries + 1);
+        EXPECT_EQ(starts.size(), shapes[i].entries);
         EXPECT_TRUE(std::ranges::is_sorted(starts) && std::ranges::adjacent_find(starts) == starts.end());
+        EXPECT_EQ(starts.front(), 0u);
         EXPECT_EQ(starts.back(), static_cast<uint32_t>(module.SlotCount()));
-
-        const std::vector<bool> covered = CoveredSlots(module);
-        if (std::ranges::count(covered, false) == 0) {
-            EXPECT_EQ(starts.size(), whole[i].second);
-        }
     }
 }
 

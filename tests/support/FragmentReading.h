@@ -30,6 +30,7 @@ public:
     virtual ~CFakeFragmentServices() { SetCurrent(previous); }
 
     const IAnalyserView& Analyser() override { return *this; }
+    const IAnalyserView& ParamsContext() override { return *this; }
     CCharPatternSets GetPatternSets(CLineTypeFlags) override {
         CCharPatternSets sets = patterns;
         if (sets.structural == nullptr)

@@ -106,6 +106,7 @@ struct CBareServices final : IFragmentServices {
     ~CBareServices() { SetCurrent(previous); }
 
     const IAnalyserView& Analyser() override { return analizer; }
+    const IAnalyserView& ParamsContext() override { return analizer; }
     CCharPatternSets GetPatternSets(CLineTypeFlags) override {
         return {.raster = &NoRasterPatterns(), .omnifont = &NoOmnifontPatterns(), .structural = &NoStructuralRules()};
     }

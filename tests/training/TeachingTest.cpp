@@ -51,6 +51,8 @@ struct Teaching : testing::Test {
     std::vector<std::string> questions;
     Cvx::MessageAnswer reply = Cvx::MessageAnswer::Yes;
     int fragmentsShown = 0;
+    /// Reads with the user's patterns alone.
+    bool userPatternsAlone = false;
     std::optional<CTrainingDialogs> dialogs;
 
     Teaching() {
@@ -84,6 +86,8 @@ struct Teaching : testing::Test {
         user.start(1);
         Client::CReadOptions options{.userPatterns = patterns};
         options.flags.Set(ParamsFlag::Train);
+        if (userPatternsAlone)
+            options.flags.Set(ParamsFlag::PlainText);
         Client::CReader reader(options);
         std::vector<Client::CPageText> texts = {reader.Read(page)};
         if (between) {
@@ -198,6 +202,24 @@ TEST_F(Teaching, LettersThatNoGraphemeStandsForBecomeANewOneOfTheLanguage) {
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_NE(questions[0].find("ligature"), std::string::npos);
     EXPECT_EQ(ReadInNewProcess(true), "Seven qz% signs\n");
+}
+
+// Where the parameters ask for the user's patterns alone, no standard grapheme is taught: the typed letters name one of
+// the user's own, made for them.
+TEST_F(Teaching, WithTheUsersPatternsAloneTypedLettersNameAGraphemeOfTheUsersOwn) {
+    std::vector<Grapheme> taught;
+    for (const bool alone : {false, true}) {
+        std::ofstream{patterns};
+        userPatternsAlone = alone;
+        steps = {[&](CTeachCacheDialog& dialog) {
+            Teach("&")(dialog);
+            taught.push_back(dialog.Item().grapheme);
+        }};
+        ReadWhileTraining();
+    }
+    ASSERT_EQ(taught.size(), 2u);
+    EXPECT_EQ(taught[0], FindGrapheme("&"));
+    EXPECT_TRUE(IsUserGrapheme(taught[1])) << taught[1];
 }
 
 TEST_F(Teaching, StoppingWithoutKeepingLeavesTheFileAsItWas) {

@@ -109,7 +109,8 @@ void CStructDiffSorter::CompareWithLeader(int considered) {
 }
 
 /// Positive in favour of `first`, whichever has the lower grapheme.
-int CStructDiffSorter::DiffScore(CRecVariant& first, CRecVariant& second, CCalligraphAnalyzerContext& context) {
+int CStructDiffSorter::DiffScore(CRecVariantEntry& first, CRecVariantEntry& second,
+                                 CCalligraphAnalyzerContext& context) {
     if (first.grapheme > second.grapheme) {
         const int score = DiffScore(second, first, context);
         return score == NoScore ? NoScore : -score;

@@ -47,7 +47,7 @@ private:
 
     int CountConsidered() const;
     void CompareWithLeader(int considered);
-    int DiffScore(CRecVariant& first, CRecVariant& second, CCalligraphAnalyzerContext& context);
+    int DiffScore(CRecVariantEntry& first, CRecVariantEntry& second, CCalligraphAnalyzerContext& context);
     void RewriteWeights(int considered, int topWeight);
 
     bool IsCutOutLetterBody() const;

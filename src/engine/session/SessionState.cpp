@@ -77,6 +77,10 @@ const IAnalyserView& CSessionState::Analyser() {
     return CContextAnalizer::Current();
 }
 
+const IAnalyserView& CSessionState::ParamsContext() {
+    return pool.GetContext(currentParamsId);
+}
+
 CCharPatternSets CSessionState::GetPatternSets(CLineTypeFlags lineType) {
     CRecognizerPatternsManager& patterns = StandardPatterns();
     return {&patterns.GetRasterPatterns(lineType), &patterns.GetOmnifontPatterns(lineType),

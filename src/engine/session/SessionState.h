@@ -31,6 +31,7 @@ public:
     void SelectBlockParams(const IRecognizerBlock& block) { SelectParams(block.GetParamsId(), block.GetKind()); }
 
     const IAnalyserView& Analyser() override;
+    const IAnalyserView& ParamsContext() override;
     CCharPatternSets GetPatternSets(CLineTypeFlags lineType) override;
     CRecentResults* RecentResults() override { return &recentResults; }
     CCache* GetUserPatternCache(bool italic) override;

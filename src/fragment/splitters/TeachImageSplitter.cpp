@@ -74,6 +74,15 @@ bool IsSameImage(const CMetricImage& a, const CMetricImage& b) {
            a.upperMark == b.upperMark && a.lowerMark == b.lowerMark && a.cutInk == b.cutInk && a.flags == b.flags;
 }
 
+// The current parameter set's user patterns, asked of the parameter pool for the line: on an italic line that is its
+// second set, the one that the piece is taught to and that records the change. A step taken of the first set would
+// leave an italic piece taught on the way back, and undo that set's own later teaching instead.
+CCache& CurrentUserPatterns(const CLineFragment& fragment) {
+    CCache* patterns = fragment.UserPatterns();
+    CVX_ASSERT(patterns != nullptr);
+    return *patterns;
+}
+
 bool IsChosen(const CImageRecognizer& piece, const CTrainingResult& result) {
     return piece.To().Cut().Compare(result.rightCut.Cut()) == CutOrder::Same &&
            IsSameImage(piece.Piece(), result.metricImage);
@@ -139,7 +148,7 @@ bool CTeachImageSplitter::DiffersInSlantFromEarlierPieces(const CImageRecognizer
 bool CTeachImageSplitter::CanGoBack() const {
     for (const CImageSplitter* earlier = PrevSplitter(); earlier; earlier = earlier->PrevSplitter()) {
         const int64_t step = static_cast<const CTeachImageSplitter*>(earlier)->teachingStep;
-        if (step != NotTaught && Fragment().UserPatterns()->CanRollback(step))
+        if (step != NotTaught && CurrentUserPatterns(Fragment()).CanRollback(step))
             return true;
     }
     return false;
@@ -160,7 +169,7 @@ void CTeachImageSplitter::AskUser(std::span<CImageRecognizer* const> candidates)
 }
 
 void CTeachImageSplitter::ApplyTraining(const CTrainingResult& result) {
-    teachingStep = Fragment().UserPatterns()->ChangeStep();
+    teachingStep = CurrentUserPatterns(Fragment()).ChangeStep();
     CImageRecognizer* chosen =
         Pieces().Find([&](const CImageRecognizer& piece) { return piece.IsOpen() && IsChosen(piece, result); });
     for (CImageRecognizer& piece : Pieces())
@@ -223,7 +232,7 @@ bool CTeachImageSplitter::ResetToGenerated(const CGLDRollbackException& rollback
     acceptedPieces.clear();
     const bool hadTaught = teachingStep != NotTaught;
     if (hadTaught)
-        Fragment().UserPatterns()->Rollback(teachingStep);
+        CurrentUserPatterns(Fragment()).Rollback(teachingStep);
     asked = false;
     teachingStep = NotTaught;
     return (hadTaught && rollback.vertex != this) || Prev() == nullptr;

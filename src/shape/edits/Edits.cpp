@@ -108,7 +108,7 @@ void CRecognizerImage::Invalidate() {
     CVX_ASSERT(!isLocked && letterHeight != NoReference);
     views = {};
     companion.Release();
-    ForgetIntersectionOf(*this);
+    ReleaseRuleTemporaries();
 }
 
 void CRecognizerImage::SetImage(CPlacedImage pixels) {

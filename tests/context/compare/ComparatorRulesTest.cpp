@@ -413,6 +413,7 @@ struct CWithUserPatterns final : IFragmentServices {
 
     ~CWithUserPatterns() { SetCurrent(previous); }
     const IAnalyserView& Analyser() override { return bare.Analyser(); }
+    const IAnalyserView& ParamsContext() override { return bare.ParamsContext(); }
     CCharPatternSets GetPatternSets(CLineTypeFlags lineType) override { return bare.GetPatternSets(lineType); }
     CCache* GetUserPatternCache(bool italic) override { return italic ? slantedCache : &cache; }
     bool FindDropCapital(const CLine&, CMetricImage&, CRecResult&) override { return false; }

@@ -113,26 +113,29 @@ TEST(ImageEdits, AnUndefinedBandIsAnEditEvenOfAnImageWithoutInk) {
     EXPECT_THROW(blank->KeepStickBand({}), Cvx::CAssertionFailure);
 }
 
-TEST(ImageEdits, AnIntersectionIsKeptUntilOneOfItsImagesIsEdited) {
+TEST(ImageEdits, AnIntersectionIsKeptUntilAnyImageIsEdited) {
     const CRuleRunScope rule;
     const CImage a = Place(Glyphs()[0]), b = Place(Glyphs()[1]);
     const CImage common = CRecognizerImage::Intersection(a, b);
     EXPECT_EQ(CRecognizerImage::Intersection(b, a), common);
-    // A difference edits only its own new image; another image's edit leaves the kept answer true.
-    const CImage elsewhere = CRecognizerImage::Difference(b, a);
-    Edited(a, [](auto& image) { image.EraseRect(image.Rect()); });
-    EXPECT_EQ(CRecognizerImage::Intersection(a, b), common);
     // Each form keeps its own answer.
     const auto inFrame = CRecognizerImage::ResultFrame::Combined;
     const CImage framed = CRecognizerImage::Intersection(a, b, inFrame);
     EXPECT_NE(framed, common);
     EXPECT_EQ(CRecognizerImage::Intersection(b, a, inFrame), framed);
 
-    // An edited intersection is no longer the intersection, and an edit of either image changes what it is.
-    framed->EraseRect(framed->Rect());
+    // An edit of an image that is neither of the two, nor their intersection, forgets it too; the new answer has the
+    // same ink.
+    const CImage elsewhere = Place(Glyphs()[2]);
+    elsewhere->EraseRect(elsewhere->Rect());
     const CImage again = CRecognizerImage::Intersection(a, b, inFrame);
     EXPECT_NE(again, framed);
-    EXPECT_EQ(BlackPixels(*again), BlackPixels(*CRecognizerImage::Intersection(a, b)));
+    EXPECT_EQ(BlackPixels(*again), BlackPixels(*framed));
+    // So does a difference, which edits its own new image.
+    CRecognizerImage::Difference(b, a);
+    EXPECT_NE(CRecognizerImage::Intersection(a, b, inFrame), again);
+
+    // An edit of either image changes what the intersection is.
     b->EraseRect(b->Rect());
     EXPECT_TRUE(CRecognizerImage::Intersection(a, b)->IsEmpty());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "classify/patterns/RecVariant.h"
+#include "classify/patterns/RecVariantList.h"
 #include "geometry/FixedNumber.h"
 #include "platform/corvix/FastArray.h"
 
@@ -22,10 +23,14 @@ enum class DiffVerdict : uint8_t { None, FirstWins, SecondWins };
 /// trained model to weigh, or an outright verdict.
 class CDiffFeaturesVector {
 public:
+    /// Two readings that stand in no list, and so have no list word.
     CDiffFeaturesVector(CRecVariant& first, CRecVariant& second, CCalligraphAnalyzerContext& context)
         : first(&first), second(&second), context(&context) {}
-    /// A copy that outlives the two readings: it holds copies of them of its own, the same context, the features and
-    /// the verdict.
+    /// Two entries of a variant list, whose words a copy keeps with them.
+    CDiffFeaturesVector(CRecVariantEntry& first, CRecVariantEntry& second, CCalligraphAnalyzerContext& context)
+        : first(&first), second(&second), listWords{&first.tag, &second.tag}, context(&context) {}
+    /// A copy that outlives the two readings: it holds copies of their whole entries of its own (the reading and its
+    /// list word), the same context, the features and the verdict.
     CDiffFeaturesVector(const CDiffFeaturesVector& source);
     CDiffFeaturesVector& operator=(const CDiffFeaturesVector&) = delete;
     ~CDiffFeaturesVector();
@@ -33,6 +38,8 @@ public:
     CRecVariant& First() const { return *first; }
     CRecVariant& Second() const { return *second; }
     CCalligraphAnalyzerContext& Context() const { return *context; }
+    /// The word that the list keeps beside the first (0) or second (1) reading; 0 for a reading in no list.
+    intptr_t ListWord(int index) const;
 
     // The three ways to push have different scales, and the trained weights rely on them.
 
@@ -63,8 +70,10 @@ public:
 private:
     CRecVariant* first;
     CRecVariant* second;
-    /// The readings of a copy, to which `first` and `second` then point.
-    std::unique_ptr<std::array<CRecVariant, 2>> ownReadings;
+    /// Where the list keeps the words of the two readings; null for readings in no list.
+    std::array<const intptr_t*, 2> listWords{};
+    /// The entries of a copy, to which `first`, `second` and the words then point.
+    std::unique_ptr<std::array<CRecVariantEntry, 2>> ownReadings;
     CCalligraphAnalyzerContext* context;
     Cvx::CFastArray<CFixedNumber, 10> features;
     DiffVerdict verdict = DiffVerdict::None;
