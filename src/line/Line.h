@@ -109,7 +109,14 @@ public:
         CVX_ASSERT(pendingPieces > 0);
         pendingPieces--;
     }
+    /// Mean width of a stroke, in pixels.
     Cvx::rational StrokeWidth() const { return strokeWidth; }
+    /// The line's two stroke measures: the terms of its stroke width, whose ratio is all that a test takes from them.
+    struct CStrokeMeasures {
+        int32_t first;
+        int32_t second;
+    };
+    CStrokeMeasures StrokeMeasures() const { return {strokeWidth.Numerator(), strokeWidth.Denominator()}; }
 
     /// White gaps by column. The first and the last are the margins.
     std::span<const CGap> Gaps() const { return gaps; }

@@ -17,7 +17,7 @@ enum class LineFlag : uint16_t {
     MayBeOcrA = 0x10,
     OnSolidBlack = 0x20,  ///< a solid black object spans the line: the text is probably inverted
     Flooded = 0x40,       ///< the dots of matrix print were joined in this image
-    FirstInBlock = 0x80,
+    FirstInBlock = 0x80,  ///< no line above can have left ink at its top: a high piece may hold a lower one's letter
     LastInBlock = 0x100,
     Photographed = 0x200,  ///< the page comes from a camera
 };

@@ -29,6 +29,17 @@ protected:
     ~IPixelRegion() = default;
 };
 
+/// Where a recogniser image stands on its line and how far it has been turned; what a piece keeps of the image of a
+/// part that its classifiers took for more than one character.
+struct CRecognizerGeometry {
+    Cvx::CRect frame;  ///< in the coordinates of the line
+    int baseRow = 0;
+    int letterHeight = 0;
+    int slantAngle = 0;
+    int angle = 0;
+    friend bool operator==(const CRecognizerGeometry&, const CRecognizerGeometry&) = default;
+};
+
 /// The image of one character with every view that classifiers and rules take of it. Each view is built when it is
 /// first asked for. Points are in the coordinates of the line, those of the metric image's rectangle.
 class CRecognizerImage : public Cvx::IObject {
@@ -64,6 +75,7 @@ public:
     /// The angle the image holds, in whole degrees, apart from its slant: 0 when it is made and kept by its copies. No
     /// rule and nothing in the host gives an image another, so it stays 0.
     int Angle() const { return angle; }
+    CRecognizerGeometry Geometry() const { return {descriptor.rect, baseRow, letterHeight, slantAngle, angle}; }
 
     /// Forbids every later edit of this image.
     void Lock() { isLocked = true; }

@@ -5,6 +5,7 @@
 #include "support/FragmentReading.h"
 #include "support/LineSource.h"
 #include "support/SmallPatternSets.h"
+#include "support/TextArt.h"
 
 // Pieces that become user patterns, and what those patterns then do for later pieces.
 
@@ -95,6 +96,34 @@ TEST_P(Learning, CopesWithSpoiltPrint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UprightAndItalic, Learning, testing::Bool());
+
+// A line read three times as wide as printed also teaches its pieces at the printed width. A hatching of one pixel in
+// three along each row keeps no ink at that width: the piece is learnt as read, and its narrowed form is not stored.
+TEST(LearningStretched, LearnsNothingOfAPieceThatLosesItsInkAtThePrintedWidth) {
+    CSmallPatternsManager manager{TrainSmallPatterns("a", 3)};
+    CFakeFragmentServices services{"a"_graphemes};
+    services.patterns = {.raster = &manager.Raster(), .omnifont = &manager.Omnifont()};
+    const Cvx::CPtr<CCache> cache = CreateCacheForParams();
+    services.userPatterns = &*cache;
+    CLineSource source;
+    source.image =
+        ImageFromPixels(50, 40, [](int x, int y) { return x >= 10 && x < 40 && y >= 5 && y < 35 && (x + y) % 3 == 0; });
+    source.description.baseLine = 35;
+    source.description.height = 30;
+    source.description.bottomRow = 40;
+    source.description.stretch = 3;
+    source.description.flags = {LineFlag::WholeLine, LineFlag::SingleWord};
+    CRecognitionState state;
+    const auto fragment = CreateFragment(state, {CreateLine(source), 0}, {});
+    fragment->Recognize();
+    int pieces = 0;
+    for (CImageRecognizer& piece : fragment->FirstSplitter()->Pieces()) {
+        piece.UserPatternHook("a"_grapheme, WordReliability::Sure, PositionMark{}, CRecVariant::NoPercentage);
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, 1);
+    EXPECT_EQ(cache->PatternCount(), 1);
+}
 
 }  // namespace
 }  // namespace Draveth::Testing

@@ -60,6 +60,7 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
     // and 1.51% of letters and words wrong either way, all the pages 0.66% and 1.98%.
     if (mergeRejected) {
         wholeImage = &recognizer.Image();
+        judgedGeometry = recognizer.Image().Geometry();
         commaConfirmed = recognizer.IsCommaConfirmed();
         oneConfirmed = recognizer.IsOneConfirmed();
     }
@@ -73,11 +74,10 @@ void CAccentsRecognizer::RecognizePart(CAccentPiece& part) {
     CPartRecognizer recognizer(unshifted, ComparisonImageOf(part.image), part.image, list, best);
     recognizer.Recognize();
     part.mergeRejected = recognizer.Refine();
-    // A part that looks like several characters hands its confirmations on to the piece, but not its image: the kept
-    // image is the pixels as well as their measures, and later readers take it for the piece. A body's image in its
-    // place would give them the body alone: the italic vote would compare the "e" under an accent with the patterns of
-    // the piece's reading, the accented letter.
+    // A part that looks like several characters hands the piece its confirmations and the geometry of its image. The
+    // image itself stays the body's: later readers take the kept image, pixels and views, for the piece's own.
     if (part.mergeRejected) {
+        judgedGeometry = recognizer.Image().Geometry();
         commaConfirmed = recognizer.IsCommaConfirmed();
         oneConfirmed = recognizer.IsOneConfirmed();
     }

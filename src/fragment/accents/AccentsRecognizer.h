@@ -55,6 +55,9 @@ public:
     std::span<CAccentPiece> Alternatives() { return alternatives; }
     /// The whole piece with the views that the classifiers took of it.
     const Cvx::CPtr<const CRecognizerImage>& WholeImage() const { return wholeImage; }
+    /// The geometry of the image of the last part that the checks took for more than one character, the whole piece
+    /// counted first; none when they took none so.
+    const std::optional<CRecognizerGeometry>& JudgedGeometry() const { return judgedGeometry; }
     bool IsCommaConfirmed() const { return commaConfirmed; }
     bool IsOneConfirmed() const { return oneConfirmed; }
 
@@ -80,6 +83,7 @@ private:
     CRecVariant& best;
     std::vector<CAccentPiece> alternatives;
     Cvx::CPtr<const CRecognizerImage> wholeImage;
+    std::optional<CRecognizerGeometry> judgedGeometry;
     bool commaConfirmed = false;
     bool oneConfirmed = false;
     bool mergeRejected = false;

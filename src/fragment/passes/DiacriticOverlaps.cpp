@@ -125,12 +125,12 @@ private:
 
     bool CheckExtraPart(const Cvx::CRect& part) const {
         const int height = wide.Line().Height();
-        // The line's two stroke measures are the terms of its stroke width, the one stroke figure that the line
-        // keeps, measured or, where no measure was found, taken from the letter height.
-        const Cvx::rational stroke = wide.Line().StrokeWidth();
-        const int halfStroke = stroke.Numerator() / (2 * stroke.Denominator());
+        // A speck thinner than half a stroke, in whole pixels as every measure here. On a line 50 high that had too
+        // few runs to measure, the measures are 5 and 1, and a speck of 1 by 1 is thinner than its 2.
+        const auto [s1, s2] = wide.Line().StrokeMeasures();
+        const int halfStroke = s1 / (2 * s2);
         if (part.Width() > height || part.Height() > 2 * height / 3 ||
-            std::max(part.Width(), part.Height()) < halfStroke)
+            (part.Width() < halfStroke && part.Height() < halfStroke))
             return false;
         const int baseRow = wide.Rect().top + wide.BaselineRow();
         if (pair.Has(Above) && baseRow - part.bottom >= height / 2)
@@ -157,8 +157,11 @@ std::optional<DiacriticFlags> FindPairFlags(const CImageRecognizer& wide, const 
 
 /// Ink at the very top of the line may have come down from the line above.
 bool MayHaveForeignTop(const CImageRecognizer& wide, const CImageRecognizer& narrow) {
+    // The line's options are the flags of its description (fixed spaces 0x02, matrix print 0x08, OCR-A 0x10), and the
+    // option 0x80 that lets a high or clipped piece pair with a lower one is the mark of the first line of a block.
+    const bool mayPairHighPieces = wide.Line().Description().flags.Has(LineFlag::FirstInBlock);
     return (wide.Rect().top == 0 || wide.flags.Has(PieceFlag::Clipped)) && narrow.Rect().top > wide.Rect().top &&
-           narrow.Rect().bottom >= wide.Rect().bottom && !wide.Line().Description().flags.Has(LineFlag::FirstInBlock);
+           narrow.Rect().bottom >= wide.Rect().bottom && !mayPairHighPieces;
 }
 
 bool Contains(const CImageRecognizer& wide, const CImageRecognizer& narrow) {

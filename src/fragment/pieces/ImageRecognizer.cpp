@@ -78,6 +78,7 @@ CImageRecognizer::CImageRecognizer(const CImageRecognizer& other, CLineFragment&
       flags(other.flags),
       summary(other.summary),
       classifiedImage(other.classifiedImage),
+      judgedGeometry(other.judgedGeometry),
       fragment(&fragment),
       piece(other.piece),
       rotated(other.rotated),

@@ -89,6 +89,7 @@ public:
     const CMetricImage& ClassifierImage() const { return rotated ? *rotated : piece; }
     /// The piece as cut from the line, with the views that the classifiers have taken of it already, if any.
     Cvx::CPtr<const CRecognizerImage> PieceWithViews() const;
+    const std::optional<CRecognizerGeometry>& JudgedGeometry() const { return judgedGeometry; }
     bool HasImage() const { return !piece.IsEmpty(); }
     /// In the line image; empty without an image.
     const Cvx::CRect& Rect() const { return piece.rect; }
@@ -180,6 +181,9 @@ protected:
     /// What the classifiers worked on, with their views; kept only for a piece that they take for several characters,
     /// and null for any other, which a later reader measures afresh.
     Cvx::CPtr<const CRecognizerImage> classifiedImage;
+    /// The geometry of the image that the classifiers last took for several characters: the piece's own, or that of a
+    /// body cut from it.
+    std::optional<CRecognizerGeometry> judgedGeometry;
 
     /// Removes the readings from index `from` on that satisfy the predicate.
     template <class Predicate>

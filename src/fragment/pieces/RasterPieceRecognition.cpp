@@ -180,6 +180,7 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     // The piece takes the classified image with its views where the accents recogniser kept one. It is shared rather
     // than copied: nothing changes it once classified, and its views are built once.
     classifiedImage = recognizer.WholeImage();
+    judgedGeometry = recognizer.JudgedGeometry();
 
     // In a table such a stick is as likely a ruled line; its parts are no better.
     const bool isSureStick =

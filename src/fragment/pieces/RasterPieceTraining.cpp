@@ -37,6 +37,8 @@ CMetricImage MakeThinnedPiece(const CMetricImage& piece, int correction) {
     const int amount = -correction;
     CRLEImage image = piece.image;
     image.ShrinkRunsKeepPixel(amount);
+    // The erosion keeps every row of the piece, blank ones too, and crops only the columns: of the offsets of the
+    // thinned ink the top one is always 0, and only the left edge moves.
     int croppedLeft = 0;
     if (image)
         image = image.ErodeVertically(amount, &croppedLeft);
@@ -52,6 +54,9 @@ CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
     if (width < 1)
         return {};
     const CRLEImage image = piece.image.StretchTo(width, piece.Rows());
+    // Narrowing keeps a pixel only where the ink fills half its cell, and a piece may lose all of it: a hatching of one
+    // pixel in three along each row, read three times as wide as printed. A piece without ink has no metric image,
+    // whose cut asserts that its rows hold some, so none is stored.
     if (!image.HasInk())
         return {};
     const Cvx::CRect rect = RectOf(image, (factor * piece.rect.left).Round(), piece.rect.top);

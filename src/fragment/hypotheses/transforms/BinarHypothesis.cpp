@@ -58,7 +58,12 @@ Cvx::CPtr<CLine> CBinarHypothesis::CreateSubHypothesis(const CQueuedInterval& pa
         CRLEImage& ahead = step > 0 ? images->lightImage : images->darkImage;
         behind = std::exchange(images->normalImage, std::exchange(ahead, {}));
     }
-    return MakePreparedLine<CMultiFragmentLine>(part, MakeImage(part, step), part.offset, 0, images);
+    CRLEImage image = MakeImage(part, step);
+    // A line is built over an image, and one over none would fail an assertion as it is built: the reading ends here
+    // as it does where a line cannot be prepared.
+    if (!image)
+        return nullptr;
+    return MakePreparedLine<CMultiFragmentLine>(part, std::move(image), part.offset, 0, images);
 }
 
 CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
@@ -84,11 +89,11 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     // An interval image keeps all the rows of its line, so only the columns move.
     const Cvx::CRect rect = Cvx::CRect(0, 0, part.image.Width(), part.image.Height())
                                 .Shifted(images.offset.x + part.offset.x, images.offset.y);
-    // The cut stops at the edges of the other binarisation; a piece wholly outside it has nothing there to read, so
-    // the part keeps its own image whatever ink that holds.
+    // The cut stops at the edges of the other binarisation. A piece wholly outside it is cut to nothing, with no rows
+    // and so no ink below twice their count: it stands, and no line can be made over it.
     const CRLEImage piece = whole.CutRect(rect.Intersection({0, 0, whole.Width(), whole.Height()}));
     const bool hasFadedAway =
-        !piece || (piece.GetInkArea() < 2 * piece.Height() && part.image.GetInkArea() > 5 * piece.Height());
+        piece && piece.GetInkArea() < 2 * piece.Height() && part.image.GetInkArea() > 5 * piece.Height();
     return hasFadedAway ? part.image : piece;
 }
 
