@@ -1,9 +1,11 @@
 #include "geometry/RuleCheck.h"
 
+#include "platform/corvix/Assert.h"
+
 namespace Draveth {
 
 void FailRuleCheck(const std::source_location& where) {
-    throw CRuleCheckFailure(where.file_name(), static_cast<int>(where.line()));
+    Cvx::GenAssert(where.file_name(), static_cast<int>(where.line()));
 }
 
 }  // namespace Draveth

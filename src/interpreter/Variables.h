@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "geometry/RuleCheck.h"
 #include "interpreter/Values.h"
 #include "interpreter/VariablePool.h"
 #include "platform/qel/ProgramState.h"
@@ -21,9 +20,8 @@ public:
     static const void* Kind() { return &tag; }
 
     bool IsAssigned() const { return assigned; }
-    /// Reading one that is not assigned is the program's failure, which ends its run as a failed check does.
     const V& Get() const {
-        Check(assigned);
+        CVX_ASSERT(assigned);
         return value;
     }
     void Assign(V newValue) {

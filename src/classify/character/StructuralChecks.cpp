@@ -9,10 +9,8 @@
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/LineType.h"
 #include "classify/structural/StructDiffSorter.h"
-#include "classify/structural/patterns/StructCodeFile.h"
 #include "classify/structural/patterns/StructPatternsSelection.h"
 #include "classify/structural/rules/RuleContext.h"
-#include "geometry/RuleCheck.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Settings.h"
 
@@ -39,8 +37,7 @@ CCalligraphAnalyzerContext MakeContext(const Cvx::CPtr<CRecognizerImage>& image,
     return {image, StructuralOf(sets).FontType(), ClassifiersOf(sets)};
 }
 
-/// The answer of a rule; nothing when the rule is missing or fails. An assertion of the program that fails while the
-/// rule runs is a fault, not the rule's failure, and passes on.
+/// The answer of a rule; nothing when the rule is missing or fails.
 template <class Result>
 std::optional<Result> RunRule(const CRuleFunction& rule,
                               Result (CRuleFunction::*run)(CCalligraphAnalyzerContext&) const,
@@ -50,10 +47,6 @@ std::optional<Result> RunRule(const CRuleFunction& rule,
     CCalligraphAnalyzerContext context = MakeContext(image, sets);
     try {
         return (rule.*run)(context);
-    } catch (const CRuleCheckFailure&) {
-        return std::nullopt;
-    } catch (const Cvx::CAssertionFailure&) {
-        throw;
     } catch (const Cvx::CException&) {
         return std::nullopt;
     }
@@ -162,7 +155,7 @@ void COmnifontCharRecognizer::CheckComma() {
     if (3 * Metric().Width() < 2 * Metric().Rows()) {
         commaConfirmed = true;
     } else if (Has(CharOption::CommaRule)) {
-        if (const CRuleFunction isComma = StructuralOf(patterns).Code().FindRule(CommaRule.program, CommaRule.function))
+        if (const CRuleFunction isComma = StructuralOf(patterns).Code().FindRule(u"check_comma", u"красивая_запятая"))
             commaConfirmed = RunRule(isComma, &CRuleFunction::Test, image, patterns).value_or(false);
     }
 }
@@ -173,7 +166,7 @@ void COmnifontCharRecognizer::CheckOne() {
         return;
 
     if (Has(CharOption::OneRule)) {
-        const CRuleFunction isOne = StructuralOf(patterns).Code().FindRule(DigitOneRule.program, DigitOneRule.function);
+        const CRuleFunction isOne = StructuralOf(patterns).Code().FindRule(u"HelveticOne", u"красивая_единица");
         if (const std::optional<bool> answer = RunRule(isOne, &CRuleFunction::Test, image, patterns)) {
             oneConfirmed = *answer;
             return;
@@ -191,8 +184,7 @@ void COmnifontCharRecognizer::CheckLetterOrDigit() {
     auto* reading = std::ranges::find(list, GraphemeO, &CRecVariant::grapheme);
     if (reading == list.end())
         return;
-    const CRuleFunction choose =
-        StructuralOf(patterns).Code().FindRule(LetterOrDigitRule.program, LetterOrDigitRule.function);
+    const CRuleFunction choose = StructuralOf(patterns).Code().FindRule(u"letter_or_digit", u"буква_или_цифра");
     if (!choose)
         return;
 

@@ -44,25 +44,6 @@ TEST_F(RuleFiles, FaultyContentsAreRefused) {
         {[&] { codeFile.assembly.programs[0].procedures = {99}; }, BadArchive},
         {[&] { codeFile.assembly.programs[0].binding->entrySlot = MeasureSlot; }, Incompatible},
         {[&] { codeFile.differential.pop_back(); }, Corrupted},
-        // A rule that the checks of a reading call by name is refused in another shape than theirs, compiled or not.
-        {[&] {
-             codeFile.assembly.programs[3] = Qel::CQelProgram::Native(u"check_comma", {ModuleId, MeasureSlot},
-                                                                      Qel::FunctionShape::Measure, u"красивая_запятая");
-         },
-         Corrupted},
-        {[&] {
-             codeFile.assembly.programs.push_back(
-                 {u"check_merge_7",
-                  {},
-                  {Qel::CQelFunction::OfShape(Qel::FunctionShape::Measure, u"проверить_графему")},
-                  {}});
-         },
-         Corrupted},
-        {[&] {
-             codeFile.assembly.programs.push_back(
-                 {u"check_merge_7", {}, {Qel::CQelFunction::OfShape(Qel::FunctionShape::Measure, u"helper")}, {}});
-         },
-         ""},
         {[&] { ++diffFile.compatibilityWord; }, Incompatible},
         {[&] { diffFile.models[0].divisor = 0; }, Corrupted},
     };

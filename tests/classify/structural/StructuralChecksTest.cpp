@@ -2,7 +2,6 @@
 #include "classify/character/OmnifontCharRecognizer.h"
 #include "classify/patterns/LineType.h"
 #include "grapheme/translation/UserGraphemes.h"
-#include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Settings.h"
 
 namespace Draveth::Testing {
@@ -107,15 +106,6 @@ TEST_F(StructuralChecks, ACommaIsConfirmedByItsProportionsOrByItsRule) {
     EXPECT_FALSE(isComma(1, 4));
 }
 
-// A failed check is the rule's own failure; an assertion of the program is a fault, which no check hides.
-TEST_F(StructuralChecks, OnlyARuleThatFailsItsChecksGoesWithoutAnAnswer) {
-    const CRecVariantList comma = Readings({{GraphemeComma, 50}});
-    FailToAnswer();
-    EXPECT_FALSE(Refine(comma, CharOption::CommaRule).isComma);
-    predicate.test = []() -> bool { CVX_FAIL(); };
-    EXPECT_THROW(Refine(comma, CharOption::CommaRule), Cvx::CAssertionFailure);
-}
-
 TEST_F(StructuralChecks, AOneIsJudgedByItsInkWhenItsRuleFails) {
     const CRecVariantList one = Readings({{GraphemeOne, 50}});
     const Cvx::CRect stem(6, 0, 10, 20);
@@ -138,13 +128,8 @@ TEST_F(StructuralChecks, ARuleTellsTheLetterOFromZeroInOcrB) {
         EXPECT_EQ(Refine(Readings({{GraphemeO, 50}, {"D"_grapheme, 9}}), CharOption::LetterOrDigitRule).readings,
                   readings);
     }
-    // A rule without code is found by its name and fails when run, as the interpreter fails it, and the list is still
-    // tidied after it.
+    // A rule without code is found by its name and fails when run, and the list is still tidied after it.
     codeFile.assembly.programs[5].binding->entrySlot = UnbuiltSlot;
-    SetRuleInterpreter([](OperationLibraryId, const Qel::CQelCode&, int) -> std::shared_ptr<const IRuleBody> {
-        throw Cvx::CException("no code");
-    });
-    const Cvx::CScopeExit unset([] { SetRuleInterpreter(nullptr); });
     EXPECT_EQ(Refine(Readings({{GraphemeO, 40}, {"ocra_0"_grapheme, 8}}), CharOption::LetterOrDigitRule).readings,
               "O:40");
 }

@@ -67,7 +67,7 @@ void CStructCode::BuildGraphemeIndex() {
 // too. The look-up in the assembly's map of names costs nothing that shows: the 184 pages of the books take 0.123 s a
 // page of CPU with it and without it.
 CRuleFunction CStructCode::FindMergeCheck(Grapheme grapheme) const {
-    return FindRule(std::u16string(MergeRule.program) + Cvx::ToUtf16(GraphemeName(grapheme)), MergeRule.function);
+    return FindRule(u"check_merge_" + Cvx::ToUtf16(GraphemeName(grapheme)), u"проверить_графему");
 }
 
 void CStructCode::Load(const std::string& fileName, const CPatternList*) {

@@ -1,7 +1,5 @@
 #include "classify/structural/patterns/StructCodeFile.h"
 
-#include <optional>
-
 #include "classify/patterns/PatternFile.h"
 #include "platform/corvix/Factory.h"
 
@@ -33,28 +31,6 @@ int ReadRuleReference(Cvx::CArchive& archive, const Qel::CQelAssemblyData& assem
     const auto& functions = assembly.programs[program].functions;
     CheckNotCorrupted(archive, functions.empty() || functions.front().Shape() == shape);
     return program;
-}
-
-/// The shape in which the checks of a reading call the function of the program, when they call it.
-std::optional<Qel::FunctionShape> ShapeCalledIn(const Qel::CQelProgram& program, const Qel::CQelFunction& function) {
-    for (const CNamedRule& rule : {CommaRule, DigitOneRule, LetterOrDigitRule}) {
-        if (program.name == rule.program && function.name == rule.function)
-            return rule.shape;
-    }
-    if (program.name.starts_with(MergeRule.program) && function.name == MergeRule.function)
-        return MergeRule.shape;
-    return std::nullopt;
-}
-
-/// A function that the checks of a reading find by name must have the shape they call it in: run in another, it would
-/// fail an assertion of the host. Refused as damaged, as a record's rule of another shape is.
-void CheckNamedRules(const Cvx::CArchive& archive, const Qel::CQelAssemblyData& assembly) {
-    for (const Qel::CQelProgram& program : assembly.programs) {
-        for (const Qel::CQelFunction& function : program.functions) {
-            const std::optional<Qel::FunctionShape> shape = ShapeCalledIn(program, function);
-            CheckNotCorrupted(archive, !shape || function.Shape() == *shape);
-        }
-    }
 }
 
 /// An id that is neither the empty id nor one of a defined grapheme comes from a damaged file: refused by name. The
@@ -132,7 +108,6 @@ CStructCodeFile ReadStructCodeFile(const std::string& fileName) {
     // The file, not the recogniser that runs its rules, names the operation library they are interpreted on.
     contents.library = archive.Read<bool>() ? OperationLibraryId::Second : OperationLibraryId::First;
     contents.assembly.Read(archive);
-    CheckNamedRules(archive, contents.assembly);
     if ((archive.Read<uint32_t>() & HasRecords) == 0)
         return contents;
 

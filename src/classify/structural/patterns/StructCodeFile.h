@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "classify/patterns/PatternId.h"
@@ -40,21 +39,6 @@ struct CStructCodeFile {
     bool operator==(const CStructCodeFile&) const = default;
 };
 
-/// A rule that the checks of a reading find by the names of its program and function, and call in one shape.
-struct CNamedRule {
-    std::u16string_view program;
-    std::u16string_view function;
-    Qel::FunctionShape shape;
-};
-
-inline constexpr CNamedRule CommaRule{u"check_comma", u"красивая_запятая", Qel::FunctionShape::Predicate};
-inline constexpr CNamedRule DigitOneRule{u"HelveticOne", u"красивая_единица", Qel::FunctionShape::Predicate};
-inline constexpr CNamedRule LetterOrDigitRule{u"letter_or_digit", u"буква_или_цифра", Qel::FunctionShape::Measure};
-/// Its program's name is this followed by the wide name of the grapheme that it checks.
-inline constexpr CNamedRule MergeRule{u"check_merge_", u"проверить_графему", Qel::FunctionShape::Predicate};
-
-/// Refuses as damaged a file whose rules are of a shape other than their records, or the checks that find them by
-/// name, call them in.
 CStructCodeFile ReadStructCodeFile(const std::string& fileName);
 void WriteStructCodeFile(const std::string& fileName, const CStructCodeFile& contents);
 
