@@ -52,8 +52,8 @@ CTrainingImageView::CTrainingImageView(CTeachCacheDialog& owner) : QWidget(&owne
 }
 
 void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int index, bool mirrored) {
-    // A fragment is shown on a view that shows none.
-    CVX_ASSERT(pieces.empty() && !shown.empty());
+    // A fragment is shown on a view that shows none, and so has no scale.
+    CVX_ASSERT(pieces.empty() && transform.scale == 0 && !shown.empty());
     pieces.assign(shown.begin(), shown.end());
     const CRLEImage& line = pieces.front()->Line().Image();
     inkBox = {};

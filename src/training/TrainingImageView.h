@@ -27,6 +27,7 @@ public:
     int Selected() const { return selected; }
     /// Frames a candidate from the pieces' start; the view is placed anew round it.
     void Select(int index);
+    /// The factor the line is shown at; 0 while the view shows none.
     int Scale() const { return transform.scale; }
     const CViewTransform& Transform() const { return transform; }
     /// The tracker as it is now, in view pixels.

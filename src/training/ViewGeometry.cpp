@@ -27,6 +27,7 @@ int TrainingViewScale(int inkHeight, int viewHeight) {
 }
 
 Cvx::CRect CViewTransform::ImageToView(const Cvx::CRect& image, bool forDrawing) const {
+    CVX_ASSERT(scale != 0);
     Cvx::CRect view = image.Shifted(-visible.left, -visible.top);
     if (scale > 0) {
         view = {view.left * scale, view.top * scale, view.right * scale, view.bottom * scale};
@@ -43,6 +44,7 @@ Cvx::CRect CViewTransform::ImageToView(const Cvx::CRect& image, bool forDrawing)
 }
 
 Cvx::CRect CViewTransform::ViewToImage(const Cvx::CRect& view) const {
+    CVX_ASSERT(scale != 0);
     Cvx::CRect image = view;
     if (isMirrored) {
         image.left = viewWidth - view.left;
@@ -56,6 +58,7 @@ Cvx::CRect CViewTransform::ViewToImage(const Cvx::CRect& view) const {
 }
 
 Cvx::CSize CViewTransform::ViewSizeInImage(Cvx::CSize viewSize) const {
+    CVX_ASSERT(scale != 0);
     if (scale > 0)
         return {viewSize.width / scale, viewSize.height / scale};
     return {viewSize.width * -scale, viewSize.height * -scale};

@@ -10,9 +10,10 @@ namespace Draveth {
 int TrainingViewScale(int inkHeight, int viewHeight);
 
 /// Maps between the pixels of the line image and those of the view, which shows `visible` of the image, perhaps
-/// mirrored so that a line read from right to left starts at the right.
+/// mirrored so that a line read from right to left starts at the right. The scale is 0 while no line is shown, and no
+/// transform may be asked of it then.
 struct CViewTransform {
-    int scale = 1;
+    int scale = 0;
     bool isMirrored = false;
     int viewWidth = 0;
     Cvx::CRect visible;

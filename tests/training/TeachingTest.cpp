@@ -263,6 +263,14 @@ TEST_F(Teaching, StoppingWhileIdleClosesTheDialogCleanly) {
         ASSERT_NE(idle, windows.end());
         // Between fragments only Cancel works; closing the window takes that way.
         EXPECT_FALSE((*idle)->findChild<QWidget*>("1")->isEnabled());
+        // The view shows no line, so it has no scale; resized and painted, it asks no transform of it.
+        auto* view = dynamic_cast<CTrainingImageView*>((*idle)->findChild<QWidget*>("3509"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Scale(), 0);
+        view->setMinimumSize(0, 0);
+        view->resize(view->width() / 2, view->height() / 2);
+        EXPECT_EQ(view->Scale(), 0);
+        EXPECT_FALSE(view->grab().isNull());
         (*idle)->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(), [](QWidget* widget) {
