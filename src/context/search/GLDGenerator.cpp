@@ -94,13 +94,9 @@ void CGLDGenerator::CollectSteps(const CContextFragment& word) {
         CVertex& vertex = vertices[index];
         vertex.isWordEnd = cut.IsEnd();
         vertex.firstStep = static_cast<int>(steps.size());
-        // The speller joins two pieces into one for the look-up of a single word, after the graph's walks are over,
-        // and only that word's copies read it: later walks pass it by, so that what was made for one word does not
-        // become a path for every word whose letters it crosses.
         if (vertex.reach != 0)
             for (CImageRecognizer& arc : cut.Pieces())
-                if (const int target = arc.To().index - word.startPosition;
-                    target <= last && !arc.flags.Has(PieceFlag::ForLookUp))
+                if (const int target = arc.To().index - word.startPosition; target <= last)
                     AddArcSteps(arc, vertex, target);
         vertex.endStep = static_cast<int>(steps.size());
     }

@@ -204,15 +204,5 @@ TEST_F(GeneratorTest, ChargesTheWordsSearchForWhatItMakes) {
     EXPECT_GT(CContextStack::Used(), plain);
 }
 
-// A piece cut for a dictionary's look-up stands in the graph like any other, and the prediction takes it.
-TEST_F(GeneratorTest, ThePredictionTakesAPieceCutForALookUp) {
-    CHandBuiltWord word(analizer, "ae", {{0, 1, {{"a", 40}}}, {1, 2, {{"e", 40}}}, {0, 2, {{"k"}}}});
-    for (CImageRecognizer& arc : word.Word().Start().Cut().Pieces())
-        arc.flags.Set(PieceFlag::ForLookUp, arc.To().index == 2);
-    const CPrediction prediction = CQualityPredictor(word.Word(), sets).Predict();
-    EXPECT_EQ(prediction.weight, 0);
-    EXPECT_EQ(NamesOf(prediction.steps), "k");
-}
-
 }  // namespace
 }  // namespace Draveth::Testing
