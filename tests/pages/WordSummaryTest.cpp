@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "client/objects/RecognizerParams.h"
-#include "engine/session/RecognizerPatternsManager.h"
-#include "engine/session/SessionState.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
-#include "support/ClientFakes.h"
+#include "support/EnglishReading.h"
 #include "support/LineSource.h"
 
 namespace Draveth::Testing {
@@ -15,16 +12,7 @@ namespace {
 // The careful cuts alone do not make a doubtful word ask for a bolder reading on a line that is not bold, and without
 // a pitch mark of the reading's own the text counts as proportional.
 TEST(WordSummary, KeepsTheBoldDoubtOffAPlainLineAndCountsTheTextProportional) {
-    const Cvx::CPtr<IRecognizerSession> session = CreateRecognizerSession();
-    Client::CRecognizerParams::RegisterClasses();
-    CSessionState services;
-    IFragmentServices* const previous = IFragmentServices::SetCurrent(&services);
-    Client::CRecognizerParams params;
-    params.language->Add(Client::CTextLanguageItem::Standard(Client::FindReadableLanguage("English"), {}));
-    CFakeBlock block;
-    block.paramsId = services.Pool().AddParams(params);
-    StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes());
-    services.SelectBlockParams(block);
+    const CEnglishReading english;
 
     const CRenderedLine rendered = RenderLine("xqzwv", {.size = 42});
     for (const FragmentFlags mode : {FragmentFlags{}, FragmentFlags{FragmentFlag::Careful}}) {
@@ -37,9 +25,6 @@ TEST(WordSummary, KeepsTheBoldDoubtOffAPlainLineAndCountsTheTextProportional) {
         EXPECT_TRUE(reading.Has(DefectFlag::ProportionalText));
         EXPECT_FALSE(reading.Has(DefectFlag::MonospaceText));
     }
-    services.EndRequest();
-    services.Reset();
-    IFragmentServices::SetCurrent(previous);
 }
 
 }  // namespace
