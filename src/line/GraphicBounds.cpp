@@ -70,6 +70,10 @@ CGraphicBounds::CGraphicBounds(const CLine& line) : cut(line.Bound()), line(&lin
     OwnCut().SetRange(line.GetGap(0).start, line.GetGap(0).end);
 }
 
+const CGap& CGraphicBounds::GetWordCell() const {
+    return Line().GetGap(column);
+}
+
 void CGraphicBounds::SetColumn(int gapIndex) {
     CVX_ASSERT(gapIndex >= column && gapIndex < line->GapCount());
     if (gapIndex == column)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/measure/GapFinder.h"
 #include "image/rle/RleBound.h"
 #include "platform/corvix/Rect.h"
 #include "shape/MetricImage.h"
@@ -28,6 +29,8 @@ public:
     }
     /// Index of the last gap that does not lie right of the cut.
     int Column() const { return column; }
+    /// The line's record of that gap, with the marks that the line leaves there for those who read its words.
+    const CGap& GetWordCell() const;
 
     /// Moves into the gap with this index.
     void SetColumn(int gapIndex);

@@ -196,23 +196,6 @@ TEST_F(Passes, FindAFinalHyphenAlsoAfterJoiningTheNextFragment) {
     EXPECT_EQ(end.PieceAt(0).Target(), second->First());
 }
 
-// A piece cut later for a word's look-up, here a whole one over the last two, ends the fragment like any other.
-TEST_F(Passes, FindAFinalHyphenAlsoInAPieceCutForALookUp) {
-    const auto fragment = Read(Draw({{"a"}, {"a"}, {"a"}}), script);
-    ASSERT_EQ(fragment->BestPath().size(), 3U);
-    EXPECT_FALSE(fragment->CheckPieces().mayBeHyphen);
-    const CImageRecognizer& left = *fragment->BestPath()[1];
-    const CImageRecognizer& right = *fragment->BestPath()[2];
-    CImageSplitter& owner = left.From();
-    auto whole = owner.MakeMergedArc(left, right);
-    whole->result = {};
-    whole->SetSingleReading(GraphemeHyphen, RVF_Omnifont);
-    whole->flags.Set(PieceFlag::ForLookUp);
-    owner.AddArc(std::move(whole), right.To());
-    EXPECT_TRUE(fragment->CheckPieces().mayBeHyphen);
-    EXPECT_TRUE(fragment->CheckPieces().strongHyphen);
-}
-
 // The two letters cost 3 each on the way; a whole piece read at 50 costs 5, and 10 where its raster block is its only
 // classifier block, be it merged, accented, synthetic or raised too.
 TEST_F(Passes, ChooseAPathWithARasterOnlyReadingLessReadily) {

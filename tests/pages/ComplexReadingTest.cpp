@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "client/objects/RecognizerParams.h"
-#include "engine/session/RecognizerPatternsManager.h"
-#include "engine/session/SessionState.h"
 #include "fragment/hypotheses/ComplexHypothesis.h"
 #include "fragment/hypotheses/TextRecognizer.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
 #include "line/kinds/MultiFragmentLine.h"
-#include "support/ClientFakes.h"
+#include "support/EnglishReading.h"
 #include "support/LineSource.h"
 
 namespace Draveth::Testing {
@@ -48,16 +45,7 @@ private:
 // The whole keeps the sub-reading's finished mark either way, and none of it hangs on whether the word runs on into
 // the next interval.
 TEST(ComplexReading, AFinishedReadingMakesItDoubtfulWhenNothingOfItsLineWaits) {
-    const Cvx::CPtr<IRecognizerSession> session = CreateRecognizerSession();
-    Client::CRecognizerParams::RegisterClasses();
-    CSessionState services;
-    IFragmentServices* const previous = IFragmentServices::SetCurrent(&services);
-    Client::CRecognizerParams params;
-    params.language->Add(Client::CTextLanguageItem::Standard(Client::FindReadableLanguage("English"), {}));
-    CFakeBlock block;
-    block.paramsId = services.Pool().AddParams(params);
-    StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes());
-    services.SelectBlockParams(block);
+    const CEnglishReading english;
 
     const CRenderedLine rendered = RenderLine("gq", {.size = 42});
     struct Case {
@@ -88,9 +76,6 @@ TEST(ComplexReading, AFinishedReadingMakesItDoubtfulWhenNothingOfItsLineWaits) {
             EXPECT_EQ(reading.RecognizedParts(), 1);
         }
     }
-    services.EndRequest();
-    services.Reset();
-    IFragmentServices::SetCurrent(previous);
 }
 
 }  // namespace

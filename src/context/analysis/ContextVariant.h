@@ -57,7 +57,6 @@ enum class VariantFlag : uint32_t {
     LineEndFullStop = 0x02 << 24,
     LineEndComma = 0x04 << 24,
     TookPartInAgreement = 0x08 << 24,
-    LookAlike = 0x10 << 24,  ///< The dictionary word differs from the reading by a look-alike or two.
 };
 
 enum class ContextLetterFlag : uint16_t {

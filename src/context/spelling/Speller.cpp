@@ -8,10 +8,8 @@
 #include "context/models/Model.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "context/spelling/OneLetterWordDictionary.h"
-#include "context/spelling/SpellingPlaces.h"
 #include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/letters/StandardLetters.h"
-#include "platform/corvix/ScopeExit.h"
 #include "platform/morphology/Dictionary.h"
 #include "platform/tongara/CaseMapping.h"
 
@@ -20,6 +18,15 @@ namespace {
 
 using Morphology::CMatch;
 using Morphology::WordForm;
+
+/// The positions of the body that take part in spelling.
+Cvx::CFastArray<int, 100> SpelledPositions(const CContextVariant& variant) {
+    Cvx::CFastArray<int, 100> positions;
+    for (int i = variant.bodyStart; i < variant.bodyEnd; i++)
+        if (variant.FirstCandidate(i) != LetterNewLine)
+            positions.push_back(i);
+    return positions;
+}
 
 /// The sign next to the body that a match takes in.
 struct CAdjoiningSign {
@@ -98,21 +105,6 @@ void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int>
     variant.shortestPiece = std::min(variant.shortestPiece, positionCount - partStart);
 }
 
-/// A word that the dictionary has only with letters changed is never beyond doubt, and the runs of letters between
-/// the changes are as short as the pieces of a compound.
-void MarkLookAlikes(const CMatch& match, std::span<const int> positions, CContextVariant& variant) {
-    variant.flags.Set(VariantFlag::LookAlike);
-    int runStart = 0;
-    for (const Morphology::CLookAlikeEdit& edit : match.edits) {
-        const int place = PlaceInMatch(match, edit);
-        variant.shortestPiece = std::min(variant.shortestPiece, place - runStart);
-        runStart = place + edit.MeantCount();
-    }
-    // The end of the body counts as one more position of the last run.
-    const int positionCount = static_cast<int>(positions.size()) + 1;
-    variant.shortestPiece = std::min(variant.shortestPiece, positionCount - runStart);
-}
-
 /// Looks one spelling up in one dictionary, as a word of its own in the given form.
 class CSpellingLookup final : public Morphology::CContextPattern {
 public:
@@ -143,17 +135,7 @@ CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantLi
 }
 
 int CSpeller::Check() {
-    // Also when the look-up fails: the pieces it made must not outlive it.
-    const Cvx::CScopeExit dropPieces([&] { DropUnusedPieces(); });
     TakeModelLanguages();
-    // A worn letter is often read as its look-alike alone, so that none of its candidates is the printed letter and
-    // no dictionary has the word: "thev" for "they", "tbe" for "the", "Avith" for "with". Matching the candidates only
-    // leaves such a word as it was read. So a word that matches nothing may match a dictionary word a look-alike
-    // letter or two away; the copy that spells it pays what the classifiers' own weights of the changed letters say,
-    // and a letter that reads clean is never changed. Only the best path is worth mending: a poorer one a look-alike
-    // away from a word is mostly a poorer cut. Matching the candidates alone made the Fraktur lines go from 4,245
-    // errors to 4,265; the books, the typewriter lines and the rendered pages read the same either way.
-    undoesLookAlikes = true;
     if (!CollectWords())
         return 0;
     return CParlexMorphologyHolder::GetChecker().Check(*this);
@@ -182,7 +164,9 @@ void CSpeller::SuggestWithLanguage(CVariantList& matched, Morphology::IContextLa
         CParlexMorphologyHolder::GetChecker().Suggest(*this);
 }
 
-// The model's languages and its dictionary mode, and the checker's memory of the text.
+// The model's languages and its dictionary mode, and the checker's memory of the text. The model gives its dictionary
+// mode with its languages, and no dictionary object: the pattern's dictionary field is that mode in the checker's
+// terms, by which the checker combines the languages' dictionaries.
 void CSpeller::TakeModelLanguages() {
     CVX_ASSERT(model != nullptr);
     for (const auto& language : model->ContextLanguages())
@@ -211,16 +195,9 @@ bool CSpeller::OnMatch(const CMatch& match) {
     // The value is weighed last, so that a match whose word is empty fails its assertion whatever its value.
     if (!IsBelievable(match, variant) || match.value <= 0)
         return true;
-    int lookAlikeCost = 0;
-    if (!match.edits.empty() && !IsWorthUndoing(match, variant, lookAlikeCost))
-        return true;
-    if (!match.edits.empty() && !IsClearestLookAlike(match, variant, lookAlikeCost))
-        return true;
-    if (model) {
-        AddConfirmedCopy(match, variant, lookAlikeCost);
-        if (!match.edits.empty())
-            lookAlikeCopies.push_back({&variant, list.First(), lookAlikeCost, Tongara::CLetterString(match.word)});
-    } else if (variant.HasSeveralCandidates())
+    if (model)
+        AddConfirmedCopy(match, variant);
+    else if (variant.HasSeveralCandidates())
         variant.flags.Set(VariantFlag::MayBeProhibited);
     else
         matchedVariants->Take(variant);
@@ -251,10 +228,8 @@ bool CSpeller::IsTurkishOnly() const {
     return dictionary && dictionary->GetLanguageId() == "Turkish"_language;
 }
 
-void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, int lookAlikeCost) {
-    // A word a look-alike away is the copy's, not the variant's: the variant stays open to a second comparison.
-    if (match.edits.empty())
-        variant.flags.Set(VariantFlag::HasDictionaryMatch);
+void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant) {
+    variant.flags.Set(VariantFlag::HasDictionaryMatch);
     auto copy = std::make_unique<CContextVariant>(variant);
     copy->flags.Set({VariantFlag::Confirmed, VariantFlag::TrigramsChecked});
     copy->flags.Set(VariantFlag::IrregularCase, match.hasIrregularCase);
@@ -262,18 +237,13 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     copy->flags.Set(VariantFlag::ProperName, match.isProperName);
     copy->trigramMisses = 0;
     copy->lengthAllowance = CopyAllowance(match);
-    copy->recognitionWeight -= lookAlikeCost;
 
-    auto positions = SpelledPositions(variant);
-    TakePairEdits(match, positions, *copy);
+    const auto positions = SpelledPositions(variant);
     ApplyMatch(match, positions, *copy);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
     else if (model->GetDictionaryMode() == DictionaryMode::AllLanguagesOfPass)
         copy->wordDictionaries = DictionariesHaving(match);
-    if (!match.edits.empty())
-        MarkLookAlikes(match, positions, *copy);
-    TakeMeantReadings(match, positions, *copy);
     list.AddFirst(copy.release());
 }
 

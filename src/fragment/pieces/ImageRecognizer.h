@@ -33,7 +33,6 @@ enum class PieceFlag : uint16_t {
     MergeRejected = 0x40,   ///< probably more than one character
     TakenOver = 0x80,       ///< the readings were finished in an earlier graph
     LiftedByPart = 0x100,   ///< readings gained weight from a piece that is this one without its accent or stem
-    ForLookUp = 0x200,      ///< cut after the graph was walked, for the dictionary look-up of one word
 };
 
 /// Whether a recognition may add the piece without its accents as a rival piece.

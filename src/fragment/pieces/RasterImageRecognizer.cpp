@@ -28,7 +28,6 @@ std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFr
     std::unique_ptr<CRasterImageRecognizer> copy(new CRasterImageRecognizer(*this, later));
     // The readings keep the weight that a piece without its accent or stem gave them, and so the mark of it.
     copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined});
-    // A piece cut for one word's look-up is never taken over: the look-up adds it to its vertex without Added.
     copy->flags.Set(PieceFlag::TakenOver);
     return copy;
 }

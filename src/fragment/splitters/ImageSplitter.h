@@ -87,6 +87,8 @@ public:
     int index = -1;
     /// The white between the pieces of the best path that meet here.
     int gapWidth = 0;
+    /// 1 where two words of the chosen reading meet, 0 inside a word.
+    uint8_t wordBoundary = 0;
     Cvx::CFlags<SplitterFlag> flags;
 
     void SetSpaceMark(bool sure);

@@ -34,24 +34,6 @@ struct CJoint {
     int length;
 };
 
-/// A letter of the word that the dictionary has in place of the letter read there, a look-alike of it. A letter may
-/// also stand for two read ones, or two for one: the second of a pair is then not 0.
-struct CLookAlikeEdit {
-    /// In the pattern word.
-    int position;
-    Tongara::Letter read;
-    Tongara::Letter meant;
-    /// From the look-alike table: how rarely the classifiers make this confusion.
-    int cost;
-    /// The letter at the next position of the pattern word that the edit takes in as well.
-    Tongara::Letter readSecond = 0;
-    /// The letter that the word has after `meant` in the place of the one read.
-    Tongara::Letter meantSecond = 0;
-
-    int ReadCount() const { return readSecond != 0 ? 2 : 1; }
-    int MeantCount() const { return meantSecond != 0 ? 2 : 1; }
-};
-
 /// One way to read a word of a pattern. What it points to lasts only for the call.
 struct CMatch {
     int wordIndex = 0;
@@ -65,9 +47,6 @@ struct CMatch {
     /// It is a name that lacks its capital.
     bool hasIrregularCase = false;
     std::span<const CJoint> joints;
-    /// Letters that are none of the candidates of their position, in the order of the positions. Only a word with no
-    /// match of its own has them; with a pair among them, the word is not as long as the pattern word.
-    std::span<const CLookAlikeEdit> edits;
 };
 
 /// Words to look up, with the candidates for each of their letters, and the receiver of what is found.
@@ -80,8 +59,6 @@ public:
     /// The memory of the text being read that the checker may consult; null when cleared. The analysers of this
     /// checker remember nothing yet, so it has nothing to ask of it.
     IAnalyzer* analyzer = nullptr;
-    /// Whether a word that the dictionaries lack may match a word a look-alike letter or two away.
-    bool undoesLookAlikes = false;
 
     /// Adds a position to the word that is being put together. The letters are not copied.
     void AddPosition(Tongara::LetterView candidates) { positions.push_back(candidates); }

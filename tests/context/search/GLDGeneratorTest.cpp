@@ -240,17 +240,5 @@ TEST_F(GeneratorTest, ChargesTheWordsSearchForWhatItMakes) {
     EXPECT_GT(CContextStack::Used(), plain);
 }
 
-// A piece cut for a dictionary's look-up stands in the graph like any other, for the prediction and the walks of
-// every later word alike.
-TEST_F(GeneratorTest, ThePredictionAndTheWalksTakeAPieceCutForALookUp) {
-    CHandBuiltWord word(analizer, "ae", {{0, 1, {{"a", 40}}}, {1, 2, {{"e", 40}}}, {0, 2, {{"k"}}}});
-    for (CImageRecognizer& arc : word.Word().Start().Cut().Pieces())
-        arc.flags.Set(PieceFlag::ForLookUp, arc.To().index == 2);
-    const CPrediction prediction = CQualityPredictor(word.Word(), sets).Predict();
-    EXPECT_EQ(prediction.weight, 0);
-    EXPECT_EQ(NamesOf(prediction.steps), "k");
-    EXPECT_THAT(AllNames(word), ElementsAre("k", "ae"));
-}
-
 }  // namespace
 }  // namespace Draveth::Testing

@@ -11,7 +11,6 @@
 #include "platform/morphology/ContextPattern.h"
 #include "platform/morphology/Dictionary.h"
 #include "platform/morphology/DictionaryBuilder.h"
-#include "platform/morphology/LookAlikes.h"
 #include "platform/regexp/MachineStateSet.h"
 #include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
@@ -30,14 +29,6 @@ CLetterString LettersOf(std::string_view text) {
     std::ranges::replace(letters, "?"_letter, "UNKNOWN"_letter);
     std::ranges::replace(letters, "~"_letter, "CARRY"_letter);
     std::ranges::replace(letters, "$"_letter, "NewLine"_letter);
-    return letters;
-}
-
-/// The one or two letters of a side of a look-alike edit.
-CLetterString EditLetters(Tongara::Letter first, Tongara::Letter second) {
-    CLetterString letters(1, first);
-    if (second != 0)
-        letters += second;
     return letters;
 }
 
@@ -73,9 +64,6 @@ struct CRecorder final : CContextPattern {
                            (match.isProperName ? "P" : "") + (match.hasIrregularCase ? "I" : "");
         for (const CJoint& joint : match.joints)
             text += Cvx::Format(joint.kind == CJoint::Separated ? " %d+%d" : " %d~%d", joint.position, joint.length);
-        for (const CLookAlikeEdit& edit : match.edits)
-            text += Cvx::Format(" %d:", edit.position) + TextOf(EditLetters(edit.read, edit.readSecond)) + ">" +
-                    TextOf(EditLetters(edit.meant, edit.meantSecond));
         matches.emplace(TextOf(match.word), text);
         return true;
     }
@@ -94,13 +82,12 @@ protected:
         language->dictionary = Cvx::MakeObject<CDictionary>(path);
     }
 
-    auto Suggest(const Lattice& lattice, Compounds compounds = Compounds::OneLanguage, bool undoesLookAlikes = false) {
+    auto Suggest(const Lattice& lattice, Compounds compounds = Compounds::OneLanguage) {
         std::vector<CLetterString> positions(lattice.size());
         std::ranges::transform(lattice, positions.begin(), LettersOf);
         CRecorder pattern;
         pattern.languages = {language.Ptr()};
         pattern.compounds = compounds;
-        pattern.undoesLookAlikes = undoesLookAlikes;
         for (const CLetterString& candidates : positions)
             pattern.AddPosition(candidates);
         pattern.EndWord();
@@ -325,97 +312,6 @@ TEST_F(CheckerTest, TheTrigramsOfADamagedFileAreMadeOfLettersOrItIsNamed) {
             mutated[i] ^= change;
             EXPECT_NO_THROW(errorOf(mutated)) << i << " ^ " << int{change};
         }
-    }
-}
-
-TEST(LookAlikeTableTest, KeepsEditsOfALetterOrAPairCheapestFirst) {
-    const CLookAlikeTable table(
-        "# MEANT READ COUNT COST\ny v 117 3\r\nm rn 50 4\n  \nw vv 40 4\ne c 300 1\r\n\r\ny V 12 5\n"
-        "r v 20 2\nri n 30 4\nth tb 10 5\n");
-    // Two letters for two are two edits, which the table does not keep.
-    EXPECT_EQ(table.Size(), 7);
-    const auto ofV = table.Of("v"_letter);
-    ASSERT_EQ(ofV.size(), 3u);
-    EXPECT_EQ(ofV[0], (CLookAlike{"v"_letter, "r"_letter, 2}));
-    EXPECT_EQ(ofV[1], (CLookAlike{"v"_letter, "y"_letter, 3}));
-    EXPECT_EQ(ofV[2], (CLookAlike{.read = "v"_letter, .meant = "w"_letter, .cost = 4, .readSecond = "v"_letter}));
-    EXPECT_EQ(table.Of("n"_letter).front(),
-              (CLookAlike{.read = "n"_letter, .meant = "r"_letter, .cost = 4, .meantSecond = "i"_letter}));
-    EXPECT_TRUE(table.Of("x"_letter).empty());
-    for (const char* damaged : {"y v 117\n", "y v 117 3 1\n", "y v many 3\n", "y v 117 3x\n", "y v 117 0\n",
-                                "y v 117 -2\n", "y v 117 101\n", "y v 117 99999999999\n"})
-        EXPECT_THROW(CLookAlikeTable{damaged}, Cvx::CException) << damaged;
-    // The committed table comes from the engine's confusions and holds the look-alikes of worn print.
-    EXPECT_GT(StandardLookAlikes().Size(), 30);
-    EXPECT_FALSE(StandardLookAlikes().Of("v"_letter).empty());
-}
-
-TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
-    for (const char* word :
-         {"they", "the", "by", "family", "little", "May", "when", "own", "nothing", "tried", "like", "fame", "tame"})
-        builder.Add(LettersOf(word));
-    // Long words, and long words that a reading of them follows to the end in vain.
-    const auto longWord = [](char first, size_t length, char last) { return first + std::string(length, 'i') + last; };
-    for (const size_t length : {20, 250}) {
-        builder.Add(LettersOf(longWord('t', length, 'c')));
-        builder.Add(LettersOf(longWord('l', length, 'o')));
-    }
-    Open();
-    const auto lookAlikes = [&](std::string_view word) {
-        std::string found;
-        for (const auto& [spelling, description] : Suggest(Spell(word), Compounds::OneLanguage, true))
-            found += (found.empty() ? "" : ", ") + spelling + " " + description;
-        return found;
-    };
-    for (const auto& [word, found] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"thev", "they 100 3:v>y"},
-             {"bv", "by 100 1:v>y"},
-             {"littie", "little 100 4:i>l"},
-             {"famiiv", "family 100 4:i>l 5:v>y"},
-             // A letter fallen apart into two, and two run together into one.
-             {"xvhen", "when 100 0:xv>w"},
-             {"oxvn", "own 100 1:xv>w"},
-             {"nothmg", "nothing 100 4:m>in"},
-             {"tned", "tried 100 1:n>ri"},
-             {"hke", "like 100 0:h>li"},
-             {"xvhcn", "when 100 0:xv>w 3:c>e"},
-             // A pair counts as one edit of the two a word may have.
-             {"xvhcm", ""},
-             // A name is not reached from a word in small letters, nor a word from a name.
-             {"mav", ""},
-             {"Thev", "They 100 3:v>y"},
-             // A word of its own is not taken for another, and three look-alikes are too many.
-             {"by", "by 100"},
-             {"the", "the 100"},
-             {"fcmiiv", ""},
-             // Short words have look-alikes everywhere: one edit at most.
-             {"tbv", ""},
-             {"thcv", ""},
-             {"xyzzv", ""},
-             // Two rare look-alikes cost more than a word the dictionary lacks is likely to.
-             {"notlmg", ""},
-             // "fame" and "tame" are as cheap to reach: the dictionary cannot say which was printed.
-             {"lame", ""},
-         })
-        EXPECT_EQ(lookAlikes(word), found) << word;
-    EXPECT_TRUE(Suggest(Spell("thev")).empty());
-
-    // A compound as long as a word may be is mended; a longer one is no word, and its walk would only go deep.
-    std::string compound;
-    for (int i = 0; i < 84; i++)
-        compound += "by-";
-    EXPECT_EQ(Suggest(Spell(compound + "thc"), Compounds::OneLanguage, true).size(), 1u);
-    EXPECT_TRUE(Suggest(Spell(compound + "by-thc"), Compounds::OneLanguage, true).empty());
-
-    // The walk is bounded in steps as well. Where every letter may be one of two and each has its look-alikes, the
-    // walk tries them all along the word that the reading follows first; past a long one it gives up before the word
-    // that its first letter's look-alike makes, past a short one it does not.
-    for (const auto& [length, isFound] : {std::pair<size_t, bool>{20, true}, {250, false}}) {
-        Lattice lattice(length, "il");
-        lattice.insert(lattice.begin(), "l");
-        lattice.emplace_back("c");
-        EXPECT_EQ(Suggest(lattice, Compounds::OneLanguage, true).contains(longWord('t', length, 'c')), isFound)
-            << length;
     }
 }
 

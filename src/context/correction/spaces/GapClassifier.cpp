@@ -5,6 +5,9 @@
 #include "grapheme/letters/StandardLetters.h"
 #include "line/Line.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace Draveth {
 namespace {
 
@@ -28,8 +31,12 @@ int MeasureOverhang(CWordLetter before, CWordLetter after) {
     return std::max(Cvx::RoundDiv(areLevel ? std::max(fromLeft, fromRight) : fromLeft + fromRight, 100), 0);
 }
 
-bool IsAtGapWith(const CImageSplitter& cut, GapMark mark) {
-    return !cut.CrossesInk() && HasMark(cut.Line().GetGap(cut.GapIndex()), mark);
+/// The line's record of the gap that the cut has reached carries one of the marks, and another bound holds the same
+/// cut: a cut that its bound alone holds takes no mark from its gap. A cut through ink reads the gap left of it.
+bool IsCellMarked(const CImageSplitter& cut, std::initializer_list<GapMark> marks) {
+    const CGraphicBounds& cell = cut.Bound();
+    return cell.Cut().IsShared() &&
+           std::ranges::any_of(marks, [&](GapMark mark) { return HasMark(cell.GetWordCell(), mark); });
 }
 
 bool IsMostlySpaced(const CContextVariant& variant) {
@@ -100,9 +107,9 @@ LineGapKind CGapClassifier::ClassifyLetterGap(const CLineGap& gap) {
     CVX_ASSERT(!gap.IsBetweenWords());
     const CContextVariant& variant = gap.before.Variant();
     const CImageSplitter& cut = variant[std::min(gap.before.index, gap.after.index)].arc->To();
-    CVX_ASSERT(!cut.IsEnd());
-    if (IsMostlySpaced(variant) || IsAtGapWith(cut, GapMark::LetterSpaced) ||
-        IsAtGapWith(cut, GapMark::MaybeLetterSpaced)) {
+    CVX_ASSERT(cut.wordBoundary == 0);
+    CVX_ASSERT(!cut.Bound().Cut().IsNull());
+    if (IsMostlySpaced(variant) || IsCellMarked(cut, {GapMark::LetterSpaced, GapMark::MaybeLetterSpaced})) {
         isLetterSpaced = true;
         return LineGapKind::Settled;
     }
@@ -122,8 +129,9 @@ LineGapKind CGapClassifier::ClassifyLetterGap(const CLineGap& gap) {
 LineGapKind CGapClassifier::ClassifyWordGap(const CLineGap& gap) const {
     CVX_ASSERT(gap.IsBetweenWords());
     const CImageSplitter& cut = gap.before.Record().arc->To();
-    if (&cut == &gap.after.Record().arc->From() && IsAtGapWith(cut, GapMark::MaybeLetterSpaced) &&
-        gap.before.IsIn(LinguisticLetters) && gap.after.IsIn(LinguisticLetters))
+    if (&cut == &gap.after.Record().arc->From() && !cut.Bound().Cut().IsNull() &&
+        IsCellMarked(cut, {GapMark::MaybeLetterSpaced}) && gap.before.IsIn(LinguisticLetters) &&
+        gap.after.IsIn(LinguisticLetters))
         return ClassifyInSpacedStretch(gap, cut);
     if (gap.Width() >= 2 * letterHeight || gap.before.IsIn(OperatorSigns) || gap.after.IsIn(OperatorSigns) ||
         gap.before.IsIn(SymbolLetters))

@@ -147,6 +147,14 @@ void CNormalHypothesis::DivideIntoWords() {
         words.push_back(&vertex.ChosenWord());
         CVX_ASSERT(words.back()->HasVariants());
     }
+    // The cuts learn where the chosen words meet, as the words that the space correction walks are these; the cuts
+    // are this reading's own, so no other reading's words are marked on them.
+    for (CImageSplitter* cut : cuts)
+        cut->wordBoundary = 0;
+    for (const CContextFragment* word : words) {
+        cuts[word->startPosition]->wordBoundary = 1;
+        cuts[word->endPosition]->wordBoundary = 1;
+    }
 
     HarvestWords(endsInCarry);
     SummarizeWords();

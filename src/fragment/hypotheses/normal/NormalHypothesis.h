@@ -14,6 +14,10 @@ struct CRecVariant;
 /// sets which is which.
 bool MixesItalicReadings(std::span<const CRecVariant* const> readings);
 
+/// The reading's second flags word. The word summary tells fixed-pitch text from proportional by it; no step of reading
+/// sets the bit, so the summary counts every reading proportional (the kind of the line is not read in its place).
+enum class ReadingFlag : uint32_t { FixedPitch = 0x10 };
+
 /// The plain reading of a fragment. Each part is divided into characters; over the cuts of all of them a graph of
 /// candidate words is walked, and cut down to the one path that is the reading. Every other hypothesis ends in these.
 class CNormalHypothesis final : public CFragmentHypothesis, public CWordGraph {
@@ -54,6 +58,7 @@ private:
 
     const FragmentFlags mode;
     const CNormalHypothesis* const previous;
+    Cvx::CFlags<ReadingFlag> readingFlags;
     Cvx::CFastArray<std::unique_ptr<CLineFragment>, 3> fragments;
     Cvx::CFastArray<CContextFragment*, 4> words;
     /// How many candidate words have been read.
