@@ -192,22 +192,22 @@ TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
     EXPECT_THAT(winners, Contains(Matrix));
 }
 
-// The flood refuses no image that it can grow, and widens the ink by its growth, the dot gap rounded up: a block of
-// solid ink, which has no gap to fill, is read joined as well.
-TEST_F(Hypotheses, JoiningTheDotsWidensTheInkByTheFloodsGrowth) {
-    CRenderedLine dotted = RenderLine("three hundred barrels", {.font = MonoFont});
-    CRenderedLine block = dotted;
+// Joining the dots gives no line where the fragment is judged solid print, as a typeset line is; matrix print is
+// flooded, and its ink widened by the flood's growth, the dot gap rounded up.
+TEST_F(Hypotheses, DotsAreJoinedOnlyWhereTheFragmentLooksDotted) {
+    CRenderedLine typeset = RenderLine("three hundred barrels", {.font = MonoFont});
+    CRenderedLine dotted = typeset;
     dotted.image = DottedImage(ArtFromImage(dotted.image));
-    block.image = ImageFromPixels(block.image.Width(), block.image.Height(), [](int, int) { return true; });
-    for (const CRenderedLine* line : {&block, &dotted}) {
+    for (const CRenderedLine* line : {&typeset, &dotted}) {
         CLineSource source = LineSourceOf(*line);
         source.description.flags.Set(LineFlag::MayBeMatrixPrint);
         const CQueuedInterval parts[] = {{CreateLine(source), 0}};
         CMatrixHypothesis joined(CRecognitionState(), parts, {}, MatrixDots::Joined);
         joined.Recognize(nullptr);
-        ASSERT_FALSE(joined.SubReadings().empty()) << (line == &block);
-        const CLine& flooded = joined.SubReadings().front()->Fragments().front()->Line();
-        EXPECT_EQ(flooded.Description().inkGrowth, 1) << (line == &block);
+        ASSERT_EQ(joined.SubReadings().empty(), line == &typeset) << (line == &typeset);
+        if (line == &dotted) {
+            EXPECT_EQ(joined.SubReadings().front()->Fragments().front()->Line().Description().inkGrowth, 1);
+        }
     }
 }
 
