@@ -10,7 +10,9 @@
 #include "engine/text/AcceptedReadings.h"
 #include "fragment/hypotheses/TextRecognizer.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "fragment/hypotheses/transforms/BinarHypothesis.h"
 #include "fragment/hypotheses/transforms/TransformHypotheses.h"
+#include "line/kinds/MultiFragmentLine.h"
 #include "platform/corvix/Text.h"
 #include "support/ClientFakes.h"
 #include "support/LineSource.h"
@@ -146,6 +148,22 @@ TEST_F(Hypotheses, PrintWithoutHairlinesIsThickenedOrTakenFromADarkerImage) {
     binarizations = BinarizationsOf(whole);
     EXPECT_THAT(Read({line}), testing::StartsWith("enormous numbers "));
     EXPECT_THAT(winners, Contains(Darker));
+}
+
+// A line made over a part reads its own parts again from the lighter image, cut at their columns in the part: its
+// binarisations have to start where the part does, or the second word would be cut from the first.
+TEST_F(Hypotheses, APartsLineCutsItsLighterImageWhereThePartStands) {
+    CRenderedLine line = RenderLine("enormous numbers everywhere", {.size = 70});
+    CLineSource source = LineSourceOf(line);
+    source.binarizations = BinarizationsOf(line);
+    const CQueuedInterval part(CreateLine(source), 1);
+    ASSERT_GT(part.offset.x, 0);
+    const Cvx::CPtr<CLine> partLine =
+        Cvx::MakeObject<CMultiFragmentLine>(part, std::span<const int>(), part.DeriveBinarizations());
+    ASSERT_TRUE(partLine->Prepare());
+    const CRLEImage ownImage = CBinarHypothesis::MakeImage({partLine, 0}, 1);
+    EXPECT_TRUE(ownImage.IsEqual(CBinarHypothesis::MakeImage(part, 1)));
+    EXPECT_TRUE(ownImage.IsEqual(part.image));
 }
 
 TEST_F(Hypotheses, SmearedPrintIsThinnedOrTakenFromALighterImage) {
