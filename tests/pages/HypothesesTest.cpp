@@ -10,7 +10,9 @@
 #include "engine/text/AcceptedReadings.h"
 #include "fragment/hypotheses/TextRecognizer.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "fragment/hypotheses/transforms/BinarHypothesis.h"
 #include "fragment/hypotheses/transforms/TransformHypotheses.h"
+#include "line/kinds/MultiFragmentLine.h"
 #include "platform/corvix/Text.h"
 #include "support/ClientFakes.h"
 #include "support/LineSource.h"
@@ -148,6 +150,22 @@ TEST_F(Hypotheses, PrintWithoutHairlinesIsThickenedOrTakenFromADarkerImage) {
     EXPECT_THAT(winners, Contains(Darker));
 }
 
+// A line made over a part reads its own parts again from the lighter image, cut at their columns in the part: its
+// binarisations have to start where the part does, or the second word would be cut from the first.
+TEST_F(Hypotheses, APartsLineCutsItsLighterImageWhereThePartStands) {
+    CRenderedLine line = RenderLine("enormous numbers everywhere", {.size = 70});
+    CLineSource source = LineSourceOf(line);
+    source.binarizations = BinarizationsOf(line);
+    const CQueuedInterval part(CreateLine(source), 1);
+    ASSERT_GT(part.offset.x, 0);
+    const Cvx::CPtr<CLine> partLine =
+        Cvx::MakeObject<CMultiFragmentLine>(part, std::span<const int>(), part.DeriveBinarizations());
+    ASSERT_TRUE(partLine->Prepare());
+    const CRLEImage ownImage = CBinarHypothesis::MakeImage({partLine, 0}, 1);
+    EXPECT_TRUE(ownImage.IsEqual(CBinarHypothesis::MakeImage(part, 1)));
+    EXPECT_TRUE(ownImage.IsEqual(part.image));
+}
+
 TEST_F(Hypotheses, SmearedPrintIsThinnedOrTakenFromALighterImage) {
     const CRenderedLine whole = RenderLine("enormous numbers everywhere", {.size = 70});
     CRenderedLine line = whole;
@@ -192,22 +210,22 @@ TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
     EXPECT_THAT(winners, Contains(Matrix));
 }
 
-// The flood refuses no image that it can grow, and widens the ink by its growth, the dot gap rounded up: a block of
-// solid ink, which has no gap to fill, is read joined as well.
-TEST_F(Hypotheses, JoiningTheDotsWidensTheInkByTheFloodsGrowth) {
-    CRenderedLine dotted = RenderLine("three hundred barrels", {.font = MonoFont});
-    CRenderedLine block = dotted;
+// Joining the dots gives no line where the fragment is judged solid print, as a typeset line is; matrix print is
+// flooded, and its ink widened by the flood's growth, the dot gap rounded up.
+TEST_F(Hypotheses, DotsAreJoinedOnlyWhereTheFragmentLooksDotted) {
+    CRenderedLine typeset = RenderLine("three hundred barrels", {.font = MonoFont});
+    CRenderedLine dotted = typeset;
     dotted.image = DottedImage(ArtFromImage(dotted.image));
-    block.image = ImageFromPixels(block.image.Width(), block.image.Height(), [](int, int) { return true; });
-    for (const CRenderedLine* line : {&block, &dotted}) {
+    for (const CRenderedLine* line : {&typeset, &dotted}) {
         CLineSource source = LineSourceOf(*line);
         source.description.flags.Set(LineFlag::MayBeMatrixPrint);
         const CQueuedInterval parts[] = {{CreateLine(source), 0}};
         CMatrixHypothesis joined(CRecognitionState(), parts, {}, MatrixDots::Joined);
         joined.Recognize(nullptr);
-        ASSERT_FALSE(joined.SubReadings().empty()) << (line == &block);
-        const CLine& flooded = joined.SubReadings().front()->Fragments().front()->Line();
-        EXPECT_EQ(flooded.Description().inkGrowth, 1) << (line == &block);
+        ASSERT_EQ(joined.SubReadings().empty(), line == &typeset) << (line == &typeset);
+        if (line == &dotted) {
+            EXPECT_EQ(joined.SubReadings().front()->Fragments().front()->Line().Description().inkGrowth, 1);
+        }
     }
 }
 

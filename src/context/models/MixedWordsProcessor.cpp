@@ -19,19 +19,22 @@ CMixedWordsProcessor::CMixedWordsProcessor(CContextAnalizer& analizer, int pass)
     : CLanguageProcessor(analizer, ProcessorPriority::MixedWords, pass, nullptr) {
     if (analizer.HasLanguageOfPass(pass))
         AddCommonModels();
-    const auto isServed = [&](int i) {
-        const ITextLanguageItem& item = *analizer.Items()[i];
-        return IsActive(item) && PassOf(item) == pass;
-    };
-    for (int i = 0; i < std::ssize(analizer.Items()); i++) {
+    // The client's item list and its count are asked afresh at every step, not taken from the analyser's copy; so
+    // the alphabet class is asked by the item, which the analyser finds in its copy or measures itself.
+    const ITextLanguage& language = analizer.LanguageSet();
+    const auto count = [&] { return language.GetItems().GetCount(); };
+    const auto item = [&](int i) -> const ITextLanguageItem& { return language.GetItems().GetAt(i); };
+    const auto isServed = [&](int i) { return IsActive(item(i)) && PassOf(item(i)) == pass; };
+    for (int i = 0; i < count(); i++) {
         if (!isServed(i))
             continue;
         if (pass == 0)
-            AddLanguageModels(*analizer.Items()[i]);
-        for (int j = i + 1; j < std::ssize(analizer.Items()); j++) {
-            if (isServed(j) && analizer.GetAlphabetClass(j) != analizer.GetAlphabetClass(i)) {
-                AddModel<CDualLangWordModel>(analizer, *analizer.Items()[i], *analizer.Items()[j]);
-                AddModel<CMixedWithDigitsModel>(analizer, *analizer.Items()[i], *analizer.Items()[j]);
+            AddLanguageModels(item(i));
+        for (int j = i + 1; j < count(); j++) {
+            if (isServed(j) &&
+                analizer.GetLanguageAlphabetClass(item(j)) != analizer.GetLanguageAlphabetClass(item(i))) {
+                AddModel<CDualLangWordModel>(analizer, item(i), item(j));
+                AddModel<CMixedWithDigitsModel>(analizer, item(i), item(j));
             }
         }
     }

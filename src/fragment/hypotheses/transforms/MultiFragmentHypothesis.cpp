@@ -21,6 +21,8 @@ CMultiFragmentHypothesis::CMultiFragmentHypothesis(const CRecognitionState& stat
 }
 
 void CMultiFragmentHypothesis::CollectWordCuts(const CNormalHypothesis& reading) {
+    // The cuts are the start vertices of the words but the first. The path's end vertex gives none: its break would
+    // lie at the right end of the part or in a later part, in no gap between two pieces, and mark no word space.
     for (const CContextFragment* word : reading.Words()) {
         if (word->startPosition == 0)
             continue;
@@ -44,6 +46,10 @@ Cvx::CPtr<CLine> CMultiFragmentHypothesis::CreateSubHypothesis(const CQueuedInte
         if (cut.lineNumber == part.line->LineNumber())
             breaks.push_back(cut.x - part.line->Description().origin.x - part.offset.x);
     std::ranges::sort(breaks);
+    // The binarisations go with their origin moved to the part, as the part's image does. The line reads its own
+    // parts again, lighter or darker, by cutting each from them at their origin plus the part's column in the line.
+    // With the parent's set as it is, the second word of a part that starts at column 300 of its line, at column 120
+    // of the part, would be cut at column 120 of the parent's image, from the first word, 300 columns off.
     return MakePreparedLine<CMultiFragmentLine>(part, breaks, part.DeriveBinarizations());
 }
 

@@ -33,12 +33,12 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
 
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
+        // A draft-printer line is judged by the lower thresholds. A fragment judged solid print has no dots to join
+        // and gives no line; any other is flooded, which widens the ink by its growth, the dot gap rounded up.
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        source.image = flooding.Run();
-        // The flood's one count, by its own definition, is its growth: the dot gap rounded up, by which it widened
-        // every run. It refuses the line and widens the ink alike; it is 0, and fills nothing, only for a gap of 0.
-        if (flooding.RunCount() == 0)
+        if (flooding.Analyze() == FloodingVerdict::Solid)
             return nullptr;
+        source.image = flooding.Run();
         description.inkGrowth += flooding.RunCount();
     }
     source.type.Set(LineType::DraftPrinter);
