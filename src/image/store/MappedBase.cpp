@@ -251,8 +251,10 @@ const uint8_t* CMappedBase::GetPtr(BlockOffset offset, size_t size) const {
     return bytes.data();
 }
 
+// A write through the address is no change of the base's: the view is a shared mapping of the file itself (a new
+// file is marked from its making), so what is written is the file's whether or not the base is marked.
 uint8_t* CMappedBase::GetMutablePtr(BlockOffset offset, size_t size) {
-    BeginChange();
+    CVX_ASSERT(!readOnly);
     return const_cast<uint8_t*>(GetPtr(offset, size));
 }
 

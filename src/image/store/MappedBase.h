@@ -63,6 +63,7 @@ public:
 
     /// The first `size` bytes of a block.
     const uint8_t* GetPtr(BlockOffset offset, size_t size) const;
+    /// What is written through it is in the file at once; alone, it leaves the file's length and last-write time.
     uint8_t* GetMutablePtr(BlockOffset offset, size_t size);
     /// From the start of a block to the end of all data, as blocks do not record their size.
     std::span<const uint8_t> GetBytesFrom(BlockOffset offset) const;

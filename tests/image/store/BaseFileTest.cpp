@@ -93,6 +93,30 @@ TEST_F(BaseFile, ClosingTakesTheTimeOfReadingAndOfTheLastChange) {
     EXPECT_EQ(closeAfter(CreateAlways, false, true), std::pair(true, true));
 }
 
+// A base changed only in place, as by a name given another set, is no changed base: the change is kept, and closing
+// neither cuts the file to its data nor sets its time of writing.
+TEST_F(BaseFile, AChangeInPlaceIsKeptAndLeavesTheFilesLengthAndTime) {
+    BlockOffset source = 0;
+    { source = CImageBase(path, CreateAlways, false).FindOrAddName(u"книга", SourceSet::Secondary); }
+    // Room past the data end, as a file that was not cut has.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) + 100);
+    const timespec longAgo[] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), longAgo, 0), 0);
+    struct stat written {
+    }, closed{};
+    {
+        CImageBase base(path, OpenExisting, false);
+        EXPECT_EQ(base.FindOrAddName(u"книга", SourceSet::Primary), source);
+        ASSERT_EQ(stat(path.c_str(), &written), 0);
+    }
+    ASSERT_EQ(stat(path.c_str(), &closed), 0);
+    EXPECT_EQ(closed.st_size, written.st_size);
+    // Whatever the system made of the write itself.
+    EXPECT_EQ(closed.st_mtim.tv_sec, written.st_mtim.tv_sec);
+    EXPECT_EQ(closed.st_mtim.tv_nsec, written.st_mtim.tv_nsec);
+    EXPECT_EQ(CImageBase(path, OpenExisting, true).GetSourceSet(source), SourceSet::None);
+}
+
 // The temporary beside it takes no more of the folder's limit than a saved file's does.
 TEST_F(BaseFile, IsWrittenUnderANameAsLongAsAFolderHolds) {
     const std::string longest = folder.File(std::string(255, 'n'));
