@@ -263,16 +263,19 @@ bool CMappedBase::IsListEmpty(const CBlockListHead& head) {
 }
 
 void CMappedBase::AddHead(CBlockListHead& head, BlockOffset node) {
+    BeginChange();
     CVX_ASSERT((head.first == 0) == (head.last == 0));
     Link(head, 0, node, IsListEmpty(head) ? 0 : BlockOffset{head.first});
 }
 
 void CMappedBase::AddTail(CBlockListHead& head, BlockOffset node) {
+    BeginChange();
     CVX_ASSERT((head.first == 0) == (head.last == 0));
     Link(head, IsListEmpty(head) ? 0 : BlockOffset{head.last}, node, 0);
 }
 
 void CMappedBase::InsertAfter(CBlockListHead& head, BlockOffset position, BlockOffset node) {
+    BeginChange();
     CVX_ASSERT((head.first == 0) == (head.last == 0));
     const BlockOffset next = GetNext(position);
     CVX_ASSERT(!IsListEmpty(head) && (next != 0 || head.last == position));

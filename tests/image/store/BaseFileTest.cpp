@@ -117,6 +117,25 @@ TEST_F(BaseFile, AChangeInPlaceIsKeptAndLeavesTheFilesLengthAndTime) {
     EXPECT_EQ(CImageBase(path, OpenExisting, true).GetSourceSet(source), SourceSet::None);
 }
 
+// Linking a block into a list changes the base, though nothing is allocated: it is cut to its data end on closing.
+TEST_F(BaseFile, ALinkAloneMarksTheBaseChanged) {
+    BlockOffset node = 0;
+    {
+        CMappedBase base(path, CreateAlways, false);
+        base.SetRoot(base.Allocate(sizeof(CBlockListHead)));
+        node = base.Allocate(sizeof(CBlockLinks));
+    }
+    const auto size = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, size + 100);
+    {
+        CMappedBase base(path, OpenExisting, false);
+        base.AddTail(base.GetMutable<CBlockListHead>(base.GetRoot()), node);
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    const CMappedBase base(path, OpenExisting, true);
+    EXPECT_EQ(base.Get<CBlockListHead>(base.GetRoot()).first, node);
+}
+
 // The temporary beside it takes no more of the folder's limit than a saved file's does.
 TEST_F(BaseFile, IsWrittenUnderANameAsLongAsAFolderHolds) {
     const std::string longest = folder.File(std::string(255, 'n'));
