@@ -198,7 +198,9 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         // The "height" that an interval's record carries for this test is its widest ink: the line fills the
         // record's word in that place with the widest stretch of ink between two gaps, and fills no height at all.
         // The record's only other such word, a leader's count of dots, is 1 for every interval that gets this far,
-        // and one, two or three of it never pass three line heights, so read that way the test could never pass.
+        // and one, two or three of it never pass three line heights: read that way the test never passes, and the
+        // ruled page j052 of books-all goes from 1.07% to 5.55% of its characters wrong, typewriter lines from 7.50%
+        // to 8.01%.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;
