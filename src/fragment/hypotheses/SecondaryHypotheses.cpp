@@ -186,6 +186,8 @@ void CFragmentRecognizer::TryMatrixPrint() {
 
 /// An underline joins the letters into a stretch of ink without gaps.
 bool CFragmentRecognizer::MayBeUnderlined() const {
+    // The first part is held to half its width when its entry starts a line, or when the line kind of the state has
+    // an underline or a strike-through erased: the entry's starts-a-line mark and the kind's two erased-stroke bits.
     const bool isLikely = parts.front().startsLine || state.position.lineType.HasAny(ErasedStrokeTypes);
     int count = 0, widestInk = 0, heightSum = 0;
     for (const CQueuedInterval& part : parts) {
@@ -193,12 +195,12 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The test is made on the widest stretch of ink between two gaps, not on the height of the interval's ink,
-        // for an underline is long and low, and it is its length that betrays it. Taken on the ink's height, the test
-        // almost never passes: a rule of a book page (books-all j052) is then read as fifty signs in place of one,
-        // which moves that page from 1.07% to 5.55% of its characters wrong, and the typewriter lines, where
-        // underlining is common, go from 20.83% to 22.03% (1306 more wrong characters of 108902); the underlined line
-        // of the hypotheses' page tests is then read with its underline, as "guietly_tryingj)eo]3le".
+        // The "height" that an interval's record carries for this test is its widest ink: the line fills the
+        // record's word in that place with the widest stretch of ink between two gaps, and fills no height at all.
+        // The record's only other such word, a leader's count of dots, is 1 for every interval that gets this far,
+        // and one, two or three of it never pass three line heights: read that way the test never passes, and the
+        // ruled page j052 of books-all goes from 1.07% to 5.55% of its characters wrong, typewriter lines from 7.50%
+        // to 8.01%.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;
