@@ -80,18 +80,16 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     const CImageWithThresholds& images = *line.Binarizations();
     CVX_ASSERT(ImageAfterStep(images, step));
     const CLineDescription& description = line.Description();
-    CRLEImage whole = IFragmentServices::Current()
-                          .FilterLineImage(ImageAfterStep(images, step), images, line.Type())
-                          .ScaleByPowerOfTwo(description.scaleExponent);
+    // The filter's option for the line is whether its dots were joined: the other binarisation is cleaned and
+    // joined so, and then scaled as the line was.
+    CRLEImage whole = IFragmentServices::Current().FilterLineImage(ImageAfterStep(images, step), images, line.Type());
+    if (description.flags.Has(LineFlag::Flooded))
+        whole = CFloodingAnalyzer(whole, description.height, description.scale, false).Run();
+    whole = whole.ScaleByPowerOfTwo(description.scaleExponent);
     // A line read right to left was made from its image turned over, and its pieces count their columns in that
     // image: the other binarisation is turned the same way, or the piece would be cut from the wrong end.
     if (line.DirectionIndex() == 1)
         whole.MirrorHorizontally();
-    // The line's image had its dots joined after it was scaled, and the line's rows count from that image: the
-    // other binarisation has to grow the same way to fit them. That the dots were joined is the line's filter option,
-    // so it is read here, after the scaling, rather than handed to the filter, which would join them before it.
-    if (description.flags.Has(LineFlag::Flooded))
-        whole = CFloodingAnalyzer(whole, description.height, description.scale, false).Run();
 
     // The piece's columns are those of its interval, and all rows of the line. A set that stops short of the piece
     // (a lighter image ending before the line's last word) cannot be cut there without reading past its rows: the
