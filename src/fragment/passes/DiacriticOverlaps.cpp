@@ -119,6 +119,8 @@ private:
         }
         if (hasPiece)
             return false;
+        // The rows where the cuts differ, the bottom one past the last as in the pieces' rectangles: with the last row
+        // itself as the bottom, one page of the books (j071) reads 0.88% of its characters wrong instead of 0.66%.
         const CRowRange rows = left.Cut().GetDifferingRows(right.Cut());
         return CheckExtraPart({left.RightEdge(), rows.first, right.LeftEdge(), rows.end});
     }
@@ -170,9 +172,7 @@ bool Contains(const CImageRecognizer& wide, const CImageRecognizer& narrow) {
     const std::optional<DiacriticFlags> pair = FindPairFlags(wide, narrow);
     if (!pair || narrow.To().Cut().Compare(wide.To().Cut()) == CutOrder::Right || MayHaveForeignTop(wide, narrow))
         return false;
-    // The flags of a piece's recognition parameters are its fragment's line kinds, whose italic bit also picks the
-    // user patterns for slanted print.
-    if ((pair->Has(ItalicOnly) && !wide.LineKinds().Has(LineType::Italic)) ||
+    if ((pair->Has(ItalicOnly) && !wide.ParamsFlags().Has(LineType::Italic)) ||
         (pair->Has(OnlyIfWellRead) && !IsWellRead(wide.result[0])))
         return false;
     return CExtraPartTest(wide, narrow, *pair).Passes();

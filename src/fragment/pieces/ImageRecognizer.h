@@ -80,6 +80,9 @@ public:
     const CLine& Line() const;
     /// The type of the fragment's line, with boldness judged for the fragment alone.
     CLineTypeFlags LineKinds() const;
+    /// The flags of the recognition parameters that the piece is read with: the kinds of its fragment's line, whose
+    /// bit 0x01 (italic) also picks the user patterns for slanted print.
+    CLineTypeFlags ParamsFlags() const { return LineKinds(); }
     /// Pieces made later have larger numbers.
     uint32_t Serial() const { return serial; }
 

@@ -36,9 +36,9 @@ TEST(BinarizationStep, AnEqualImageGivesThePartsBackAsTheLineHasThem) {
     }
 }
 
-// A part that lies wholly outside the lighter binarisation is cut to nothing there, whatever ink it holds itself: no
-// line is made for it, and the reading ends. Where the binarisation does reach it, the part is read from it.
-TEST(BinarizationStep, APartOutsideTheOtherBinarisationGivesNoImage) {
+// A part that the lighter binarisation does not reach is read as it stands, and not cut down to what the binarisation
+// holds of it. Where the binarisation does reach it, the part is read from it.
+TEST(BinarizationStep, APartOutsideTheOtherBinarisationKeepsItsOwnImage) {
     const CFakeFragmentServices services{ValidGraphemes()};
     const CRenderedLine rendered = RenderLine("three hundred barrels");
     CLineSource source = LineSourceOf(rendered);
@@ -47,11 +47,12 @@ TEST(BinarizationStep, APartOutsideTheOtherBinarisationGivesNoImage) {
     const auto line = CreateLine(source);
     ASSERT_GT(line->IntervalCount(), 1);
     const CQueuedInterval first(line, 0), last(line, line->IntervalCount() - 1);
-    source.binarizations->lightImage = rendered.image.CutRect({0, 0, last.offset.x, rendered.image.Height()});
+    source.binarizations->lightImage =
+        rendered.image.CutRect({0, 0, last.Interval().right - 1, rendered.image.Height()});
     source.binarizations->darkImage = rendered.image;
     ASSERT_GT(last.image.GetInkArea(), 5 * last.image.Height());
 
-    EXPECT_TRUE(CBinarHypothesis::MakeImage(last, CBinarHypothesis::StepSize).IsNull());
+    EXPECT_TRUE(CBinarHypothesis::MakeImage(last, CBinarHypothesis::StepSize).IsEqual(last.image));
     EXPECT_TRUE(CBinarHypothesis::MakeImage(last, -CBinarHypothesis::StepSize).IsEqual(last.image));
     EXPECT_TRUE(CBinarHypothesis::MakeImage(first, CBinarHypothesis::StepSize).IsEqual(first.image));
 }

@@ -14,17 +14,27 @@ const CRLEImage& ImageAfterStep(const CImageWithThresholds& images, int step) {
 
 /// Twice the number of pieces of ink less the holes in them.
 int RunBalance(const CRLEImage& image) {
-    int overlaps = 0;
+    const auto runsOf = [](const CRun* run) {
+        int count = 0;
+        for (; !run->IsRowEnd(); ++run)
+            count++;
+        return count;
+    };
     const CRun* upper = image.Rows();
+    int balance = runsOf(upper);
     for (int y = 1; y < image.Height(); y++) {
         const CRun* const lowerRow = NextRow(upper);
-        for (const CRun* lower = lowerRow; !upper->IsRowEnd() && !lower->IsRowEnd();) {
-            overlaps += upper->start < lower->end && upper->end > lower->start;
+        const CRun* lower = lowerRow;
+        while (!upper->IsRowEnd() && !lower->IsRowEnd()) {
+            balance += upper->start < lower->end && upper->end > lower->start ? -1 : 1;
             ++(upper->end < lower->end ? upper : lower);
         }
+        balance += runsOf(upper) + runsOf(lower);
         upper = lowerRow;
     }
-    return 2 * (image.GetRunWordCount() - image.Height() - overlaps);
+    balance += runsOf(upper);
+    CVX_ASSERT(balance % 2 == 0);
+    return balance;
 }
 
 /// Whether the letters are more likely to have run together than to have fallen apart.
@@ -52,18 +62,15 @@ bool CBinarHypothesis::IsWorthTrying(const CQueuedInterval& part, int step) {
 }
 
 Cvx::CPtr<CLine> CBinarHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
-    const Cvx::CPtr<CImageWithThresholds> images = part.DeriveBinarizations();
-    if (images) {
+    const int start = part.Interval().left;
+    Cvx::CPtr<CImageWithThresholds> images;
+    if (const Cvx::CPtr<CImageWithThresholds>& own = part.line->Binarizations()) {
+        images = Cvx::MakeObject<CImageWithThresholds>(*own, Cvx::CPoint{own->offset.x + start, own->offset.y});
         CRLEImage& behind = step > 0 ? images->darkImage : images->lightImage;
         CRLEImage& ahead = step > 0 ? images->lightImage : images->darkImage;
         behind = std::exchange(images->normalImage, std::exchange(ahead, {}));
     }
-    CRLEImage image = MakeImage(part, step);
-    // A line is built over an image, and one over none would fail an assertion as it is built: the reading ends here
-    // as it does where a line cannot be prepared.
-    if (!image)
-        return nullptr;
-    return MakePreparedLine<CMultiFragmentLine>(part, std::move(image), part.offset, 0, images);
+    return MakePreparedLine<CMultiFragmentLine>(part, MakeImage(part, step), Cvx::CPoint{start, 0}, 0, images);
 }
 
 CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
@@ -73,25 +80,26 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     const CImageWithThresholds& images = *line.Binarizations();
     CVX_ASSERT(ImageAfterStep(images, step));
     const CLineDescription& description = line.Description();
-    CRLEImage whole = IFragmentServices::Current()
-                          .FilterLineImage(ImageAfterStep(images, step), images, line.Type())
-                          .ScaleByPowerOfTwo(description.scaleExponent);
+    // The filter's option for the line is whether its dots were joined: the other binarisation is cleaned and
+    // joined so, and then scaled as the line was.
+    CRLEImage whole = IFragmentServices::Current().FilterLineImage(ImageAfterStep(images, step), images, line.Type());
+    if (description.flags.Has(LineFlag::Flooded))
+        whole = CFloodingAnalyzer(whole, description.height, description.scale, false).Run();
+    whole = whole.ScaleByPowerOfTwo(description.scaleExponent);
     // A line read right to left was made from its image turned over, and its pieces count their columns in that
     // image: the other binarisation is turned the same way, or the piece would be cut from the wrong end.
     if (line.DirectionIndex() == 1)
         whole.MirrorHorizontally();
-    // The line's image had its dots joined after it was scaled, and the line's rows count from that image: the
-    // other binarisation has to grow the same way to fit them. That the dots were joined is the line's filter option,
-    // so it is read here, after the scaling, rather than handed to the filter, which would join them before it.
-    if (description.flags.Has(LineFlag::Flooded))
-        whole = CFloodingAnalyzer(whole, description.height, description.scale, false).Run();
 
-    // An interval image keeps all the rows of its line, so only the columns move.
-    const Cvx::CRect rect = Cvx::CRect(0, 0, part.image.Width(), part.image.Height())
-                                .Shifted(images.offset.x + part.offset.x, images.offset.y);
-    // The cut stops at the edges of the other binarisation. A piece wholly outside it is cut to nothing, with no rows
-    // and so no ink below twice their count: it stands, and no line can be made over it.
-    const CRLEImage piece = whole.CutRect(rect.Intersection({0, 0, whole.Width(), whole.Height()}));
+    // The piece's columns are those of its interval, and all rows of the line. A set that stops short of the piece
+    // (a lighter image ending before the line's last word) cannot be cut there without reading past its rows: the
+    // part is then read as it stands.
+    const CWordInterval& interval = part.Interval();
+    const Cvx::CRect rect(images.offset.x + interval.left, images.offset.y, images.offset.x + interval.right,
+                          images.offset.y + part.image.Height());
+    if (!Cvx::CRect(0, 0, whole.Width(), whole.Height()).Contains(rect))
+        return part.image;
+    const CRLEImage piece = whole.CutRect(rect);
     const bool hasFadedAway =
         piece && piece.GetInkArea() < 2 * piece.Height() && part.image.GetInkArea() > 5 * piece.Height();
     return hasFadedAway ? part.image : piece;

@@ -16,8 +16,8 @@ public:
     /// Whether the line has such an image, and the part looks as if it needed it.
     static bool IsWorthTrying(const CQueuedInterval& part, int step);
     /// The part as the binarisation one step away shows it, cleaned, scaled and flooded as the line's own image
-    /// was; the part's own image when the line has no other binarisations or the step erased nearly all ink, and
-    /// null when the part lies wholly outside the other binarisation.
+    /// was; the part's own image when the line has no other binarisations, they do not reach over the part, or the
+    /// step erased nearly all ink.
     static CRLEImage MakeImage(const CQueuedInterval& part, int step);
 
 private:
