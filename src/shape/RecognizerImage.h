@@ -115,9 +115,10 @@ public:
                                                   const Cvx::CPtr<CRecognizerImage>& b,
                                                   ResultFrame frame = ResultFrame::CroppedToInk);
 
-    // Edits. Changing a locked image is an assertion failure, also by an edit that would change nothing: each looks at
-    // the lock before it looks at what it is asked to do. Parts and pixels taken before an edit stay as they were.
-    // Unless an edit says otherwise the frame shrinks to the ink, and an image without ink becomes empty.
+    // Edits. Changing a locked image is an assertion failure, once the edit has found that it has something to change:
+    // one asked to do nothing (a band of no width, an undefined rectangle, an empty image) does nothing, locked or not.
+    // Parts and pixels taken before an edit stay as they were. Unless an edit says otherwise the frame shrinks to the
+    // ink, and an image without ink becomes empty.
 
     /// Drops all that was derived from the pixels. Every edit does so.
     void Invalidate();

@@ -196,13 +196,11 @@ Cvx::CPtr<CRecognizerImage> CRecognizerImage::Difference(const Cvx::CPtr<CRecogn
 }
 
 void CRecognizerImage::Subtract(const CRecognizerImage& other, ResultFrame frame) {
-    CVX_ASSERT(!isLocked);
     if (Rect().Overlaps(other.Rect()))
         Erase(other.Pixels(), frame);
 }
 
 void CRecognizerImage::DrawSegment(CImageSegment segment, CFixedNumber width) {
-    CVX_ASSERT(!isLocked);
     const int wholeWidth = (width + 1023_fx).Raw() >> CFixedNumber::FractionBits;
     if (wholeWidth < 1 || segment.start == segment.end)
         return;
@@ -211,13 +209,11 @@ void CRecognizerImage::DrawSegment(CImageSegment segment, CFixedNumber width) {
 }
 
 void CRecognizerImage::EraseRect(CImageRect rect) {
-    CVX_ASSERT(!isLocked);
     if (rect.IsDefined() && !ExclusiveRect(rect).IsEmpty())
         Erase(CPlacedImage::Solid(ExclusiveRect(rect).Intersection(descriptor.rect)));
 }
 
 void CRecognizerImage::ClearRectInFrame(CImageRect rect) {
-    CVX_ASSERT(!isLocked);
     const Cvx::CRect cleared = ExclusiveRect(rect);
     if (!rect.IsDefined() || cleared.IsEmpty())
         return;
@@ -227,19 +223,16 @@ void CRecognizerImage::ClearRectInFrame(CImageRect rect) {
 }
 
 void CRecognizerImage::CropTo(CImageRect rect) {
-    CVX_ASSERT(!isLocked);
     if (rect.IsDefined())
         Intersect(CPlacedImage::Solid(ExclusiveRect(rect).Intersection(descriptor.rect)));
 }
 
 void CRecognizerImage::EraseInsideContour(const COneContourPart& part) {
-    CVX_ASSERT(!isLocked);
     if (part)
         Erase(CPlacedImage::InsideOf(part.Contour()));
 }
 
 void CRecognizerImage::FillInsideContour(const COneContourPart& part) {
-    CVX_ASSERT(!isLocked);
     if (!part)
         return;
     const CPlacedImage inside = CPlacedImage::InsideOf(part.Contour());
@@ -248,7 +241,6 @@ void CRecognizerImage::FillInsideContour(const COneContourPart& part) {
 }
 
 void CRecognizerImage::KeepInsideContour(const COneContourPart& part) {
-    CVX_ASSERT(!isLocked);
     if (part)
         Intersect(CPlacedImage::InsideOf(part.Contour()));
 }
@@ -292,7 +284,6 @@ int CRecognizerImage::KeepStickBand(const CStickBand& band) {
 }
 
 void CRecognizerImage::KeepPixelsWhere(const IPixelRegion& region) {
-    CVX_ASSERT(!isLocked);
     if (IsEmpty())
         return;
     const Cvx::CRect frame = descriptor.rect;

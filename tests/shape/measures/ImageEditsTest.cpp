@@ -82,7 +82,7 @@ TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
     const CImageRect half = context.Tools().ImageRect().LeftHalf();
     EXPECT_THROW(image->EraseRect(half), Cvx::CException);
     EXPECT_THROW(image->Slant(0), Cvx::CException);
-    // The lock is looked at before the edit is: one that would change nothing fails as well.
+    // An edit that finds nothing to change leaves even a locked image alone.
     const CImageSegment point{image->Rect().TopLeft(), image->Rect().TopLeft()};
     const std::function<void(CRecognizerImage&)> idleEdits[] = {
         [&](CRecognizerImage& i) { i.DrawSegment(point, 0_fx); },
@@ -94,9 +94,14 @@ TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
         [](CRecognizerImage& i) { i.KeepInsideContour(CConnectedContour()); },
     };
     for (const auto& edit : idleEdits) {
-        EXPECT_THROW(edit(*image), Cvx::CAssertionFailure);
-        EXPECT_NO_THROW(edit(*image->CreateCopy()));
+        EXPECT_NO_THROW(edit(*image));
+        EXPECT_EQ(BlackPixels(*image), before);
     }
+    const CImage blank = image->CreateEmptyLike();
+    blank->Lock();
+    EXPECT_NO_THROW(blank->EraseRect(half));
+    EXPECT_NO_THROW(blank->CropTo(half));
+    EXPECT_THROW(blank->ClearRectInFrame(half), Cvx::CAssertionFailure);  // it gives the image a frame
 
     const CImage copy = image->CreateCopy();
     const CContourPixel leftmost = CRasterAndContourTools(copy).ExtremePixelInImage(180);
