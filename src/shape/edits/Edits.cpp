@@ -158,46 +158,37 @@ CPlacedImage CRecognizerImage::PrepareCanvas(const Cvx::CRect& rect) const {
     return Combine(ink, PixelOperation::Union, {}, frame);
 }
 
-void CRecognizerImage::SetCombined(CPlacedImage pixels, ResultFrame frame) {
-    if (frame == ResultFrame::CroppedToInk)
-        SetImageCroppedToInk(std::move(pixels));
-    else
-        SetImage(std::move(pixels));
-}
-
-void CRecognizerImage::Intersect(const CPlacedImage& other, ResultFrame frame) {
-    if (IsEmpty())
-        return;
-    const Cvx::CRect common = descriptor.rect.Intersection(other.frame);
-    const Cvx::CRect combined = frame == ResultFrame::Combined && !common.IsEmpty() ? descriptor.rect : common;
-    SetCombined(Combine(Pixels(), PixelOperation::Intersection, other, combined), frame);
-}
-
-void CRecognizerImage::Erase(const CPlacedImage& other, ResultFrame frame) {
+void CRecognizerImage::Intersect(const CPlacedImage& other) {
     if (!IsEmpty())
-        SetCombined(Combine(Pixels(), PixelOperation::Difference, other, descriptor.rect), frame);
+        SetImageCroppedToInk(
+            Combine(Pixels(), PixelOperation::Intersection, other, descriptor.rect.Intersection(other.frame)));
+}
+
+void CRecognizerImage::Erase(const CPlacedImage& other) {
+    if (!IsEmpty())
+        SetImageCroppedToInk(Combine(Pixels(), PixelOperation::Difference, other, descriptor.rect));
 }
 
 Cvx::CPtr<CRecognizerImage> CRecognizerImage::Intersection(const Cvx::CPtr<CRecognizerImage>& a,
-                                                           const Cvx::CPtr<CRecognizerImage>& b, ResultFrame frame) {
-    if (Cvx::CPtr<CRecognizerImage> kept = LookupIntersection(*a, *b, frame))
+                                                           const Cvx::CPtr<CRecognizerImage>& b) {
+    if (Cvx::CPtr<CRecognizerImage> kept = LookupIntersection(*a, *b))
         return kept;
     const Cvx::CPtr<CRecognizerImage> common = a->CreateCopy();
-    common->Intersect(b->Pixels(), frame);
-    KeepIntersection(a, b, common, frame);
+    common->Intersect(b->Pixels());
+    KeepIntersection(a, b, common);
     return common;
 }
 
 Cvx::CPtr<CRecognizerImage> CRecognizerImage::Difference(const Cvx::CPtr<CRecognizerImage>& a,
-                                                         const Cvx::CPtr<CRecognizerImage>& b, ResultFrame frame) {
+                                                         const Cvx::CPtr<CRecognizerImage>& b) {
     const Cvx::CPtr<CRecognizerImage> rest = a->CreateCopy();
-    rest->Subtract(*b, frame);
+    rest->Subtract(*b);
     return rest;
 }
 
-void CRecognizerImage::Subtract(const CRecognizerImage& other, ResultFrame frame) {
+void CRecognizerImage::Subtract(const CRecognizerImage& other) {
     if (Rect().Overlaps(other.Rect()))
-        Erase(other.Pixels(), frame);
+        Erase(other.Pixels());
 }
 
 void CRecognizerImage::DrawSegment(CImageSegment segment, CFixedNumber width) {

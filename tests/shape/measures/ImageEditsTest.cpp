@@ -47,14 +47,6 @@ TEST(ImageEdits, EqualOperationsOnPixelSets) {
         const auto isInB = [&](CImagePoint point) { return other.contains({point.x, point.y}); };
         expectKeeps(CRecognizerImage::Intersection(a, b), true, isInB);
         expectKeeps(CRecognizerImage::Difference(a, b), false, isInB);
-        // The rule language's forms: the same pixels in a's frame, with or without ink.
-        const CImage common = CRecognizerImage::Intersection(a, b, CRecognizerImage::ResultFrame::Combined);
-        const CImage rest = CRecognizerImage::Difference(a, b, CRecognizerImage::ResultFrame::Combined);
-        EXPECT_EQ(BlackPixels(*common), Where(ink, isInB));
-        EXPECT_EQ(BlackPixels(*rest), Where(ink, std::not_fn(isInB)));
-        const bool meet = a->Rect().Overlaps(b->Rect());
-        EXPECT_EQ(common->Rect(), meet ? a->Rect() : CImageRect());
-        EXPECT_EQ(rest->Rect(), a->Rect());
 
         const CImageRect rect = b->Rect();
         const auto isInRect = [&](CImagePoint point) { return rect.Contains(point); };
@@ -123,22 +115,17 @@ TEST(ImageEdits, AnIntersectionIsKeptUntilAnyImageIsEdited) {
     const CImage a = Place(Glyphs()[0]), b = Place(Glyphs()[1]);
     const CImage common = CRecognizerImage::Intersection(a, b);
     EXPECT_EQ(CRecognizerImage::Intersection(b, a), common);
-    // Each form keeps its own answer.
-    const auto inFrame = CRecognizerImage::ResultFrame::Combined;
-    const CImage framed = CRecognizerImage::Intersection(a, b, inFrame);
-    EXPECT_NE(framed, common);
-    EXPECT_EQ(CRecognizerImage::Intersection(b, a, inFrame), framed);
 
     // An edit of an image that is neither of the two, nor their intersection, forgets it too; the new answer has the
     // same ink.
     const CImage elsewhere = Place(Glyphs()[2]);
     elsewhere->EraseRect(elsewhere->Rect());
-    const CImage again = CRecognizerImage::Intersection(a, b, inFrame);
-    EXPECT_NE(again, framed);
-    EXPECT_EQ(BlackPixels(*again), BlackPixels(*framed));
+    const CImage again = CRecognizerImage::Intersection(a, b);
+    EXPECT_NE(again, common);
+    EXPECT_EQ(BlackPixels(*again), BlackPixels(*common));
     // So does a difference, which edits its own new image.
     CRecognizerImage::Difference(b, a);
-    EXPECT_NE(CRecognizerImage::Intersection(a, b, inFrame), again);
+    EXPECT_NE(CRecognizerImage::Intersection(a, b), again);
 
     // An edit of either image changes what the intersection is.
     b->EraseRect(b->Rect());
