@@ -110,30 +110,24 @@ public:
     /// What is left of a stretch when all that lies within the stroke behind it is cut out.
     CMultipleContourParts ArcsOfContour(const CSingleContourPart& stretch) const;
 
-    // New images. The compiled rules' forms crop the result to its ink, and one without ink is empty. The rule
-    // language's forms keep the frame of a, even when no ink is left in it; only an intersection of images whose
-    // frames do not meet is empty.
+    // New images, cropped to their ink: one without ink is empty.
 
-    /// The frame that a new image of the image algebra keeps.
-    enum class ResultFrame : uint8_t { CroppedToInk, Combined };
-
-    /// While a rule runs, asking again for the same two images in either order, in the same form, gives the same
-    /// object, until some image is edited.
+    /// While a rule runs, asking again for the same two images in either order gives the same object, until some
+    /// image is edited.
     static Cvx::CPtr<CRecognizerImage> Intersection(const Cvx::CPtr<CRecognizerImage>& a,
-                                                    const Cvx::CPtr<CRecognizerImage>& b,
-                                                    ResultFrame frame = ResultFrame::CroppedToInk);
+                                                    const Cvx::CPtr<CRecognizerImage>& b);
     /// The pixels of a that are not black in b.
     static Cvx::CPtr<CRecognizerImage> Difference(const Cvx::CPtr<CRecognizerImage>& a,
-                                                  const Cvx::CPtr<CRecognizerImage>& b,
-                                                  ResultFrame frame = ResultFrame::CroppedToInk);
+                                                  const Cvx::CPtr<CRecognizerImage>& b);
 
-    // Edits. Changing a locked image is an assertion failure, also by an edit that would change nothing: each looks at
-    // the lock before it looks at what it is asked to do. Parts and pixels taken before an edit stay as they were.
-    // Unless an edit says otherwise the frame shrinks to the ink, and an image without ink becomes empty.
+    // Edits. Changing a locked image is an assertion failure, once the edit has found that it has something to change:
+    // one asked to do nothing (a band of no width, an undefined rectangle, an empty image) does nothing, locked or not.
+    // Parts and pixels taken before an edit stay as they were. Unless an edit says otherwise the frame shrinks to the
+    // ink, and an image without ink becomes empty.
 
     /// Drops all that was derived from the pixels. Every edit does so.
     void Invalidate();
-    void Subtract(const CRecognizerImage& other, ResultFrame frame = ResultFrame::CroppedToInk);
+    void Subtract(const CRecognizerImage& other);
     /// Paints a band whose width is rounded up to whole pixels. The frame grows to hold the segment, and clips the
     /// band.
     void DrawSegment(CImageSegment segment, CFixedNumber width);
@@ -196,10 +190,8 @@ private:
     void SetImageCroppedToInk(CPlacedImage pixels);
     /// The pixels in a frame grown to hold the rectangle, for an edit that may reach beyond the image.
     CPlacedImage PrepareCanvas(const Cvx::CRect& rect) const;
-    void Intersect(const CPlacedImage& other, ResultFrame frame = ResultFrame::CroppedToInk);
-    void Erase(const CPlacedImage& other, ResultFrame frame = ResultFrame::CroppedToInk);
-    /// Sets pixels combined in their frame, cropped or not as the form asks.
-    void SetCombined(CPlacedImage pixels, ResultFrame frame);
+    void Intersect(const CPlacedImage& other);
+    void Erase(const CPlacedImage& other);
 };
 
 }  // namespace Draveth

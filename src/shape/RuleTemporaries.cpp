@@ -12,7 +12,6 @@ struct CKeptIntersection {
     Cvx::CPtr<CRecognizerImage> a;
     Cvx::CPtr<CRecognizerImage> b;
     Cvx::CPtr<CRecognizerImage> result;
-    ResultFrame frame = ResultFrame::CroppedToInk;
 };
 
 // One of each for every thread rather than for the process, which is the safe form of statics without locks: the
@@ -43,19 +42,18 @@ int CRuleRunScope::Nesting() {
     return nesting;
 }
 
-void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b, Cvx::CPtr<CRecognizerImage> result,
-                      ResultFrame frame) {
+void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b,
+                      Cvx::CPtr<CRecognizerImage> result) {
     if (nesting <= 0)
         return;
     // The new triple holds its images before the old one lets go of its own.
-    CKeptIntersection old = std::exchange(kept, {std::move(a), std::move(b), std::move(result), frame});
+    CKeptIntersection old = std::exchange(kept, {std::move(a), std::move(b), std::move(result)});
     Release(old);
 }
 
-Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b,
-                                               ResultFrame frame) {
+Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b) {
     const bool isKept = (kept.a.Ptr() == &a && kept.b.Ptr() == &b) || (kept.a.Ptr() == &b && kept.b.Ptr() == &a);
-    return isKept && kept.frame == frame ? kept.result : nullptr;
+    return isKept ? kept.result : nullptr;
 }
 
 void ReleaseRuleTemporaries() {

@@ -19,14 +19,10 @@ public:
     static int Nesting();
 };
 
-using ResultFrame = CRecognizerImage::ResultFrame;
-
 /// While a rule runs, keeps the intersection of two images in place of the one kept before.
-void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b, Cvx::CPtr<CRecognizerImage> result,
-                      ResultFrame frame = ResultFrame::CroppedToInk);
-/// The kept intersection if it is that of these two images, in either order, made in this form; else null.
-Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b,
-                                               ResultFrame frame = ResultFrame::CroppedToInk);
+void KeepIntersection(Cvx::CPtr<CRecognizerImage> a, Cvx::CPtr<CRecognizerImage> b, Cvx::CPtr<CRecognizerImage> result);
+/// The kept intersection if it is that of these two images, in either order; else null.
+Cvx::CPtr<CRecognizerImage> LookupIntersection(const CRecognizerImage& a, const CRecognizerImage& b);
 
 /// Forgets the kept intersection: when the outermost run ends, and on every edit of any image.
 void ReleaseRuleTemporaries();

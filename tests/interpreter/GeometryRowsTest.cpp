@@ -1246,7 +1246,7 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
     ExpectEveryRowRan(StickParametersRows);
 }
 
-TEST_F(GeometryRowsTest, IntersectionsAndDifferencesKeepTheFirstImagesFrame) {
+TEST_F(GeometryRowsTest, IntersectionsAndDifferencesAreCutToTheirInk) {
     const CRuleRunScope rule;
     const ImageRef ring = image->CreateCopy();
     ring->ClearRectInFrame(R(20, 20, 21, 27));
@@ -1258,18 +1258,21 @@ TEST_F(GeometryRowsTest, IntersectionsAndDifferencesKeepTheFirstImagesFrame) {
             EXPECT_EQ(result->Descriptor().InkTotal(), ink);
         };
     };
-    // Both start from a copy of the first image and keep its frame, even when they take all its ink away.
+    const auto isEmpty = [](const ImageRef& nothing) {
+        EXPECT_TRUE(nothing->IsEmpty());
+        EXPECT_EQ(nothing->Rect(), CImageRect());
+    };
+    // Both start from a copy of the first image; what is left shrinks to its ink, and no ink left is no image.
     const ImageRef bar = image->CreateCopy();
     bar->EraseRect(R(10, 20, 15, 25));
     ASSERT_EQ(bar->Rect(), R(20, 20, 21, 27));
-    Row<Image>(1).With<Image>(image).With<Image>(image).Satisfies(holds(image->Rect(), 0));
-    Row<Image>(1).With<Image>(image).With<Image>(ring).Satisfies(holds(image->Rect(), 16));
+    Row<Image>(1).With<Image>(image).With<Image>(image).Satisfies(isEmpty);
+    Row<Image>(1).With<Image>(image).With<Image>(ring).Satisfies(holds(bar->Rect(), 16));
+    // Nothing to take away leaves the first image as it was, its frame too.
     Row<Image>(1).With<Image>(ring).With<Image>(image->CreateEmptyLike()).Satisfies(holds(image->Rect(), ringInk));
-    Row<Image>(0).With<Image>(image).With<Image>(bar).Satisfies(holds(image->Rect(), 16));
-    Row<Image>(0).With<Image>(bar).With<Image>(ring).Satisfies(holds(bar->Rect(), 0));
-    Row<Image>(0).With<Image>(ring).With<Image>(image->CreateEmptyLike()).Satisfies([](const ImageRef& nothing) {
-        EXPECT_TRUE(nothing->IsEmpty());
-    });
+    Row<Image>(0).With<Image>(image).With<Image>(bar).Satisfies(holds(bar->Rect(), 16));
+    Row<Image>(0).With<Image>(bar).With<Image>(ring).Satisfies(isEmpty);
+    Row<Image>(0).With<Image>(ring).With<Image>(image->CreateEmptyLike()).Satisfies(isEmpty);
 
     // The kept intersection is given again until some image is edited: a difference taken between two requests for
     // it edits an image of its own, and forgets it as an edit of the intersection itself does.

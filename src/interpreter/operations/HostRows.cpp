@@ -16,15 +16,9 @@ constexpr CRow<Variant> Variants[] = {
     {4, Op<FeaturePair>([](CDiffFeaturesVector* pair) { return &Deref(pair).Second(); })},
 };
 
-constexpr auto InFrame = CRecognizerImage::ResultFrame::Combined;
-
-// The rule language's intersection and difference start from a copy of a and keep its frame, where the compiled
-// rules' crop theirs to the ink: a difference that takes all of a's ink is still an image of a's frame.
 constexpr CRow<Image> Images[] = {
-    {0, Op<Image, Image>(
-            [](const ImageRef& a, const ImageRef& b) { return CRecognizerImage::Intersection(a, b, InFrame); })},
-    {1, Op<Image, Image>(
-            [](const ImageRef& a, const ImageRef& b) { return CRecognizerImage::Difference(a, b, InFrame); })},
+    {0, Op<Image, Image>([](const ImageRef& a, const ImageRef& b) { return CRecognizerImage::Intersection(a, b); })},
+    {1, Op<Image, Image>([](const ImageRef& a, const ImageRef& b) { return CRecognizerImage::Difference(a, b); })},
     {3, Op<Context>([](CCalligraphAnalyzerContext* context) { return Deref(context).TouchImage(); })},
     {4, Op<Image>([](const ImageRef& image) { return image->CreateCopy(); })},
     {7, Op<Arc>([](const CImageArc& arc) { return arc.owner; })},

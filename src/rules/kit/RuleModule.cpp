@@ -13,6 +13,9 @@ namespace Draveth::Rules {
 
 namespace {
 
+// The rule's decision goes into the record as the rule returns it, before the host sees the record, which alone
+// carries the answer. That is the moment the rule writes it: a rule that has decided returns at once, so no check of
+// it can run, or fail, after its decision, and no input tells this apart from a write made inside the rule's body.
 std::source_location RunRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContext& context,
                              CStructFirstLevelDecision& record) {
     CFirstLevelRun run(context, record);
@@ -200,7 +203,7 @@ CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContex
             outcome.line = place.line();
         },
         &outcome);
-    // The rule decides only once it has run to its end, so a rule that failed has not decided.
+    // As the host does, a failed run says "don't know", which asserts that nothing was decided.
     if (outcome.end != RuleEnd::Completed)
         record.Abstain();
     return outcome;

@@ -158,51 +158,40 @@ CPlacedImage CRecognizerImage::PrepareCanvas(const Cvx::CRect& rect) const {
     return Combine(ink, PixelOperation::Union, {}, frame);
 }
 
-void CRecognizerImage::SetCombined(CPlacedImage pixels, ResultFrame frame) {
-    if (frame == ResultFrame::CroppedToInk)
-        SetImageCroppedToInk(std::move(pixels));
-    else
-        SetImage(std::move(pixels));
-}
-
-void CRecognizerImage::Intersect(const CPlacedImage& other, ResultFrame frame) {
-    if (IsEmpty())
-        return;
-    const Cvx::CRect common = descriptor.rect.Intersection(other.frame);
-    const Cvx::CRect combined = frame == ResultFrame::Combined && !common.IsEmpty() ? descriptor.rect : common;
-    SetCombined(Combine(Pixels(), PixelOperation::Intersection, other, combined), frame);
-}
-
-void CRecognizerImage::Erase(const CPlacedImage& other, ResultFrame frame) {
+void CRecognizerImage::Intersect(const CPlacedImage& other) {
     if (!IsEmpty())
-        SetCombined(Combine(Pixels(), PixelOperation::Difference, other, descriptor.rect), frame);
+        SetImageCroppedToInk(
+            Combine(Pixels(), PixelOperation::Intersection, other, descriptor.rect.Intersection(other.frame)));
+}
+
+void CRecognizerImage::Erase(const CPlacedImage& other) {
+    if (!IsEmpty())
+        SetImageCroppedToInk(Combine(Pixels(), PixelOperation::Difference, other, descriptor.rect));
 }
 
 Cvx::CPtr<CRecognizerImage> CRecognizerImage::Intersection(const Cvx::CPtr<CRecognizerImage>& a,
-                                                           const Cvx::CPtr<CRecognizerImage>& b, ResultFrame frame) {
-    if (Cvx::CPtr<CRecognizerImage> kept = LookupIntersection(*a, *b, frame))
+                                                           const Cvx::CPtr<CRecognizerImage>& b) {
+    if (Cvx::CPtr<CRecognizerImage> kept = LookupIntersection(*a, *b))
         return kept;
     const Cvx::CPtr<CRecognizerImage> common = a->CreateCopy();
-    common->Intersect(b->Pixels(), frame);
-    KeepIntersection(a, b, common, frame);
+    common->Intersect(b->Pixels());
+    KeepIntersection(a, b, common);
     return common;
 }
 
 Cvx::CPtr<CRecognizerImage> CRecognizerImage::Difference(const Cvx::CPtr<CRecognizerImage>& a,
-                                                         const Cvx::CPtr<CRecognizerImage>& b, ResultFrame frame) {
+                                                         const Cvx::CPtr<CRecognizerImage>& b) {
     const Cvx::CPtr<CRecognizerImage> rest = a->CreateCopy();
-    rest->Subtract(*b, frame);
+    rest->Subtract(*b);
     return rest;
 }
 
-void CRecognizerImage::Subtract(const CRecognizerImage& other, ResultFrame frame) {
-    CVX_ASSERT(!isLocked);
+void CRecognizerImage::Subtract(const CRecognizerImage& other) {
     if (Rect().Overlaps(other.Rect()))
-        Erase(other.Pixels(), frame);
+        Erase(other.Pixels());
 }
 
 void CRecognizerImage::DrawSegment(CImageSegment segment, CFixedNumber width) {
-    CVX_ASSERT(!isLocked);
     const int wholeWidth = (width + 1023_fx).Raw() >> CFixedNumber::FractionBits;
     if (wholeWidth < 1 || segment.start == segment.end)
         return;
@@ -211,13 +200,11 @@ void CRecognizerImage::DrawSegment(CImageSegment segment, CFixedNumber width) {
 }
 
 void CRecognizerImage::EraseRect(CImageRect rect) {
-    CVX_ASSERT(!isLocked);
     if (rect.IsDefined() && !ExclusiveRect(rect).IsEmpty())
         Erase(CPlacedImage::Solid(ExclusiveRect(rect).Intersection(descriptor.rect)));
 }
 
 void CRecognizerImage::ClearRectInFrame(CImageRect rect) {
-    CVX_ASSERT(!isLocked);
     const Cvx::CRect cleared = ExclusiveRect(rect);
     if (!rect.IsDefined() || cleared.IsEmpty())
         return;
@@ -227,19 +214,16 @@ void CRecognizerImage::ClearRectInFrame(CImageRect rect) {
 }
 
 void CRecognizerImage::CropTo(CImageRect rect) {
-    CVX_ASSERT(!isLocked);
     if (rect.IsDefined())
         Intersect(CPlacedImage::Solid(ExclusiveRect(rect).Intersection(descriptor.rect)));
 }
 
 void CRecognizerImage::EraseInsideContour(const COneContourPart& part) {
-    CVX_ASSERT(!isLocked);
     if (part)
         Erase(CPlacedImage::InsideOf(part.Contour()));
 }
 
 void CRecognizerImage::FillInsideContour(const COneContourPart& part) {
-    CVX_ASSERT(!isLocked);
     if (!part)
         return;
     const CPlacedImage inside = CPlacedImage::InsideOf(part.Contour());
@@ -248,7 +232,6 @@ void CRecognizerImage::FillInsideContour(const COneContourPart& part) {
 }
 
 void CRecognizerImage::KeepInsideContour(const COneContourPart& part) {
-    CVX_ASSERT(!isLocked);
     if (part)
         Intersect(CPlacedImage::InsideOf(part.Contour()));
 }
@@ -292,7 +275,6 @@ int CRecognizerImage::KeepStickBand(const CStickBand& band) {
 }
 
 void CRecognizerImage::KeepPixelsWhere(const IPixelRegion& region) {
-    CVX_ASSERT(!isLocked);
     if (IsEmpty())
         return;
     const Cvx::CRect frame = descriptor.rect;

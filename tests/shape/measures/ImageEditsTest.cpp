@@ -47,14 +47,6 @@ TEST(ImageEdits, EqualOperationsOnPixelSets) {
         const auto isInB = [&](CImagePoint point) { return other.contains({point.x, point.y}); };
         expectKeeps(CRecognizerImage::Intersection(a, b), true, isInB);
         expectKeeps(CRecognizerImage::Difference(a, b), false, isInB);
-        // The rule language's forms: the same pixels in a's frame, with or without ink.
-        const CImage common = CRecognizerImage::Intersection(a, b, CRecognizerImage::ResultFrame::Combined);
-        const CImage rest = CRecognizerImage::Difference(a, b, CRecognizerImage::ResultFrame::Combined);
-        EXPECT_EQ(BlackPixels(*common), Where(ink, isInB));
-        EXPECT_EQ(BlackPixels(*rest), Where(ink, std::not_fn(isInB)));
-        const bool meet = a->Rect().Overlaps(b->Rect());
-        EXPECT_EQ(common->Rect(), meet ? a->Rect() : CImageRect());
-        EXPECT_EQ(rest->Rect(), a->Rect());
 
         const CImageRect rect = b->Rect();
         const auto isInRect = [&](CImagePoint point) { return rect.Contains(point); };
@@ -82,7 +74,7 @@ TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
     const CImageRect half = context.Tools().ImageRect().LeftHalf();
     EXPECT_THROW(image->EraseRect(half), Cvx::CException);
     EXPECT_THROW(image->Slant(0), Cvx::CException);
-    // The lock is looked at before the edit is: one that would change nothing fails as well.
+    // An edit that finds nothing to change leaves even a locked image alone.
     const CImageSegment point{image->Rect().TopLeft(), image->Rect().TopLeft()};
     const std::function<void(CRecognizerImage&)> idleEdits[] = {
         [&](CRecognizerImage& i) { i.DrawSegment(point, 0_fx); },
@@ -94,9 +86,14 @@ TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
         [](CRecognizerImage& i) { i.KeepInsideContour(CConnectedContour()); },
     };
     for (const auto& edit : idleEdits) {
-        EXPECT_THROW(edit(*image), Cvx::CAssertionFailure);
-        EXPECT_NO_THROW(edit(*image->CreateCopy()));
+        EXPECT_NO_THROW(edit(*image));
+        EXPECT_EQ(BlackPixels(*image), before);
     }
+    const CImage blank = image->CreateEmptyLike();
+    blank->Lock();
+    EXPECT_NO_THROW(blank->EraseRect(half));
+    EXPECT_NO_THROW(blank->CropTo(half));
+    EXPECT_THROW(blank->ClearRectInFrame(half), Cvx::CAssertionFailure);  // it gives the image a frame
 
     const CImage copy = image->CreateCopy();
     const CContourPixel leftmost = CRasterAndContourTools(copy).ExtremePixelInImage(180);
@@ -118,22 +115,17 @@ TEST(ImageEdits, AnIntersectionIsKeptUntilAnyImageIsEdited) {
     const CImage a = Place(Glyphs()[0]), b = Place(Glyphs()[1]);
     const CImage common = CRecognizerImage::Intersection(a, b);
     EXPECT_EQ(CRecognizerImage::Intersection(b, a), common);
-    // Each form keeps its own answer.
-    const auto inFrame = CRecognizerImage::ResultFrame::Combined;
-    const CImage framed = CRecognizerImage::Intersection(a, b, inFrame);
-    EXPECT_NE(framed, common);
-    EXPECT_EQ(CRecognizerImage::Intersection(b, a, inFrame), framed);
 
     // An edit of an image that is neither of the two, nor their intersection, forgets it too; the new answer has the
     // same ink.
     const CImage elsewhere = Place(Glyphs()[2]);
     elsewhere->EraseRect(elsewhere->Rect());
-    const CImage again = CRecognizerImage::Intersection(a, b, inFrame);
-    EXPECT_NE(again, framed);
-    EXPECT_EQ(BlackPixels(*again), BlackPixels(*framed));
+    const CImage again = CRecognizerImage::Intersection(a, b);
+    EXPECT_NE(again, common);
+    EXPECT_EQ(BlackPixels(*again), BlackPixels(*common));
     // So does a difference, which edits its own new image.
     CRecognizerImage::Difference(b, a);
-    EXPECT_NE(CRecognizerImage::Intersection(a, b, inFrame), again);
+    EXPECT_NE(CRecognizerImage::Intersection(a, b), again);
 
     // An edit of either image changes what the intersection is.
     b->EraseRect(b->Rect());
