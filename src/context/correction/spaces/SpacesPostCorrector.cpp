@@ -34,12 +34,12 @@ bool MayBeScrap(const CContextFragment& word) {
     return !IsItalic(word) && (word.Best().LetterCount() < 5 || !word.Best().IsConfirmed());
 }
 
-/// The distance between the dots or dashes of a leader; 0 when it is not known.
+/// The distance between the dots or dashes of a leader, from the run found where the word ends; 0 when it is not known.
 int LeaderPitch(const CContextFragment& word) {
     if (!word.flags.Has(WordArcFlag::DashWord))
         return 0;
-    const CWordInterval& interval = word.LastFragment().Entry().Interval();
-    return interval.leaderPieces < 2 ? 0 : interval.Width() / (interval.leaderPieces - 1);
+    const CPieceRun& run = word.LastFragment().Entry().Interval().leaderRun;
+    return run.pieces < 2 ? 0 : (run.end - run.start) / (run.pieces - 1);
 }
 
 /// What the sure gaps of a line say about the others.
