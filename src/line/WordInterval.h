@@ -11,11 +11,19 @@ enum class Surroundings {
     Isolated,  ///< far from all words: such pieces must also be tall
 };
 
+/// The dots or dashes of a leader as they were found: the columns from the first one's start to the last one's end,
+/// and how many there are.
+struct CPieceRun {
+    int start = 0;
+    int end = 0;
+    int pieces = 1;  ///< 1 for anything but a leader
+};
+
 /// A stretch of a line that is recognised on its own: usually one word, or one leader.
 struct CWordInterval {
     int left = 0;
     int right = 0;                 ///< exclusive
-    int leaderPieces = 1;          ///< dots or dashes of a leader; 1 for anything else
+    CPieceRun leaderRun;           ///< the run of a leader; one piece for anything else
     int widestInk = 0;             ///< the widest stretch between two gaps
     bool wordContinues = false;    ///< no word space parts it from the next interval
     bool endsAtNarrowGap = false;  ///< it was ended by force at a gap that hardly passes for a space

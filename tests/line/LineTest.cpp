@@ -277,7 +277,7 @@ TEST(Line, ALeaderIsAnIntervalOfItsOwnIfItsCharacterMayBeRead) {
     ASSERT_EQ(line->IntervalCount(), 4);
     EXPECT_TRUE(line->Interval(2).isLeader);
     EXPECT_EQ(line->Interval(2).leaderGrapheme, "."_grapheme);
-    EXPECT_EQ(line->Interval(2).leaderPieces, 12);
+    EXPECT_EQ(line->Interval(2).leaderRun.pieces, 12);
     EXPECT_TRUE(line->Interval(1).wordContinues);
 
     static constexpr CGridSet NoPeriod = "a b c"_graphemes;

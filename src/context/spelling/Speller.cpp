@@ -92,7 +92,12 @@ void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int>
     for (const Morphology::CJoint& joint : joints) {
         variant.shortestPiece = std::min(variant.shortestPiece, joint.position - partStart);
         partStart = joint.position + joint.length;
-        CContextLetter& letter = variant[positions[joint.position]];
+        CVX_ASSERT(joint.position >= 0 && joint.position < static_cast<int>(positions.size()));
+        // A joint at the end of a body that runs to the word's end has no letter there to mark.
+        const int index = positions[joint.position];
+        if (index >= variant.LetterCount())
+            continue;
+        CContextLetter& letter = variant[index];
         if (joint.length == 0)
             letter.flags.Set(ContextLetterFlag::AfterJoint);
         if (IsJointAtSpace(letter, joint)) {
@@ -100,9 +105,7 @@ void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int>
             break;
         }
     }
-    // The end of the body counts as one more position of the last part.
-    const int positionCount = static_cast<int>(positions.size()) + 1;
-    variant.shortestPiece = std::min(variant.shortestPiece, positionCount - partStart);
+    variant.shortestPiece = std::min(variant.shortestPiece, static_cast<int>(positions.size()) - partStart);
 }
 
 /// Looks one spelling up in one dictionary, as a word of its own in the given form.
@@ -238,8 +241,10 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant) {
     copy->trigramMisses = 0;
     copy->lengthAllowance = CopyAllowance(match);
 
-    const auto positions = SpelledPositions(variant);
+    auto positions = SpelledPositions(variant);
     ApplyMatch(match, positions, *copy);
+    // The end of the body is a position too: a joint may stand there, and the last part runs up to it.
+    positions.push_back(variant.bodyEnd);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
     else if (model->GetDictionaryMode() == DictionaryMode::AllLanguagesOfPass)

@@ -200,7 +200,7 @@ int CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
                              !part.word.flags.HasAny({WordArcFlag::DashWord, WordArcFlag::BeforeDashWord});
     const bool followsOpenEnd = std::exchange(hasOpenEnd, isOpenEnded);
     const int repeats =
-        wanted.Has(LineTextCapability::RepeatLeaders) ? part.Fragment().Entry().Interval().leaderPieces : 1;
+        wanted.Has(LineTextCapability::RepeatLeaders) ? part.Fragment().Entry().Interval().leaderRun.pieces : 1;
 
     const auto levels = HiliteOnlySpaces ? Cvx::CFastArray<int, 32>() : LetterLevels(part, followsOpenEnd, isOpenEnded);
     int written = 0;

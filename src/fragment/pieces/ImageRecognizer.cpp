@@ -125,6 +125,7 @@ bool CImageRecognizer::HasHyphenReading() const {
         return true;
     if (best == GraphemePeriod || best == GraphemeComma)
         return false;
+    // A weak hyphen still counts behind a bullet: the figures are the bullet graphemes.
     return hyphen->weight >= UsableWeight && (BestWeight() - hyphen->weight <= 10 || FigureGraphemes.Has(best));
 }
 

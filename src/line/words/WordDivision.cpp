@@ -81,7 +81,9 @@ void CIntervalBuilder::AddLeader(const CLeader& leader) {
     AddUpTo(leader.left);
     const Grapheme grapheme = LeaderGrapheme(leader.kind);
     if (grapheme == 0 || line.MayRead(grapheme))
-        AddUpTo(leader.right, {.leaderPieces = leader.pieces, .isLeader = true, .leaderGrapheme = grapheme});
+        AddUpTo(
+            leader.right,
+            {.leaderRun = {leader.left, leader.right, leader.pieces}, .isLeader = true, .leaderGrapheme = grapheme});
     else
         AddUpTo(leader.right);
 }

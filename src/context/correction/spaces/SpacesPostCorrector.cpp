@@ -34,12 +34,12 @@ bool MayBeScrap(const CContextFragment& word) {
     return !IsItalic(word) && (word.Best().LetterCount() < 5 || !word.Best().IsConfirmed());
 }
 
-/// The distance between the dots or dashes of a leader; 0 when it is not known.
+/// The distance between the dots or dashes of a leader, from the run found where the word ends; 0 when it is not known.
 int LeaderPitch(const CContextFragment& word) {
     if (!word.flags.Has(WordArcFlag::DashWord))
         return 0;
-    const CWordInterval& interval = word.LastFragment().Entry().Interval();
-    return interval.leaderPieces < 2 ? 0 : interval.Width() / (interval.leaderPieces - 1);
+    const CPieceRun& run = word.LastFragment().Entry().Interval().leaderRun;
+    return run.pieces < 2 ? 0 : (run.end - run.start) / (run.pieces - 1);
 }
 
 /// What the sure gaps of a line say about the others.
@@ -173,6 +173,9 @@ bool CSpacesPostCorrector::StandsOnGrid(CMonospaceCell& cell) const {
 /// of the letter height below the line, more likely a speck or a comma. Read as a depth below the line, it kept out
 /// every bullet whose bottom stands more than a third of the height of the small letters above the line, and most
 /// bullets and squares stand about half that height up: "•item" was never split.
+/// No signed vertical position of its own is written into a piece's summary: its fields are the base-line row, the
+/// depth, the two limits of the metric image, the base-line-near flag and then the slant-corrected rectangle, so the
+/// position is taken from the depth.
 void CSpacesPostCorrector::SplitOffBullet() {
     CLineGap& gap = gaps[1];
     if (gap.before.IsIn(SymbolLetters) && gap.Width() >= letterHeight / 3 &&
