@@ -81,14 +81,16 @@ bool CMonospaceLine::FindGrid() {
     return true;
 }
 
-/// Gaps that only specks part are judged together; the widest of them stands for the space.
+/// Gaps that only specks part are judged together; the widest of them stands for the space. The margins are no
+/// part of any group: a speck between the last word and the right margin would make the group end at the line's
+/// end, and pass the space test however narrow the gap before it.
 void CMonospaceLine::ClassifyGapsByGrid() {
     const int minInWord = MinWordGapWidth(gaps, Height(), pitch);
     const int lastGap = GapCount() - 1;
     for (int first = 1; first < lastGap;) {
         int last = first;
         int widest = first;
-        while (last < lastGap && IsNoiseAfterGap(last)) {
+        while (last + 1 < lastGap && IsNoiseAfterGap(last)) {
             if (gaps[++last].width > gaps[widest].width)
                 widest = last;
         }
