@@ -155,6 +155,18 @@ TEST_F(Monospace, AGapBeforeASpeckAtTheLineEndIsNoSpace) {
     EXPECT_EQ(margin.flags, line->Gaps().front().flags);
 }
 
+// A line that begins with a narrow mark at columns 8 to 12 has a cell boundary in its left margin, left of where the
+// line's ink begins. The mark fills that cell: the gap after it is no space.
+TEST_F(Monospace, ACellThatBeginsInTheMarginIsMeasuredFromTheFirstInk) {
+    const auto line =
+        CreateLine(TypedBoxes(30 * 16 + 10, {{8, 15, 12, 45}}, {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15}));
+    const auto& typed = dynamic_cast<const CMonospaceLine&>(*line);
+    ASSERT_EQ(typed.Pitch(), 30);
+    ASSERT_EQ(typed.Grid().GetCellPosition(0), 0);
+    EXPECT_EQ(KindOfGapAt(*line, 12), GapKind::InsideWord);
+    EXPECT_EQ(KindOfGapAt(*line, 26 + 30 * 4), GapKind::WordSpace);
+}
+
 /// Words printed alone, each letter read with every letter that its shape may stand for.
 class PitchEstimator : public testing::Test {
 protected:
