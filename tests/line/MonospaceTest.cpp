@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "context/models/UnmodelWord.h"
 #include "grapheme/translation/GridMap.h"
@@ -120,6 +121,50 @@ TEST_F(Monospace, ALineWithNoGapBetweenItsCharactersHasNoGrid) {
         EXPECT_TRUE(monospace == nullptr || monospace->Pitch() > 0) << static_cast<int>(type);
         EXPECT_FALSE(line->Type().Has(LineType::Monospace)) << static_cast<int>(type);
     }
+}
+
+/// Typed letters drawn as boxes 20 wide and 30 high, on 60 rows, with the other ink given.
+CLineSource TypedBoxes(int width, std::vector<Cvx::CRect> ink, const std::vector<int>& letterCells) {
+    for (const int cell : letterCells)
+        ink.emplace_back(6 + 30 * cell, 15, 26 + 30 * cell, 45);
+    CLineSource source;
+    source.image = ImageFromRects(width, 60, ink);
+    source.description = {.baseLine = 45, .height = 30, .bottomRow = 60, .flags = LineFlag::WholeLine};
+    source.type = LineType::Typewriter;
+    return source;
+}
+
+/// The kind of the gap that begins at this column, if one does.
+std::optional<GapKind> KindOfGapAt(const CLine& line, int start) {
+    const auto gap = std::ranges::find(line.Gaps(), start, &CGap::start);
+    return gap == line.Gaps().end() ? std::nullopt : std::optional(gap->kind);
+}
+
+// After the last word, a 12-pixel gap, a speck of the line above's descender and a right margin of 2 pixels: the
+// speck is noise, but the gap before it is still less than half a cell, and the margin stays as the line set it.
+TEST_F(Monospace, AGapBeforeASpeckAtTheLineEndIsNoSpace) {
+    const int end = 26 + 30 * 15;
+    const auto line =
+        CreateLine(TypedBoxes(end + 17, {{end + 12, 0, end + 15, 3}}, {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15}));
+    ASSERT_GT(dynamic_cast<const CMonospaceLine&>(*line).Pitch(), 0);
+    EXPECT_EQ(KindOfGapAt(*line, end), GapKind::InsideWord);
+    EXPECT_EQ(KindOfGapAt(*line, 26 + 30 * 4), GapKind::WordSpace);
+    const CGap& margin = line->Gaps().back();
+    EXPECT_EQ(margin.start, end + 15);
+    EXPECT_EQ(margin.kind, GapKind::WordSpace);
+    EXPECT_EQ(margin.flags, line->Gaps().front().flags);
+}
+
+// A line that begins with a narrow mark at columns 8 to 12 has a cell boundary in its left margin, left of where the
+// line's ink begins. The mark fills that cell: the gap after it is no space.
+TEST_F(Monospace, ACellThatBeginsInTheMarginIsMeasuredFromTheFirstInk) {
+    const auto line =
+        CreateLine(TypedBoxes(30 * 16 + 10, {{8, 15, 12, 45}}, {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15}));
+    const auto& typed = dynamic_cast<const CMonospaceLine&>(*line);
+    ASSERT_EQ(typed.Pitch(), 30);
+    ASSERT_EQ(typed.Grid().GetCellPosition(0), 0);
+    EXPECT_EQ(KindOfGapAt(*line, 12), GapKind::InsideWord);
+    EXPECT_EQ(KindOfGapAt(*line, 26 + 30 * 4), GapKind::WordSpace);
 }
 
 /// Words printed alone, each letter read with every letter that its shape may stand for.

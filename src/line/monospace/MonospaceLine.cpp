@@ -81,14 +81,16 @@ bool CMonospaceLine::FindGrid() {
     return true;
 }
 
-/// Gaps that only specks part are judged together; the widest of them stands for the space.
+/// Gaps that only specks part are judged together; the widest of them stands for the space. The margins are no
+/// part of any group: a speck between the last word and the right margin would make the group end at the line's
+/// end, and pass the space test however narrow the gap before it.
 void CMonospaceLine::ClassifyGapsByGrid() {
     const int minInWord = MinWordGapWidth(gaps, Height(), pitch);
     const int lastGap = GapCount() - 1;
     for (int first = 1; first < lastGap;) {
         int last = first;
         int widest = first;
-        while (last < lastGap && IsNoiseAfterGap(last)) {
+        while (last + 1 < lastGap && IsNoiseAfterGap(last)) {
             if (gaps[++last].width > gaps[widest].width)
                 widest = last;
         }
@@ -137,21 +139,23 @@ bool CMonospaceLine::IsBlankBeforeGap(int x, int gapIndex) const {
     if (x >= gaps[gapIndex].start)
         return true;
     CGraphicBounds left = startBound;
+    // The start bound stands where the line's ink begins, and a cell boundary may lie in the margin before it: a line
+    // that begins with a mark at columns 8 to 12, with cells at 0 and 30 (pitch 30, height 30) and its first gap at
+    // [12, 36), asks for the stretch from column 6, left of the bound, where no cut moves back to. The margin holds no
+    // ink, so the stretch starts at the bound.
     left.AdvanceTo(std::max(x, left.Cut().Right()));
-    if (left.Column() >= gapIndex)
-        return true;
     CGraphicBounds right = left;
     right.SetColumn(gapIndex);
     return IsBlank(left, right);
 }
 
 bool CMonospaceLine::IsBlankAfterGap(int gapIndex, int x) const {
-    if (x <= std::max(gaps[gapIndex].start, gaps[gapIndex].end))
+    if (x <= gaps[gapIndex].end)
         return true;
     CGraphicBounds left = startBound;
     left.SetColumn(gapIndex);
     CGraphicBounds right = left;
-    right.AdvanceTo(std::min(x, image.Width()));
+    right.AdvanceTo(x);
     return IsBlank(left, right);
 }
 
