@@ -195,12 +195,14 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The "height" that an interval's record carries for this test is its widest ink: the line fills the
-        // record's word in that place with the widest stretch of ink between two gaps, and fills no height at all.
-        // The record's only other such word, a leader's count of dots, is 1 for every interval that gets this far,
-        // and one, two or three of it never pass three line heights: read that way the test never passes, and the
-        // ruled page j052 of books-all goes from 1.07% to 5.55% of its characters wrong, typewriter lines from 7.50%
-        // to 8.01%.
+        // Measured by the record's widest ink, not its height. An underline joins the letters of a word into one
+        // stretch of ink as wide as the word, and leaves the rows its ink spans those of the letters: an underlined
+        // word 200 columns wide on a line 30 high is ink 200 wide and some 40 rows tall, and only the width passes
+        // three line heights; the line's own height never passes them either. Read by the rows of the record's ink,
+        // the test passes only on a short word that starts a line, and the ruled page j052 of books-all goes from
+        // 1.07% to 5.55% of its characters wrong, j065 from 3.63% to 3.76%, and the typewriter lines from 8167 to
+        // 8733 errors (7.50% to 8.02%; on five of the seven sets 103 to 142, 53 to 135, 984 to 1171, 2621 to 2664
+        // and 4232 to 4447).
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;

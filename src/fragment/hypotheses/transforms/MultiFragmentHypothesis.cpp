@@ -21,23 +21,28 @@ CMultiFragmentHypothesis::CMultiFragmentHypothesis(const CRecognitionState& stat
 }
 
 void CMultiFragmentHypothesis::CollectWordCuts(const CNormalHypothesis& reading) {
-    // The cuts are the start vertices of the words but the first. The path's end vertex gives none: its break would
-    // lie at the right end of the part or in a later part, in no gap between two pieces, and mark no word space.
-    for (const CContextFragment* word : reading.Words()) {
-        if (word->startPosition == 0)
-            continue;
-        // The word cut is the middle of the white between the two words, from the cut's two edges. The columns at
-        // which the cut stands in its top and bottom rows would not do: in a white row a cut stands at the next ink
-        // of that row, which may lie far inside the next word or, where none follows, at the end-of-row column
-        // 32767, and the top and bottom rows of a line are mostly white. Even where both stand at the next word's ink,
-        // the break would fall on that ink rather than between the words.
-        const CImageSplitter& cut = word->Start().Cut();
-        const CLine& line = cut.Line();
-        // Back from the upright image: the first piece's height of slant.
-        const int shear = (word->Best()[0].arc->Height() * reading.LineSlant()).Trunc();
-        wordCuts.push_back(
-            {line.LineNumber(), (cut.LeftEdge() + cut.RightEdge()) / 2 - shear + line.Description().origin.x});
+    // The cuts are the start vertices of the words but the first, and the path's end vertex.
+    for (const CContextFragment* word : reading.Words())
+        if (word->startPosition != 0)
+            AddWordCut(word->Start().Cut(), word->Best()[0].arc->Height(), reading.LineSlant());
+    if (!reading.Words().empty()) {
+        // The end vertex starts no piece; the one that ends there gives its height of slant.
+        const CContextFragment& last = *reading.Words().back();
+        AddWordCut(last.End().Cut(), last.Best().Letters().back().arc->Height(), reading.LineSlant());
     }
+}
+
+void CMultiFragmentHypothesis::AddWordCut(const CImageSplitter& cut, int pieceHeight, Cvx::rational slant) {
+    // The word cut is the middle of the white between the two words, from the cut's two edges. The columns at which
+    // the cut stands in its top and bottom rows would not do: in a white row a cut stands at the next ink of that
+    // row, which may lie far inside the next word or, where none follows, at the end-of-row column 32767, and the
+    // top and bottom rows of a line are mostly white. Even where both stand at the next word's ink, the break would
+    // fall on that ink rather than between the words.
+    const CLine& line = cut.Line();
+    // Back from the upright image: the piece's height of slant.
+    const int shear = (pieceHeight * slant).Trunc();
+    wordCuts.push_back(
+        {line.LineNumber(), (cut.LeftEdge() + cut.RightEdge()) / 2 - shear + line.Description().origin.x});
 }
 
 Cvx::CPtr<CLine> CMultiFragmentHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {

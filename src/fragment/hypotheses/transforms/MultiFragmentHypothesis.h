@@ -22,6 +22,7 @@ private:
 
     Cvx::CPtr<CLine> CreateSubHypothesis(const CQueuedInterval& part) override;
     void CollectWordCuts(const CNormalHypothesis& reading);
+    void AddWordCut(const CImageSplitter& cut, int pieceHeight, Cvx::rational slant);
 };
 
 }  // namespace Draveth

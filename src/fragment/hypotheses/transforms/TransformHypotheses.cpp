@@ -33,12 +33,12 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
 
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
-        // A draft-printer line is judged by the lower thresholds. A fragment judged solid print has no dots to join
-        // and gives no line; any other is flooded, which widens the ink by its growth, the dot gap rounded up.
+        // The flood joins the dots of any fragment, whatever it looks like, and widens the ink by its growth, the
+        // dot gap rounded up; only a flood that fills nothing gives no line.
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        if (flooding.Analyze() == FloodingVerdict::Solid)
-            return nullptr;
         source.image = flooding.Run();
+        if (source.image.GetInkArea() <= part.image.GetInkArea())
+            return nullptr;
         description.inkGrowth += flooding.RunCount();
     }
     source.type.Set(LineType::DraftPrinter);
