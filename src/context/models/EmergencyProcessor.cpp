@@ -53,6 +53,9 @@ CEmergencyProcessor::CEmergencyProcessor(CContextAnalizer& analizer, int pass)
     AddModel<CEmergencyModel>(analizer, pass);
 }
 
+// The user's prohibited words judge the emergency readings as they judge every other. This processor's own account
+// changes only its letter sets and twin graphemes and leaves it the spelling every processor has; that holds over the
+// list of all processors' operations, which has this one spell nothing.
 // The emergency readings are the last a word has: no other processor found one. A prohibiting expression such as ".+"
 // accepts every reading of one candidate a letter, so that of "ab", read as printed, this processor would hand over
 // nothing and leave the word without a reading and its text lost from the line. When nothing else is left, the

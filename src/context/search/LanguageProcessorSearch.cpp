@@ -318,11 +318,14 @@ void CLanguageProcessor::GenerateVariants() {
         budget.plain += budget.trigram - WalkPaths(generator, WalkMode::Trigrams, budget.trigram, trigramTries);
         isGuidedWalkDone = true;
     }
-    WalkPaths(generator, WalkMode::Plain, std::min(budget.plain, MaxPlainPaths), budget.plain);
+    if (budget.plain > 0)
+        WalkPaths(generator, WalkMode::Plain, std::min(budget.plain, MaxPlainPaths), budget.plain);
     CollectVariants();
 }
 
 int CLanguageProcessor::WalkPaths(CGLDGenerator& generator, WalkMode mode, int count, int tries) {
+    if (count == 0 || tries == 0)
+        return 0;
     generator.Reset(mode);
     int produced = 0;
     for (; tries > 0 && produced < count && generator.HasMore() && !IsContextStackLarge(); tries--) {

@@ -31,6 +31,8 @@ void CLetterToReprTable::Build(CReprSubstitutions& reprs, const CLetterSubstitut
         if (assigned.contains(character))
             continue;
         const Repr repr = assigned[character] = reprs.AddRepr();
+        // 0 is the index of a character that has none.
+        CVX_ASSERT(repr != 0);
         for (char16_t substitute : substitutions.GetRow(character)) {
             if (substitutions.IsSubstitute(substitute, character)) {
                 const bool isNew = assigned.emplace(substitute, repr).second;
