@@ -64,6 +64,7 @@ void CImageRecognizer::SummarizeGeometry() {
     using enum LetterPieceFlag;
     summary.height = ToShort(BaselineRow());
     summary.depth = ToShort(Depth());
+    summary.verticalPosition = ToShort(BaselineRow() - Height());
     summary.upperMark = ToShort(piece.upperMark);
     summary.lowerMark = ToShort(piece.lowerMark);
     summary.rect = SlantedRect();
