@@ -163,6 +163,7 @@ struct CHandBuiltWord::CParts {
             graph.cuts.push_back(&cut);
         }
         graph.cuts.back()->MakeEnd();
+        fragment->GroupVertices();
     }
 };
 

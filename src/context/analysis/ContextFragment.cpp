@@ -84,15 +84,13 @@ int CContextFragment::SortClass() const {
 
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
-    // A word starts alone when the vertex at its start is the first and only member of its vertex group. The image
-    // graph gives its vertices no groups: a vertex is a cut, with its index, place, arcs and marks. The nearest groups
-    // the line keeps are its cut finder's, where cuts of one group are alternatives for one gap; read as alone when no
-    // other vertex of the graph has its nearest proposed cut in the same group, words after a space started alone and
-    // took in the raised numbers and bullets kept for a line's start: the French page of the command-line tests read
-    // "n'osa" as "n1 osa", and the books' 184 pages read 1.99% of words wrong against 1.98% (e056 0.21% of letters
-    // against 0.11%, h023 0.77% against 0.64%; the 40 pages read the same). So only the line's first cut, in the line's
-    // first fragment, counts as alone.
-    flags.Set(WordArcFlag::StartsLine, !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
+    // A word starts alone at a vertex that is the first and only member of its group, but only at the line's first
+    // cut. Nearly every cut through white stands alone, so read everywhere the mark let raised numbers and bullets,
+    // kept for a line's start, into the middle of lines: the French elision test read "n'osa" as "n1 osa", the
+    // books' 184 pages read 1.99% of words wrong against 1.98% (e056 "says—-" as "says—•", 0.21% of letters against
+    // 0.11%; h023 "but no" as "but 110", 0.77% against 0.64%), and the 40 pages read the same.
+    flags.Set(WordArcFlag::StartsAlone,
+              Start().Cut().IsAloneInGroup() && !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
     mainHeight = height != 0 ? height : Fragment().Line().Height();
     CVX_ASSERT(mainHeight >= 1);
     flags.Set(WordArcFlag::MayBeWordPart, MayBeWordPart());

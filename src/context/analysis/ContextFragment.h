@@ -22,7 +22,7 @@ enum class WordArcFlag : uint16_t {
     AllConfident = 0x10,          ///< Every step is the best reading of a confident piece.
     AllConfidentOrStrong = 0x20,  ///< Every step is the best reading of a confident or a heavy piece.
     HasWeakStep = 0x40,           ///< A step is unknown or weighs next to nothing.
-    StartsLine = 0x80,
+    StartsAlone = 0x80,           ///< The word starts at a vertex that no other vertex of its graph stands in for.
 
     Reliable = 0x01 << 8,
     HasDoubtfulPunctuation = 0x02 << 8,  ///< A bracket or an index is cut out of other ink, or a word holds a slash.

@@ -44,6 +44,10 @@ const CRecVariant& CContextLetter::Reading() const {
     return arc->result[variantIndex];
 }
 
+int CContextLetter::ItalicDistance() const {
+    return arc->result[variantIndex].italicDistance;
+}
+
 CContextVariant::CContextVariant(CPath path, const CGridMap& letterMap) {
     for (const CPathStep& step : path)
         AddStep(step, letterMap);

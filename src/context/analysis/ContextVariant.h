@@ -92,6 +92,8 @@ struct CContextLetter {
 
     /// The reading of the piece that the path took.
     const CRecVariant& Reading() const;
+    /// The distance kept beside that reading by the piece, valid when the reading carries its omnifont block.
+    int ItalicDistance() const;
 
 private:
     friend class CContextVariant;

@@ -210,7 +210,7 @@ bool CContextFragment::HasSpecialLetters() const {
     };
     if (!best.model->IsOfModelClass(ModelClass::PunctString))
         return AnyIndex(best.bodyEnd, best.LetterCount(), endsSentence);
-    const bool opensDialogue = flags.Has(WordArcFlag::StartsLine) && best.LetterCount() == 1 &&
+    const bool opensDialogue = flags.Has(WordArcFlag::StartsAlone) && best.LetterCount() == 1 &&
                                (best.HasCandidate(0, LetterHyphen) || best.HasCandidate(0, LetterDash));
     return opensDialogue || AnyIndex(0, best.LetterCount(), endsSentence);
 }

@@ -127,12 +127,8 @@ void CContextFragment::CountStep(int index, int stepWeight) {
     statistics.steps++;
     statistics.weightSum += stepWeight;
     statistics.confidentSteps += letter.piece->secondConfidence >= UsableWeight;
-    // The italic distance is the one that mark 0x02 of a reading's first flags makes valid. No stage of the piece
-    // recognition keeps a distance of its own beside a reading: a result's entry is the reading and a tag word, the
-    // italic patterns give a word arc only a vote, and mark 0x02 is the one that says the omnifont block is filled. So
-    // the italic distance is that block's distance.
     if (letter.Reading().Has(RVF_Omnifont)) {
-        statistics.italicDistanceSum += letter.Reading().omnifont.distance;
+        statistics.italicDistanceSum += letter.ItalicDistance();
         statistics.italicDistanceCount++;
     }
     const int next = best.NextPathLetter(index);

@@ -140,7 +140,7 @@ bool CModel::CheckSurroundings(CContextVariant& variant) const {
     const bool isBaseLanguage = IsBaseLanguage();
     if (isBaseLanguage && !ignoresMiddleDotRule && Tongara::GetPrimaryLanguage(language) == "Catalan"_language)
         CheckMiddleDots(variant);
-    if (isBaseLanguage && !fragment->flags.Has(WordArcFlag::StartsLine))
+    if (isBaseLanguage && !fragment->flags.Has(WordArcFlag::StartsAlone))
         CheckBullets(variant);
     if (!CheckCapitalStart(variant, isBaseLanguage))
         return false;

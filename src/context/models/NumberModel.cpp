@@ -92,7 +92,7 @@ bool CNumberModel::CanMatch(const CContextVariant& variant) const {
     // A raised number by itself is the mark that opens a footnote.
     return CModel::CanMatch(variant) &&
            (isAll(ScriptPosition::Normal) ||
-            (fragment->flags.Has(WordArcFlag::StartsLine) && isAll(ScriptPosition::Superscript)));
+            (fragment->flags.Has(WordArcFlag::StartsAlone) && isAll(ScriptPosition::Superscript)));
 }
 
 void CNumberModel::MatchWord(CVariantList& list) {

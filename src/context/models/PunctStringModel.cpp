@@ -95,7 +95,7 @@ void CPunctStringModel::MatchWord(CVariantList& list) {
 bool CPunctStringModel::ReadKnownString(CContextVariant& variant) const {
     const LetterView string = strings.Match(variant, variant.bodyStart, variant.bodyEnd);
     const bool isBullet = string.size() == 1 && SymbolLetters.Has(string[0]);
-    if (string.empty() || (isBullet && !fragment->flags.Has(WordArcFlag::StartsLine)))
+    if (string.empty() || (isBullet && !fragment->flags.Has(WordArcFlag::StartsAlone)))
         return false;
     variant.SetLettersText(variant.bodyStart, string);
     return true;

@@ -50,6 +50,13 @@ private:
     const Storage* arcs;
 };
 
+/// The vertices that stand at alternative places of one division point: the first of them in the graph's order, and
+/// how many there are. A vertex that no one has grouped has no first member.
+struct CVertexGroup {
+    const CGLDVertex* first = nullptr;
+    int count = 0;
+};
+
 /// A division point of the line-division graph. When first reached it generates its arcs, sorts them best first and
 /// accepts or rejects each in turn, completing everything behind an accepted arc before it looks at the next one.
 class CGLDVertex {
@@ -70,6 +77,11 @@ public:
     bool IsDeadEnd() const { return !end && arcs.empty(); }
     void MakeEnd();
     void MakeOrdinary() { end = false; }
+
+    /// The vertices at alternatives of this one's division point, this one among them; set by the graph's owner.
+    CVertexGroup group;
+    /// No other vertex of the graph stands in for this one.
+    bool IsAloneInGroup() const { return group.first == this && group.count == 1; }
 
     VertexState State() const { return state; }
     void SetState(VertexState value) { state = value; }

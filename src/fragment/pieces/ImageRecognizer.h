@@ -216,6 +216,7 @@ private:
     void ResolveStickReadings();
     bool IsReliablePiece() const;
     void SetConfidenceLevels();
+    void KeepItalicDistances();
 };
 
 }  // namespace Draveth

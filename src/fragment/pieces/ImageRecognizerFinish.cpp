@@ -35,6 +35,15 @@ void CImageRecognizer::FinishResult() {
         summary.flags.Set(LetterPieceFlag::Reliable, IsReliablePiece());
     }
     SetConfidenceLevels();
+    KeepItalicDistances();
+}
+
+// A reading's italic distance is valid where its omnifont block is filled, and the omnifont classifier is the one that
+// fills that block: the distance it measured, on an italic line on the piece read with the line's slant, is the
+// reading's italic distance. Kept beside each reading once the readings no longer change.
+void CImageRecognizer::KeepItalicDistances() {
+    for (CRecVariantEntry& entry : result)
+        entry.italicDistance = entry.Has(RVF_Omnifont) ? entry.omnifont.distance : int16_t{0};
 }
 
 void CImageRecognizer::SummarizeReadings() {
@@ -64,6 +73,7 @@ void CImageRecognizer::SummarizeGeometry() {
     using enum LetterPieceFlag;
     summary.height = ToShort(BaselineRow());
     summary.depth = ToShort(Depth());
+    summary.verticalPosition = ToShort(BaselineRow() - Height());
     summary.upperMark = ToShort(piece.upperMark);
     summary.lowerMark = ToShort(piece.lowerMark);
     summary.rect = SlantedRect();

@@ -41,6 +41,10 @@ struct CLetterPiece {
     int16_t lowerMark = 0;
     /// The base line was measured on a piece not far to the left.
     bool isBaselineNear = false;
+    /// Where the piece stands: the rows from the base line up to its bottom, negative when it hangs below the line.
+    /// It is the place that the omnifont features measure as a piece's vertical position, the base-line row less the
+    /// piece's rows, before they scale it to the letter height.
+    int16_t verticalPosition = 0;
     /// With the line's slant put back and the line's horizontal origin added; rows are those of the line image.
     Cvx::CShortRect rect;
 

@@ -175,7 +175,7 @@ TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
     const auto analizer = MakeAnalizer();
     CHandBuiltWord word(*analizer, "2548.");
     EXPECT_EQ(Describe(word.Recognize()), "|2548|.");
-    EXPECT_TRUE(word.Word().flags.HasAll({WordArcFlag::Reliable, WordArcFlag::StartsLine}));
+    EXPECT_TRUE(word.Word().flags.HasAll({WordArcFlag::Reliable, WordArcFlag::StartsAlone}));
     EXPECT_TRUE(word.Word().HasSpecialLetters());
     EXPECT_FALSE(word.Word().IsDoubtfulWord());
     EXPECT_EQ(word.Word().statistics.steps, 4);

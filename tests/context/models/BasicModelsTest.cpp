@@ -184,7 +184,7 @@ TEST_F(BasicModelsTest, ARaisedNumberOnlyStartsALine) {
     ASSERT_TRUE(model.VerifyAndPrepare());
     const CHandBuiltWord word(analizer, "2", {{0, 1, {{"2", 55, ScriptPosition::Superscript}}}});
     EXPECT_EQ(Read(model, word), "");
-    word.Word().flags.Set(WordArcFlag::StartsLine);
+    word.Word().flags.Set(WordArcFlag::StartsAlone);
     EXPECT_EQ(Read(model, word), "|2|");
 }
 

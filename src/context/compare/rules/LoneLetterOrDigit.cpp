@@ -40,7 +40,7 @@ int SurroundingsPenalty(const CBoundWord& word, const CContextVariant& variant, 
                                 CapitalOs = "O _О"_letters;
     const int index = variant.bodyStart;
     const bool startsSentence = word.arc.FollowsSpecialWord();
-    const bool mayBeCapital = startsSentence || word.arc.flags.Has(WordArcFlag::StartsLine);
+    const bool mayBeCapital = startsSentence || word.arc.flags.Has(WordArcFlag::StartsAlone);
     int penalty = 0;
     if (!mayBeCapital && variant.HasCandidateInSet(index, CyrillicCapitals) &&
         !(neighbour && IsAllCapitals(*neighbour)) && !variant.HasLetterInSet(0, index, Quotes) &&

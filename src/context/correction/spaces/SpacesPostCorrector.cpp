@@ -168,18 +168,13 @@ bool CSpacesPostCorrector::StandsOnGrid(CMonospaceCell& cell) const {
     });
 }
 
-/// Which reading this takes of the bullet's vertical position: the height of its bottom above the base line, counted
-/// upwards as a piece's height above the line is. The test then keeps out only a "bullet" that hangs more than a third
-/// of the letter height below the line, more likely a speck or a comma. Read as a depth below the line, it kept out
-/// every bullet whose bottom stands more than a third of the height of the small letters above the line, and most
-/// bullets and squares stand about half that height up: "•item" was never split.
-/// No signed vertical position of its own is written into a piece's summary: its fields are the base-line row, the
-/// depth, the two limits of the metric image, the base-line-near flag and then the slant-corrected rectangle, so the
-/// position is taken from the depth.
+/// A bullet is split off unless it hangs more than a third of the letter height below the line, more likely a speck or
+/// a comma. Reading taken: a piece's vertical position is that of its bottom above the base line, the one place of a
+/// piece that the pieces are measured by (the omnifont features' vertical position), not its middle.
 void CSpacesPostCorrector::SplitOffBullet() {
     CLineGap& gap = gaps[1];
     if (gap.before.IsIn(SymbolLetters) && gap.Width() >= letterHeight / 3 &&
-        -gap.before.Record().piece->depth >= -(letterHeight / 3))
+        gap.before.Record().piece->verticalPosition >= -(letterHeight / 3))
         gap.Settle(true);
 }
 
