@@ -30,14 +30,18 @@ public:
         bins.Accumulate(low, high);
         const int total = bins.Sum(low, high);
         maxDropped = total / 8;
-        if (maxDropped == 0)
+        // A rectangle one pixel high or wide holds all its texture in its first bin, the other lying past its edge, so
+        // it keeps its extent; the assertion below holds for any wider one, where every object and run lights two bins
+        // or more. Pages reach it: one 1 x 500 pixels gives a band one column wide, and such a column, dotted, is
+        // texture at 600 dpi.
+        if (maxDropped == 0 || high - low == 1)
             return {low, high};
         floor = ignoresSparseBins ? total / (6 * (high - low)) : 0;
         const int end = TrimEnd();
         const int first = bins.FindAbove(TrimStart(), end, floor);
         const int last = bins.FindAboveBackward(first, end, floor);
-        // Texture too narrow to be trimmed keeps its whole rectangle, rather than failing the line.
-        return first < last ? std::pair(first, last) : std::pair(low, high);
+        CVX_ASSERT(first < last);
+        return {first, last};
     }
 
 private:
@@ -102,7 +106,9 @@ public:
 
     Cvx::CRect ComputeRect() {
         const auto [left, right] = xProfile.TrimProfile(!zeroThreshold);
+        CVX_ASSERT(left < right);
         const auto [top, bottom] = yProfile.TrimProfile(!zeroThreshold);
+        CVX_ASSERT(top < bottom);
         return {left, top, right, bottom};
     }
 

@@ -91,12 +91,25 @@ TEST(CellLabels, PaperReachesAsFarAsTheLightestThirdOfThePixels) {
 }
 
 TEST(CellLevels, ComeFromNeighboursThatLookAlike) {
-    const auto between = [](const CStripDesc& left, const CStripDesc& right) {
-        return FillFromNeighbours(CellWithPeaks({10}), &left, &right, true);
+    // The neighbours' clusters must recur in the cell, not the cell's in theirs; a blank cell resembles neither.
+    CStripDesc withEdges = CellWithPeaks({});
+    withEdges.edgeIntervals.push_back({20, 30});
+    struct CCase {
+        const char* what;
+        CStripDesc cell, left, right;
+        int expected;
     };
-    EXPECT_EQ(between(CellWithPeaks({10}, 20), CellWithPeaks({10}, 26)), 23);
-    EXPECT_EQ(between(CellWithPeaks({10}, 20), CellWithPeaks({10}, 30)), 20);
-    EXPECT_EQ(between(CellWithPeaks({16}, 20), CellWithPeaks({10}, 26)), 26);
+    const CCase cases[] = {
+        {"alike", CellWithPeaks({10}), CellWithPeaks({10}, 20), CellWithPeaks({10}, 26), 23},
+        {"far apart", CellWithPeaks({10}), CellWithPeaks({10}, 20), CellWithPeaks({10}, 30), 20},
+        {"left unlike", CellWithPeaks({10}), CellWithPeaks({16}, 20), CellWithPeaks({10}, 26), 26},
+        {"cell darker too", CellWithPeaks({10, 40}), CellWithPeaks({10}, 20), CellWithPeaks({10}, 26), 23},
+        {"blank cell", CellWithPeaks({}), CellWithPeaks({10}, 20), CellWithPeaks({10}, 26), 26},
+        {"all blank", CellWithPeaks({}), CellWithPeaks({}, 20), CellWithPeaks({}, 26), 26},
+        {"edges alone", withEdges, CellWithPeaks({}, 20), CellWithPeaks({}, 26), 23},
+    };
+    for (const CCase& each : cases)
+        EXPECT_EQ(FillFromNeighbours(each.cell, &each.left, &each.right, true), each.expected) << each.what;
 }
 
 TEST(ThresholdMaps, SlopeBetweenTheMiddleThirdsOfCells) {

@@ -209,6 +209,12 @@ TEST(TextureExtractor, TrimsOffOutliersButNeverEverything) {
     CTextureRect oneRow{{0, 0, 300, 1}, TextureKind::FineMesh, 5, 3};
     RefineTextureRect(image, oneRow, 72);
     EXPECT_EQ(oneRow.rect, CRect(0, 0, 300, 1));
+
+    // A band one column wide, as a page one pixel wide gives.
+    const CRLEImage column = ImageFromPixels(1, 500, [](int, int y) { return y % 2 == 0; });
+    const std::vector<CTextureRect> rects = CTextureExtractor(column, 600).Analyze();
+    ASSERT_EQ(rects.size(), 1);
+    EXPECT_EQ(rects[0].rect, CRect(0, 0, 1, 500));
 }
 
 TEST(TextureExtractor, CopesWithNoiseOfAnyDensityAndSize) {

@@ -59,20 +59,23 @@ bool HaveLikePeaks(const CCluster& a, const CCluster& b) {
     return a.peakHeight < MaxRatio * b.peakHeight && b.peakHeight < MaxRatio * a.peakHeight;
 }
 
-/// Whether each sizeable cluster of the cell recurs in the neighbour, and those that recur are about as high.
-bool IsCompatible(const CStripDesc& cell, const CStripDesc& neighbour) {
+/// Whether the neighbour may lend its level to the cell: each sizeable cluster of the neighbour recurs in the cell,
+/// and the clusters that recur on either side are about as high. A cell with nothing measured in it resembles nothing.
+bool IsCompatible(const CStripDesc& neighbour, const CStripDesc& cell) {
+    if (cell.edgeLevel == NoLevel && !cell.HasLevel() && cell.clusters.empty() && cell.edgeIntervals.empty())
+        return false;
     int totalMass = 0;
-    for (const CCluster& cluster : cell.clusters)
+    for (const CCluster& cluster : neighbour.clusters)
         totalMass += cluster.mass;
     const auto recurs = [&](const CCluster& cluster) {
-        const CCluster* const match = neighbour.FindMatch(cluster);
+        const CCluster* const match = cell.FindMatch(cluster);
         return match ? HaveLikePeaks(cluster, *match) : 16 * int64_t{cluster.mass} < totalMass;
     };
     const auto agrees = [&](const CCluster& cluster) {
-        const CCluster* const match = cell.FindMatch(cluster);
+        const CCluster* const match = neighbour.FindMatch(cluster);
         return !match || HaveLikePeaks(cluster, *match);
     };
-    return std::ranges::all_of(cell.clusters, recurs) && std::ranges::all_of(neighbour.clusters, agrees);
+    return std::ranges::all_of(neighbour.clusters, recurs) && std::ranges::all_of(cell.clusters, agrees);
 }
 
 }  // namespace
@@ -112,9 +115,9 @@ int FillFromNeighbours(const CStripDesc& cell, const CStripDesc* left, const CSt
     const int rightLevel = right ? right->normalLevel : NoLevel;
     if (leftLevel == NoLevel || rightLevel == NoLevel)
         return leftLevel == NoLevel ? rightLevel : leftLevel;
-    if (!IsCompatible(cell, *left))
+    if (!IsCompatible(*left, cell))
         return rightLevel;
-    if (IsCompatible(cell, *right) && std::abs(leftLevel - rightLevel) < FarApart)
+    if (IsCompatible(*right, cell) && std::abs(leftLevel - rightLevel) < FarApart)
         return (leftLevel + rightLevel) / 2;
     return leftIsOwn ? leftLevel : rightLevel;
 }
