@@ -12,6 +12,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -31,6 +32,7 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "support/DeepFolder.h"
+#include "support/RefusedCall.h"
 #include "support/TemporaryFolder.h"
 
 namespace Draveth::Patterns {
@@ -1118,6 +1120,20 @@ TEST_F(ReplacedFolder, TheNewSetIsPrivateWhateverTheUmaskAndTheFolderAbove) {
     }
     // A set made anew with a umask of 0 is not left for every user to write in, which the next run would refuse.
     EXPECT_EQ(MessageOf([&] { Train(fresh, [](std::string_view) {}); }), "no error");
+}
+
+// A set made anew takes the mode that the umask gives, which the run reads and never sets: set for a moment, it would
+// be that of every file that another thread makes in the moment.
+TEST_F(ReplacedFolder, ASetMadeAnewTakesTheUmaskWithoutSettingIt) {
+    const std::string fresh = place.File("fresh");
+    const mode_t mask = umask(027);
+    const std::string made = Testing::WithCallRefused(SYS_umask, [&] {
+        const std::string message = MessageOf([&] { Train(fresh, [](std::string_view) {}); });
+        struct stat status {};
+        return message + " " + std::to_string(stat(fresh.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777);
+    });
+    umask(mask);
+    EXPECT_EQ(made, "no error " + std::to_string(0750));
 }
 
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which

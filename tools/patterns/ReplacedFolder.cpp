@@ -47,6 +47,29 @@ std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
 }
 
+// The umask is read as the system shows it, never by setting it: set to anything else for a moment, it would be the
+// umask of every file that another thread makes in that moment. Where the system does not show it, the set is made
+// as the narrowest umask would have it, the trainer's alone.
+mode_t CurrentUmask() {
+    constexpr mode_t Narrowest = 077;
+    std::string status;
+    try {
+        status = Cvx::ReadTextFile("/proc/self/status");
+    } catch (const std::exception&) {
+        return Narrowest;
+    }
+    constexpr std::string_view Field = "\nUmask:";
+    const size_t at = status.find(Field);
+    if (at == std::string::npos)
+        return Narrowest;
+    const size_t digits = status.find_first_not_of(" \t", at + Field.size());
+    unsigned mask = 0;
+    const char* const end = status.data() + status.size();
+    const auto [stop, error] = std::from_chars(status.data() + std::min(digits, status.size()), end, mask, 8);
+    return error == std::errc() && (stop == end || *stop == '\n') && mask <= 0777 ? static_cast<mode_t>(mask)
+                                                                                  : Narrowest;
+}
+
 }  // namespace
 
 CDescriptor& CDescriptor::operator=(CDescriptor&& other) noexcept {
@@ -174,9 +197,7 @@ void CReplacedFolder::OpenSet() {
                           "it is the root folder, and a set made beside it cannot take its place");
     }
     if (!hasOldSet) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        freshMode = 0777 & ~mask;
+        freshMode = 0777 & ~CurrentUmask();
         return;
     }
     oldSet = CDescriptor(OpenFolder(*parent, name));
