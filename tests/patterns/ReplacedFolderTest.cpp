@@ -1136,6 +1136,39 @@ TEST_F(ReplacedFolder, ASetMadeAnewTakesTheUmaskWithoutSettingIt) {
     EXPECT_EQ(made, "no error " + std::to_string(0750));
 }
 
+// A replacement that could not reach the disk is not taken for done: a new set whose files or folder could not be
+// synced leaves the set as it is, with the new one beside it; an exchange that could not be synced, which the system
+// may undo when it stops, keeps the old set beside the new one, not emptied.
+TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
+    for (const auto& [refusedAt, inPlace, keptEnd, kept] :
+         std::vector<std::tuple<std::string, Contents, std::string, Contents>>{{"commit", OldSet, ".trained", NewSet},
+                                                                               {"checked", NewSet, ".old", OldSet}}) {
+        SCOPED_TRACE(refusedAt);
+        const std::string message = Testing::InChildProcess([&] {
+            return MessageOf([&] {
+                CReplacedFolder patterns(folder, [&](std::string_view step) {
+                    if (step == refusedAt)
+                        Testing::RefuseCall(SYS_fsync);
+                });
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
+                if (refusedAt == "commit")
+                    Testing::RefuseCall(SYS_fsync);
+                patterns.Commit();
+            });
+        });
+        EXPECT_THAT(message, testing::HasSubstr("could not be written to the disk"));
+        EXPECT_EQ(ContentsOf(folder), inPlace);
+        std::vector<std::string> beside;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(keptEnd))
+                beside.push_back(name);
+        ASSERT_EQ(beside.size(), 1u);
+        EXPECT_EQ(ContentsOf(place.File(beside.front())), kept);
+        fs::remove_all(place.File(beside.front()));
+    }
+}
+
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which
 // would keep the next run from replacing it.
 TEST_F(ReplacedFolder, AFirstSetInASetGroupFolderIsReplacedAgain) {
