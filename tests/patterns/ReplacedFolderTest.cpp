@@ -1282,31 +1282,9 @@ TEST_F(ReplacedFolder, ACopyIsNamedByTheSetsFileAndKeepsItsFlags) {
     EXPECT_EQ(flagsOf(folder + "/Normal.pat"), FS_NODUMP_FL);
 }
 
-/// What `inChild` gives in a process of its own.
-std::string InChild(const std::function<std::string()>& inChild) {
-    int ends[2] = {-1, -1};
-    if (pipe(ends) != 0)
-        return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        const std::string message = inChild();
-        (void)!write(ends[1], message.data(), message.size());
-        _exit(0);
-    }
-    close(ends[1]);
-    std::string message;
-    std::array<char, 4096> buffer{};
-    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;)
-        message.append(buffer.data(), got);
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return message;
-}
-
 /// What `run` does as the user `user`, in a process of that user's: its message, or "no error".
 std::string MessageAs(uid_t user, const std::function<void()>& run) {
-    return InChild([&] {
+    return Testing::InChildProcess([&] {
         if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
             return std::string("cannot become the user");
         try {
@@ -1320,7 +1298,7 @@ std::string MessageAs(uid_t user, const std::function<void()>& run) {
 /// What `run` gives in a process that does not see the system's links to open folders, as where /proc is not mounted,
 /// or "cannot hide /proc".
 std::string WithoutProc(const std::function<std::string()>& run) {
-    return InChild([&] {
+    return Testing::InChildProcess([&] {
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)
             return std::string("cannot hide /proc");
