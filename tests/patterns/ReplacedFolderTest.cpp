@@ -12,6 +12,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -31,6 +32,7 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "support/DeepFolder.h"
+#include "support/RefusedCall.h"
 #include "support/TemporaryFolder.h"
 
 namespace Draveth::Patterns {
@@ -1120,6 +1122,53 @@ TEST_F(ReplacedFolder, TheNewSetIsPrivateWhateverTheUmaskAndTheFolderAbove) {
     EXPECT_EQ(MessageOf([&] { Train(fresh, [](std::string_view) {}); }), "no error");
 }
 
+// A set made anew takes the mode that the umask gives, which the run reads and never sets: set for a moment, it would
+// be that of every file that another thread makes in the moment.
+TEST_F(ReplacedFolder, ASetMadeAnewTakesTheUmaskWithoutSettingIt) {
+    const std::string fresh = place.File("fresh");
+    const mode_t mask = umask(027);
+    const std::string made = Testing::WithCallRefused(SYS_umask, [&] {
+        const std::string message = MessageOf([&] { Train(fresh, [](std::string_view) {}); });
+        struct stat status {};
+        return message + " " + std::to_string(stat(fresh.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777);
+    });
+    umask(mask);
+    EXPECT_EQ(made, "no error " + std::to_string(0750));
+}
+
+// A replacement that could not reach the disk is not taken for done: a new set whose files or folder could not be
+// synced leaves the set as it is, with the new one beside it; an exchange that could not be synced, which the system
+// may undo when it stops, keeps the old set beside the new one, not emptied.
+TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
+    for (const auto& [refusedAt, inPlace, keptEnd, kept] :
+         std::vector<std::tuple<std::string, Contents, std::string, Contents>>{{"commit", OldSet, ".trained", NewSet},
+                                                                               {"checked", NewSet, ".old", OldSet}}) {
+        SCOPED_TRACE(refusedAt);
+        const std::string message = Testing::InChildProcess([&] {
+            return MessageOf([&] {
+                CReplacedFolder patterns(folder, [&](std::string_view step) {
+                    if (step == refusedAt)
+                        Testing::RefuseCall(SYS_fsync);
+                });
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
+                if (refusedAt == "commit")
+                    Testing::RefuseCall(SYS_fsync);
+                patterns.Commit();
+            });
+        });
+        EXPECT_THAT(message, testing::HasSubstr("could not be written to the disk"));
+        EXPECT_EQ(ContentsOf(folder), inPlace);
+        std::vector<std::string> beside;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(keptEnd))
+                beside.push_back(name);
+        ASSERT_EQ(beside.size(), 1u);
+        EXPECT_EQ(ContentsOf(place.File(beside.front())), kept);
+        fs::remove_all(place.File(beside.front()));
+    }
+}
+
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which
 // would keep the next run from replacing it.
 TEST_F(ReplacedFolder, AFirstSetInASetGroupFolderIsReplacedAgain) {
@@ -1233,31 +1282,9 @@ TEST_F(ReplacedFolder, ACopyIsNamedByTheSetsFileAndKeepsItsFlags) {
     EXPECT_EQ(flagsOf(folder + "/Normal.pat"), FS_NODUMP_FL);
 }
 
-/// What `inChild` gives in a process of its own.
-std::string InChild(const std::function<std::string()>& inChild) {
-    int ends[2] = {-1, -1};
-    if (pipe(ends) != 0)
-        return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        const std::string message = inChild();
-        (void)!write(ends[1], message.data(), message.size());
-        _exit(0);
-    }
-    close(ends[1]);
-    std::string message;
-    std::array<char, 4096> buffer{};
-    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;)
-        message.append(buffer.data(), got);
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return message;
-}
-
 /// What `run` does as the user `user`, in a process of that user's: its message, or "no error".
 std::string MessageAs(uid_t user, const std::function<void()>& run) {
-    return InChild([&] {
+    return Testing::InChildProcess([&] {
         if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
             return std::string("cannot become the user");
         try {
@@ -1271,7 +1298,7 @@ std::string MessageAs(uid_t user, const std::function<void()>& run) {
 /// What `run` gives in a process that does not see the system's links to open folders, as where /proc is not mounted,
 /// or "cannot hide /proc".
 std::string WithoutProc(const std::function<std::string()>& run) {
-    return InChild([&] {
+    return Testing::InChildProcess([&] {
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)
             return std::string("cannot hide /proc");

@@ -1,9 +1,11 @@
 #include "Trainer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
+#include "platform/qel/AssemblyData.h"
 #include "support/TemporaryFolder.h"
 #include "training/FeatureModel.h"
 #include "training/GeometryRanges.h"
@@ -65,6 +68,41 @@ TEST(Trainer, WritesTheSameFilesTwiceAndTheyReadAnotherFont) {
     for (size_t i = 0; i < readings.size(); i++)
         right += !readings[i].variants.empty() && readings[i].variants[0].grapheme == corpus.heldOut[i].grapheme;
     EXPECT_GT(right, readings.size() * 85 / 100);
+}
+
+// A stored rule file that binds a pair to no rule of this build, which a type sharing Normal's rules fits again, is
+// named as damaged: a program without a native rule, a module that the build does not have, a slot without a rule.
+TEST(Trainer, NamesARuleFileThatBindsAPairToNoRule) {
+    const CSampleMaker maker(SmallManifest(), 0.1f);
+    const CFontType& normal = TrainedFontTypes().front();
+    const CFontType& bold = *std::ranges::find(TrainedFontTypes(), std::string_view("Bold"), &CFontType::name);
+    const Testing::CTemporaryFolder folder;
+    std::ostringstream ignored;
+    const CTrainer trainer(maker, folder.Path(), Manifest, ignored, ignored);
+    trainer.Train(normal);
+    const std::string codePath = folder.File("Normal.spt");
+    const CStructCodeFile trained = ReadStructCodeFile(codePath);
+    // A pair that Normal bound is one that Bold's samples confuse too, whose rule is then asked for.
+    const CPatternIdPair ids = trained.differential.empty() ? CPatternIdPair{{"3"_grapheme}, {"8"_grapheme}}
+                                                            : trained.differential.front().ids;
+    const uint32_t module = RuleModules().front().module.Id();
+    using Damage = std::function<void(Qel::CQelProgram&)>;
+    for (const auto& [what, damage] : std::vector<std::pair<std::string, Damage>>{
+             {"no native rule", [](Qel::CQelProgram& program) { program.binding.reset(); }},
+             {"no such module", [](Qel::CQelProgram& program) { program.binding->moduleId = 0xFFFF'FFFF; }},
+             {"no such slot", [](Qel::CQelProgram& program) { program.binding->entrySlot = 0xFFFF'FFFF; }}}) {
+        SCOPED_TRACE(what);
+        CStructCodeFile code = MakeStructCodeFile({}, {{ids, 453, module}});
+        code.assembly.compatibilityWord = trained.assembly.compatibilityWord;
+        damage(code.assembly.programs[code.differential.front().program]);
+        WriteStructCodeFile(codePath, code);
+        try {
+            trainer.Train(bold);
+            ADD_FAILURE() << "trained";
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(codePath));
+        }
+    }
 }
 
 // Each sample of a merge shows one side and bears the side's special grapheme; the held-out fonts stay apart.

@@ -42,9 +42,34 @@ constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
 constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
+constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
+}
+
+// The umask is read as the system shows it, never by setting it: set to anything else for a moment, it would be the
+// umask of every file that another thread makes in that moment. Where the system does not show it, the set is made
+// as the narrowest umask would have it, the trainer's alone.
+mode_t CurrentUmask() {
+    constexpr mode_t Narrowest = 077;
+    std::string status;
+    try {
+        status = Cvx::ReadTextFile("/proc/self/status");
+    } catch (const std::exception&) {
+        return Narrowest;
+    }
+    constexpr std::string_view Field = "\nUmask:";
+    const size_t at = status.find(Field);
+    if (at == std::string::npos)
+        return Narrowest;
+    const size_t digits = status.find_first_not_of(" \t", at + Field.size());
+    unsigned mask = 0;
+    const char* const end = status.data() + status.size();
+    const auto [stop, error] = std::from_chars(status.data() + std::min(digits, status.size()), end, mask, 8);
+    return error == std::errc() && (stop == end || *stop == '\n') && mask <= 0777 ? static_cast<mode_t>(mask)
+                                                                                  : Narrowest;
 }
 
 }  // namespace
@@ -174,9 +199,7 @@ void CReplacedFolder::OpenSet() {
                           "it is the root folder, and a set made beside it cannot take its place");
     }
     if (!hasOldSet) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        freshMode = 0777 & ~mask;
+        freshMode = 0777 & ~CurrentUmask();
         return;
     }
     oldSet = CDescriptor(OpenFolder(*parent, name));
@@ -366,7 +389,7 @@ std::string CReplacedFolder::ChangeSinceCopied() const {
 
 // A save keeps a file's permissions but not its set-user, set-group and sticky bits, nor its access list and other
 // attributes, which the copy had. The training saves files at the top of the set only; those below are the copies.
-void CReplacedFolder::KeepAttributesOfRewrittenFiles() const {
+void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
     for (const CSetEntry& entry : copied) {
         if (!S_ISREG(entry.mode) || entry.parent >= 0 || std::ranges::count(ownOutputs, entry.name) != 0)
             continue;
@@ -381,7 +404,18 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() const {
             fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000));
         KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
         KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
+        // What was given back goes to the disk with the set, before the exchange.
+        if (!IsSynced(*saved))
+            KeepNewSetAsideUnsynced();
     }
+}
+
+// A new set that could not be put on the disk whole would take the old one's place only until the system stops: the
+// set is left as it is, and the new one kept beside it.
+void CReplacedFolder::KeepNewSetAsideUnsynced() {
+    const int error = errno;
+    KeepNewSetAside();
+    Cvx::GenCheck(ERR_PATTERN_SET_NOT_SYNCED, shownFolder, std::strerror(error), Escaped(newSet));
 }
 
 // The new set takes the set folder's own owner, group, mode and attributes as they are now, which the user may have
@@ -421,7 +455,8 @@ void CReplacedFolder::Commit() {
             renameat(*oldSet, output.c_str(), *lock, output.c_str());
     }
     GiveSetItsOwnEntry();
-    fsync(*lock);
+    if (!IsSynced(*lock))
+        KeepNewSetAsideUnsynced();
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
     Step("checked");
@@ -470,8 +505,19 @@ void CReplacedFolder::Commit() {
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
     }
     isCommitted = true;
-    fsync(*parent);
+    // An exchange that may not have reached the disk may be undone when the system stops, and the old set, emptied by
+    // then, would be in the set's place: it is kept as it is.
+    const bool isSynced = IsSynced(*parent);
+    const int syncError = errno;
     Step("exchanged");
+    if (!isSynced) {
+        const std::string why =
+            std::string("the exchange could not be written to the disk (") + std::strerror(syncError) + ")";
+        if (!hasOldSet)
+            Cvx::GenCheck(ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED, shownFolder, std::strerror(syncError));
+        KeepOldSetAside(why);
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_REMOVED, shownFolder, Escaped(newSet), why);
+    }
     if (!hasOldSet)
         return;
     // What was saved into the old set after it was compared, or after the exchange through a folder open in it, would

@@ -115,10 +115,11 @@ private:
     [[noreturn]] void KeepAsideFromWhatIsInPlace();
     std::string ChangeSinceCopied() const;
     void KeepUnchangedSet();
-    void KeepAttributesOfRewrittenFiles() const;
+    void KeepAttributesOfRewrittenFiles();
     void GiveSetItsOwnEntry();
     bool KeepAside(const CDescriptor& held, std::string_view end);
     void KeepNewSetAside();
+    [[noreturn]] void KeepNewSetAsideUnsynced();
     void KeepOldSetAside(const std::string& why);
     void Step(std::string_view name) const;
 };

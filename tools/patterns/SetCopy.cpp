@@ -215,7 +215,8 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
                 regrouped.push_back(filled);
             KeepAttributes(*from, *to, shown);
             KeepFlags(*from, *to, shown);
-            fsync(*to);
+            if (!IsSynced(*to))
+                Cvx::GenCheckLastError(shown, "copy");
             at.Leave(above);
             for (auto [folder, was] : {std::pair{&from, &levels.back().from}, std::pair{&to, &levels.back().to}})
                 if (const std::string failure = GoUp(*folder, *was); !failure.empty())

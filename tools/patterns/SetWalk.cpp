@@ -253,6 +253,10 @@ std::string OwnEntryOf(int descriptor) {
     return entry;
 }
 
+bool IsSynced(int descriptor) {
+    return fsync(descriptor) == 0 || errno == EINVAL;
+}
+
 CDescriptor Again(const CDescriptor& folder) {
     return CDescriptor(fcntl(*folder, F_DUPFD_CLOEXEC, 0));
 }

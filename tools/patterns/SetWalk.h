@@ -136,6 +136,10 @@ std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<
 
 void MakePrivate(int folder);
 
+/// Whether what was written to an open file or folder is on the disk; a file system that cannot sync a folder, and
+/// says so, keeps it there as it is written.
+bool IsSynced(int descriptor);
+
 /// Gives the copy the owner and group given, where this process may, and the mode; the set-user-id and set-group-id
 /// bits only where the copy has both, and the group's rights only where it has the group, which `isRegrouped` says it
 /// lost. Gives whether it has both.

@@ -1,10 +1,13 @@
 #include "Trainer.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "ReplacedFolder.h"
 #include "Report.h"
 #include "classify/contour/ContourFile.h"
+#include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternsManager.h"
 #include "classify/structural/patterns/StructCodeFile.h"
 #include "classify/structural/patterns/StructDiffFile.h"
@@ -47,6 +50,24 @@ public:
     CRuleLibrary(const CRuleLibrary&) = delete;
     CRuleLibrary& operator=(const CRuleLibrary&) = delete;
 };
+
+// The rules that the rule file binds to pairs. The file is the stored set's: a record whose program is no rule of a
+// module that this build has is a damaged file, named as such.
+std::vector<CDiffBinding> BoundRules(const std::string& codePath) {
+    const CStructCodeFile code = ReadStructCodeFile(codePath);
+    std::vector<CDiffBinding> bound;
+    for (const auto& record : code.differential) {
+        const std::optional<Qel::CQelNativeBinding>& binding = code.assembly.programs[record.program].binding;
+        const auto module = std::ranges::find_if(RuleModules(), [&](const CRuleModuleName& name) {
+            return binding && name.module.Id() == binding->moduleId;
+        });
+        Cvx::CheckOrThrow(module != RuleModules().end() && binding->entrySlot <= INT_MAX &&
+                              module->module.FindDifferential(static_cast<int>(binding->entrySlot)) != nullptr,
+                          ERR_DV_PATTERNS_FILE_CORRUPTED, codePath);
+        bound.push_back({record.ids, static_cast<int>(binding->entrySlot), binding->moduleId});
+    }
+    return bound;
+}
 
 }  // namespace
 
@@ -181,6 +202,9 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
     }
     log << ", rules" << std::flush;
     const CRuleLibrary library;
+    // A type that shares Normal's rules fits again the rules that the stored file binds, which is read before any
+    // sample is.
+    const std::vector<CDiffBinding> bound = fontType == "Normal" ? std::vector<CDiffBinding>{} : BoundRules(codePath);
     const auto readings = ReadSamples(corpus.training, corpus.plans, folder, fontType, AllClassifiers());
     const auto heldOut = ReadSamples(corpus.heldOut, corpus.plans, folder, fontType, AllClassifiers());
     const CMergeCorpus merges = maker.MakeMerges(type);
@@ -215,11 +239,6 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
         }
     } else {
         code = ReadStructCodeFile(codePath);
-        std::vector<CDiffBinding> bound;
-        for (const auto& record : code.differential) {
-            const auto& binding = *code.assembly.programs[record.program].binding;
-            bound.push_back({record.ids, static_cast<int>(binding.entrySlot), binding.moduleId});
-        }
         differential = FitDiffRules(read, maker, bound);
     }
     WriteStructDiffFile(Unlinked(PatternPath(folder, fontType, "str")),

@@ -170,12 +170,13 @@ bool LockUnderName(const std::string& path, int file) {
 
 namespace {
 
-// A name already taken, or a temporary that a cleaner took between its making and its lock, has another drawn.
-CTemporary CreateTemporary(int folder, const std::string& path, const std::string& folderPath) {
+// A name already taken, or a temporary that a cleaner took between its making and its lock, has another drawn. It is
+// made with `mode`, which the umask narrows.
+CTemporary CreateTemporary(int folder, const std::string& path, const std::string& folderPath, mode_t mode) {
     constexpr int MaxDraws = 64;
     for (int draw = 0; draw < MaxDraws; draw++) {
         CTemporary temporary{DrawTemporaryName(TemporaryEnd)};
-        temporary.file = openat(folder, temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary.file = openat(folder, temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (temporary.file < 0) {
             if (errno == EEXIST)
                 continue;
@@ -476,19 +477,27 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     const int folder = OpenFolder(folderPath, path, "create");
     const CScopeExit folderCloser([&] { close(folder); });
     RemoveStaleTemporaries(folder, name);
-    const CTemporary temporary = CreateTemporary(folder, path, folderPath);
+    // The temporary of a file that is there is its saver's alone until it has the file's owner, group and mode: made
+    // as a new file would be, another user could open it in between, and read what is saved into it; left so, were
+    // its mode not given, it would be open to more than the file was.
+    const bool isReplaced = S_ISREG(old.st_mode);
+    const CTemporary temporary = CreateTemporary(folder, path, folderPath, isReplaced ? S_IRUSR | S_IWUSR : 0666);
     bool isPlaced = false;
     const CScopeExit cleaner([&] {
         close(temporary.file);
         if (!isPlaced)
             unlinkat(folder, temporary.name.c_str(), 0);
     });
-    if (S_ISREG(old.st_mode)) {
+    if (isReplaced) {
         // Only root may give a file away, and anyone else its group where they belong to it.
         if (fchown(temporary.file, old.st_uid, old.st_gid) != 0 && fchown(temporary.file, -1, old.st_gid) != 0) {
             // Neither is this process's to give: the file stays the saver's, as a new one would.
         }
-        fchmod(temporary.file, old.st_mode & 0777);
+        // The rights of the file's group go only to that group: in a file of the saver's group they would be given to
+        // whoever is in that one.
+        struct stat made {};
+        const bool isGroupKept = fstat(temporary.file, &made) == 0 && made.st_gid == old.st_gid;
+        fchmod(temporary.file, old.st_mode & 0777 & ~(isGroupKept ? 0 : S_IRWXG));
     }
     if (!WriteAll(temporary.file, bytes) || fsync(temporary.file) != 0)
         FailOn(path, "write");

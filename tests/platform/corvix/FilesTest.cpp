@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "platform/corvix/SharedFiles.h"
 #include "platform/corvix/Text.h"
 #include "support/RaisedError.h"
+#include "support/RefusedCall.h"
 #include "support/TemporaryFolder.h"
 
 namespace Cvx {
@@ -562,6 +565,38 @@ TEST(File, KeepsOwnerGroupAndMode) {
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     EXPECT_EQ(status.st_uid, isRoot ? 65534u : geteuid());
     EXPECT_EQ(status.st_gid, isRoot ? 65534u : getegid());
+    EXPECT_EQ(ReadTextFile(path), "new");
+}
+
+// A save is never open to more than the file was, even for a moment: its temporary is its saver's alone until it has
+// the file's mode, so that a mode that cannot be given leaves it so; and the rights of a group that the saver cannot
+// give it do not go to the saver's group.
+TEST(File, ASaveIsOpenToNoMoreThanTheFile) {
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("dictionary");
+    const auto modeAfterSave = [&] {
+        WriteTextFile(path, "new");
+        struct stat status {};
+        stat(path.c_str(), &status);
+        return std::to_string(status.st_gid) + " " + std::to_string(status.st_mode & 0777);
+    };
+    WriteTextFile(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    const mode_t mask = umask(022);
+    EXPECT_EQ(WithCallRefused(SYS_fchmod, modeAfterSave), std::to_string(getegid()) + " 384");
+    umask(mask);
+    if (geteuid() != 0)
+        GTEST_SKIP() << "saves as a user a file of a group that the user is not in";
+    constexpr uid_t User = 4321;
+    ASSERT_EQ(chown(folder.Path().c_str(), User, User), 0);
+    ASSERT_EQ(chown(path.c_str(), User, 0), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0664), 0);
+    EXPECT_EQ(InChildProcess([&] {
+                  if (setgroups(0, nullptr) != 0 || setgid(User) != 0 || setuid(User) != 0)
+                      return std::string("cannot become the user");
+                  return modeAfterSave();
+              }),
+              std::to_string(User) + " 388");
     EXPECT_EQ(ReadTextFile(path), "new");
 }
 
