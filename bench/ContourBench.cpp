@@ -20,7 +20,7 @@ CMetricImage LetterG() {
 void TraceContours(benchmark::State& state) {
     const CMetricImage letter = LetterG();
     for (auto _ : state)
-        benchmark::DoNotOptimize(CContourImage(letter.image).Area());
+        benchmark::DoNotOptimize(CContourImage(letter.image, ContourPixels::Build).Area());
 }
 BENCHMARK(TraceContours);
 

@@ -35,7 +35,8 @@ const CRasterImage& CRecognizerImage::BuildRasterImage() const {
 
 CContourImage& CRecognizerImage::BuildContourImage() const {
     CVX_ASSERT(!IsEmpty());
-    views.contours = Cvx::MakeObject<CContourImage>(descriptor.image, descriptor.rect.left, descriptor.rect.top);
+    views.contours = Cvx::MakeObject<CContourImage>(descriptor.image, ContourPixels::Build, descriptor.rect.left,
+                                                    descriptor.rect.top);
     return *views.contours;
 }
 

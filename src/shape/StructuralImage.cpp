@@ -59,7 +59,8 @@ Cvx::CPoint InkCentre(const CRLEImage& image) {
 }
 
 void DoubleWidth(CRLEImage& image) {
-    CRLEImageData& body = image.MakeUnique();
+    image = UnshareRLEImage(image);
+    CRLEImageData& body = image.PrivateBody();
     CVX_ASSERT(2 * body.width <= MaxRleSize);
     RleRowsDoubleX(body.Rows(), body.Rows(), body.height);
     body.width *= 2;
@@ -69,7 +70,8 @@ void DoubleWidth(CRLEImage& image) {
 int PadWidthCentred(CRLEImage& image, int width) {
     const int shift = std::max(width - image.Width() + 1, 0) / 2;
     if (shift > 0) {
-        CRLEImageData& body = image.MakeUnique();
+        image = UnshareRLEImage(image);
+        CRLEImageData& body = image.PrivateBody();
         RleRowsShift(body.Rows(), body.Rows(), shift, body.height);
         body.width += 2 * shift;
     }
@@ -78,7 +80,8 @@ int PadWidthCentred(CRLEImage& image, int width) {
 
 /// Maps the ends of every run. A run that would vanish keeps a pixel, unless that lies next to the run before.
 void MapRuns(CRLEImage& image, const CColumnMap& map, int width) {
-    CRLEImageData& body = image.MakeUnique();
+    image = UnshareRLEImage(image);
+    CRLEImageData& body = image.PrivateBody();
     const CRun* source = body.Rows();
     CRun* target = body.Rows();
     for (int row = 0; row < body.height; row++, source++) {
@@ -187,10 +190,12 @@ void ScalePassKeepThickness(CRLEImage& image, const CAxis& axis) {
     if (excess < 0) {
         image.WidenRuns(-excess);
     } else if (excess > 0) {
-        if (image.ShrinkRunsKeepPixel(excess) > axis.target)
+        if (image.ShrinkRunsKeepPixel(excess) > axis.target) {
             ResampleWidthKeepRuns(image, axis.target);
-        else
-            image.MakeUnique().width = axis.target;
+        } else {
+            image = UnshareRLEImage(image);
+            image.PrivateBody().width = axis.target;
+        }
     }
 }
 
@@ -212,6 +217,14 @@ void RemoveSlant(CRLEImage& image) {
 }
 
 }  // namespace
+
+CRLEImage UnshareRLEImage(const CRLEImage& image) {
+    if (image.IsNull() || !image.IsShared())
+        return image;
+    CRLEImage copy = image;
+    copy.MakeUnique();
+    return copy;
+}
 
 CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationParams& params) {
     CRLEImage image = metric.image;

@@ -29,6 +29,10 @@ struct CNormalisationParams {
 /// it has `params.width` rows of `params.height` columns. An empty metric image gives no image.
 CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationParams& params);
 
+/// A handle of its own to the picture: a copy when another handle shares it, else the picture itself. A null handle
+/// stays null.
+CRLEImage UnshareRLEImage(const CRLEImage& image);
+
 /// How far the ink of the upper half lies right of that of the lower half, per row; at most 2/3 either way.
 Cvx::rational EstimateSlant(const CRLEImage& image);
 

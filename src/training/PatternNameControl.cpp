@@ -77,6 +77,8 @@ void CPatternNameControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void CPatternNameControl::contextMenuEvent(QContextMenuEvent* event) {
+    if (!isContextMenuEnabled)
+        return QLineEdit::contextMenuEvent(event);
     const bool isWritable = !isReadOnly();
     QMenu menu(this);
     menu.addAction(tr("&Undo"), this, &CPatternNameControl::Undo)->setEnabled(isWritable && CanUndo());

@@ -33,6 +33,11 @@ public:
     bool CanUndo() const { return before.has_value(); }
     void Undo();
 
+    /// Whether the field offers its own menu of edit commands; when it does not, the line edit's standard menu opens.
+    /// It is on from the start.
+    bool IsContextMenuEnabled() const { return isContextMenuEnabled; }
+    void EnableContextMenu(bool enable) { isContextMenuEnabled = enable; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     /// The usual edit commands. Asked for from the keyboard they open at the middle of the field; asked for at a
@@ -52,6 +57,7 @@ private:
     bool isTyping = false;
     bool wasTyping = false;
     bool isUndoing = false;
+    bool isContextMenuEnabled = true;
 
     void LayoutBuddies();
     void OnTextChanged();

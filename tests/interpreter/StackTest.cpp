@@ -39,6 +39,29 @@ TEST(StackTest, GrowsByHalfItsRoomAndKeepsThePlaces) {
     EXPECT_EQ(small.Capacity(), 200);
 }
 
+TEST(StackTest, ReservesExactlyOrTheInlineRoomAndKeepsTheVariables) {
+    Qel::CQelInterpreterStack stack;
+    for (int value = 0; value < 5; ++value)
+        Interp::PushVariable(stack, value);
+    const auto* first = stack.At(0);
+    // Past the inline room a reserve gets what it asks for, not the growth step; back within it, the inline room.
+    const std::pair<int, int> reserves[] = {{100, 100}, {40, 40}, {33, 33}, {32, 32}, {10, 32}, {5, 32}, {64, 64}};
+    for (const auto& [wanted, capacity] : reserves) {
+        stack.Reserve(wanted);
+        EXPECT_EQ(stack.Capacity(), capacity) << wanted;
+        ASSERT_EQ(stack.Count(), 5);
+        EXPECT_EQ(stack.At(0), first);
+        for (int position = 0; position < 5; ++position)
+            EXPECT_EQ(static_cast<CVariable<int32_t>*>(stack.At(position))->Get(), position);
+    }
+    // From an exact reserve the array grows by the usual step.
+    for (int value = 5; value < 65; ++value)
+        Interp::PushVariable(stack, value);
+    EXPECT_EQ(stack.Capacity(), 96);
+    EXPECT_THROW(stack.Reserve(64), Cvx::CAssertionFailure);
+    EXPECT_EQ(stack.Count(), 65);
+}
+
 TEST(StackTest, VariablesOfOneSizeReuseTheirBlocks) {
     Qel::CQelInterpreterStack stack;
     stack.Push(std::make_unique<CVariable<bool>>());

@@ -501,7 +501,7 @@ bool IsCorner(const CTextArt& art, int x, int y) {
 /// number exactly and a length of whole pixels can equal it. None where that takes more than four pens of pixels.
 std::optional<CTextArt> WithWholePen(CTextArt art) {
     const auto measure = [](const CTextArt& rows) {
-        const CContourImage contours(ImageFromArt(rows));
+        const CContourImage contours(ImageFromArt(rows), ContourPixels::Build);
         return std::pair{contours.GetPenWidth(), contours.StepCount()};
     };
     const auto [startPen, steps] = measure(art);

@@ -921,6 +921,43 @@ TEST(PatternNameControlTest, OpensItsMenuAtTheMiddleWhereAskedAndPastesOfferedTe
     EXPECT_FALSE(menuFor(QContextMenuEvent::Keyboard, middle).second[3]);
 }
 
+// With its own menu switched off the field leaves the request to the line edit, whose menu can also redo.
+TEST(PatternNameControlTest, WithoutItsOwnMenuOffersTheLineEditsMenu) {
+    App();
+    QDialog dialog;
+    CPatternNameControl name(&dialog);
+    dialog.show();
+    const auto offered = [&] {
+        QStringList texts;
+        const auto read = [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    texts.push_back(action->text());
+            menu->close();
+        };
+        // The field's own menu waits for a choice; the line edit's pops up and returns at once.
+        QTimer reader;
+        reader.setSingleShot(true);
+        QObject::connect(&reader, &QTimer::timeout, read);
+        reader.start(0);
+        const QPoint at = name.mapToGlobal(QPoint(2, 2));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, name.mapFromGlobal(at), at);
+        QApplication::sendEvent(&name, &request);
+        if (texts.isEmpty())
+            read();
+        return texts;
+    };
+    EXPECT_TRUE(name.IsContextMenuEnabled());
+    const QStringList own = offered();
+    EXPECT_EQ(own.size(), 6);
+    EXPECT_FALSE(own.join(' ').contains("Redo"));
+    name.EnableContextMenu(false);
+    EXPECT_TRUE(offered().join(' ').contains("Redo"));
+}
+
 TEST(DialogHelpersTest, ComboItemsAreKnownByTheirNumbers) {
     App();
     QComboBox combo;

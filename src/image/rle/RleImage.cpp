@@ -85,6 +85,11 @@ CRLEImageData& CRLEImage::MakeUnique() {
     return *body;
 }
 
+CRLEImageData& CRLEImage::PrivateBody() {
+    CVX_ASSERT(!IsShared());
+    return *body;
+}
+
 bool CRLEImage::Validate() const {
     if (IsNull())
         return true;

@@ -64,6 +64,8 @@ public:
     explicit operator bool() const { return !IsNull(); }
     void Release() { body = nullptr; }
     bool SharesBodyWith(const CRLEImage& other) const { return body == other.body; }
+    /// Whether another handle holds the body too.
+    bool IsShared() const { return body->RefCount() != 1; }
 
     int Width() const { return body->width; }
     int Height() const { return body->height; }
@@ -79,6 +81,8 @@ public:
     void ForEachRun(Visitor&& visit) const;
     /// The body for writing, first cloned if it is shared.
     CRLEImageData& MakeUnique();
+    /// The body for writing, which this handle alone holds.
+    CRLEImageData& PrivateBody();
 
     /// Runs plus row ends.
     int GetRunWordCount() const { return static_cast<int>(Row(Height()) - Rows()); }

@@ -70,6 +70,15 @@ public:
         SetSize(count + 1);
         data[position] = variable.release();
     }
+    /// Gives the array room for exactly `wanted` variables, or the inline room when that is enough, and moves the
+    /// variables there. The room must hold those already pushed.
+    void Reserve(int wanted) {
+        CVX_ASSERT(wanted >= count);
+        if (wanted <= InlineRoom)
+            MoveTo(room.data(), InlineRoom);
+        else if (data == room.data() || wanted != capacity)
+            MoveTo(new CQelInterpreterVariableBase*[wanted], wanted);
+    }
     /// Makes the count `size`, growing the array when it is too small. Positions above a lowered count are left to the
     /// caller, who destroys those variables first; positions above a raised one hold no variable.
     void SetSize(int size) {
@@ -77,12 +86,7 @@ public:
         if (size > capacity) {
             const int step = capacity / 2 < 33 ? 32 : capacity / 2;
             const int grown = capacity + std::max(size - capacity, step);
-            auto* array = new CQelInterpreterVariableBase*[grown];
-            std::copy_n(data, count, array);
-            if (data != room.data())
-                delete[] data;
-            data = array;
-            capacity = grown;
+            MoveTo(new CQelInterpreterVariableBase*[grown], grown);
         }
         std::fill(data + std::min(count, size), data + size, nullptr);
         count = size;
@@ -100,6 +104,17 @@ private:
     CQelInterpreterVariableBase** data = room.data();
     int count = 0;
     int capacity = InlineRoom;
+
+    /// Copies the variables to `array`, which has `arrayCapacity` places, and frees a heap array left behind.
+    void MoveTo(CQelInterpreterVariableBase** array, int arrayCapacity) {
+        if (array != data) {
+            std::copy_n(data, count, array);
+            if (data != room.data())
+                delete[] data;
+            data = array;
+        }
+        capacity = arrayCapacity;
+    }
 };
 
 /// Hears how a run goes. The four reports are made only to a tracer that is not silent.

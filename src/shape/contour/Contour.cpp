@@ -33,8 +33,11 @@ int CContour::GetSubtreeArea() const {
 }
 
 int CContour::GetPerimeter(bool withChildren) const {
-    if (perimeter == NotMeasured)
+    if (perimeter == NotMeasured) {
+        // Every chain holds a pixel; an empty one was never built, and measuring it would give 0.
+        CVX_ASSERT(PixelCount() > 0);
         perimeter = Cvx::RoundDiv(SubpixelLength(0, PixelCount()), SubpixelsPerPixel);
+    }
     int sum = perimeter;
     if (withChildren) {
         for (const CContour& child : Children())

@@ -10,7 +10,8 @@ namespace Draveth {
 
 namespace {
 
-/// Writes the steps and the pixel chain of one contour from its straight stretches.
+/// Writes the steps of one contour from its straight stretches, and with them the pixel chain along them if asked.
+template <bool WithPixels>
 class CContourWriter {
 public:
     CContourWriter(CImagePoint start, ContourStep* stepRoom, CImagePoint* pixelRoom)
@@ -22,6 +23,7 @@ public:
     void GoToRow(int y) { y > vertex.y ? Go<ContourStep::Down>(y - vertex.y) : Go<ContourStep::Up>(vertex.y - y); }
 
     std::span<const ContourStep> Steps() const { return {firstStep, stepsEnd}; }
+    /// Where the chain comes back round to its first pixel, that pixel is not listed twice.
     std::span<const CImagePoint> Pixels() const {
         const bool repeatsFirst = pixelsEnd - firstPixel > 1 && pixelsEnd[-1] == *firstPixel;
         return {firstPixel, pixelsEnd - repeatsFirst};
@@ -38,19 +40,48 @@ private:
     template <ContourStep step>
     void Go(int count) {
         // After a right turn the stretch starts with the pixel that the last one ended with.
-        if (stepsEnd != firstStep && IsRightTurn(stepsEnd[-1], step))
+        if (WithPixels && stepsEnd != firstStep && IsRightTurn(stepsEnd[-1], step))
             --pixelsEnd;
         for (; count > 0; --count) {
             *stepsEnd++ = step;
-            *pixelsEnd++ = PixelOfStep(vertex, step);
+            if constexpr (WithPixels)
+                *pixelsEnd++ = PixelOfStep(vertex, step);
             vertex = VertexAfter(vertex, step);
         }
     }
 };
 
+/// One contour as its edges lead round it.
+struct CWrittenContour {
+    std::span<const ContourStep> steps;
+    std::span<const CImagePoint> pixels;
+    CImageRect vertexRect;
+    int area = 0;
+};
+
+template <bool WithPixels>
+CWrittenContour WriteContour(const CContourizer& tracer, int firstEdge, CImageVector offset, CImagePoint start,
+                             ContourStep* stepRoom, CImagePoint* pixelRoom) {
+    CContourWriter<WithPixels> writer(start, stepRoom, pixelRoom);
+    CWrittenContour written;
+    for (int index = firstEdge; index != CContourizer::None; index = tracer.Edge(index).next) {
+        const CContourizer::CEdge& edge = tracer.Edge(index);
+        const CImagePoint end = CImagePoint::Make(edge.to + offset.dx, edge.y + offset.dy);
+        if (index != firstEdge)
+            writer.GoToRow(end.y);
+        writer.GoToColumn(end.x);
+        written.vertexRect.Unite(CImageRect::FromPoint(end));
+        written.area = WrapAdd(written.area, (edge.from - edge.to) * edge.y);
+    }
+    writer.GoToRow(start.y);
+    written.steps = writer.Steps();
+    written.pixels = writer.Pixels();
+    return written;
+}
+
 }  // namespace
 
-CContourImage::CContourImage(const CRLEImage& image, int left, int top) {
+CContourImage::CContourImage(const CRLEImage& image, ContourPixels buildPixels, int left, int top) {
     CVX_ASSERT(left > INT16_MIN && left + image.Width() <= INT16_MAX && top > INT16_MIN &&
                top + image.Height() <= INT16_MAX);
     thread_local CContourizer tracer;
@@ -58,7 +89,8 @@ CContourImage::CContourImage(const CRLEImage& image, int left, int top) {
 
     contours.reserve(tracer.LoopCount());
     steps = std::make_unique_for_overwrite<ContourStep[]>(tracer.StepCount());
-    pixels.resize(tracer.StepCount());
+    if (buildPixels == ContourPixels::Build)
+        pixels.resize(tracer.StepCount());
     AddSubtrees(tracer, tracer.FirstTopLevelLoop(), {left, top});
 }
 
@@ -78,26 +110,18 @@ void CContourImage::AddContour(const CContourizer& tracer, int firstEdge, CImage
     contour.owner = this;
     contour.start = CImagePoint::Make(tracer.Edge(firstEdge).from + offset.dx, tracer.Edge(firstEdge).y + offset.dy);
 
-    CContourWriter writer(contour.start, steps.get() + used, pixels.data() + used);
-    CImageRect box;
-    int enclosed = 0;
-    for (int index = firstEdge; index != CContourizer::None; index = tracer.Edge(index).next) {
-        const CContourizer::CEdge& edge = tracer.Edge(index);
-        const CImagePoint end = CImagePoint::Make(edge.to + offset.dx, edge.y + offset.dy);
-        if (index != firstEdge)
-            writer.GoToRow(end.y);
-        writer.GoToColumn(end.x);
-        box.Unite(CImageRect::FromPoint(end));
-        enclosed = WrapAdd(enclosed, (edge.from - edge.to) * edge.y);
-    }
-    writer.GoToRow(contour.start.y);
-
-    contour.steps = writer.Steps();
-    contour.pixels = writer.Pixels();
-    contour.vertexRect = box;
-    contour.area = enclosed;
-    vertexRect.Unite(box);
-    area += enclosed;
+    // The chain is written with the steps: a walk of its own after them makes tracing a letter a quarter slower
+    // (1030 ns against 840 in the benchmark of the dev build).
+    const CWrittenContour written =
+        pixels.empty()
+            ? WriteContour<false>(tracer, firstEdge, offset, contour.start, steps.get() + used, nullptr)
+            : WriteContour<true>(tracer, firstEdge, offset, contour.start, steps.get() + used, pixels.data() + used);
+    contour.steps = written.steps;
+    contour.pixels = written.pixels;
+    contour.vertexRect = written.vertexRect;
+    contour.area = written.area;
+    vertexRect.Unite(written.vertexRect);
+    area += written.area;
 }
 
 /// The smaller root of 2w^2 - (P + 4)w + 2A = 0 for the contour length P and the area A.
@@ -128,6 +152,8 @@ int CContourImage::SumOverContours(CImageRect rect) const {
 }
 
 CContourPosition CContourImage::FindContourAt(CImagePoint pixel, PixelSide side) const {
+    // The way leads to a place in a pixel chain.
+    CVX_ASSERT(contours.empty() || contours.front().PixelCount() > 0);
     if (!map)
         map.emplace(*this);
     return map->Find(pixel, side);

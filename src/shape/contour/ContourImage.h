@@ -13,11 +13,15 @@ namespace Draveth {
 class CContourizer;
 class CRLEImage;
 
+/// Whether a contour image lays out the chain of ink pixels along each of its contours.
+enum class ContourPixels : bool { Skip, Build };
+
 /// The tree of all contours of an image. It never changes once built, apart from measures that it remembers.
 class CContourImage : public Cvx::IObject {
 public:
-    /// Traces an image whose top-left pixel lies at (left, top).
-    explicit CContourImage(const CRLEImage& image, int left = 0, int top = 0);
+    /// Traces an image whose top-left pixel lies at (left, top). The measures that walk the pixel chains need them
+    /// built: perimeters and the pen width, arc lengths, diameters, segments, and the way from a pixel to its contour.
+    CContourImage(const CRLEImage& image, ContourPixels buildPixels, int left = 0, int top = 0);
     CContourImage(const CContourImage&) = delete;
     CContourImage& operator=(const CContourImage&) = delete;
 
@@ -49,7 +53,7 @@ public:
 private:
     std::vector<CContour> contours;
     std::unique_ptr<ContourStep[]> steps;  ///< of all contours, one after another
-    std::vector<CImagePoint> pixels;       ///< likewise
+    std::vector<CImagePoint> pixels;       ///< likewise, when they are built
     CImageRect vertexRect;
     int area = 0;
     mutable std::optional<CFixedNumber> penWidth;

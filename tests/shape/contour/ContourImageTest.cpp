@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Random.h"
 #include "shape/contour/Contourizer.h"
 #include "support/TextArt.h"
@@ -50,7 +51,7 @@ TEST(ContourImage, RandomImagesAreEnclosedExactlyAndNestProperly) {
         SCOPED_TRACE(seed);
         const CTextArt art = RandomArt(seed);
         const CRLEImage pixels = ImageFromArt(art);
-        const CContourImage image(pixels);
+        const CContourImage image(pixels, ContourPixels::Build);
         ASSERT_EQ(image.Area(), pixels.GetInkArea());
 
         for (int y = 0; y < pixels.Height(); ++y) {
@@ -93,7 +94,7 @@ TEST(ContourImage, RowsRepeatedDownTheImageAreTracedLikeAnyOthers) {
         tracer.Trace(pixels);
         ASSERT_EQ(tracer.StepCount(), exposedSides);
 
-        const CContourImage image(pixels);
+        const CContourImage image(pixels, ContourPixels::Build);
         ASSERT_EQ(image.Area(), pixels.GetInkArea());
         size_t steps = 0;
         for (const CContour& contour : image.AllContours())
@@ -115,7 +116,7 @@ TEST(ContourImage, EveryExposedSideLeadsToItsPixelInAChainOfNeighbours) {
     for (unsigned seed = 0; seed < 200; ++seed) {
         SCOPED_TRACE(seed);
         const CTextArt art = RandomArt(seed);
-        const CContourImage image(ImageFromArt(art), Left, Top);
+        const CContourImage image(ImageFromArt(art), ContourPixels::Build, Left, Top);
 
         for (int y = -1; y <= std::ssize(art); ++y) {
             for (int x = -1; x <= std::ssize(art[0]); ++x) {
@@ -140,6 +141,27 @@ TEST(ContourImage, EveryExposedSideLeadsToItsPixelInAChainOfNeighbours) {
     }
 }
 
+TEST(ContourImage, LaysOutPixelChainsOnlyWhenAsked) {
+    const CRLEImage frame = ImageFromArt({"######", "#....#", "#.#..#", "######"});
+    const CContourImage built(frame, ContourPixels::Build, 5, 7);
+    const CContourImage bare(frame, ContourPixels::Skip, 5, 7);
+    ASSERT_EQ(bare.AllContours().size(), built.AllContours().size());
+    for (size_t i = 0; i < built.AllContours().size(); ++i) {
+        const CContour& with = built.AllContours()[i];
+        const CContour& without = bare.AllContours()[i];
+        EXPECT_EQ(without.StartVertex(), with.StartVertex());
+        EXPECT_TRUE(std::ranges::equal(without.Steps(), with.Steps()));
+        EXPECT_EQ(without.Area(), with.Area());
+        EXPECT_EQ(without.Children().Count(), with.Children().Count());
+        EXPECT_GT(with.PixelCount(), 0);
+        EXPECT_EQ(without.PixelCount(), 0);
+    }
+    // What walks the chains does not take an empty one for a short contour.
+    EXPECT_THROW(bare.GetPenWidth(), Cvx::CAssertionFailure);
+    EXPECT_THROW(bare.FindContourAt(Point(5, 7), PixelSide::North), Cvx::CAssertionFailure);
+    EXPECT_NO_THROW(built.GetPenWidth());
+}
+
 TEST(ContourImage, SmallShapes) {
     const struct {
         CTextArt art;
@@ -157,7 +179,7 @@ TEST(ContourImage, SmallShapes) {
         {{"#.##", "#...", "#..."}, {2, 3}, 1415_fx},  // in the order in which they end
     };
     for (const auto& [art, areas, penWidth] : cases) {
-        const CContourImage image(ImageFromArt(art));
+        const CContourImage image(ImageFromArt(art), ContourPixels::Build);
         std::vector<int> found;
         for (const CContour& contour : image.AllContours())
             found.push_back(contour.Area());
@@ -168,7 +190,8 @@ TEST(ContourImage, SmallShapes) {
 
 TEST(Contour, MeasuresOfAFrameDoNotDependOnItsPlace) {
     for (const int shift : {0, 3000}) {
-        const CContourImage image(ImageFromArt({"######", "#....#", "#....#", "######"}), shift, shift);
+        const CContourImage image(ImageFromArt({"######", "#....#", "#....#", "######"}), ContourPixels::Build, shift,
+                                  shift);
         const auto at = [&](int x, int y) { return Point(shift + x, shift + y); };
         const CContour& frame = *image.Children().begin();
         const CContour& hole = *frame.Children().begin();

@@ -143,7 +143,7 @@ TEST(RecognizerImage, PiecesWithTheSamePixelsAtTheSamePlaceGetEqualContoursOfThe
         for (const auto& [art, left, top] : pieces) {
             images.push_back(MakeImage(art, left, top));
             const CContourImage& contours = images.back()->ContourImage();
-            const CContourImage expected(Testing::ImageFromArt(art), left, top);
+            const CContourImage expected(Testing::ImageFromArt(art), ContourPixels::Build, left, top);
             EXPECT_EQ(chains(contours), chains(expected)) << "round " << round << " at " << left << ", " << top;
             EXPECT_EQ(&contours.AllContours().front().Owner(), &contours);
         }

@@ -154,6 +154,21 @@ TEST(StructuralImage, ScalesAboutTheCentreOnlyWhereItLiesInside) {
     EXPECT_EQ(ArtFromImage(scaled), CTextArt({"#.#"}));
 }
 
+TEST(StructuralImage, UnsharingCopiesOnlyAPictureThatAnotherHandleHolds) {
+    CRLEImage own = ImageFromArt({"##.", ".#."});
+    const CRLEImage kept = UnshareRLEImage(own);
+    EXPECT_TRUE(kept.SharesBodyWith(own));
+
+    const CRLEImage shared = own;
+    CRLEImage copy = UnshareRLEImage(own);
+    ASSERT_FALSE(copy.SharesBodyWith(own));
+    EXPECT_TRUE(copy.IsEqual(own));
+    EXPECT_FALSE(copy.IsShared());
+    copy.MirrorHorizontally();
+    EXPECT_EQ(ArtFromImage(shared), CTextArt({"##.", ".#."}));
+    EXPECT_TRUE(UnshareRLEImage(CRLEImage()).IsNull());
+}
+
 // A piece without a picture has nothing to scale, whatever the targets.
 TEST(StructuralImage, APieceWithoutPictureIsReturnedAsItIs) {
     EXPECT_TRUE(MakeStructuralImage(CMetricImage(), {0, 0}).IsNull());
