@@ -70,6 +70,8 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         return;
     const CContextAnalizer& analizer = variant.model->Analizer();
     const CTranslationTable& table = analizer.GetTranslationTable(word.Pass());
+    // The line's language is the one that the line's reading state holds as the word is added, which the words
+    // before it settled; the line itself keeps none.
     const LanguageId language = word.LiveState().language;
     const rational ratio = AscenderRatio(language ? GetLanguageGraphicsType(language) : GraphicsType::None, lineType);
     const bool byLetters = IsCaseTrustworthy(word);
@@ -78,13 +80,14 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         const CLetterPiece& piece = *letter.piece;
         // Only a piece read well enough to be a letter at all tells the height: the zones of a bad reading's letter
         // are those of a letter that may not be there, so its best reading must reach the least usable weight, 30.
-        // The record's size value, which the test would ask to be 30, is the field its summary copies from the
-        // second reading, `secondPattern`: no size but the number of the user pattern that matched, 0 where none did.
-        // Asked to be 30 or more, it leaves the histogram empty on every page read without trained patterns, so no
-        // line learns its letters' height: the 184 pages of the books went from 0.66% to 0.70% of their characters
-        // wrong (words 1.99% -> 2.07%; 25 pages worse, 11 better), a page of Armenian set in Noto Sans from 2.92% to
-        // 7.66% (11 of its 12 "ու" read "ոլ"), a line of small capitals from 0% to 2.57% (read in capitals), and
-        // pointed Hebrew from 0.21% to 1.04%.
+        // The test would ask that of the record's size value, but the piece's summary keeps no size there: in that
+        // slot, after the second reading's weight, it carries a field copied from the second reading, which the user
+        // patterns fill with the number of the pattern that matched (`secondPattern`), 0 where none did. Asked to be
+        // 30 or more, that number leaves the histogram empty on every page read without trained patterns, so no line
+        // learns its letters' height: the 184 pages of the books went from 0.66% to 0.70% of their characters wrong
+        // (words 1.98% -> 2.07%; 25 pages worse, 9 better), and of the rendered pages Armenian from 2.92% to 7.66%
+        // (at 150 dpi from 0% to 4.38%), Armenian italic from 0.73% to 4.38%, small capitals from 0% to 8.20%, quoted
+        // Hebrew from 1.54% to 5.07% and Russian from 0% to 0.16%.
         if (PieceHas(letter, LetterPieceFlag::DropCapital) || IsShifted(letter) || piece.bestWeight < UsableWeight)
             continue;
         CGeometryList geometries;

@@ -128,6 +128,9 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
     state.flags.Clear(StateFlag::SmallCapitals);
     state.flags.Set(StateFlag::MainHeightValid);
     state.lineHeights = Cvx::MakeObject<CHeightHistogram>();
+    // The position is where the line starts on the page, with the stretch and the scale of its image undone, so a
+    // line read again stretched keeps its weights: stretched to 4/7, an origin of 700 would read 400, three quarters
+    // off the reading before, and the weights would fall to 50 at most.
     MakePrivate(state.pageHeights)
         .AgeForFragment({line.Height(), Cvx::rational(line.PageColumn(0)) / line.Description().scale, line.Type()},
                         state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
