@@ -166,6 +166,7 @@ void RefineTextureRect(const CRLEImage& image, CTextureRect& texture, int trimDe
         ProcessConnectedObjects(image, texture.rect, calculator, CheckerOf(texture.kind), trimDepth);
         refined = calculator.ComputeRect();
     } else {
+        CVX_ASSERT(texture.kind == TextureKind::FineMesh || texture.kind == TextureKind::CoarseMesh);
         CTextureRunRectCalculator calculator(texture.rect, trimDepth);
         calculator.Measure(image);
         refined = calculator.ComputeRect();
