@@ -38,9 +38,9 @@ std::u16string ValueText(CStructPatternsProbableGraphemes* value);
 /// What a wrapper keeps of a value: the set of a multiple-contour-parts value is copied, so that later changes of the
 /// run's set do not show; anything else is the value itself, and a record that it points to, which must outlive the
 /// wrapper, is read as it stands when the text is asked for.
-// The description of how the host runs rules has the wrapper of a decision or features variable copy the record; the
-// wrapper's own description, which is the one that specifies this object, has it keep the pointer, and that holds.
-// The log's snapshot is the text that its list of variables takes when it is filled, which stays as it was.
+// A decision or features variable is kept as its pointer, like every value but the contour-parts set, so its text
+// shows the record as it stands. The log's snapshot is the text that its list of variables takes when it is filled,
+// which stays as it was.
 template <class V>
 V SnapshotOf(const V& value) {
     return value;

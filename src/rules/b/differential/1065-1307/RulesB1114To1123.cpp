@@ -24,8 +24,8 @@ void RuleB1116(CDiffRun& run) {
 // module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
 // changes the slot here as well.
 //
-// Slot 1117 pushes the three distances before the weights for bold faces only, as its own description asks; the list
-// of slots whose classifier block changes with the font leaves it out, and the slot's own steps are the ones followed.
+// Slot 1117 pushes the three distances before the weights for bold faces only, as its own steps do; the list of slots
+// whose classifier block changes with the font leaves it out, and the slot's own steps are the ones followed.
 constexpr CDiffSlot Rows[] = {
     {1114, RuleA2610, 5},  {1115, CPairBlock()},
     {1116, RuleB1116, 14}, {1117, RuleA2623, CFeatureCount(6).But(Font::Bold, 9)},

@@ -87,10 +87,10 @@ void RuleB1523(CDiffRun& run) {
 // them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
 // here as well.
 //
-// Slots 1518 to 1523 end with the four measures that their descriptions name, the pair score and the three weight
-// differences, and so append 8, 7, 11, 9, 7 and 9 features. The descriptions count and number that block as seven
-// features in those six slots; the four measures are kept, as they are what the block's own names give, and module A's
-// rules bound to 1518, 1519 and 1520 end with the same four.
+// Slots 1518 to 1523 end with four measures, the pair score and the three weight differences, and so append 8, 7, 11,
+// 9, 7 and 9 features. Counted as seven features in those six slots, the block would lose one of them; the four
+// measures are kept, as they are what the block's own names give, and module A's rules bound to 1518, 1519 and 1520
+// end with the same four.
 constexpr CDiffSlot Rows[] = {
     {1515, RuleA3541, 9},  {1516, RuleB1516, 9}, {1517, RuleA3546, 9}, {1518, RuleA3547, 8}, {1519, RuleA3548, 7},
     {1520, RuleA3554, 11}, {1521, RuleB1521, 9}, {1522, RuleB1522, 7}, {1523, RuleB1523, 9},
