@@ -133,6 +133,8 @@ int EvenOutStrokes(CRLEImage& image, const CAxis& axis, bool aspectRules) {
         missingInk *= axis.aspect.ShareNumerator();
         denominator = axis.aspect.ShareDenominator();
     }
+    // Half the divisor added before the division is what rounds the change to the nearest whole column, halves up; it
+    // is not rounded a second time.
     const int change =
         static_cast<int>((strokes.count / 2 * denominator + std::abs(missingInk)) / (denominator * strokes.count));
     if (change == 0)
