@@ -1,7 +1,6 @@
 #include "context/models/EmergencyProcessor.h"
 
 #include "context/analysis/ContextAnalizer.h"
-#include "context/analysis/UserLanguageContext.h"
 #include "context/models/Model.h"
 #include "grapheme/letters/StandardLetters.h"
 
@@ -51,22 +50,6 @@ protected:
 CEmergencyProcessor::CEmergencyProcessor(CContextAnalizer& analizer, int pass)
     : CLanguageProcessor(analizer, ProcessorPriority::Emergency, pass, nullptr) {
     AddModel<CEmergencyModel>(analizer, pass);
-}
-
-// The user's prohibited words judge the emergency readings as they judge every other. This processor's own account
-// changes only its letter sets and twin graphemes and leaves it the spelling every processor has; that holds over the
-// list of all processors' operations, which has this one spell nothing.
-// The emergency readings are the last a word has: no other processor found one. A prohibiting expression such as ".+"
-// accepts every reading of one candidate a letter, so that of "ab", read as printed, this processor would hand over
-// nothing and leave the word without a reading and its text lost from the line. When nothing else is left, the
-// readings stay, marked as ones that may be prohibited.
-void CEmergencyProcessor::SpellVariants(CVariantList& list) {
-    CVariantList prohibited;
-    analizer.UserLanguageContext().SpellVariantList(list, prohibited, *fragment);
-    if (!list.IsEmpty())
-        return;
-    prohibited.ForEach([](CContextVariant& variant) { variant.flags.Set(VariantFlag::MayBeProhibited); });
-    list.TakeAll(prohibited);
 }
 
 void CEmergencyProcessor::BuildLetterSets() {

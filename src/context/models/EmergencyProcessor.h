@@ -14,8 +14,9 @@ public:
     void BuildTwinGraphemes(const CGridSet&) override {}
 
 protected:
-    /// As every processor does, but never takes out the last reading a word has.
-    void SpellVariants(CVariantList& list) override;
+    /// Does nothing: the emergency readings are not spelled, so the user's words take none out and none needs to be
+    /// put back.
+    void SpellVariants(CVariantList&) override {}
 };
 
 }  // namespace Draveth

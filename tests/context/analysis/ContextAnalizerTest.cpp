@@ -148,27 +148,32 @@ TEST(WordRecognitionTest, ThereIsAlwaysAReading) {
     EXPECT_EQ(word.Word().Best().LetterCount(), 2);
 }
 
-// The user's prohibited words judge the emergency readings too, but do not take out the last reading a word has:
-// an expression that prohibits every word would leave the emergency processor nothing to hand over.
-TEST(WordRecognitionTest, AProhibitedWordKeepsItsLastReadingMarked) {
+// The user's prohibited words do not judge the emergency readings: each is handed over as read, unmarked, and raises
+// the bound as any other reading does.
+TEST(WordRecognitionTest, TheEmergencyReadingsAreNotSpelled) {
     const CExpressionClasses expressionClasses;
     const auto language = Cvx::MakeObject<CTestLanguage>();
-    language->prohibitingExpression = u".+";
+    language->prohibitingExpression = u"ab";
     const auto analizer = MakeAnalizer(language);
-    CHandBuiltWord word(*analizer, "ab");
+    CHandBuiltWord line(*analizer, "ab ad");
     const auto& processors = analizer->GetProcessors(0);
     const auto emergency = std::ranges::find_if(
         processors, [](const auto& processor) { return processor->Priority() == ProcessorPriority::Emergency; });
     ASSERT_NE(emergency, processors.end());
     CLanguageProcessor& processor = **emergency;
-    CVariantList found;
-    int bound = UndefinedWeight / 2;
-    processor.BeginFragment(word.Word());
-    processor.Run(found, bound);
-    processor.EndFragment();
-    ASSERT_EQ(found.Count(), 1);
-    EXPECT_EQ(Cvx::ToUtf8(found.First()->Text()), "ab");
-    EXPECT_TRUE(found.First()->flags.Has(VariantFlag::MayBeProhibited));
+    ASSERT_EQ(line.Words().size(), 2u);
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        CVariantList found;
+        int bound = UndefinedWeight / 2;
+        processor.BeginFragment(*line.Words()[i]);
+        processor.Run(found, bound);
+        processor.EndFragment();
+        ASSERT_EQ(found.Count(), 1);
+        EXPECT_EQ(Cvx::ToUtf8(found.First()->Text()), i == 0 ? "ab" : "ad");
+        EXPECT_FALSE(found.First()->flags.Has(VariantFlag::MayBeProhibited));
+        EXPECT_GT(bound, UndefinedWeight / 2);
+    }
 }
 
 TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {

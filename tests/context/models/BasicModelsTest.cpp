@@ -231,6 +231,15 @@ TEST_F(BasicModelsTest, PartsInParentheses) {
                                                          {"bed(e", ""},
                                                          {"(bed)", ""},
                                                      });
+
+    // An opening parenthesis of the line reaches below the base line: a shape that stands on it, read as one, does not
+    // open an ending.
+    CParWordModel model(analizer, language->Item());
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    std::vector<CHandPiece> pieces = PiecesOf("bed'e)");
+    pieces[3].readings = {{"("}};
+    EXPECT_EQ(Read(model, CHandBuiltWord(analizer, "bed'e)", pieces)), "");
+    EXPECT_EQ(Read(model, CHandBuiltWord(analizer, "bed(e)", PiecesOf("bed(e)"))), "|bed(e|)");
 }
 
 TEST_F(BasicModelsTest, AnExpressionSplitsAVariantByTheStatesItsLettersLeadTo) {

@@ -10,7 +10,7 @@ using Tongara::GetUnicodeFromLetter;
 
 void CLetterSubstitutions::Build(const Cvx::CUnicodeSet& characters, LanguageId language) {
     for (char16_t character : characters) {
-        if (const Letter letter = GetLetterFromUnicode(character); letter != 0 && !ServiceLetters.Has(letter))
+        if (const Letter letter = GetLetterFromUnicode(character); !ServiceLetters.Has(letter))
             Add(character, GetUnicodeFromLetter(letter));
         AddCasePairs(character, characters, language);
         AddConversions(character, characters, language);
