@@ -101,6 +101,8 @@ void CSpacesPostCorrector::Correct(CMonospaceCell& cell) {
 }
 
 int CSpacesPostCorrector::MeasureLetterWidth() const {
+    // Of the pass's two maps the one of primary readings is read: a grapheme stands for several letters when one of
+    // its usual readings does, not when a rare secondary one does.
     const CGridMap& letterMap = CContextAnalizer::Current().GetLetterMap(direction);
     int widthSum = 0, letterCount = 0, heightSum = 0;
     for (const CContextFragment* word : words) {
