@@ -86,9 +86,9 @@ public:
     int bestScore = UndefinedWeight;
     int generatedPaths = 0;
     CStepStatistics statistics;
-    // The two further words that the record holds for the line's passes, 0xFF and -1 at first, are not kept: none of
-    // the passes over the line (the agreement, the second comparison, the word and space corrections, the binding,
-    // the summary) reads or writes them.
+    /// Two further words that the word keeps for the passes over its line: 0xFF and -1 from construction on.
+    int32_t firstFurtherWord = 0xFF;
+    int32_t secondFurtherWord = -1;
     Cvx::CFlags<WordArcFlag> flags;
 
     /// The states are those of the hypothesis before and after it read its fragments, and must outlive the word.

@@ -10,12 +10,14 @@
 #include "context/correction/SecondComparator.h"
 #include "context/correction/ZeroOrLetterO.h"
 #include "context/correction/spaces/QuotationMarks.h"
+#include "context/correction/spaces/SpacesPostCorrector.h"
 #include "context/models/Model.h"
 #include "context/models/UnmodelWord.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/pieces/LetterPiece.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
+#include "line/WordInterval.h"
 #include "platform/corvix/Text.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
@@ -575,6 +577,15 @@ TEST_F(LineCorrectionTest, ALeaderIsGluedToItsNeighbours) {
     EXPECT_EQ(Correct(line), "bad.bed");
     EXPECT_TRUE(line.Words()[0]->flags.Has(WordArcFlag::BeforeDashWord));
     EXPECT_TRUE(line.Words()[1]->flags.Has(WordArcFlag::DashWord));
+}
+
+/// Twelve dots over 219 columns stand 19.9 apart: 20 to the nearest pixel, which lets a gap of 25 join a line of
+/// letters 20 high, as a pitch cut down to 19 would not.
+TEST(DashWordTest, ALeaderJoinsGapsUpToFourThirdsOfItsPitchToTheNearestPixel) {
+    EXPECT_EQ(LeaderPitch({.start = 0, .end = 219, .pieces = 12}), 20);
+    EXPECT_EQ(DashWordJointLimit(20, LeaderPitch({.start = 0, .end = 219, .pieces = 12})), 26);
+    EXPECT_EQ(LeaderPitch({.start = 0, .end = 30, .pieces = 1}), 0);
+    EXPECT_EQ(DashWordJointLimit(20, 0), 20);
 }
 
 TEST_F(LineCorrectionTest, WordsOfSticksAreNumeralsUnlessTheyOpenASentence) {

@@ -117,6 +117,9 @@ bool IsCode(const CContextVariant& variant) {
 
 }  // namespace
 
+// Both edges are read in the order in which the line is read, from the letters read last and first, so the gap is the
+// white between the words whichever way the line or a word runs; the page's columns as they stand would make every gap
+// of a right-to-left line negative.
 int GapBetween(const CContextVariant& left, const CContextVariant& right) {
     return right.ReadingRect(right.FirstReadLetter()).left - left.ReadingRect(left.LastReadLetter()).right;
 }

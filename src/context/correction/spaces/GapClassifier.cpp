@@ -53,6 +53,7 @@ bool IsBeforeGothicPunctuation(const CLineGap& gap) {
     return FollowsGothicLetter(gap) && gap.after.IsIn(ClosingPunctuation);
 }
 
+/// A word's pieces are counted over its body: a mark or a stop beside a scrap does not make it a word.
 int CountBodyPieces(const CContextVariant& variant) {
     int count = 0;
     for (int i = variant.bodyStart; i >= 0 && i < variant.bodyEnd; i = variant.NextPathLetter(i))
@@ -106,6 +107,9 @@ bool CGapClassifier::DecideDigitGap(CLineGap& gap) const {
 LineGapKind CGapClassifier::ClassifyLetterGap(const CLineGap& gap) {
     CVX_ASSERT(!gap.IsBetweenWords());
     const CContextVariant& variant = gap.before.Variant();
+    // The cut between the two pieces follows the letter that comes first in the word's own order. In a word read
+    // against the line that is the letter after the gap: the cut that follows the letter before the gap lies on that
+    // letter's far side, and at the word's last letter it is the word's boundary.
     const CImageSplitter& cut = variant[std::min(gap.before.index, gap.after.index)].arc->To();
     CVX_ASSERT(cut.wordBoundary == 0);
     CVX_ASSERT(!cut.Bound().Cut().IsNull());

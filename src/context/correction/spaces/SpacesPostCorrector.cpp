@@ -12,7 +12,9 @@
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
+#include "line/WordInterval.h"
 #include "line/monospace/MonospacePitchEstimator.h"
+#include "platform/corvix/Rounding.h"
 
 namespace Draveth {
 namespace {
@@ -35,11 +37,10 @@ bool MayBeScrap(const CContextFragment& word) {
 }
 
 /// The distance between the dots or dashes of a leader, from the run found where the word ends; 0 when it is not known.
-int LeaderPitch(const CContextFragment& word) {
-    if (!word.flags.Has(WordArcFlag::DashWord))
-        return 0;
-    const CPieceRun& run = word.LastFragment().Entry().Interval().leaderRun;
-    return run.pieces < 2 ? 0 : (run.end - run.start) / (run.pieces - 1);
+/// The cut after the word closes the interval of its last piece, and the run is kept with that interval: a word that
+/// ends at the first cut of a later fragment still ends that interval, whose own run is the one read.
+int LeaderPitchOf(const CContextFragment& word) {
+    return word.flags.Has(WordArcFlag::DashWord) ? LeaderPitch(word.LastFragment().Entry().Interval().leaderRun) : 0;
 }
 
 /// What the sure gaps of a line say about the others.
@@ -73,6 +74,14 @@ CGapLimits MeasureLimits(std::span<const CLineGap> gaps, int letterHeight) {
 
 }  // namespace
 
+int LeaderPitch(const CPieceRun& run) {
+    return run.pieces < 2 ? 0 : Cvx::RoundDiv(run.end - run.start, run.pieces - 1);
+}
+
+int DashWordJointLimit(int letterHeight, int pitch) {
+    return std::max(letterHeight, 4 * pitch / 3);
+}
+
 CSpacesPostCorrector::CSpacesPostCorrector(std::span<CContextFragment* const> words)
     : words(words),
       letterHeight(words.front()->mainHeight),
@@ -92,6 +101,8 @@ void CSpacesPostCorrector::Correct(CMonospaceCell& cell) {
 }
 
 int CSpacesPostCorrector::MeasureLetterWidth() const {
+    // Of the pass's two maps the one of primary readings is read: a grapheme stands for several letters when one of
+    // its usual readings does, not when a rare secondary one does.
     const CGridMap& letterMap = CContextAnalizer::Current().GetLetterMap(direction);
     int widthSum = 0, letterCount = 0, heightSum = 0;
     for (const CContextFragment* word : words) {
@@ -207,8 +218,7 @@ void CSpacesPostCorrector::DecideDashWordGaps() {
         const CContextFragment &left = *gap.before.word, &right = *gap.after.word;
         if (!gap.IsBetweenWords() || !(left.flags.Has(WordArcFlag::DashWord) || right.flags.Has(WordArcFlag::DashWord)))
             continue;
-        const int pitch = std::max(LeaderPitch(left), LeaderPitch(right));
-        if (gap.Width() < std::max(letterHeight, 4 * pitch / 3))
+        if (gap.Width() < DashWordJointLimit(letterHeight, std::max(LeaderPitchOf(left), LeaderPitchOf(right))))
             gap.Settle(false);
     }
 }
