@@ -230,11 +230,15 @@ void CFragmentRecognizer::RecognizeFragment() {
     if (!search.allowed.Has(Mirror))
         return;
     // The closing mirror try is held back, and a settled reading weighed against its mirror image, on the figures of
-    // the mixed Hebrew and Latin lines of tests/apps/command_line_test.py: tried only when the search has not
-    // settled, as the plain step has it, 13 of their cases read wrong ("היא Paris והוא London שם" as
-    // "היא London Nim Paris שם", "ו-300" as "300-1", "Google" as "600616", a cut-off he as "71 17 (11"), while the
-    // Hebrew cells of the accuracy bench (Hebrew 0.00%, Hebrew numbers 150 1.26%, pointed 14.54%, quoted 1.54%) and
-    // the books read the same either way.
+    // the mixed Hebrew and Latin lines of tests/apps/command_line_test.py: tried only when the search has not settled,
+    // as the plain step has it, 13 of their cases read wrong ("היא Paris והוא London שם" as "היא London Nim Paris שם",
+    // "ו-300" as "300-1", "Google" as "16;;600", a cut-off he as "71 17 (11"), while the Hebrew cells of the accuracy
+    // bench (Hebrew 0.00%, Hebrew numbers 150 1.26%, pointed 14.54%, quoted 1.54%) and the books read the same either
+    // way, though the Hebrew cells take two to three times as long (Hebrew 0.023 to 0.065 s a page, numbers 0.034 to
+    // 0.052, pointed 0.077 to 0.110). What lets the mirror win is read elsewhere. Mirrored, "ו-300" reads "300-1" with
+    // a worse word score (-13 against -1) but as a sure number (word class 2 against 0), and the bonus of a sure
+    // five-letter word (30) decides: no model of the language holds a prefix hyphened to a number. "Google" reads
+    // "16;;600" upright at quality 51 over seven letters, which settles the search, so the plain step never mirrors it.
     // A Hebrew letter hyphened to a number, such as the vav of "ו-300", reads from left to right as a number, the
     // vav's stroke as a figure one: "300-1", a sure number that outweighs a word that no model holds. The vav and the
     // figure are the same stroke, so the shape cannot choose; a word that reads as a prefix hyphened to a number in

@@ -196,13 +196,16 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
             return false;
         count++;
         // Measured by the record's widest ink, not its height. An underline joins the letters of a word into one
-        // stretch of ink as wide as the word, and leaves the rows its ink spans those of the letters: an underlined
-        // word 200 columns wide on a line 30 high is ink 200 wide and some 40 rows tall, and only the width passes
-        // three line heights; the line's own height never passes them either. Read by the rows of the record's ink,
-        // the test passes only on a short word that starts a line, and the ruled page j052 of books-all goes from
-        // 1.07% to 5.55% of its characters wrong, j065 from 3.63% to 3.76%, and the typewriter lines from 8167 to
-        // 8733 errors (7.50% to 8.02%; on five of the seven sets 103 to 142, 53 to 135, 984 to 1171, 2621 to 2664
-        // and 4232 to 4447).
+        // stretch of ink as wide as the word and adds a few rows below them, and the record's height (the rows of its
+        // ink, counted in the line's own rows as the line height is) stays under three line heights: on the underlined
+        // typewriter line "10ème ANNIVERSAIRE DE LA MORT", ink 59 rows tall on a line 34 high against a limit of 102
+        // (width 1610), and on "Dans les deux sections" 100 rows on a line 50 high against 150 (width 1375). Read by
+        // the height, no underline is tried on them, and they come out as "IOèmi_MNIVERSAIRi_DEJAJ!dQKL-..." and
+        // "DcggLJé=Lé..."; on the ruled page j052 of books-all the bottom rule of a figure, ink 657 wide and 15 rows
+        // tall, is read as 55 dashes and unknown signs where its underline reading leaves an "i". So books-all goes
+        // from 0.66% to 0.68% of its characters wrong (j052 1.07% to 5.55%, j065 3.63% to 3.76%; books 0.47% either
+        // way), and the typewriter lines from 8167 to 8733 errors (on five of the seven sets 103 to 142, 53 to 135,
+        // 984 to 1171, 2621 to 2664 and 4232 to 4447).
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;
