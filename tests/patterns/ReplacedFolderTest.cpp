@@ -1169,6 +1169,46 @@ TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
     }
 }
 
+// A replacement that fails at its end, as an exchange refused for want of a right or the run's own report that cannot
+// be moved into the new set, leaves the set as it is, and keeps the new one beside it with the report, named.
+TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) {
+    for (const auto& [refused, why, isReportInPlace] : std::vector<std::tuple<std::string, std::string, bool>>{
+             {"exchange", "the exchange with the new set failed (Operation not permitted)", false},
+             {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true}}) {
+        SCOPED_TRACE(refused);
+        Cvx::WriteTextFile(folder + "/report.txt", "");
+        const std::string message = Testing::InChildProcess([&] {
+            const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+            dup2(report, 1);
+            (void)!write(1, "report line\n", 12);
+            return MessageOf([&] {
+                CReplacedFolder patterns(folder);
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
+                if (refused == "exchange")
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
+                else
+                    Testing::RefuseCall(SYS_renameat);
+                patterns.Commit();
+            });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(why));
+        Contents inPlace = OldSet, kept = NewSet;
+        // The copy took the report as it was when the run began; the one that was moved is the whole.
+        kept["report.txt"] = "report line\n";
+        if (isReportInPlace)
+            inPlace["report.txt"] = "report line\n";
+        EXPECT_EQ(ContentsOf(folder), inPlace);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[1]) + "\""));
+        EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+        fs::remove_all(place.File(names[1]));
+        fs::remove(folder + "/report.txt");
+    }
+}
+
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which
 // would keep the next run from replacing it.
 TEST_F(ReplacedFolder, AFirstSetInASetGroupFolderIsReplacedAgain) {

@@ -44,6 +44,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED
 constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED"};
+constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -450,9 +451,18 @@ void CReplacedFolder::Commit() {
     if (hasOldSet) {
         KeepAttributesOfRewrittenFiles();
         KeepUnchangedSet();
-        // The run's own report goes on into the set that takes the old one's place.
-        for (const std::string& output : ownOutputs)
-            renameat(*oldSet, output.c_str(), *lock, output.c_str());
+        // The run's own report goes on into the set that takes the old one's place. One that cannot be moved would
+        // go with the old set: the set is left as it is, with its report, and the new one kept beside it.
+        for (size_t moved = 0; moved < ownOutputs.size(); moved++) {
+            if (renameat(*oldSet, ownOutputs[moved].c_str(), *lock, ownOutputs[moved].c_str()) == 0)
+                continue;
+            const std::string why = "the run's own output \"" + Escaped(ownOutputs[moved]) +
+                                    "\" could not be moved into the new set (" + std::strerror(errno) + ")";
+            for (size_t back = 0; back < moved; back++)
+                renameat(*lock, ownOutputs[back].c_str(), *oldSet, ownOutputs[back].c_str());
+            KeepNewSetAside();
+            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+        }
     }
     GiveSetItsOwnEntry();
     if (!IsSynced(*lock))
@@ -483,11 +493,11 @@ void CReplacedFolder::Commit() {
         // everyone may write in, leaves that folder as it is; a set that went leaves its place empty.
         if ((!hasOldSet && error == EEXIST) || (hasOldSet && error == ENOENT && Holds(*parent, newName, *lock)))
             KeepAsideFromWhatIsInPlace();
-        if (error != EINVAL && error != ENOSYS && error != EXDEV) {
-            errno = error;
-            Cvx::GenCheckLastError(shownFolder, "replace the folder");
-        }
         KeepNewSetAside();
+        if (error != EINVAL && error != ENOSYS && error != EXDEV)
+            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder,
+                          std::string("the exchange with the new set failed (") + std::strerror(error) + ")",
+                          Escaped(newSet));
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, shownFolder, std::strerror(error), Escaped(newSet));
     }
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
