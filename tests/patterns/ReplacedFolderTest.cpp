@@ -1118,8 +1118,18 @@ TEST_F(ReplacedFolder, TheNewSetIsPrivateWhateverTheUmaskAndTheFolderAbove) {
             EXPECT_LT(getxattr(made.c_str(), "system.posix_acl_default", nullptr, 0), 0);
         }
     }
-    // A set made anew with a umask of 0 is not left for every user to write in, which the next run would refuse.
+    // A set made anew with a umask of 0 is not left for every user to write in, which the next run would refuse,
+    // nor for a moment on the way: a mode that lets everyone write is never given.
     EXPECT_EQ(MessageOf([&] { Train(fresh, [](std::string_view) {}); }), "no error");
+    fs::remove_all(fresh);
+    const std::string made = Testing::InChildProcess([&] {
+        umask(0);
+        Testing::RefuseCallWith(SYS_fchmod, 1, S_IWOTH);
+        const std::string message = MessageOf([&] { Train(fresh, [](std::string_view) {}); });
+        struct stat status {};
+        return message + " " + std::to_string(stat(fresh.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777);
+    });
+    EXPECT_EQ(made, "no error " + std::to_string(0755));
 }
 
 // A set made anew takes the mode that the umask gives, which the run reads and never sets: set for a moment, it would

@@ -424,11 +424,10 @@ void CReplacedFolder::KeepNewSetAsideUnsynced() {
 void CReplacedFolder::GiveSetItsOwnEntry() {
     if (!hasOldSet) {
         // As the folder would have been made, but never so that the next run would refuse it: a group of others that
-        // it took from a set-group folder above, or everyone, does not get to write in it.
+        // it took from a set-group folder above, or everyone, does not get to write in it. The mode is worked out
+        // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
-        fchmod(*lock, mode);
-        if (!OthersWhoMayChange(*lock, false).empty())
-            fchmod(*lock, mode & ~(S_IWGRP | S_IWOTH));
+        fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH));
         return;
     }
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
