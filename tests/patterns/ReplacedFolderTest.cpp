@@ -807,6 +807,30 @@ TEST_F(ReplacedFolder, TheSetFoldersOwnEntryIsTakenAsItIsAtTheCommit) {
     EXPECT_EQ(status.st_mode & 07777, 0777 & ~mask);
 }
 
+// The new set takes the set folder's access list and mode so that no moment gives more than the end: the group's own
+// entry, not the list's mask, is the group's right until the list is in place.
+TEST_F(ReplacedFolder, TheSetFoldersAccessListGivesTheGroupNoMoreOnTheWay) {
+    const uid_t other = geteuid() == 4321 ? 4322 : 4321;
+    // Another user may read, and the mask is rwx where the group's own entry is r-x.
+    if (!LetWrite(folder, other, 0, "system.posix_acl_access", 5))
+        GTEST_SKIP() << "no access lists here";
+    Testing::InChildProcess([&] {
+        Train(folder,
+              [](std::string_view at) { at == "one written" ? (void)Testing::StopAtCall(SYS_fsetxattr) : void(); });
+        return std::string();
+    });
+    std::vector<mode_t> groupRights;
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".new"))
+            groupRights.push_back(static_cast<mode_t>(fs::status(place.File(name)).permissions()) & S_IRWXG);
+    EXPECT_THAT(groupRights, testing::ElementsAre(testing::Le(S_IRGRP | S_IXGRP)));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::group_all, fs::perms::group_all);
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
 // A change to the set folder's own entry after the new set was given it, just before the exchange or after it, would
 // be lost with the old set: the old one is kept with the change, and named.
 TEST_F(ReplacedFolder, ASetFolderChangedAfterTheNewSetTookItsEntryIsKept) {

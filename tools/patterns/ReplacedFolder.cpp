@@ -433,8 +433,12 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
     givenEntry = OwnEntryOf(*oldSet);
     const struct statx set = StatusOf(*oldSet);
-    if (bool isRegrouped = false;
-        KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, set.stx_mode, &isRegrouped), isRegrouped)
+    // With an access list the mode's group bits are the list's mask, which given before the list would be the group's
+    // own rights for a moment, as rwx beside a named user's where the group has r-x: the mode goes first without them,
+    // and the list then gives them as its mask.
+    const bool hasList = fgetxattr(*oldSet, "system.posix_acl_access", nullptr, 0) > 0;
+    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, nullptr);
+    if (StatusOf(*lock).stx_gid != set.stx_gid && (set.stx_mode & S_IRWXG) != 0)
         NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);
     KeepFlags(*oldSet, *lock, shownFolder);
