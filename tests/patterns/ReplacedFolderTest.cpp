@@ -1243,6 +1243,30 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
     }
 }
 
+// A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
+// take that name, which the next run removes; one that cannot be renamed at all is left where it is, and the user is
+// told that the next run removes it.
+TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) {
+    const std::string message = Testing::InChildProcess([&] {
+        std::string warned;
+        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+        const std::string error = MessageOf([&] {
+            Train(folder, [](std::string_view at) {
+                at == "checked" ? (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE) : void();
+            });
+        });
+        return warned + error;
+    });
+    EXPECT_THAT(message, testing::HasSubstr("the new set could not be given its name for the exchange (Operation not "
+                                            "permitted), so it was left as it is"));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(message, testing::HasSubstr("\"" + place.File(names[0]) + "\" could not be renamed"));
+    EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
+    EXPECT_EQ(ContentsOf(place.File(names[0])), NewSet);
+}
+
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which
 // would keep the next run from replacing it.
 TEST_F(ReplacedFolder, AFirstSetInASetGroupFolderIsReplacedAgain) {

@@ -45,6 +45,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -336,8 +337,15 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         return true;
     }
     const std::string kept = Stem(name) + Cvx::DrawTemporaryName(end);
-    if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0)
+    if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
         newSet = Beside(parentPath, kept);
+        return true;
+    }
+    // Under the name of the exchange it is kept and named by the next run too; under the new set's own, the next
+    // run would take it for a stopped run's and remove it, which the user is told before the message that names it.
+    if (newName.ends_with(NewSetEnd))
+        Cvx::Warning(
+            MSG_PATTERN_SET_NOT_RENAMED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)), std::strerror(errno)));
     return true;
 }
 
@@ -482,10 +490,14 @@ void CReplacedFolder::Commit() {
         // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
         flock(*oldSet, LOCK_SH | LOCK_NB);
         const std::string kept = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
-        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
-            newName = kept;
-            newSet = Beside(parentPath, kept);
+        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
+            const std::string why =
+                std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
+            KeepNewSetAside();
+            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
         }
+        newName = kept;
+        newSet = Beside(parentPath, kept);
         Step("set aside");
     }
     if (renameat2(*parent, newName.c_str(), *parent, name.c_str(), hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE) !=
