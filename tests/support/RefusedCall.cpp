@@ -55,16 +55,20 @@ bool Install(std::array<sock_filter, Size> filter) {
 
 constexpr uint32_t Refused = SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA);
 
-}  // namespace
-
-bool RefuseCall(long call) {
-    // Only the call numbered so in this process's own calling convention is refused; all else is let through.
+// Only the call numbered so in this process's own calling convention meets `action`; all else is let through.
+bool OnCall(long call, uint32_t action) {
     return Install(std::array<sock_filter, 4>{{
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call), 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, Refused),
+        BPF_STMT(BPF_RET | BPF_K, action),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     }});
+}
+
+}  // namespace
+
+bool RefuseCall(long call) {
+    return OnCall(call, Refused);
 }
 
 bool RefuseCallWith(long call, int argument, uint32_t bits) {
@@ -81,12 +85,7 @@ bool RefuseCallWith(long call, int argument, uint32_t bits) {
 }
 
 bool StopAtCall(long call) {
-    return Install(std::array<sock_filter, 4>{{
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call), 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    }});
+    return OnCall(call, SECCOMP_RET_KILL_PROCESS);
 }
 
 std::string WithCallRefused(long call, const std::function<std::string()>& run) {
