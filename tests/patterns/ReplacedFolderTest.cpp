@@ -807,6 +807,30 @@ TEST_F(ReplacedFolder, TheSetFoldersOwnEntryIsTakenAsItIsAtTheCommit) {
     EXPECT_EQ(status.st_mode & 07777, 0777 & ~mask);
 }
 
+// The new set takes the set folder's access list and mode so that no moment gives more than the end: the group's own
+// entry, not the list's mask, is the group's right until the list is in place.
+TEST_F(ReplacedFolder, TheSetFoldersAccessListGivesTheGroupNoMoreOnTheWay) {
+    const uid_t other = geteuid() == 4321 ? 4322 : 4321;
+    // Another user may read, and the mask is rwx where the group's own entry is r-x.
+    if (!LetWrite(folder, other, 0, "system.posix_acl_access", 5))
+        GTEST_SKIP() << "no access lists here";
+    Testing::InChildProcess([&] {
+        Train(folder,
+              [](std::string_view at) { at == "one written" ? (void)Testing::StopAtCall(SYS_fsetxattr) : void(); });
+        return std::string();
+    });
+    std::vector<mode_t> groupRights;
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".new"))
+            groupRights.push_back(static_cast<mode_t>(fs::status(place.File(name)).permissions()) & S_IRWXG);
+    EXPECT_THAT(groupRights, testing::ElementsAre(testing::Le(S_IRGRP | S_IXGRP)));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::group_all, fs::perms::group_all);
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
 // A change to the set folder's own entry after the new set was given it, just before the exchange or after it, would
 // be lost with the old set: the old one is kept with the change, and named.
 TEST_F(ReplacedFolder, ASetFolderChangedAfterTheNewSetTookItsEntryIsKept) {
@@ -1118,8 +1142,18 @@ TEST_F(ReplacedFolder, TheNewSetIsPrivateWhateverTheUmaskAndTheFolderAbove) {
             EXPECT_LT(getxattr(made.c_str(), "system.posix_acl_default", nullptr, 0), 0);
         }
     }
-    // A set made anew with a umask of 0 is not left for every user to write in, which the next run would refuse.
+    // A set made anew with a umask of 0 is not left for every user to write in, which the next run would refuse,
+    // nor for a moment on the way: a mode that lets everyone write is never given.
     EXPECT_EQ(MessageOf([&] { Train(fresh, [](std::string_view) {}); }), "no error");
+    fs::remove_all(fresh);
+    const std::string made = Testing::InChildProcess([&] {
+        umask(0);
+        Testing::RefuseCallWith(SYS_fchmod, 1, S_IWOTH);
+        const std::string message = MessageOf([&] { Train(fresh, [](std::string_view) {}); });
+        struct stat status {};
+        return message + " " + std::to_string(stat(fresh.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777);
+    });
+    EXPECT_EQ(made, "no error " + std::to_string(0755));
 }
 
 // A set made anew takes the mode that the umask gives, which the run reads and never sets: set for a moment, it would
@@ -1167,6 +1201,70 @@ TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
         EXPECT_EQ(ContentsOf(place.File(beside.front())), kept);
         fs::remove_all(place.File(beside.front()));
     }
+}
+
+// A replacement that fails at its end, as an exchange refused for want of a right or the run's own report that cannot
+// be moved into the new set, leaves the set as it is, and keeps the new one beside it with the report, named.
+TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) {
+    for (const auto& [refused, why, isReportInPlace] : std::vector<std::tuple<std::string, std::string, bool>>{
+             {"exchange", "the exchange with the new set failed (Operation not permitted)", false},
+             {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true}}) {
+        SCOPED_TRACE(refused);
+        Cvx::WriteTextFile(folder + "/report.txt", "");
+        const std::string message = Testing::InChildProcess([&] {
+            const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+            dup2(report, 1);
+            (void)!write(1, "report line\n", 12);
+            return MessageOf([&] {
+                CReplacedFolder patterns(folder);
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
+                if (refused == "exchange")
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
+                else
+                    Testing::RefuseCall(SYS_renameat);
+                patterns.Commit();
+            });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(why));
+        Contents inPlace = OldSet, kept = NewSet;
+        // The copy took the report as it was when the run began; the one that was moved is the whole.
+        kept["report.txt"] = "report line\n";
+        if (isReportInPlace)
+            inPlace["report.txt"] = "report line\n";
+        EXPECT_EQ(ContentsOf(folder), inPlace);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[1]) + "\""));
+        EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+        fs::remove_all(place.File(names[1]));
+        fs::remove(folder + "/report.txt");
+    }
+}
+
+// A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
+// take that name, which the next run removes; one that cannot be renamed at all is left where it is, and the user is
+// told that the next run removes it.
+TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) {
+    const std::string message = Testing::InChildProcess([&] {
+        std::string warned;
+        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+        const std::string error = MessageOf([&] {
+            Train(folder, [](std::string_view at) {
+                at == "checked" ? (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE) : void();
+            });
+        });
+        return warned + error;
+    });
+    EXPECT_THAT(message, testing::HasSubstr("the new set could not be given its name for the exchange (Operation not "
+                                            "permitted), so it was left as it is"));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(message, testing::HasSubstr("\"" + place.File(names[0]) + "\" could not be renamed"));
+    EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
+    EXPECT_EQ(ContentsOf(place.File(names[0])), NewSet);
 }
 
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -102,6 +104,34 @@ TEST(Trainer, NamesARuleFileThatBindsAPairToNoRule) {
         } catch (const Cvx::CCheckException& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(codePath));
         }
+    }
+}
+
+// A stored rule file that the set holds as a link, or as a pipe, is not read through: it would hang the run, or fill
+// memory from a device without end. It is named.
+TEST(Trainer, ReadsNoStoredRuleFileButARegularOne) {
+    const CSampleMaker maker(SmallManifest(), 0.5f);
+    const CFontType& bold = *std::ranges::find(TrainedFontTypes(), std::string_view("Bold"), &CFontType::name);
+    const Testing::CTemporaryFolder folder;
+    std::ostringstream ignored;
+    const CTrainer trainer(maker, folder.Path(), Manifest, ignored, ignored);
+    const std::string codePath = folder.File("Normal.spt"), pipe = folder.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& [what, make] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"a link to a pipe", [&] { std::filesystem::create_symlink(pipe, codePath); }},
+             {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", codePath); }},
+             {"a link to itself", [&] { std::filesystem::create_symlink("Normal.spt", codePath); }},
+             {"a pipe", [&] { ASSERT_EQ(mkfifo(codePath.c_str(), 0600), 0); }}}) {
+        SCOPED_TRACE(what);
+        make();
+        try {
+            trainer.Unbind(bold);
+            ADD_FAILURE() << "read";
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("\"" + codePath + "\""));
+            EXPECT_EQ(error.Id(), "ERR_FILE");
+        }
+        std::filesystem::remove(codePath);
     }
 }
 

@@ -181,10 +181,12 @@ std::string WrittenByAccessList(int folder, bool& isGroupWriting, const std::str
 
 // Root is trusted by every user, so a folder above of root's lets no one else in; the sticky bit keeps others to their
 // own entries.
-std::string OthersWhoMayChange(int folder, bool isAbove, const std::string& path) {
+std::string OthersWhoMayChange(int folder, bool isAbove, const std::string& path, std::optional<mode_t> mode) {
     struct stat status {};
     if (fstat(folder, &status) != 0)
         return "cannot be looked at (" + std::string(std::strerror(errno)) + ")";
+    if (mode)
+        status.st_mode = (status.st_mode & S_IFMT) | (*mode & 07777);
     const uid_t user = geteuid();
     if (status.st_uid != user && !(isAbove && status.st_uid == 0))
         return "belongs to " + UserName(status.st_uid);

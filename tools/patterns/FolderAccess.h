@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ namespace Draveth::Patterns {
 /// else in, and one that the system does not name may hold anyone; an access list counts with the mode. A folder
 /// `isAbove` a set may also be root's, and may let others write in it with the sticky bit. A folder of root's that
 /// this user may only pass through has its access list read by its `path`, when given, where the system gives no link
-/// to an open folder: that path passes only through folders that no other user can change.
-std::string OthersWhoMayChange(int folder, bool isAbove, const std::string& path = {});
+/// to an open folder: that path passes only through folders that no other user can change. With `mode`, as the folder
+/// would be with that mode.
+std::string OthersWhoMayChange(int folder, bool isAbove, const std::string& path = {}, std::optional<mode_t> mode = {});
 
 /// While one lives, in this thread, each group is asked of the system at most once: a walk of a set sees the groups as
 /// they are as it goes, at the cost of one reading of the user list for each group, not one for each folder. Every walk

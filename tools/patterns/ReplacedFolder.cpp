@@ -44,6 +44,8 @@ constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED
 constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED"};
+constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -335,8 +337,15 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         return true;
     }
     const std::string kept = Stem(name) + Cvx::DrawTemporaryName(end);
-    if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0)
+    if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
         newSet = Beside(parentPath, kept);
+        return true;
+    }
+    // Under the name of the exchange it is kept and named by the next run too; under the new set's own, the next
+    // run would take it for a stopped run's and remove it, which the user is told before the message that names it.
+    if (newName.ends_with(NewSetEnd))
+        Cvx::Warning(
+            MSG_PATTERN_SET_NOT_RENAMED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)), std::strerror(errno)));
     return true;
 }
 
@@ -423,18 +432,21 @@ void CReplacedFolder::KeepNewSetAsideUnsynced() {
 void CReplacedFolder::GiveSetItsOwnEntry() {
     if (!hasOldSet) {
         // As the folder would have been made, but never so that the next run would refuse it: a group of others that
-        // it took from a set-group folder above, or everyone, does not get to write in it.
+        // it took from a set-group folder above, or everyone, does not get to write in it. The mode is worked out
+        // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
-        fchmod(*lock, mode);
-        if (!OthersWhoMayChange(*lock, false).empty())
-            fchmod(*lock, mode & ~(S_IWGRP | S_IWOTH));
+        fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH));
         return;
     }
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
     givenEntry = OwnEntryOf(*oldSet);
     const struct statx set = StatusOf(*oldSet);
-    if (bool isRegrouped = false;
-        KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, set.stx_mode, &isRegrouped), isRegrouped)
+    // With an access list the mode's group bits are the list's mask, which given before the list would be the group's
+    // own rights for a moment, as rwx beside a named user's where the group has r-x: the mode goes first without them,
+    // and the list then gives them as its mask.
+    const bool hasList = fgetxattr(*oldSet, "system.posix_acl_access", nullptr, 0) > 0;
+    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, nullptr);
+    if (StatusOf(*lock).stx_gid != set.stx_gid && (set.stx_mode & S_IRWXG) != 0)
         NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);
     KeepFlags(*oldSet, *lock, shownFolder);
@@ -450,9 +462,18 @@ void CReplacedFolder::Commit() {
     if (hasOldSet) {
         KeepAttributesOfRewrittenFiles();
         KeepUnchangedSet();
-        // The run's own report goes on into the set that takes the old one's place.
-        for (const std::string& output : ownOutputs)
-            renameat(*oldSet, output.c_str(), *lock, output.c_str());
+        // The run's own report goes on into the set that takes the old one's place. One that cannot be moved would
+        // go with the old set: the set is left as it is, with its report, and the new one kept beside it.
+        for (size_t moved = 0; moved < ownOutputs.size(); moved++) {
+            if (renameat(*oldSet, ownOutputs[moved].c_str(), *lock, ownOutputs[moved].c_str()) == 0)
+                continue;
+            const std::string why = "the run's own output \"" + Escaped(ownOutputs[moved]) +
+                                    "\" could not be moved into the new set (" + std::strerror(errno) + ")";
+            for (size_t back = 0; back < moved; back++)
+                renameat(*lock, ownOutputs[back].c_str(), *oldSet, ownOutputs[back].c_str());
+            KeepNewSetAside();
+            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+        }
     }
     GiveSetItsOwnEntry();
     if (!IsSynced(*lock))
@@ -469,10 +490,14 @@ void CReplacedFolder::Commit() {
         // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
         flock(*oldSet, LOCK_SH | LOCK_NB);
         const std::string kept = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
-        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
-            newName = kept;
-            newSet = Beside(parentPath, kept);
+        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
+            const std::string why =
+                std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
+            KeepNewSetAside();
+            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
         }
+        newName = kept;
+        newSet = Beside(parentPath, kept);
         Step("set aside");
     }
     if (renameat2(*parent, newName.c_str(), *parent, name.c_str(), hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE) !=
@@ -483,11 +508,11 @@ void CReplacedFolder::Commit() {
         // everyone may write in, leaves that folder as it is; a set that went leaves its place empty.
         if ((!hasOldSet && error == EEXIST) || (hasOldSet && error == ENOENT && Holds(*parent, newName, *lock)))
             KeepAsideFromWhatIsInPlace();
-        if (error != EINVAL && error != ENOSYS && error != EXDEV) {
-            errno = error;
-            Cvx::GenCheckLastError(shownFolder, "replace the folder");
-        }
         KeepNewSetAside();
+        if (error != EINVAL && error != ENOSYS && error != EXDEV)
+            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder,
+                          std::string("the exchange with the new set failed (") + std::strerror(error) + ")",
+                          Escaped(newSet));
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, shownFolder, std::strerror(error), Escaped(newSet));
     }
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.

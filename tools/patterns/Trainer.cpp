@@ -1,6 +1,11 @@
 #include "Trainer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 
@@ -11,9 +16,11 @@
 #include "classify/patterns/PatternsManager.h"
 #include "classify/structural/patterns/StructCodeFile.h"
 #include "classify/structural/patterns/StructDiffFile.h"
+#include "platform/corvix/Archive.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Text.h"
 #include "platform/qel/Assembly.h"
 #include "training/DiffTraining.h"
@@ -51,10 +58,37 @@ public:
     CRuleLibrary& operator=(const CRuleLibrary&) = delete;
 };
 
+// A stored file of the set, read as it stands there. The set keeps links as links, and one where a rule file was
+// could lead the read to a pipe that never ends, or to a device that never stops giving: only a regular file is read,
+// and anything else is named.
+Cvx::CArchive StoredFile(const std::string& path) {
+    const std::string shown = Cvx::ForTerminal(path);
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && errno == ELOOP)
+        Cvx::GenCheck(Cvx::ERR_FILE, shown, "read", "it is a link, which the run does not follow");
+    if (file < 0)
+        Cvx::GenCheckLastError(shown, "read");
+    const Cvx::CScopeExit closer([&] { close(file); });
+    struct stat status {};
+    if (fstat(file, &status) != 0)
+        Cvx::GenCheckLastError(shown, "read");
+    if (!S_ISREG(status.st_mode))
+        Cvx::GenCheck(Cvx::ERR_FILE, shown, "read",
+                      "it is " + std::string(Cvx::KindOf(status.st_mode)) + ", not a file");
+    std::vector<uint8_t> bytes;
+    Cvx::ReadUpTo(file, shown, bytes, static_cast<size_t>(status.st_size));
+    return Cvx::CArchive::FromBytes(std::move(bytes), path);
+}
+
+CStructCodeFile ReadStoredCodeFile(const std::string& path) {
+    Cvx::CArchive archive = StoredFile(path);
+    return ReadStructCodeFile(archive);
+}
+
 // The rules that the rule file binds to pairs. The file is the stored set's: a record whose program is no rule of a
 // module that this build has is a damaged file, named as such.
 std::vector<CDiffBinding> BoundRules(const std::string& codePath) {
-    const CStructCodeFile code = ReadStructCodeFile(codePath);
+    const CStructCodeFile code = ReadStoredCodeFile(codePath);
     std::vector<CDiffBinding> bound;
     for (const auto& record : code.differential) {
         const std::optional<Qel::CQelNativeBinding>& binding = code.assembly.programs[record.program].binding;
@@ -132,7 +166,7 @@ void CTrainer::Unbind(const CFontType& type) const {
     if (type.name == "Normal")
         WriteCodeFile(codePath, {});
     WriteStructDiffFile(Unlinked(PatternPath(folder, type.name, "str")),
-                        {ReadStructCodeFile(codePath).assembly.compatibilityWord, {}});
+                        {ReadStoredCodeFile(codePath).assembly.compatibilityWord, {}});
 }
 
 void CTrainer::WriteCodeFile(const std::string& path, CStructCodeFile contents) const {
@@ -232,13 +266,18 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
         for (const CFontType& other : TrainedFontTypes()) {
             std::u16string sharer = Cvx::ToUtf16(other.name);
             const std::string path = PatternPath(folder, other.name, "str");
-            if (other.name != fontType && MapPatternFontType(PatternKinds::StructCode, sharer) && sharer == u"Normal" &&
-                (!std::filesystem::exists(path) ||
-                 ReadStructDiffFile(path).compatibilityWord != code.assembly.compatibilityWord))
+            if (other.name == fontType || !MapPatternFontType(PatternKinds::StructCode, sharer) || sharer != u"Normal")
+                continue;
+            std::error_code error;
+            const bool isStored = std::filesystem::exists(path, error);
+            if (error)
+                Cvx::GenCheck(Cvx::ERR_FILE, Cvx::ForTerminal(path), "read", error.message());
+            Cvx::CArchive stored = isStored ? StoredFile(path) : Cvx::CArchive::FromBytes({});
+            if (!isStored || ReadStructDiffFile(stored).compatibilityWord != code.assembly.compatibilityWord)
                 WriteStructDiffFile(Unlinked(path), {code.assembly.compatibilityWord, {}});
         }
     } else {
-        code = ReadStructCodeFile(codePath);
+        code = ReadStoredCodeFile(codePath);
         differential = FitDiffRules(read, maker, bound);
     }
     WriteStructDiffFile(Unlinked(PatternPath(folder, fontType, "str")),

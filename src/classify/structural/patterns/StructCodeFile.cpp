@@ -99,9 +99,13 @@ CPatternIdPair ReadPatternIdPair(Cvx::CArchive& archive) {
 }
 
 CStructCodeFile ReadStructCodeFile(const std::string& fileName) {
+    Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
+    return ReadStructCodeFile(archive);
+}
+
+CStructCodeFile ReadStructCodeFile(Cvx::CArchive& archive) {
     // Only what this reader checks is refused as a damaged patterns file. An early end of the file, and damage
     // inside the rule library's own data and code references, raise the archive's error.
-    Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
     ReadHeader(archive);
 
     CStructCodeFile contents;

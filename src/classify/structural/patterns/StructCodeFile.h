@@ -7,6 +7,10 @@
 #include "classify/structural/rules/RuleFunction.h"
 #include "platform/qel/AssemblyData.h"
 
+namespace Cvx {
+class CArchive;
+}
+
 namespace Draveth {
 
 /// The contents of an "spt" file: rule programs, and the graphemes for which they speak. A record names its program
@@ -40,6 +44,7 @@ struct CStructCodeFile {
 };
 
 CStructCodeFile ReadStructCodeFile(const std::string& fileName);
+CStructCodeFile ReadStructCodeFile(Cvx::CArchive& archive);
 void WriteStructCodeFile(const std::string& fileName, const CStructCodeFile& contents);
 
 /// Reads the ids of a differential record or model, which must name two defined graphemes, the lower first. Their
