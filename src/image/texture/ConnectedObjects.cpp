@@ -19,23 +19,24 @@ void Extend(Cvx::CRect& rect, const Cvx::CRect& other) {
 const CRun* CConnectedAreaBuilder::AddRow(const CRun* row) {
     constexpr int None = -1;
     size_t above = lastRowStart;
-    lastRowStart = runs.size();
+    lastRowStart = runBase + runs.size();
+    rowStarts.push_back(lastRowStart);
     for (; !row->IsRowEnd(); ++row) {
-        while (above < lastRowStart && runs[above].run.end < row->start)
+        while (above < lastRowStart && RunAt(above).run.end < row->start)
             ++above;
         int record = None;
-        for (size_t i = above; i < lastRowStart && runs[i].run.start <= row->end; ++i) {
-            if (!checker.AreConnected(runs[i].run, *row))
+        for (size_t i = above; i < lastRowStart && RunAt(i).run.start <= row->end; ++i) {
+            if (!checker.AreConnected(RunAt(i).run, *row))
                 continue;
             if (record == None)
-                record = runs[i].record;
+                record = RunAt(i).record;
             else
-                Merge(record, runs[i].record);
+                Merge(record, RunAt(i).record);
         }
         if (record == None) {
-            record = static_cast<int>(records.size());
-            records.push_back({.area = {}, .mergedInto = record});
-            areas.push_back(record);
+            record = NewRecord();
+            if (!stored)
+                areas.push_back(record);
             ++areaCount;
         }
         Extend(records[record].area, {row->start, y, row->end, y + 1});
@@ -44,27 +45,76 @@ const CRun* CConnectedAreaBuilder::AddRow(const CRun* row) {
     }
     FinishMerges();
     ++y;
+    if (!stored)
+        DropRowsBefore(lastRowStart);
     return row + 1;
+}
+
+int CConnectedAreaBuilder::NewRecord() {
+    if (freeRecords.empty()) {
+        const int record = static_cast<int>(records.size());
+        records.push_back({.area = {}, .mergedInto = record});
+        return record;
+    }
+    const int record = freeRecords.back();
+    freeRecords.pop_back();
+    records[record] = {.area = {}, .mergedInto = record};
+    return record;
+}
+
+/// A released slot points nowhere, so that it cannot be released twice.
+void CConnectedAreaBuilder::ReleaseRecord(int record) {
+    CVX_ASSERT(records[record].mergedInto != -1);
+    records[record].mergedInto = -1;
+    freeRecords.push_back(record);
+}
+
+void CConnectedAreaBuilder::DropRowsBefore(size_t rowStart) {
+    CVX_ASSERT(rowStart >= runBase && rowStart - runBase <= runs.size());
+    runs.erase(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(rowStart - runBase));
+    runBase = rowStart;
+    while (!rowStarts.empty() && rowStarts.front() < rowStart) {
+        rowStarts.pop_front();
+        ++firstStoredRow;
+    }
+}
+
+void CConnectedAreaBuilder::DropOldestRow() {
+    // The stored runs must point at roots, so that each object is looked at where it is.
+    CVX_ASSERT(stored && merged.empty());
+    if (rowStarts.size() < 2)
+        return;
+    const size_t next = rowStarts[1];
+    for (size_t i = rowStarts.front(); i < next; ++i) {
+        // An object whose last run is in this row is finished, for a later row has been labelled without it.
+        const int record = RunAt(i).record;
+        if (records[record].mergedInto == record && records[record].area.bottom == firstStoredRow + 1)
+            ReleaseRecord(record);
+    }
+    DropRowsBefore(next);
 }
 
 void CConnectedAreaBuilder::TakeOpenAreas(std::vector<int>& open) {
     CVX_ASSERT(open.empty());
     ++handOver;
-    for (size_t i = lastRowStart; i < runs.size(); ++i) {
-        if (CRecord& record = records[runs[i].record]; record.heldAt != handOver) {
+    for (size_t i = lastRowStart; i < runBase + runs.size(); ++i) {
+        if (CRecord& record = records[RunAt(i).record]; record.heldAt != handOver) {
             record.heldAt = handOver;
-            open.push_back(runs[i].record);
+            open.push_back(RunAt(i).record);
         }
     }
     std::erase_if(areas, [&](int record) { return records[record].heldAt == handOver; });
 }
 
+/// No run of the row above points at an object handed on or merged away, so all of them are released.
 void CConnectedAreaBuilder::HandOverAreas(CConnectedObjectsProcessor& processor, std::vector<int>& open) {
     std::vector<CSimpleConnArea> finished;
     finished.reserve(areas.size());
-    for (const int record : areas)
+    for (const int record : areas) {
         if (records[record].mergedInto == record)
             finished.push_back(records[record].area);
+        ReleaseRecord(record);
+    }
     areas = std::move(open);
     open.clear();
     processor.ProcessObjects(finished);
@@ -93,14 +143,19 @@ void CConnectedAreaBuilder::FinishMerges() {
     for (const int record : mergedInRow)
         Extend(records[FindRoot(record)].area, records[record].area);
     areaCount -= static_cast<int>(mergedInRow.size());
-    for (size_t i = lastRowStart; i < runs.size(); ++i)
-        runs[i].record = FindRoot(runs[i].record);
+    for (size_t i = lastRowStart; i < runBase + runs.size(); ++i)
+        RunAt(i).record = FindRoot(RunAt(i).record);
+    if (stored)
+        merged.insert(merged.end(), mergedInRow.begin(), mergedInRow.end());
     mergedInRow.clear();
 }
 
 void CConnectedAreaBuilder::ResolveStoredRows() {
-    for (size_t i = storedFrom; i < runs.size(); ++i)
-        runs[i].record = FindRoot(runs[i].record);
+    for (CLabelledRun& each : runs)
+        each.record = FindRoot(each.record);
+    for (const int record : merged)
+        ReleaseRecord(record);
+    merged.clear();
 }
 
 int ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect, CConnectedObjectsProcessor& processor,

@@ -3,6 +3,7 @@
 #include "image/rle/RleImage.h"
 
 #include <algorithm>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -69,11 +70,13 @@ public:
     virtual void FinishRows(int) {}
 };
 
-/// Labels the runs of an image, row by row.
+/// Labels the runs of an image, row by row. Without `keepRows` only the row above is held, and every object is
+/// released as it is handed on. With it, the labelled rows stay until the caller drops the oldest, and an object goes
+/// when the last row with a run of it is dropped; no objects are handed on.
 class CConnectedAreaBuilder {
 public:
-    explicit CConnectedAreaBuilder(const CConnectedChecker& connectedChecker, int firstRow = 0)
-        : checker(connectedChecker), y(firstRow) {}
+    explicit CConnectedAreaBuilder(const CConnectedChecker& connectedChecker, int firstRow = 0, bool keepRows = false)
+        : checker(connectedChecker), y(firstRow), firstStoredRow(firstRow), stored(keepRows) {}
 
     /// Returns the position after the row.
     const CRun* AddRow(const CRun* row);
@@ -86,15 +89,19 @@ public:
     void HandOverAreas(CConnectedObjectsProcessor& processor, std::vector<int>& open);
     /// Whether the last row added joined objects, so that the stored rows may point at objects merged away.
     bool HadMerges() const { return hadMerges; }
-    /// Points every run still stored at the object that it now belongs to.
+    /// Points every run still stored at the object that it now belongs to, and releases the objects merged away.
     void ResolveStoredRows();
-    /// The runs before `firstRun` will not be asked for again.
-    void DropStoredRuns(size_t firstRun) { storedFrom = firstRun; }
+    /// Releases the oldest stored row, which will not be asked for again, with the objects that end in it. The last
+    /// row added stays, for the next row is labelled against it.
+    void DropOldestRow();
     /// The object of a stored run, which is known by the number of runs added before it.
     const CSimpleConnArea& ObjectOfRun(size_t index) const {
-        CVX_ASSERT(index >= storedFrom && index < runs.size());
-        return records[runs[index].record].area;
+        CVX_ASSERT(index >= runBase && index - runBase < runs.size());
+        return records[runs[index - runBase].record].area;
     }
+    /// The rows held, and the room taken for objects.
+    size_t StoredRows() const { return rowStarts.size(); }
+    size_t RecordSlots() const { return records.size(); }
 
 private:
     struct CRecord {
@@ -111,15 +118,27 @@ private:
     int y;
     int areaCount = 0;
     std::vector<CRecord> records;
+    /// Slots of `records` released, to be taken again by new objects.
+    std::vector<int> freeRecords;
     /// The objects that have not been handed on, in the order they were begun; those merged away are skipped.
     std::vector<int> areas;
     int handOver = 0;
+    /// The stored runs; the first is the run numbered `runBase`, and `rowStarts` numbers the first run of each row.
     std::vector<CLabelledRun> runs;
+    size_t runBase = 0;
+    std::deque<size_t> rowStarts;
+    int firstStoredRow;
     size_t lastRowStart = 0;
-    size_t storedFrom = 0;
     std::vector<int> mergedInRow;
+    /// Objects merged away whose runs may still be stored, awaiting `ResolveStoredRows`.
+    std::vector<int> merged;
     bool hadMerges = false;
+    bool stored;
 
+    CLabelledRun& RunAt(size_t index) { return runs[index - runBase]; }
+    int NewRecord();
+    void ReleaseRecord(int record);
+    void DropRowsBefore(size_t rowStart);
     int FindRoot(int record);
     void Merge(int kept, int other);
     void FinishMerges();

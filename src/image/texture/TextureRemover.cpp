@@ -119,7 +119,9 @@ CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTexture
     CVX_ASSERT(events.size() >= 2 && events.size() % 2 == 0);
 
     const std::vector<const CRun*> rows = image.IndexRows();
-    CConnectedAreaBuilder builder(checker);
+    // The store holds the rows from the one written to the one labelled: `lookAhead` + 1 of them. With no look-ahead
+    // the row written is also the one the next is labelled against, so there two are held.
+    CConnectedAreaBuilder builder(checker, 0, true);
     const auto label = [&](int y) {
         builder.AddRow(rows[y]);
         if (builder.HadMerges())
@@ -138,7 +140,7 @@ CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTexture
             if (y + lookAhead < image.Height())
                 label(y + lookAhead);
             EmitSeparatedRow(rows[y], runIndex, builder, active, text, texture);
-            builder.DropStoredRuns(runIndex);
+            builder.DropOldestRow();
         }
         if (i < events.size())
             active.Apply(events[i]);

@@ -91,6 +91,51 @@ TEST(ConnectedObjects, ReportRowsDoneAChunkAfterTheirCellsEnd) {
     EXPECT_EQ(finishedRows(144, 40), (std::vector{72}));
 }
 
+// Labelling a tall image some rows ahead of the rows read holds only those rows and the objects met in them, while
+// every run still finds its whole object, and one that runs the full height keeps growing.
+TEST(ConnectedObjects, StoredLabellingHoldsOnlyTheRowsAhead) {
+    constexpr int Width = 40;
+    constexpr int Height = 3000;
+    constexpr int Ahead = 16;
+    // Cups three pixels wide and high, which join at their foot, and a line down the right edge.
+    const CRLEImage image = ImageFromPixels(Width, Height, [](int x, int y) {
+        const int cx = x % 6;
+        const int cy = y % 5;
+        return x == Width - 1 || (x < 36 && cy < 3 && (cx == 0 || cx == 2 || (cy == 2 && cx == 1)));
+    });
+    const std::vector<const CRun*> rows = image.IndexRows();
+    CConnectedAreaBuilder builder(Connected4Checker, 0, true);
+    const auto label = [&](int y) {
+        builder.AddRow(rows[y]);
+        if (builder.HadMerges())
+            builder.ResolveStoredRows();
+    };
+    for (int y = 0; y < Ahead; ++y)
+        label(y);
+    size_t runIndex = 0;
+    size_t mostRows = 0;
+    size_t mostSlots = 0;
+    int wrong = 0;
+    for (int y = 0; y < Height; ++y) {
+        if (y + Ahead < Height)
+            label(y + Ahead);
+        mostRows = std::max(mostRows, builder.StoredRows());
+        mostSlots = std::max(mostSlots, builder.RecordSlots());
+        for (const CRun* run = rows[y]; !run->IsRowEnd(); ++run) {
+            const CSimpleConnArea& object = builder.ObjectOfRun(runIndex++);
+            const CRect expected = run->start == Width - 1
+                                       ? CRect{Width - 1, 0, Width, std::min(y + Ahead + 1, Height)}
+                                       : CRect{run->start / 6 * 6, y / 5 * 5, run->start / 6 * 6 + 3, y / 5 * 5 + 3};
+            wrong += static_cast<const CRect&>(object) != expected;
+        }
+        builder.DropOldestRow();
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(mostRows, size_t{Ahead + 1});
+    // Four rows of six cups, with the arms merged away, and the line: far fewer than the 600 rows of cups.
+    EXPECT_LE(mostSlots, 64u);
+}
+
 TEST(ConnectedObjects, MainModeEndsAtADeepValleyOrWhereItDiesAway) {
     const auto modeEnd = [](const std::vector<int>& bins) {
         CIntHistogram histogram(0, static_cast<int>(bins.size()) - 1);
