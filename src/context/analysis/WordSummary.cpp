@@ -211,9 +211,7 @@ bool CContextFragment::FindSpaceInPunctuation(int from, int to) {
             GapBefore(best, i) <= SpaceLimitAt(best[i], WordGraph().spaceThreshold))
             continue;
         if (best.IsConfirmed() && !best.model->IsNumberLike())
-            // The position asked for is the start the piece's record holds: where the gap before the piece lies. That
-            // is the cut where the piece before the gap ends, so it names the same place as that piece's end would.
-            Start().extraPositions.push_back(best[i].piece->startPosition);
+            Start().extraPositions.push_back(best[i].piece->endPosition);
         return true;
     }
     return false;
