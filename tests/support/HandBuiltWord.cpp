@@ -239,6 +239,10 @@ void CHandBuiltWord::SetThroughInk(int cut, bool isThroughInk) {
     parts->cuts.at(static_cast<size_t>(cut))->SetThroughInk(isThroughInk);
 }
 
+void CHandBuiltWord::SetStrongSpace(int cut) {
+    parts->cuts.at(static_cast<size_t>(cut))->SetStrongSpaceMark(false);
+}
+
 void CHandBuiltWord::SetAspectLimit(Cvx::rational aspect) {
     for (CHandCut* cut : parts->cuts)
         cut->SetAspectLimit(aspect);

@@ -64,6 +64,8 @@ public:
     std::vector<CPathStep> FirstChoicePath() const;
     /// Whether a cut, counted from the word's start, may part two halves of one letter, as one through ink may.
     void SetThroughInk(int cut, bool isThroughInk);
+    /// Marks a cut, counted from the word's start, as a space that is never taken for letter spacing.
+    void SetStrongSpace(int cut);
     /// Sets the widest piece, as width over height, that each cut lets start there.
     void SetAspectLimit(Cvx::rational aspect);
     /// Leaves the words to the processors of this pass, as a line read in a right-to-left language's pass is.

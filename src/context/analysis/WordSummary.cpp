@@ -147,8 +147,7 @@ void CContextFragment::CountSlantVotes() {
 SlantVote CContextFragment::CheckItalicLetter(int index) const {
     const CContextLetter& letter = Best()[index];
     const CImageRecognizer& arc = *letter.arc;
-    // A drop capital is not judged. Bit 0x02 of the piece's flags marks a drop capital; whether the piece was learnt
-    // is kept in a field of its own, so the two never share that bit.
+    // Not judged: a drop capital, which the recogniser's flags mark with 0x02 (the piece added for the line's capital).
     if (letter.Reading().weight <= GoodWeight || letter.position != ScriptPosition::Normal ||
         arc.flags.Has(PieceFlag::DropCapital) || !arc.HasImage())
         return SlantVote::Undecided;
@@ -212,9 +211,7 @@ bool CContextFragment::FindSpaceInPunctuation(int from, int to) {
             GapBefore(best, i) <= SpaceLimitAt(best[i], WordGraph().spaceThreshold))
             continue;
         if (best.IsConfirmed() && !best.model->IsNumberLike())
-            // The position asked for is the start the piece's record holds: where the gap before the piece lies. That
-            // is the cut where the piece before the gap ends, so it names the same place as that piece's end would.
-            Start().extraPositions.push_back(best[i].piece->startPosition);
+            Start().extraPositions.push_back(best[i].piece->endPosition);
         return true;
     }
     return false;

@@ -86,6 +86,17 @@ TEST_F(DictionaryWordsTest, AnUnreadPieceIsFilledIn) {
     EXPECT_FALSE(IsReadAsPrinted(*withDictionary, "there", 1, unread)) << "too short to be sure of";
 }
 
+// A wide gap after a leading bracket asks the splitter for the word that ends after the first piece past the gap.
+TEST_F(DictionaryWordsTest, ASpaceAfterLeadingPunctuationAsksForASplit) {
+    CHandBuiltWord word(*withDictionary, "(`weather");
+    word.SetStrongSpace(1);
+    EXPECT_EQ(word.Recognize().Text(), u"(weather");
+    ASSERT_TRUE(word.Word().Best().IsConfirmed());
+    EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::Reliable));
+    const auto& asked = word.Word().Start().extraPositions;
+    EXPECT_EQ(std::vector<int>(asked.begin(), asked.end()), std::vector<int>{2});
+}
+
 TEST_F(DictionaryWordsTest, ACleanNameSurvivesUnlessOnlyDictionaryWordsAreWanted) {
     std::vector<CHandPiece> pieces = PiecesOf("Brather");
     pieces[2].readings = {{"a"}, {"o", 12}};
