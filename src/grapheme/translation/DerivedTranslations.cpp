@@ -16,6 +16,7 @@ using enum TranslationFlag;
 enum class GeometryChange { None, AccentAbove, AccentBelow, Tail, SmallCaps };
 
 GeometryChange ChangeFor(AccentKind kind) {
+    CVX_ASSERT(kind >= AccentKind::Acute && kind <= AccentKind::Tail);
     if (IsAccentAbove(kind))
         return GeometryChange::AccentAbove;
     return kind == AccentKind::Tail ? GeometryChange::Tail : GeometryChange::AccentBelow;

@@ -138,6 +138,7 @@ void CGridMap::DropDeadCells() {
     liveCells.reserve(cells.size() - deadCells);
     for (CEntry& entry : entries) {
         const auto first = cells.begin() + entry.offset;
+        CVX_ASSERT(liveCells.size() < 65535);
         entry.offset = static_cast<uint16_t>(liveCells.size());
         liveCells.insert(liveCells.end(), first, first + entry.CellCount());
     }
