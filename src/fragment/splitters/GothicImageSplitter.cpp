@@ -15,6 +15,11 @@ bool CutsThroughLetter(CutLocation location) {
 
 }  // namespace
 
+CGothicImageSplitter::CGothicImageSplitter(const CGraphicBounds& bound, int baseline, CLineFragment& fragment)
+    : CProportionalSplitter(bound, baseline, fragment) {
+    nearestRecordAlone = false;
+}
+
 std::unique_ptr<CRasterImageSplitter> CGothicImageSplitter::CreateSuccessor(const CGraphicBounds& cut) const {
     return std::make_unique<CGothicImageSplitter>(cut, Baseline(), Fragment());
 }
