@@ -17,6 +17,7 @@ bool CutsThroughLetter(CutLocation location) {
 
 CGothicImageSplitter::CGothicImageSplitter(const CGraphicBounds& bound, int baseline, CLineFragment& fragment)
     : CProportionalSplitter(bound, baseline, fragment) {
+    // This splitter has a walk of its own over the records, not the second-pass splitter's.
     nearestRecordAlone = false;
 }
 
