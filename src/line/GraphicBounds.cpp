@@ -88,11 +88,7 @@ void CGraphicBounds::SetColumn(int gapIndex) {
 
 void CGraphicBounds::AdvanceTo(int x) {
     OwnCut().AdvanceTo(x);
-    // A gap that ends left of x is passed even when it winds back over the column, and the cut seems left of it.
-    const std::span<const CGap> gaps = line->Gaps();
-    while (column + 1 < std::ssize(gaps) &&
-           (gaps[column + 1].end < x || !cut.IsLeftOf(gaps[column + 1].start, gaps[column + 1].end)))
-        ++column;
+    AdvanceColumn();
 }
 
 void CGraphicBounds::MoveTo(const CRLEBound& other) {

@@ -3,6 +3,7 @@
 #include "context/analysis/ContextFragment.h"
 #include "line/QueuedInterval.h"
 #include "line/RecognitionState.h"
+#include "platform/corvix/Assert.h"
 
 #include <memory>
 #include <span>
@@ -148,6 +149,10 @@ public:
     /// How many of the parts, from the first on, the reading covers. One that covers none is of no use.
     int RecognizedParts() const { return recognizedParts; }
     int PartCount() const { return static_cast<int>(parts.size()); }
+    const CQueuedInterval& Part(int index) const {
+        CVX_ASSERT(index >= 0 && index < PartCount());
+        return parts[index];
+    }
     int Pass() const { return pass; }
     Cvx::rational LineSlant() const { return lineSlant; }
     /// Whether a part was read against the strict base line.

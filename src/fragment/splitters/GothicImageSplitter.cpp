@@ -15,6 +15,12 @@ bool CutsThroughLetter(CutLocation location) {
 
 }  // namespace
 
+CGothicImageSplitter::CGothicImageSplitter(const CGraphicBounds& bound, int baseline, CLineFragment& fragment)
+    : CProportionalSplitter(bound, baseline, fragment) {
+    // This splitter has a walk of its own over the records, not the second-pass splitter's.
+    nearestRecordAlone = false;
+}
+
 std::unique_ptr<CRasterImageSplitter> CGothicImageSplitter::CreateSuccessor(const CGraphicBounds& cut) const {
     return std::make_unique<CGothicImageSplitter>(cut, Baseline(), Fragment());
 }

@@ -8,7 +8,7 @@ namespace Draveth {
 /// narrows the window, and those that are easily made of parts of their neighbours are vetoed.
 class CGothicImageSplitter : public CProportionalSplitter {
 public:
-    using CProportionalSplitter::CProportionalSplitter;
+    CGothicImageSplitter(const CGraphicBounds& bound, int baseline, CLineFragment& fragment);
 
     std::unique_ptr<CRasterImageSplitter> CreateSuccessor(const CGraphicBounds& cut) const override;
 

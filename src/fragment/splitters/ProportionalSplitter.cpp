@@ -64,9 +64,11 @@ void CProportionalSplitter::ProposeCutFinderColumns() {
         cursor += direction;
         return true;
     };
-    // The walk starts on the nearest record itself, and from there its first step is to the right.
+    // Either way the walk starts on the nearest record itself. Alone, its next step is to the right (r, r+1, r-1,
+    // ...); otherwise the record before it comes second (r, r-1, r+1, ...).
     int right = start, left = start - 1;
-    step(right, +1);
+    if (nearestRecordAlone)
+        step(right, +1);
     for (bool moved = true; moved;) {
         moved = step(right, +1);
         moved |= step(left, -1);

@@ -16,6 +16,9 @@ protected:
     int maxPieceWidth = 0;
     /// Whether columns that cross many strokes may become cuts.
     bool allowUncleanCuts = false;
+    /// Whether the walk over the cut finder's records proposes the nearest one on its own before it steps right and
+    /// left in turn; otherwise a cursor from the nearest record and one from the record before it step in turn.
+    bool nearestRecordAlone = true;
 
     void GenerateMoreCuts2() override;
 

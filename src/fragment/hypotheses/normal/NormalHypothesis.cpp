@@ -91,8 +91,7 @@ void CNormalHypothesis::RecognizeParts() {
 
 /// True when a word may run on into the next part.
 bool CNormalHypothesis::RecognizePart(int index) {
-    CVX_ASSERT(index >= 0 && index < PartCount());
-    const CQueuedInterval& part = parts[index];
+    const CQueuedInterval& part = Part(index);
     const CLineFragment* earlier =
         previous && index < previous->fragments.size() ? previous->fragments[index].get() : nullptr;
     CLineFragment& fragment = *fragments.emplace_back(CreateFragment(liveState, part, mode, earlier));
