@@ -927,6 +927,23 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
+// A log that takes both outputs ("> log.txt 2>&1") is one file, moved into the new set once.
+TEST_F(ReplacedFolder, TheRunsLogOfBothOutputsInTheSetGoesIntoTheNewOne) {
+    const std::string message = Testing::InChildProcess([&] {
+        const int log = open((folder + "/log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        dup2(log, 1);
+        dup2(log, 2);
+        (void)!write(1, "out ", 4);
+        (void)!write(2, "err ", 4);
+        const std::string error = MessageOf([&] { Train(folder, [](std::string_view) {}); });
+        (void)!write(1, "end", 3);
+        return error;
+    });
+    EXPECT_EQ(message, "no error");
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/log.txt"), "out err end");
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
 // A file's holes are copied as holes, its extended attributes and access list with it, also of a file that the
 // training rewrites; an immutable file, which neither a copy nor a removal could keep, is named before anything else.
 TEST_F(ReplacedFolder, CopiesKeepHolesAndAttributes) {

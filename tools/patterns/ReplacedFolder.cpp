@@ -224,10 +224,12 @@ void CReplacedFolder::OpenSet() {
             (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode)) ||
             (isSetId && !CanGive(entry.owner, entry.group)))
             Refuse(entry, PlaceOf(entries, static_cast<int>(index)), bounds);
-        for (const struct stat& output : outputs)
-            if (S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&
-                output.st_dev == makedev(bounds.deviceMajor, bounds.deviceMinor) && entry.parent < 0)
-                ownOutputs.push_back(entry.name);
+        // Once, as the two outputs may be one file ("> log.txt 2>&1"), which is moved into the new set once.
+        if (std::ranges::any_of(outputs, [&](const struct stat& output) {
+                return S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&
+                       output.st_dev == makedev(bounds.deviceMajor, bounds.deviceMinor) && entry.parent < 0;
+            }))
+            ownOutputs.push_back(entry.name);
     }
 }
 
