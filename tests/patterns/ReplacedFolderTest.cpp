@@ -927,6 +927,23 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
+// A log that takes both outputs ("> log.txt 2>&1") is one file, moved into the new set once.
+TEST_F(ReplacedFolder, TheRunsLogOfBothOutputsInTheSetGoesIntoTheNewOne) {
+    const std::string message = Testing::InChildProcess([&] {
+        const int log = open((folder + "/log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        dup2(log, 1);
+        dup2(log, 2);
+        (void)!write(1, "out ", 4);
+        (void)!write(2, "err ", 4);
+        const std::string error = MessageOf([&] { Train(folder, [](std::string_view) {}); });
+        (void)!write(1, "end", 3);
+        return error;
+    });
+    EXPECT_EQ(message, "no error");
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/log.txt"), "out err end");
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
 // A file's holes are copied as holes, its extended attributes and access list with it, also of a file that the
 // training rewrites; an immutable file, which neither a copy nor a removal could keep, is named before anything else.
 TEST_F(ReplacedFolder, CopiesKeepHolesAndAttributes) {
@@ -1208,8 +1225,15 @@ TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
 TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) {
     for (const auto& [refused, why, isReportInPlace] : std::vector<std::tuple<std::string, std::string, bool>>{
              {"exchange", "the exchange with the new set failed (Operation not permitted)", false},
-             {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true}}) {
+             {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true},
+             // As a full disk refuses an attribute, after the report went into the new set, or before.
+             {"", "the attribute \"user.note\" of \"" + folder + "\" could not be given", false},
+             {"/Normal.pat", "the attribute \"user.note\" of \"" + folder + "/Normal.pat\" could not be given",
+              true}}) {
         SCOPED_TRACE(refused);
+        const bool isAttribute = refused.empty() || refused.starts_with('/');
+        if (isAttribute && setxattr((folder + refused).c_str(), "user.note", "kept", 4, 0) != 0)
+            continue;
         Cvx::WriteTextFile(folder + "/report.txt", "");
         const std::string message = Testing::InChildProcess([&] {
             const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
@@ -1222,7 +1246,7 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
                 if (refused == "exchange")
                     Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
                 else
-                    Testing::RefuseCall(SYS_renameat);
+                    Testing::RefuseCall(isAttribute ? SYS_fsetxattr : SYS_renameat);
                 patterns.Commit();
             });
         });
@@ -1240,6 +1264,8 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
         EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
         fs::remove_all(place.File(names[1]));
         fs::remove(folder + "/report.txt");
+        if (isAttribute)
+            removexattr((folder + refused).c_str(), "user.note");
     }
 }
 

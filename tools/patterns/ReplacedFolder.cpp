@@ -45,6 +45,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
+constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
@@ -224,10 +225,12 @@ void CReplacedFolder::OpenSet() {
             (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode)) ||
             (isSetId && !CanGive(entry.owner, entry.group)))
             Refuse(entry, PlaceOf(entries, static_cast<int>(index)), bounds);
-        for (const struct stat& output : outputs)
-            if (S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&
-                output.st_dev == makedev(bounds.deviceMajor, bounds.deviceMinor) && entry.parent < 0)
-                ownOutputs.push_back(entry.name);
+        // Once, as the two outputs may be one file ("> log.txt 2>&1"), which is moved into the new set once.
+        if (std::ranges::any_of(outputs, [&](const struct stat& output) {
+                return S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&
+                       output.st_dev == makedev(bounds.deviceMajor, bounds.deviceMinor) && entry.parent < 0;
+            }))
+            ownOutputs.push_back(entry.name);
     }
 }
 
@@ -459,25 +462,38 @@ void CReplacedFolder::Commit() {
         isCommitted = true;
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
     }
-    if (hasOldSet) {
-        KeepAttributesOfRewrittenFiles();
-        KeepUnchangedSet();
-        // The run's own report goes on into the set that takes the old one's place. One that cannot be moved would
-        // go with the old set: the set is left as it is, with its report, and the new one kept beside it.
-        for (size_t moved = 0; moved < ownOutputs.size(); moved++) {
-            if (renameat(*oldSet, ownOutputs[moved].c_str(), *lock, ownOutputs[moved].c_str()) == 0)
-                continue;
-            const std::string why = "the run's own output \"" + Escaped(ownOutputs[moved]) +
-                                    "\" could not be moved into the new set (" + std::strerror(errno) + ")";
-            for (size_t back = 0; back < moved; back++)
-                renameat(*lock, ownOutputs[back].c_str(), *oldSet, ownOutputs[back].c_str());
-            KeepNewSetAside();
-            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+    // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
+    // and the new set, with the run's report if it went into it, kept beside it under a name that no run removes.
+    try {
+        if (hasOldSet) {
+            KeepAttributesOfRewrittenFiles();
+            KeepUnchangedSet();
+            // The run's own report goes on into the set that takes the old one's place. One that cannot be moved would
+            // go with the old set: the set is left as it is, with its report, and the new one kept beside it.
+            for (size_t moved = 0; moved < ownOutputs.size(); moved++) {
+                if (renameat(*oldSet, ownOutputs[moved].c_str(), *lock, ownOutputs[moved].c_str()) == 0)
+                    continue;
+                const std::string why = "the run's own output \"" + Escaped(ownOutputs[moved]) +
+                                        "\" could not be moved into the new set (" + std::strerror(errno) + ")";
+                for (size_t back = 0; back < moved; back++)
+                    renameat(*lock, ownOutputs[back].c_str(), *oldSet, ownOutputs[back].c_str());
+                KeepNewSetAside();
+                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+            }
         }
+        GiveSetItsOwnEntry();
+        if (!IsSynced(*lock))
+            KeepNewSetAsideUnsynced();
+    } catch (const Cvx::CCheckException& error) {
+        if (isCommitted)
+            throw;
+        KeepNewSetAside();
+        Cvx::GenCheck(ERR_PATTERN_SET_KEPT_ASIDE, error.what(), Escaped(newSet));
+    } catch (...) {
+        if (!isCommitted)
+            KeepNewSetAside();
+        throw;
     }
-    GiveSetItsOwnEntry();
-    if (!IsSynced(*lock))
-        KeepNewSetAsideUnsynced();
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
     Step("checked");
