@@ -337,8 +337,9 @@ auto CFragmentRecognizer::IsReadingFinal(const CFragmentHypothesis& reading, int
     if (IsNeverFinal(reading))
         return {};
     const CReadingSummary& summary = reading.Summary();
-    // A convincing reading only ever adds italic evidence: evidence already found stays, and only an upright plain
-    // reading clears it.
+    // A convincing reading only ever adds italic evidence: with upright votes it leaves the evidence as it was, else
+    // evidence already found stays set ("set when it is set already" keeps it, it never clears it); only an upright
+    // plain reading clears it.
     if ((reading.GetPenalty() - search.baseSlant).Abs() < SlantTolerance && IsConvincing(reading, expectedQuality)) {
         search.isSettled = summary.quality >= 50;
         const bool isLongEnough = (summary.ratedLetters >= 3 && search.baseSlant > SlantTolerance) ||
