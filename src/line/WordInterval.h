@@ -22,12 +22,9 @@ struct CPieceRun {
 /// A stretch of a line that is recognised on its own: usually one word, or one leader.
 struct CWordInterval {
     int left = 0;
-    int right = 0;        ///< exclusive
-    CPieceRun leaderRun;  ///< the run of a leader; one piece for anything else
-    int widestInk = 0;    ///< the widest stretch between two gaps
-    /// The rows that the interval's ink spans, 0 without ink: the height a pass of the fragment recogniser carries.
-    /// Its underline test weighs the widest ink instead, for the reason given there.
-    int height = 0;
+    int right = 0;                 ///< exclusive
+    CPieceRun leaderRun;           ///< the run of a leader; one piece for anything else
+    int widestInk = 0;             ///< the widest stretch between two gaps; the height the underline test weighs
     bool wordContinues = false;    ///< no word space parts it from the next interval
     bool endsAtNarrowGap = false;  ///< it was ended by force at a gap that hardly passes for a space
     bool isLeader = false;         ///< one known character (or nothing at all), which needs no splitting

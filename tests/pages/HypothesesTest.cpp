@@ -35,6 +35,8 @@ protected:
     CLineFlags lineFlags;
     /// Where the lines stand on the page.
     int left = 0;
+    /// 1 for lines that run right to left, which are read from their mirror images.
+    int directionIndex = 0;
 
     Hypotheses()
         : CTextRecognizer(
@@ -68,6 +70,9 @@ protected:
             source.binarizations = binarizations;
             source.description.flags |= lineFlags;
             source.description.origin.x = left;
+            source.directionIndex = directionIndex;
+            if (directionIndex == 1)
+                source.image.MirrorHorizontally();
             source.description.previousLineNumber = lineNumber;
             source.description.lineNumber = ++lineNumber;
             RecognizeLine(CreateLine(source), &line == &lines.back(), true, true);
@@ -273,6 +278,16 @@ TEST_F(Hypotheses, AWordOfTheOtherDirectionIsReadFromItsMirrorImage) {
             EXPECT_LE(onPage.right, left + line.words[3].right + 1);
         }
     }
+}
+
+// On a line that runs right to left, a Latin word reads as figures and signs until its mirror image is read.
+TEST_F(Hypotheses, ALatinWordAmongHebrewOnesIsReadFromItsMirrorImage) {
+    SelectLanguages({"Hebrew", "English"});
+    const CRenderedLine line = RenderLine("רכמנ Google רפסה", {.font = SansFont});
+    directionIndex = 1;
+    const std::string read = Read({line});
+    EXPECT_THAT(read, testing::HasSubstr("Google")) << read;
+    EXPECT_THAT(winners, Contains(Mirror));
 }
 
 TEST_F(Hypotheses, OnlyADictionaryWordIsJoinedAcrossLines) {

@@ -229,27 +229,32 @@ void CFragmentRecognizer::RecognizeFragment() {
 
     if (!search.allowed.Has(Mirror))
         return;
-    // The closing mirror try is held back, and a settled reading weighed against its mirror image, on the figures of
-    // the mixed Hebrew and Latin lines of tests/apps/command_line_test.py: tried only when the search has not settled,
-    // as the plain step has it, 13 of their cases read wrong ("היא Paris והוא London שם" as "היא London Nim Paris שם",
-    // "ו-300" as "300-1", "Google" as "16;;600", a cut-off he as "71 17 (11"), while the Hebrew cells of the accuracy
-    // bench (Hebrew 0.00%, Hebrew numbers 150 1.26%, pointed 14.54%, quoted 1.54%) and the books read the same either
-    // way, though the Hebrew cells take two to three times as long (Hebrew 0.023 to 0.065 s a page, numbers 0.034 to
-    // 0.052, pointed 0.077 to 0.110). What lets the mirror win is read elsewhere. Mirrored, "ו-300" reads "300-1" with
-    // a worse word score (-13 against -1) but as a sure number (word class 2 against 0), and the bonus of a sure
-    // five-letter word (30) decides: no model of the language holds a prefix hyphened to a number. "Google" reads
-    // "16;;600" upright at quality 51 over seven letters, which settles the search, so the plain step never mirrors it.
-    // A Hebrew letter hyphened to a number, such as the vav of "ו-300", reads from left to right as a number, the
-    // vav's stroke as a figure one: "300-1", a sure number that outweighs a word that no model holds. The vav and the
-    // figure are the same stroke, so the shape cannot choose; a word that reads as a prefix hyphened to a number in
-    // the line's own direction is Hebrew, so the vav wins, and the mirror image is kept only where it reads a Latin
-    // word, as where the search has settled. A word that reads as Hebrew letters alone is Hebrew too: after a Latin
-    // word, the mirror image of a short Hebrew word may outweigh them by a point or two as Latin letters ("והיא" as
-    // "N'm"), and between two Latin words the three then come out as one left-to-right run.
+    // The plain closing try, the mirror image unless the search has settled, reads 13 cases of
+    // tests/apps/command_line_test.py wrong, while the Hebrew cells of the accuracy bench (Hebrew 0.00%, Hebrew numbers
+    // 150 1.26%, pointed 14.54%, quoted 1.54%) and the books (0.47%, every page) read the same either way and the
+    // Hebrew cells take longer (Hebrew 0.023 to 0.062 s a page, pointed 0.080 to 0.133, on a busy machine). Followed
+    // reading by reading, none of them comes from a step that reads otherwise than it is meant to:
+    // - "Google", "Berlin" and "Yellow" among Hebrew words, in David and in Caladea, read from right to left as
+    //   figures and signs ("615006", "61;;006", "מ11ז66") at quality 50 or 51 over six or seven upright letters,
+    //   which settles the search near the base slant, though no model holds them (class 0, unsupported, score -88).
+    //   That quality is the mean weight of the letters' shapes, and a mirrored o, l or e is a fair 0, 1 or 6, so
+    //   the weights are sound; only the mirror image, never read, holds the English word. So a settled reading of
+    //   figures or signs in the line's own direction is weighed against its mirror image, which is kept only where
+    //   it reads as a Latin word.
+    // - "ו-300", "ו-30" and "ו-12" read mirrored as "300-1", "30-1" and "12-1" in four faces: in David "300-1" is a
+    //   sure number (class 2, quality 53, score -12) and wins the comparison over "ו-300" (class 0, quality 54, score
+    //   -3) by the bonus of a sure five-letter word (30), as the comparison is meant to weigh it; for the number
+    //   models hold the currency prefixes of left-to-right languages alone, and no model holds a Hebrew letter before
+    //   a hyphen and a number. The vav and the figure one are the same stroke, so the shape cannot choose; such a
+    //   reading keeps its direction.
+    // - A short Hebrew word after a Latin one, "והיא" at quality 55, fits no model either (no dictionary holds
+    //   Hebrew words: class 0, score -26), and its mirror image "N'm" (-23) wins the comparison, so "הוא Linux והיא
+    //   Berlin שם" reads "הוא N'm Linux מ11ז66 שם" and "היא Paris והוא London שם" reads "היא London Nim Paris שם".
+    //   So a reading of the line's own letters alone is not mirrored.
+    // The thirteenth, a he cut from its legs in Miriam, reads "71 17 (11" with the plain try (not followed further).
+    // With these gates all 13 read as printed, and the figures above are the same.
     if (!search.isSettled && !(best && (best->Has(DefectFlag::PrefixedNumber) || ReadsOwnLetters(*best))))
         TryMirror();
-    // A settled reading of figures or signs in the line's own direction may be a Latin word read backwards, as
-    // "Google" reads "600616" among Hebrew words: its mirror image is weighed against it.
     else if (best && best->Has(DefectFlag::FiguresAgainstDirection))
         TryMirrorForLatinWord();
 }
@@ -332,8 +337,9 @@ auto CFragmentRecognizer::IsReadingFinal(const CFragmentHypothesis& reading, int
     if (IsNeverFinal(reading))
         return {};
     const CReadingSummary& summary = reading.Summary();
-    // A convincing reading only ever adds italic evidence: evidence already found stays, and only an upright plain
-    // reading clears it.
+    // A convincing reading only ever adds italic evidence: with upright votes it leaves the evidence as it was, else
+    // evidence already found stays set ("set when it is set already" keeps it, it never clears it); only an upright
+    // plain reading clears it.
     if ((reading.GetPenalty() - search.baseSlant).Abs() < SlantTolerance && IsConvincing(reading, expectedQuality)) {
         search.isSettled = summary.quality >= 50;
         const bool isLongEnough = (summary.ratedLetters >= 3 && search.baseSlant > SlantTolerance) ||

@@ -195,17 +195,16 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // Measured by the record's widest ink, not its height. An underline joins the letters of a word into one
-        // stretch of ink as wide as the word and adds a few rows below them, and the record's height (the rows of its
-        // ink, counted in the line's own rows as the line height is) stays under three line heights: on the underlined
-        // typewriter line "10ème ANNIVERSAIRE DE LA MORT", ink 59 rows tall on a line 34 high against a limit of 102
-        // (width 1610), and on "Dans les deux sections" 100 rows on a line 50 high against 150 (width 1375). Read by
-        // the height, no underline is tried on them, and they come out as "IOèmi_MNIVERSAIRi_DEJAJ!dQKL-..." and
-        // "DcggLJé=Lé..."; on the ruled page j052 of books-all the bottom rule of a figure, ink 657 wide and 15 rows
-        // tall, is read as 55 dashes and unknown signs where its underline reading leaves an "i". So books-all goes
-        // from 0.66% to 0.68% of its characters wrong (j052 1.07% to 5.55%, j065 3.63% to 3.76%; books 0.47% either
-        // way), and the typewriter lines from 8167 to 8733 errors (on five of the seven sets 103 to 142, 53 to 135,
-        // 984 to 1171, 2621 to 2664 and 4232 to 4447).
+        // The height weighed here is that of the interval's record, whose slot between its end column and its flags
+        // holds, as the line fills it, the leader's count and the widest stretch of ink between two gaps: the record
+        // keeps no rows of ink. So the widest ink is the height the test means, and its limit of three line heights
+        // fits it: an underline joins a word into one stretch of ink as wide as the word. Rows of ink measured in its
+        // place (in the line's own rows, as the line height is) stay under three line heights even on underlined
+        // lines: on the typewriter line "10ème ANNIVERSAIRE DE LA MORT" ink 59 rows tall on a line 34 high against a
+        // limit of 102 (width 1610), on "Dans les deux sections" 100 rows on a line 50 high against 150 (width 1375),
+        // and no underline was tried ("IOèmi_MNIVERSAIRi_DEJAJ!dQKL-...", "DcggLJé=Lé..."); books-all went from
+        // 0.66% to 0.68% of its characters wrong (j052 1.07% to 5.55%, j065 3.63% to 3.76%) and the typewriter lines
+        // from 8167 to 8733 errors.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;
