@@ -55,18 +55,26 @@ int SpaceLimitAt(const CContextLetter& letter, int lineThreshold) {
     return lineThreshold > 0 ? lineThreshold : letter.arc->Fragment().SpaceLimits().ordinary;
 }
 
-/// A slanted line has been sheared upright; this puts the slant back.
-Cvx::CPtr<const CRecognizerImage> PieceAsPrinted(const CImageRecognizer& arc) {
+/// The two images of a piece that the italic patterns weigh: the one whose features they score and the one on which
+/// their terms measure regions. A slanted line has been sheared upright; from there the piece is sheared both ways,
+/// the slant put back for the first and taken off once more for the second. An upright piece is both.
+struct CSlantViews {
+    Cvx::CPtr<const CRecognizerImage> scored, measured;
+};
+
+// Which sheared image gives the features and which the regions: so, the books, all 184 pages and the command line's
+// Hebrew lines read as before; the other way round, the books read 1.04% of letters and 2.10% of words wrong against
+// 0.47% and 1.51%, 14 of their 40 pages worse (h015 9.42% of letters against 0.60%).
+CSlantViews SlantViewsOf(const CImageRecognizer& arc) {
     const Cvx::rational slant = arc.Line().GetSlant();
-    if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator()))
-        return arc.PieceWithViews();
-    // Sheared once, with the slant put back, and not the other way as well: that form is the printed letter leant back
-    // by twice the slant, and the italic tests, made on print, call some such shapes italic. With the more italic of
-    // the two forms deciding, the books and all 184 pages read as before (0.47% and 1.51%, 0.66% and 1.98% of letters
-    // and words wrong), but the command line's Hebrew pages at 150 dpi read "הלכו" in "הם הלכו אל בית־הכנסת" as "הלבו"
-    // and "A4" in "הספר A4 נמכר היום" as "34"; with the mean of the two, one of them still did. Its working image
-    // gives the tests both views of the piece, upright and transposed.
-    return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
+    if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator())) {
+        Cvx::CPtr<const CRecognizerImage> image = arc.PieceWithViews();
+        return {image, image};
+    }
+    const auto sheared = [&](int numerator) -> Cvx::CPtr<const CRecognizerImage> {
+        return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(numerator, slant.Denominator()));
+    };
+    return {sheared(slant.Numerator()), sheared(-slant.Numerator())};
 }
 
 }  // namespace
