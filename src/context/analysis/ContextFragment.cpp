@@ -58,12 +58,12 @@ CLeftContextTranslationsTable& CContextFragment::GetLeftContextTable() const {
     return *initialState.leftContextTables[LineFlags().Has(LineType::Italic)][Pass()];
 }
 
-// Of two words from one vertex the comparison ranks higher the one of the lower class, and within a class the longer
-// one. The order of a vertex's arcs belongs to the graph, whose sort reads every arc's answer as "goes after the
-// other", and a vertex tries its words from the lowest rank up: first the words between two places where a word may
-// start, the shortest first, last the words that reach the start of a later part. Tried the other way round, the first
-// word from each vertex would run over all the spaces to the end of the line, and as the graph always takes a vertex's
-// first word, long lines lost their spaces ("stepsandwr...") or were left unread.
+// The slot is the graph's "goes after the other"; the word's ranking goes into it unchanged, so the order of a
+// vertex's words follows the slot. Of two words from one vertex the ranking puts higher the one of the lower class,
+// and within a class the longer one, and a vertex tries its words from the lowest rank up: first the words between two
+// places where a word may start, the shortest first, last the words that reach the start of a later part. Tried the
+// other way round, the first word from each vertex would run over all the spaces to the end of the line, and as the
+// graph always takes a vertex's first word, long lines lost their spaces ("stepsandwr...") or were left unread.
 bool CContextFragment::IsWorseThan(const CGLDArc& other) const {
     const auto& rival = static_cast<const CContextFragment&>(other);
     return std::pair(-SortClass(), endPosition) > std::pair(-rival.SortClass(), rival.endPosition);
@@ -85,10 +85,11 @@ int CContextFragment::SortClass() const {
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
     // A word starts alone at a vertex that is the first and only member of its group, but only at the line's first
-    // cut. Nearly every cut through white stands alone, so read everywhere the mark let raised numbers and bullets,
-    // kept for a line's start, into the middle of lines: the French elision test read "n'osa" as "n1 osa", the
-    // books' 184 pages read 1.99% of words wrong against 1.98% (e056 "says—-" as "says—•", 0.21% of letters against
-    // 0.11%; h023 "but no" as "but 110", 0.77% against 0.64%), and the 40 pages read the same.
+    // cut. A vertex group gathers the cuts that are alternatives for one joint through ink, and a cut through white
+    // has none, so nearly every such cut stands alone. Read everywhere, the mark let raised numbers and bullets, kept
+    // for a line's start, into the middle of lines: the French elision test read "n'osa" as "n1 osa", the books' 184
+    // pages read 1.99% of words wrong against 1.98% (e056 "says—-" as "says—•", 0.21% of letters against 0.11%; h023
+    // "but no" as "but 110", 0.77% against 0.64%), and the 40 pages read the same.
     flags.Set(WordArcFlag::StartsAlone,
               Start().Cut().IsAloneInGroup() && !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
     mainHeight = height != 0 ? height : Fragment().Line().Height();
@@ -117,7 +118,8 @@ bool CContextFragment::MayBeWordPart() const {
         return true;
     if (!End().wordFlags.Has(WordVertexFlag::StartsLaterPart))
         return false;
-    // The word ends where a later part starts: the pieces asked are those of that part, at the end vertex's cut.
+    // The piece check is the fragment's and takes no piece: the end vertex's piece names the fragment asked, that of
+    // the later part starting there, as the hypothesis asks that part when its last word ends there.
     const CFragmentEnding ending = End().Cut().Fragment().CheckPieces();
     return ending.strongHyphen && !ending.dash;
 }

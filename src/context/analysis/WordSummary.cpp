@@ -48,25 +48,37 @@ int GapBefore(const CContextVariant& variant, int index) {
 /// The gap from which a gap beside a letter counts as a space: the line's space threshold, where its gaps give one.
 /// Where they give none the threshold is 0, and every gap between two letters would count as a space; the test of
 /// the narrowest gap against it then hardly ever holds, no word is split by its gaps, and "having for" and "was an
-/// effectual" were read as one word each. Measured against 0 so, the books read 0.49% of letters and 1.62% of words
-/// wrong against 0.48% and 1.57% (all 184 pages: 0.67% and 2.05% against 0.66% and 2.01%). On the 40 pages the gaps
-/// of no line gave a threshold; with the fragment's own space limit in its place every page reads as before.
+/// effectual" were read as one word each. Measured against 0 so, the books read 0.48% of letters and 1.59% of words
+/// wrong against 0.47% and 1.51%, c031, e051, g015, g018, g021, g031 and h025 changing (all 184 pages: 0.66% and
+/// 2.02% against 0.66% and 1.98%). The threshold is found from the space marks of the cuts inside the line's parts, and
+/// needs more than 9 of them with an ordinary and no strong mark, and the line has mostly parted its words already, so
+/// its spaces lie between the parts: of the 16230 divisions into words on the books' 40 pages, 423 had any such mark,
+/// none more than 6, and not one gave a threshold. In its place the fragment's own space limit is taken, and every page
+/// reads as before.
 int SpaceLimitAt(const CContextLetter& letter, int lineThreshold) {
     return lineThreshold > 0 ? lineThreshold : letter.arc->Fragment().SpaceLimits().ordinary;
 }
 
-/// A slanted line has been sheared upright; this puts the slant back.
-Cvx::CPtr<const CRecognizerImage> PieceAsPrinted(const CImageRecognizer& arc) {
+/// The two images of a piece that the italic patterns weigh: the one whose features they score and the one on which
+/// their terms measure regions. A slanted line has been sheared upright; from there the piece is sheared both ways,
+/// the slant put back for the first and taken off once more for the second. An upright piece is both.
+struct CSlantViews {
+    Cvx::CPtr<const CRecognizerImage> scored, measured;
+};
+
+// Which sheared image gives the features and which the regions: so, the books, all 184 pages and the command line's
+// Hebrew lines read as before; the other way round, the books read 1.04% of letters and 2.10% of words wrong against
+// 0.47% and 1.51%, 14 of their 40 pages worse (h015 9.42% of letters against 0.60%).
+CSlantViews SlantViewsOf(const CImageRecognizer& arc) {
     const Cvx::rational slant = arc.Line().GetSlant();
-    if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator()))
-        return arc.PieceWithViews();
-    // Sheared once, with the slant put back, and not the other way as well: that form is the printed letter leant back
-    // by twice the slant, and the italic tests, made on print, call some such shapes italic. With the more italic of
-    // the two forms deciding, the books and all 184 pages read as before (0.47% and 1.51%, 0.66% and 1.98% of letters
-    // and words wrong), but the command line's Hebrew pages at 150 dpi read "הלכו" in "הם הלכו אל בית־הכנסת" as "הלבו"
-    // and "A4" in "הספר A4 נמכר היום" as "34"; with the mean of the two, one of them still did. Its working image
-    // gives the tests both views of the piece, upright and transposed.
-    return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
+    if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator())) {
+        Cvx::CPtr<const CRecognizerImage> image = arc.PieceWithViews();
+        return {image, image};
+    }
+    const auto sheared = [&](int numerator) -> Cvx::CPtr<const CRecognizerImage> {
+        return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(numerator, slant.Denominator()));
+    };
+    return {sheared(slant.Numerator()), sheared(-slant.Numerator())};
 }
 
 }  // namespace
@@ -155,11 +167,11 @@ SlantVote CContextFragment::CheckItalicLetter(int index) const {
     if (!patterns || !patterns->HasPatternsFor(letter.Reading().grapheme))
         return SlantVote::Undecided;
 
-    const Cvx::CPtr<const CRecognizerImage> image = PieceAsPrinted(arc);
+    const CSlantViews views = SlantViewsOf(arc);
     const COmnifontPatterns* omnifont = arc.Fragment().PatternSets().omnifont;
-    const int score = patterns->Compare(
-        letter.Reading(), image->OmnifontFeatures(),
-        {image->NormalisedImage(), &image->Descriptor(), omnifont ? omnifont->PartPatterns() : nullptr});
+    const int score = patterns->Compare(letter.Reading(), views.scored->OmnifontFeatures(),
+                                        {views.measured->NormalisedImage(), &views.measured->Descriptor(),
+                                         omnifont ? omnifont->PartPatterns() : nullptr});
     return score == NoScore ? SlantVote::Undecided : score < 0 ? SlantVote::Italic : SlantVote::Upright;
 }
 
