@@ -191,6 +191,31 @@ TEST_P(HostTest, ABrokenRuleSaysNothingUnlessItHadDecided) {
     }
 }
 
+// The host reads a first-level rule's result only to see that it was left: what the rule decided stands, even when
+// the variable above its arguments holds a number.
+TEST_P(HostTest, AFirstLevelRuleKeepsItsDecisionWhateverItsResultHolds) {
+    CStructCodeFile file;
+    file.library = GetParam();
+    Qel::CQelCodeBuilder rule;
+    rule << Statement::DeclareInteger << Statement::AssignInteger << Integer::Literal << 7 << 3;
+    rule << Statement::DeclareRuleResult;
+    rule << Statement::AssignRuleResult << RuleResult::Approve << Decision::Read << 1 << 4;
+    file.assembly.programs = {
+        {u"five",
+         std::nullopt,
+         {{u"rule", {Type::Context, Type::Decision, Type::RejectDecision}, Type::RuleResult, rule.Words()}},
+         {}}};
+    file.firstLevel = {{{"5"_grapheme}, true, 0}};
+    WriteStructCodeFile(folder.File("rules.spt"), file);
+    CStructCode rules(u"Normal");
+    rules.Load(folder.File("rules.spt"), nullptr);
+    CCalligraphAnalyzerContext context(Block(10, 20, 3), u"Normal", {});
+    CStructFirstLevelDecision decision;
+    rules.Patterns()[rules.FindPatternIndex({"5"_grapheme})].Run(context, decision);
+    EXPECT_EQ(decision.State(), StructDecision::Approved);
+    EXPECT_EQ(CRuleRunScope::Nesting(), 0);
+}
+
 // A file may name a rule function and give it neither code nor a compiled form: found by its name, it fails as a
 // broken rule of that file, which the checks of a reading take as a rule that failed.
 TEST_P(HostTest, ARuleFunctionWithoutCodeFailsByName) {
