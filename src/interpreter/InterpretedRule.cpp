@@ -26,7 +26,7 @@ public:
         PushVariable(state.variables, &context);
         PushVariable(state.variables, &decision);
         PushVariable(state.variables, &decision);
-        Finish<bool>(state);
+        Conclude(state);
     }
 
     void Differentiate(CDiffFeaturesVector& features) const override {
@@ -35,7 +35,7 @@ public:
         PushVariable(state.variables, &features.Context());
         PushVariable(state.variables, &features);
         PushVariable(state.variables, &features);
-        Finish<bool>(state);
+        Conclude(state);
     }
 
     // The compiled form takes the context first; programs take it last.
@@ -79,9 +79,23 @@ private:
     V Finish(CQelProgramState& state) const {
         const int arguments = state.variables.Count();
         Qel::Run(state);
-        if (state.variables.Count() <= arguments)
-            Qel::RaiseCodeError(state, "rule left no result");
+        Result(state, arguments);
         return VariableAt<V>(state, arguments).Get();
+    }
+
+    /// Runs a rule that answers through the records it was given. Its result is read, so that one never assigned
+    /// fails the rule, and dropped: of whatever kind, it cannot undo a decision the rule has made.
+    void Conclude(CQelProgramState& state) const {
+        const int arguments = state.variables.Count();
+        Qel::Run(state);
+        static_cast<void>(Result(state, arguments).ValuePtr());
+    }
+
+    // A program of the rule file may declare no variable of its own, and so leave none to read.
+    static const Qel::CQelInterpreterVariableBase& Result(CQelProgramState& state, int arguments) {
+        if (state.variables.Count() <= arguments || state.variables.At(arguments) == nullptr)
+            Qel::RaiseCodeError(state, "rule left no result");
+        return *state.variables.At(arguments);
     }
 };
 

@@ -30,6 +30,7 @@ public:
     }
 
     Cvx::CPtr<Qel::IQelVariableWrapper> MakeWrapper() const override;
+    const void* ValuePtr() const override { return &Get(); }
 
     static void* operator new(size_t size) {
         CVX_ASSERT(size == sizeof(CVariable));

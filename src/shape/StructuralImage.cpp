@@ -133,8 +133,9 @@ int EvenOutStrokes(CRLEImage& image, const CAxis& axis, bool aspectRules) {
         missingInk *= axis.aspect.ShareNumerator();
         denominator = axis.aspect.ShareDenominator();
     }
-    // Half the divisor added before the division is what rounds the change to the nearest whole column, halves up; it
-    // is not rounded a second time.
+    // Question settled: half the divisor added before the division is what rounds the change to the nearest whole
+    // column, halves up. Rounding the quotient again would count that half twice: four strokes a pixel too thick in
+    // all, a quarter each, would give 3/4 and lose a column each.
     const int change =
         static_cast<int>((strokes.count / 2 * denominator + std::abs(missingInk)) / (denominator * strokes.count));
     if (change == 0)

@@ -115,6 +115,22 @@ protected:
         return code;
     }
 
+    /// A rule file whose one first-level program, for "5", has this code, written and read back.
+    std::unique_ptr<CStructCode> FirstLevelRule(const Qel::CQelCodeBuilder& code) {
+        CStructCodeFile file;
+        file.library = GetParam();
+        file.assembly.programs = {
+            {u"five",
+             std::nullopt,
+             {{u"rule", {Type::Context, Type::Decision, Type::RejectDecision}, Type::RuleResult, code.Words()}},
+             {}}};
+        file.firstLevel = {{{"5"_grapheme}, true, 0}};
+        WriteStructCodeFile(folder.File("rules.spt"), file);
+        auto rules = std::make_unique<CStructCode>(u"Normal");
+        rules->Load(folder.File("rules.spt"), nullptr);
+        return rules;
+    }
+
     /// A block of ink from a line whose image was enlarged `scale` times.
     static Cvx::CPtr<CRecognizerImage> Block(int width, int height, int scale) {
         return Cvx::MakeObject<CRecognizerImage>(CMetricImage{
@@ -161,25 +177,15 @@ TEST_P(HostTest, DifferentialRulesGiveTheFeaturesOfTheirCompiledForm) {
 
 TEST_P(HostTest, ABrokenRuleSaysNothingUnlessItHadDecided) {
     for (const bool approvesFirst : {false, true}) {
-        CStructCodeFile file;
-        file.library = GetParam();
         Qel::CQelCodeBuilder broken;
         broken << Statement::DeclareRuleResult;
         if (approvesFirst)
             broken << Statement::AssignRuleResult << RuleResult::Approve << Decision::Read << 1 << 3;
         broken << Integer::Literal;  // the code breaks off
-        file.assembly.programs = {
-            {u"five",
-             std::nullopt,
-             {{u"rule", {Type::Context, Type::Decision, Type::RejectDecision}, Type::RuleResult, broken.Words()}},
-             {}}};
-        file.firstLevel = {{{"5"_grapheme}, true, 0}};
-        WriteStructCodeFile(folder.File("rules.spt"), file);
-        CStructCode rules(u"Normal");
-        rules.Load(folder.File("rules.spt"), nullptr);
+        const auto rules = FirstLevelRule(broken);
         CCalligraphAnalyzerContext context(Block(10, 20, 3), u"Normal", {});
         CStructFirstLevelDecision decision;
-        const CStructPattern& pattern = rules.Patterns()[rules.FindPatternIndex({"5"_grapheme})];
+        const CStructPattern& pattern = rules->Patterns()[rules->FindPatternIndex({"5"_grapheme})];
         if (approvesFirst) {
             // Its approval cannot be taken back as if it had not been made: the rule file is at fault.
             EXPECT_EQ(RaisedError([&] { pattern.Run(context, decision); }), "ERR_DV_RULE_DECIDED_THEN_FAILED");
@@ -189,6 +195,21 @@ TEST_P(HostTest, ABrokenRuleSaysNothingUnlessItHadDecided) {
         }
         EXPECT_EQ(CRuleRunScope::Nesting(), 0);
     }
+}
+
+// The host reads a first-level rule's result only to see that it was left: what the rule decided stands, even when
+// the variable above its arguments holds a number.
+TEST_P(HostTest, AFirstLevelRuleKeepsItsDecisionWhateverItsResultHolds) {
+    Qel::CQelCodeBuilder rule;
+    rule << Statement::DeclareInteger << Statement::AssignInteger << Integer::Literal << 7 << 3;
+    rule << Statement::DeclareRuleResult;
+    rule << Statement::AssignRuleResult << RuleResult::Approve << Decision::Read << 1 << 4;
+    const auto rules = FirstLevelRule(rule);
+    CCalligraphAnalyzerContext context(Block(10, 20, 3), u"Normal", {});
+    CStructFirstLevelDecision decision;
+    rules->Patterns()[rules->FindPatternIndex({"5"_grapheme})].Run(context, decision);
+    EXPECT_EQ(decision.State(), StructDecision::Approved);
+    EXPECT_EQ(CRuleRunScope::Nesting(), 0);
 }
 
 // A file may name a rule function and give it neither code nor a compiled form: found by its name, it fails as a

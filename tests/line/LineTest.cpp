@@ -255,6 +255,31 @@ TEST(Line, ALineOfNoKindMeasuresItsBaseLineAndHasNoWordSpaces) {
     EXPECT_EQ(line->AverageSpace(), -1);
 }
 
+/// A line whose gaps are given as they are, whatever its image holds.
+class CGivenGapsLine : public CPlainLine {
+public:
+    CGivenGapsLine(CLineSource source, std::vector<CGap> given) : CPlainLine(std::move(source)) {
+        gaps = std::move(given);
+    }
+
+    bool Prepare() override {
+        intervals = DivideIntoWords(*this, {}, {});
+        return true;
+    }
+};
+
+// A space that begins inside the margin before it ends no word, and the division goes on to the next space.
+TEST(Line, ASpaceThatBeginsInsideTheGapBeforeItIsPassedOver) {
+    CLineSource source;
+    source.image = ImageFromRects(60, 30, {{22, 5, 45, 25}});
+    source.description = {.baseLine = 25, .height = 20, .bottomRow = 30, .flags = LineFlag::WholeLine};
+    const auto line = Cvx::MakeObject<CGivenGapsLine>(source, std::vector<CGap>{{.start = 0, .end = 10, .width = 10},
+                                                                                {.start = 8, .end = 20, .width = 12},
+                                                                                {.start = 50, .end = 60, .width = 10}});
+    ASSERT_TRUE(line->Prepare());
+    EXPECT_EQ(ColumnsOf(line->Intervals()), (CColumns{{10, 50}}));
+}
+
 TEST(Line, WeighsStrokes) {
     const auto regular = CreateLine(LineSourceOf(RenderLine(Sentence, {SansFont})));
     const auto bold = CreateLine(LineSourceOf(RenderLine(Sentence, {HeavySansFont})));

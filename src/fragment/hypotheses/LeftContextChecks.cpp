@@ -164,7 +164,8 @@ void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word) 
         // rows already count, and so does the drift, which the fragments set from their line's base row. Subtracting
         // the image's place on the page instead (its origin, 1200 on a line that far down) would hand the next
         // fragment a base row near -1160 for letters standing on row 40, where it blends that row with its own
-        // measure as a row of the line image.
+        // measure as a row of the line image. Question settled, for every road: a line made from part of another
+        // keeps all its rows (an interval's image is cut untrimmed), so its pieces count from that same first row.
         const int bottom = best[i].piece->rect.bottom;
         if (count++ == 0)
             first = last = bottom;

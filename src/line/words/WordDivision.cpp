@@ -33,9 +33,10 @@ public:
 
     /// The first gap that lies ahead; the gap count when an interval ended in ink beyond the last one.
     int NextGap() const { return gapIndex < line.GapCount() && x == gaps[gapIndex].end ? gapIndex + 1 : gapIndex; }
-    /// Ends an interval with the marks of `interval` at a column, or before the gap that holds that column.
-    void AddUpTo(int column, CWordInterval interval = {});
-    void AddLeader(const CLeader& leader);
+    /// Ends an interval with the marks of `interval` at a column, or before the gap that holds that column. False when
+    /// that left nothing to add and the builder stands where it stood.
+    bool AddUpTo(int column, CWordInterval interval = {});
+    bool AddLeader(const CLeader& leader);
     std::vector<CWordInterval> Finish();
 
 private:
@@ -51,9 +52,9 @@ private:
     int WidestInk(const CWordInterval& interval) const;
 };
 
-void CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
+bool CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
     if (column <= x)
-        return;
+        return false;
     // Only an interval that ends in ink beyond the right margin leaves no gap to start the next from.
     CVX_ASSERT(gapIndex < line.GapCount());
     int lastGap = gapIndex - 1;
@@ -64,7 +65,7 @@ void CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
     const bool endsInGap = lastGap >= gapIndex && (gaps[lastGap].end >= column ||
                                                    (gaps[lastGap].IsInverted() && gaps[lastGap].start == column));
     if (endsInGap && gaps[lastGap].start <= x)
-        return;
+        return false;
 
     interval.left = x;
     interval.right = endsInGap ? gaps[lastGap].start : column;
@@ -75,17 +76,18 @@ void CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
         intervals.push_back(interval);
     x = endsInGap ? gaps[lastGap].end : column;
     gapIndex = endsInGap ? lastGap : lastGap + 1;
+    return true;
 }
 
-void CIntervalBuilder::AddLeader(const CLeader& leader) {
-    AddUpTo(leader.left);
+bool CIntervalBuilder::AddLeader(const CLeader& leader) {
+    const bool reachedLeader = AddUpTo(leader.left);
     const Grapheme grapheme = LeaderGrapheme(leader.kind);
     if (grapheme == 0 || line.MayRead(grapheme))
-        AddUpTo(
-            leader.right,
-            {.leaderRun = {leader.left, leader.right, leader.pieces}, .isLeader = true, .leaderGrapheme = grapheme});
-    else
-        AddUpTo(leader.right);
+        return AddUpTo(leader.right, {.leaderRun = {leader.left, leader.right, leader.pieces},
+                                      .isLeader = true,
+                                      .leaderGrapheme = grapheme}) ||
+               reachedLeader;
+    return AddUpTo(leader.right) || reachedLeader;
 }
 
 std::vector<CWordInterval> CIntervalBuilder::Finish() {
@@ -128,23 +130,30 @@ std::vector<CWordInterval> DivideIntoWords(const CLine& line, std::span<const CL
     const int meanSpace = static_cast<int>(std::sqrt(static_cast<double>(line.NarrowSpace()) * line.WideSpace()));
     const int widestNarrowGap = std::max(meanSpace, 2 * line.Height() / 5);
     CIntervalBuilder builder(line);
-    for (int space = builder.NextGap(); space < line.GapCount(); space = std::max(space, builder.NextGap())) {
-        const CGap& gap = line.GetGap(space);
-        if (gap.kind != GapKind::WordSpace) {
+    // Where the search for the next word space may start at the earliest: past a space that ended no interval. With
+    // gaps that overlap, the next one starting at or before the end of the gap the builder stands at, the interval up
+    // to that space's start is empty and the builder stays; searched again from its place, the same space would be
+    // found for ever.
+    int searchFrom = 0;
+    for (;;) {
+        int space = std::max(builder.NextGap(), searchFrom);
+        while (space < line.GapCount() && line.GetGap(space).kind != GapKind::WordSpace)
             ++space;
-            continue;
-        }
+        if (space == line.GapCount())
+            break;
+        const CGap& gap = line.GetGap(space);
         const int leaderStart = leaders.empty() ? INT_MAX : leaders.front().left;
         const int breakColumn = breaks.empty() ? INT_MAX : breaks.front();
         const bool isNarrow = !breaks.empty() && gap.width <= widestNarrowGap;
         if (std::min(leaderStart, breakColumn) >= gap.start) {
-            builder.AddUpTo(gap.start, {.endsAtNarrowGap = isNarrow});
-            ++space;
+            searchFrom = builder.AddUpTo(gap.start, {.endsAtNarrowGap = isNarrow}) ? 0 : space + 1;
         } else if (breakColumn <= leaderStart) {
-            builder.AddUpTo(breakColumn, {.endsAtNarrowGap = isNarrow});
+            if (builder.AddUpTo(breakColumn, {.endsAtNarrowGap = isNarrow}))
+                searchFrom = 0;
             breaks = breaks.subspan(1);
         } else {
-            builder.AddLeader(leaders.front());
+            if (builder.AddLeader(leaders.front()))
+                searchFrom = 0;
             leaders = leaders.subspan(1);
         }
     }

@@ -32,6 +32,9 @@ class CQelInterpreterVariableBase {
 public:
     virtual ~CQelInterpreterVariableBase() = default;
     virtual Cvx::CPtr<IQelVariableWrapper> MakeWrapper() const = 0;
+    /// Where the value lies, for a reader that knows its kind or only wants it read. A variable that was declared and
+    /// never assigned has no value to give.
+    virtual const void* ValuePtr() const = 0;
 
     /// Tells the kinds of value apart: variables of one kind have the same tag.
     const void* Kind() const { return kind; }

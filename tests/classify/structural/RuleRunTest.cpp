@@ -205,6 +205,8 @@ struct CSevenWrapper : Qel::IQelVariableWrapper {
 
 struct CSevenVariable : Qel::CQelInterpreterVariableBase {
     Cvx::CPtr<Qel::IQelVariableWrapper> MakeWrapper() const override { return Cvx::MakeObject<CSevenWrapper>(); }
+    const void* ValuePtr() const override { return &seven; }
+    int32_t seven = 7;
 };
 
 TEST_F(RuleRun, ATracerSeesTheVariablesAndTheLogRaisesErrors) {
