@@ -78,7 +78,8 @@ public:
     bool CrossesInk() const { return body->crossesInk; }
     int RowCount() const { return body->rowCount; }
     /// The parts that the cut's users count. Its record holds no count of its own: the value it keeps beside the
-    /// reference count is whether it crosses ink, so a cut that crosses or touches ink is one part and a clean one none.
+    /// reference count is whether it crosses ink, so a cut that crosses or touches ink is of one part, a clean one of
+    /// none.
     int PartCount() const { return CrossesInk() ? 1 : 0; }
     std::span<const CCutRow> Rows() const { return body->Rows(); }
     /// The cut's column in row y; see CCutRow::x.
