@@ -61,14 +61,10 @@ int ConfusionDoubt(const CImageRecognizer& arc) {
     return static_cast<int>(Cvx::RoundDiv(row->weight * present, possible));
 }
 
-// Reading taken: a cut bound of one part is a cut through ink. The bound of a vertex is its cut line through the line
-// image; beside its reference count, image, row count, rows and limits its record holds one value more, 1 when the cut
-// crosses or touches ink and 0 when it is clean (`CRLEBound::CrossesInk`). The cut's location class counts parts by
-// the same value, and calls a cut clean unless it is 1. The vertex's own records (its group of members, its cut
-// record with the gap width, the piece runs of a word's end vertex) count members, pixels and pieces of the vertex,
-// not parts of its cut. So the crossing value of either end cut is what is read.
+// A piece between cuts through ink is most often a fragment cut off a letter: the cut's record counts one part where
+// it crosses or touches ink.
 int CutDotDoubt(const CImageRecognizer& arc) {
-    if (!arc.TouchesInkCut())
+    if (arc.From().Cut().PartCount() != 1 && arc.To().Cut().PartCount() != 1)
         return 0;
     return DecisiveShapeDoubt * static_cast<int>(std::ranges::count_if(arc.result, [](const CRecVariant& reading) {
                return reading.grapheme == GraphemePeriod || reading.grapheme == GraphemeComma ||
@@ -121,10 +117,9 @@ bool CContextFragment::IsDoubtfulWord() const {
     const CContextVariant& best = Best();
     if (best.unknownCount > 0)
         return true;
-    // A long word that is poor throughout is past help. Its mean step weight is compared exactly: truncating, which
-    // answers the same as exact in the short-word test's "below 30", would here pass six steps weighing 211 to 215.
+    // A long word that is poor throughout is past help: its mean step weight, truncated, is at most 35.
     const int steps = statistics.steps;
-    if (steps > 5 && statistics.weightSum <= 35 * steps && statistics.confidentSteps < steps / 3)
+    if (steps > 5 && statistics.weightSum / steps <= 35 && statistics.confidentSteps < steps / 3)
         return false;
     if (IsUnmodelled(best) || flags.HasAny({HasWeakStep, HasOverwidePiece, HasWeakCutPiece}) || HasWeakPunctuation())
         return true;

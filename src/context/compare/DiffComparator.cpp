@@ -61,12 +61,14 @@ void CDiffComparator::ApplyBonusesOnce(CContextVariant& variant, int bound) {
     CVX_ASSERT(word.has_value());
     if (variant.flags.Has(VariantFlag::BonusKnown))
         return;
+    pairMode = 0;
     CComparedVariant record;
     record.variant = &variant;
     ApplyBonuses(record, bound);
 }
 
-int CDiffComparator::EvaluateSecondBonuses(const CContextVariant& variant) const {
+int CDiffComparator::EvaluateSecondBonuses(const CContextVariant& variant) {
+    pairMode = 0;
     int score = variant.TotalWeight();
     for (const CDiffComparatorRuleMap* map = &rules; map; map = map->parent)
         for (const auto& rule : map->secondBonuses)
@@ -78,6 +80,7 @@ void CDiffComparator::SortVariants(CVariantList& list) {
     CVX_ASSERT(word.has_value());
     if (list.IsEmpty())
         return;
+    pairMode = 0;
     CComparedVariantArray records;
     list.ForEach([&](CContextVariant& variant) {
         records.push_back({nullptr, &variant, variant.TotalWeight(), 0, {}});
@@ -114,6 +117,7 @@ void CDiffComparator::CompareVariantArray(CComparedVariantArray& records) {
     CVX_ASSERT(word.has_value());
     if (records.empty())
         return;
+    pairMode = 1;
     for (const CComparedVariant& record : records)
         record.variant->flags.Clear(VariantFlag::BonusKnown);
     for (CComparedVariant& record : records)
@@ -140,10 +144,24 @@ int CDiffComparator::SumBonuses(const CComparedVariant& record, int64_t budget) 
         for (const auto& rule : map->bonuses) {
             if (sum < budget)
                 return sum;
-            sum += CheckedBonus(rule.function(*word, *record.variant, record.context));
+            sum += CheckedBonus(RunBonusRule(rule, record));
         }
     }
     return sum;
+}
+
+int CDiffComparator::RunBonusRule(const CBonusRule& rule, const CComparedVariant& record) const {
+    switch (rule.kind) {
+        case RuleKind::Bonus:
+            return rule.plain(*word, *record.variant, record.context);
+        case RuleKind::BonusAfterPredecessor:
+            if (!record.predecessor)
+                return rule.afterPredecessor(*word, *record.variant, nullptr, record.context);
+            return rule.afterPredecessor(*word, *record.variant, record.predecessor->variant,
+                                         record.predecessor->context);
+        default:
+            return 0;
+    }
 }
 
 // The rules are not transitive, so this is no sort: from the bottom up, each record sinks at most `limit` places.
@@ -174,6 +192,8 @@ int CDiffComparator::ScorePair(const CComparedVariant& a, const CComparedVariant
     int score = ScoreStretches(a, b);
     score += a.variant->recognitionWeight - b.variant->recognitionWeight;
     score += a.variant->bonusWeight - b.variant->bonusWeight;
+    // At the first word of line agreement the records continue no word, so there is no lag to carry though the
+    // next word is given.
     if (hasNextWord && a.predecessor)
         score += Cvx::RoundDiv(a.predecessor->distance - b.predecessor->distance, 2);
     return score + SumRules(rules, &CDiffComparatorRuleMap::comparisons, *word, a, b);

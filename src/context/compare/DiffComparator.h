@@ -22,21 +22,26 @@ public:
     /// Computes the variant's `bonusWeight` unless that is known; may stop once its total is below the bound.
     void ApplyBonusesOnce(CContextVariant& variant, int bound = UndefinedWeight);
     /// The score by which readings of a whole fragment are compared.
-    int EvaluateSecondBonuses(const CContextVariant& variant) const;
+    int EvaluateSecondBonuses(const CContextVariant& variant);
     /// Puts the best variant first and deletes those that are not worth keeping.
     void SortVariants(CVariantList& list);
     /// For line agreement: weighs each record in its own context, sorts them, drops the hopeless ones and marks the
     /// letter at which the rest begin to differ. No variant is deleted.
     void CompareVariantArray(CComparedVariantArray& records);
 
+    /// 1 while the records of line agreement are compared, 0 while a word's variants are sorted or one is weighed.
+    uint32_t PairMode() const { return pairMode; }
+
 private:
     CContextAnalizer& analizer;
     const CDiffComparatorRuleMap& rules;
     std::optional<CBoundWord> word;
     bool hasNextWord = false;
+    uint32_t pairMode = 0;
 
     void ApplyBonuses(CComparedVariant& record, int bound) const;
     int SumBonuses(const CComparedVariant& record, int64_t budget) const;
+    int RunBonusRule(const CBonusRule& rule, const CComparedVariant& record) const;
     void CompareNeighbours(CComparedVariantArray& records, int limit) const;
     int ScorePair(const CComparedVariant& a, const CComparedVariant& b) const;
     int ScoreStretches(const CComparedVariant& a, const CComparedVariant& b) const;

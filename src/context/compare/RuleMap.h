@@ -26,7 +26,8 @@ struct CStretch {
 };
 
 using BonusRule = int(const CBoundWord&, const CContextVariant&, const CLeftContext&);
-/// Counts only towards the score of a whole word, not in the order of its variants.
+/// Counts only towards the score of a whole word, not in the order of its variants. It is run with an empty context
+/// and no word before, so a bonus after the word before takes this form here too.
 using SecondBonusRule = int(const CContextVariant&);
 using CompareRule = int(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b);
 using StretchRule = int(const CBoundWord&, const CStretch& a, const CStretch& b);
@@ -58,6 +59,25 @@ using PredecessorRule = int(const CBoundWord&, const CContextVariant& a, const C
                             const CLeftContext& aContext, const CContextVariant& b, const CContextVariant* bPrevious,
                             const CLeftContext& bContext);
 
+/// A bonus that also sees the variant of the neighbouring word that the variant continues, and that word's context;
+/// none and the variant's own context when the variant continues no word.
+using PredecessorBonusRule = int(const CBoundWord&, const CContextVariant& variant, const CContextVariant* previous,
+                                 const CLeftContext& context);
+
+/// An entry of a bonus table: its kind says which of the two forms it holds.
+struct CBonusRule {
+    RuleKind kind = RuleKind::End;
+    std::string_view name;
+    BonusRule* plain = nullptr;
+    PredecessorBonusRule* afterPredecessor = nullptr;
+
+    constexpr CBonusRule(std::string_view name, BonusRule* rule) : kind(RuleKind::Bonus), name(name), plain(rule) {}
+    constexpr CBonusRule(std::string_view name, PredecessorBonusRule* rule)
+        : kind(RuleKind::BonusAfterPredecessor), name(name), afterPredecessor(rule) {}
+};
+
+using CBonusTable = std::span<const CBonusRule>;
+
 /// An entry of the rules that break a tie: its kind says which of the two forms it holds. An entry of any other kind
 /// holds no rule that a tie is broken by, and is passed over.
 struct CPairRule {
@@ -76,7 +96,7 @@ struct CPairRule {
 /// The rules that one comparator class adds to those of its base class. Its own run first.
 struct CDiffComparatorRuleMap {
     const CDiffComparatorRuleMap* parent = nullptr;
-    CRuleTable<BonusRule> bonuses;
+    CBonusTable bonuses;
     CRuleTable<SecondBonusRule> secondBonuses;
     CRuleTable<CompareRule> comparisons;
     CRuleTable<StretchRule> stretches;

@@ -14,6 +14,7 @@
 #include "context/trigram/TrigrammChecker.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/geometry/GeometryCache.h"
 #include "image/store/ImageFormat.h"
 #include "interpreter/InterpretedRule.h"
 #include "line/monospace/MonospaceLine.h"
@@ -67,6 +68,7 @@ constexpr CInitTermEntry SessionEntries[] = {
     {CParlexMorphologyHolder::AddRef, CParlexMorphologyHolder::Release},
     {CMonospaceLine::ResetSessionMemory, nullptr},
     {CStructSubstitutions::LoadExemptArcs, nullptr},
+    {BindGeometryCaches, ClearGeometryCaches},
 };
 
 constinit CInitList moduleList{ModuleEntries};

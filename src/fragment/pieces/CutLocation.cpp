@@ -39,9 +39,8 @@ CContact FindContact(const CRLEBound& cut) {
 }  // namespace
 
 CutLocation GetCutLocation(const CRLEBound& cut, int top, int bottom, int baseRow) {
-    // Only a cut through one line image is located. One that crosses no run, through white or between two pixels
-    // that touch at a corner, and one without rows, are Touching: that a cut runs through white, and so is Clean, the
-    // piece tells before it asks.
+    // A clean cut, of no part, is Clean. One that crosses no run but passes between two pixels that touch at a
+    // corner, and one without rows, are Touching.
     if (cut.PartCount() != 1)
         return CutLocation::Clean;
     if (cut.RowCount() == 0)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grapheme/geometry/ZoneArithmetic.h"
+#include "grapheme/geometry/GeometryCache.h"
 
 namespace Draveth {
 
@@ -25,14 +25,16 @@ constexpr CZoneModifier UpperIndex = {{SameBaseLine, {{{50, 100}, {50, 100}, {0,
 constexpr CZoneModifier IndexClosing = {{Nothing, {{{0, 0}, {100, 100}, {0, 0}}}, {{{0, 0}, {0, 0}, {100, 100}}}}};
 
 /// The zone in letter heights above the line's base line, for a letter with that mark.
-CGeometryZone CombineList(const CGeometryZone& zone, IndexMark mark) {
+const CGeometryZone& CombineList(const CGeometryZone& zone, IndexMark mark) {
     switch (mark) {
         case IndexMark::None:
-            return CombineGeometry(zone, OnBaseLine);
+            return GetGeometryCacheEntry(zone, OnBaseLine);
         case IndexMark::Lower:
-            return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), LowerIndex), IndexClosing);
+            return GetGeometryCacheEntry(GetGeometryCacheEntry(GetGeometryCacheEntry(zone, IndexOpening), LowerIndex),
+                                         IndexClosing);
         case IndexMark::Upper:
-            return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), UpperIndex), IndexClosing);
+            return GetGeometryCacheEntry(GetGeometryCacheEntry(GetGeometryCacheEntry(zone, IndexOpening), UpperIndex),
+                                         IndexClosing);
         case IndexMark::Both:
             break;
     }
@@ -61,9 +63,9 @@ int CGeometryDescription::PairCost(const TranslationGeometry& geometryA, IndexMa
                                    int letterHeight) {
     const auto cost = [&](const CGeometryZone& zoneA, const CGeometryZone& zoneB, int difference) {
         // At one position the two share what is uncertain about it, so that cancels out when subtracted first.
-        const CGeometryZone zone = markA == markB
-                                       ? CombineList(GetGeometryDifference(zoneA, zoneB), markA)
-                                       : GetGeometryDifference(CombineList(zoneA, markA), CombineList(zoneB, markB));
+        const CGeometryZone& zone = markA == markB
+                                        ? CombineList(GetGeometryDifference(zoneA, zoneB), markA)
+                                        : GetGeometryDifference(CombineList(zoneA, markA), CombineList(zoneB, markB));
         return GetGeometryPenalty(zone, difference, letterHeight, EdgeWeight);
     };
     return cost(geometryA.top, geometryB.top, b.rect.top - a.rect.top) +

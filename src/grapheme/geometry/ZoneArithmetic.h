@@ -4,12 +4,7 @@
 
 #include "grapheme/translation/TranslationGeometry.h"
 
-// Interval arithmetic on geometry zones. Zones are plain values and no result is remembered: the costs of letter
-// geometry, the combinations of zones among them, take 0.8% of the time that the 40 book pages are read in (sampled
-// at 8 kHz), and a memo of the combinations, found in a table of 12289 buckets at 2.8 ns against 5.8 ns to compute
-// one afresh, could save at most half of that, some 0.4%. A memo keyed by where its operands lie would also need
-// every zone and every result kept in one place for a whole session, where here they are values on the stack.
-
+// Interval arithmetic on geometry zones. GeometryCache.h remembers the results.
 namespace Draveth {
 
 /// A linear map of zones: each row gives one range of the result as a weighted sum of the source's ranges.
@@ -35,7 +30,7 @@ struct CZoneModifier {
 }
 
 /// Where an edge in zone `a` may lie relative to one in zone `b`.
-constexpr CGeometryZone GetGeometryDifference(const CGeometryZone& a, const CGeometryZone& b) {
+constexpr CGeometryZone SubtractGeometry(const CGeometryZone& a, const CGeometryZone& b) {
     CGeometryZone result{};
     for (int i = 0; i < CGeometryZone::RangeCount; i++)
         result.ranges[i] = {a.ranges[i].low - b.ranges[i].high, a.ranges[i].high - b.ranges[i].low};

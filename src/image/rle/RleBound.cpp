@@ -161,7 +161,6 @@ Cvx::CPtr<CRLEBoundBody> CRLEBoundBody::Clone() const {
     copy->left = left;
     copy->right = right;
     copy->crossesInk = crossesInk;
-    copy->partCount = partCount;
     std::ranges::copy(Rows(), copy->Rows().begin());
     return copy;
 }

@@ -38,8 +38,6 @@ public:
     int left = 0;
     int right = 0;
     bool crossesInk = true;
-    /// The line images the cut runs through. A cut is made over one image, and none is joined from several.
-    int partCount = 1;
 
     /// A body whose rows are still to be written.
     static Cvx::CPtr<CRLEBoundBody> Create(const CRLEImage& image);
@@ -79,7 +77,10 @@ public:
     /// Whether the cut runs through ink, or between pixels that touch, if only by a corner.
     bool CrossesInk() const { return body->crossesInk; }
     int RowCount() const { return body->rowCount; }
-    int PartCount() const { return body->partCount; }
+    /// The parts that the cut's users count. Its record holds no count of its own: the value it keeps beside the
+    /// reference count is whether it crosses ink, so a cut that crosses or touches ink is of one part, a clean one of
+    /// none.
+    int PartCount() const { return CrossesInk() ? 1 : 0; }
     std::span<const CCutRow> Rows() const { return body->Rows(); }
     /// The cut's column in row y; see CCutRow::x.
     int PositionAt(int y) const { return Rows()[static_cast<size_t>(y)].x; }

@@ -123,8 +123,9 @@ TEST(WordRecognitionTest, AShapeOutsideTheLanguageIsUnknown) {
     EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::Reliable));
 }
 
-// A long word is past help when its exact mean step weight is at most 35: 210 over six steps is, 211 is not.
-TEST(WordRecognitionTest, APoorLongWordIsPastHelpByItsExactMeanWeight) {
+// A long word is past help when its truncated mean step weight is at most 35 and few of its steps are confident:
+// 213 over six steps with one confident step is, 216 is not, and neither is 213 with two confident steps.
+TEST(WordRecognitionTest, APoorLongWordIsPastHelpByItsTruncatedMeanWeight) {
     const auto analizer = MakeAnalizer();
     CHandBuiltWord word(*analizer, "abcdef");
     word.Recognize();
@@ -132,10 +133,13 @@ TEST(WordRecognitionTest, APoorLongWordIsPastHelpByItsExactMeanWeight) {
     ASSERT_EQ(fragment.Best().unknownCount, 0);
     fragment.flags.Set(WordArcFlag::HasWeakStep);
     fragment.statistics.steps = 6;
-    fragment.statistics.confidentSteps = 0;
-    fragment.statistics.weightSum = 210;
+    fragment.statistics.confidentSteps = 1;
+    fragment.statistics.weightSum = 213;
     EXPECT_FALSE(fragment.IsDoubtfulWord());
-    fragment.statistics.weightSum = 211;
+    fragment.statistics.weightSum = 216;
+    EXPECT_TRUE(fragment.IsDoubtfulWord());
+    fragment.statistics.weightSum = 213;
+    fragment.statistics.confidentSteps = 2;
     EXPECT_TRUE(fragment.IsDoubtfulWord());
 }
 

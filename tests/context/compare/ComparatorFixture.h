@@ -74,7 +74,11 @@ protected:
     }
 
     int Bonus(std::string_view rule, const CContextVariant& variant, const CLeftContext& context = {}) {
-        return FindRule(&CDiffComparatorRuleMap::bonuses, rule)(Bound(), variant, context);
+        for (auto* map = &CRasterFragmentComparator::Rules(); map; map = map->parent)
+            for (const CBonusRule& entry : map->bonuses)
+                if (entry.name == rule && entry.kind == RuleKind::Bonus)
+                    return entry.plain(Bound(), variant, context);
+        throw std::invalid_argument(std::string(rule));
     }
     int Compare(std::string_view rule, CContextVariant& a, CContextVariant& b,
                 CRuleTable<CompareRule> CDiffComparatorRuleMap::*table = &CDiffComparatorRuleMap::comparisons) {

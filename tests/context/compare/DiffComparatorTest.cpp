@@ -143,7 +143,7 @@ TEST_F(DiffComparatorTest, BonusesStopBelowTheBoundAndAreNeverGains) {
     static constexpr auto Cost = [](const CBoundWord&, const CContextVariant& variant, const CLeftContext&) {
         return variant.Text() == u"+" ? 1 : -4;
     };
-    static constexpr CNamedRule<BonusRule> Bonuses[] = {{"", Cost}, {"", Cost}, {"", Cost}};
+    static constexpr CBonusRule Bonuses[] = {{"", Cost}, {"", Cost}, {"", Cost}};
     rules.bonuses = Bonuses;
     Print("x");
     const CComparatorBinding bound(comparator, Word());
@@ -154,6 +154,33 @@ TEST_F(DiffComparatorTest, BonusesStopBelowTheBoundAndAreNeverGains) {
     EXPECT_EQ(full.bonusWeight, -12);
     EXPECT_EQ(cut.bonusWeight, -8);
     EXPECT_THROW(bound->ApplyBonusesOnce(Add("+", 0)), Cvx::CException);
+}
+
+// A bonus after the word before sees the variant that a record continues and that word's context; a record that
+// continues none gives nothing and its own context.
+TEST_F(DiffComparatorTest, ABonusAfterTheWordBeforeSeesTheVariantItContinues) {
+    static constexpr auto AfterCat = [](const CBoundWord&, const CContextVariant&, const CContextVariant* previous,
+                                        const CLeftContext& context) {
+        return (previous && previous->Text() == u"cat" ? -100 : 0) - context.height;
+    };
+    static constexpr CBonusRule Bonuses[] = {{"", AfterCat}};
+    rules.bonuses = Bonuses;
+    Print("xxx");
+    CContextVariant &cat = Add("cat", 0), &cot = Add("cot", 0);
+    const auto at = [](int height) { return CLeftContext{0, height, LeftContextFlag::IsSet}; };
+    CComparedVariantArray first{{.variant = &cat, .context = at(20)}, {.variant = &cot, .context = at(30)}};
+    CComparatorBinding(comparator, Word(), &Word())->CompareVariantArray(first);
+    EXPECT_EQ(cat.bonusWeight, -20);
+    EXPECT_EQ(cot.bonusWeight, -30);
+    ASSERT_EQ(first.size(), 2);
+    ASSERT_EQ(first[0].variant, &cat);
+
+    CContextVariant &dog = Add("dog", 0), &dig = Add("dig", 0);
+    CComparedVariantArray next{{.predecessor = &first[0], .variant = &dog, .context = at(5)},
+                               {.predecessor = &first[1], .variant = &dig, .context = at(5)}};
+    CComparatorBinding(comparator, Word())->CompareVariantArray(next);
+    EXPECT_EQ(dog.bonusWeight, -120);
+    EXPECT_EQ(dig.bonusWeight, -30);
 }
 
 TEST_F(DiffComparatorTest, AgreementKeepsOneRecordForEachHeightAndMarksWhereTheyPart) {

@@ -32,16 +32,17 @@ TEST(CutLocation, TellsWhereTheCutMeetsInk) {
         EXPECT_EQ(LocateCut(rows), location) << rows;
 }
 
-// A cut that crosses no run meets ink in no row and is Touching, whether it runs through white or between two pixels
-// that touch at a corner: a cut through white the piece calls Clean before it asks.
+// A cut through white is of no part and Clean; one that crosses no run but passes between two pixels that touch at a
+// corner is of one part, meets ink in no row and is Touching.
 TEST(CutLocation, ThroughWhiteOrBetweenCorners) {
     CRLEBound white(ImageFromArt({"##....", "##...."}));
     white.AdvanceTo(3);
-    ASSERT_EQ(white.PartCount(), 1);
-    EXPECT_EQ(GetCutLocation(white, 0, 2, 2), CutLocation::Touching);
+    EXPECT_EQ(white.PartCount(), 0);
+    EXPECT_EQ(GetCutLocation(white, 0, 2, 2), CutLocation::Clean);
 
     CRLEBound corners(ImageFromArt({"##..", "..##"}));
     corners.AdvanceTo(2);
+    EXPECT_EQ(corners.PartCount(), 1);
     EXPECT_EQ(GetCutLocation(corners, 0, 2, 2), CutLocation::Touching);
 }
 

@@ -5,13 +5,13 @@
 // Each table is defined with its rules. The word rules judge language and punctuation, the shape rules the pieces.
 namespace Draveth::ComparatorRules {
 
-extern const CRuleTable<BonusRule> WordBonuses;
+extern const CBonusTable WordBonuses;
 extern const CRuleTable<SecondBonusRule> WordSecondBonuses;
 extern const CRuleTable<CompareRule> WordComparisons;
 extern const CRuleTable<StretchRule> WordStretches;
 extern const CRuleTable<SplitRule> WordSplits;
 
-extern const CRuleTable<BonusRule> ShapeBonuses;
+extern const CBonusTable ShapeBonuses;
 extern const CRuleTable<SecondBonusRule> ShapeSecondBonuses;
 extern const CRuleTable<CompareRule> ShapeComparisons;
 extern const CRuleTable<StretchRule> ShapeStretches;

@@ -246,7 +246,7 @@ int SuperscriptBonus(const CContextVariant& variant) {
     return -2 * static_cast<int>(std::ranges::count_if(variant.Letters(), IsShifted));
 }
 
-constexpr CNamedRule<BonusRule> Bonuses[] = {
+constexpr CBonusRule Bonuses[] = {
     {"SmallCapsBonus", SmallCapsBonus},
     {"EnglishNumbersBonus", EnglishNumbersBonus},
     {"BadApostrophesBonus", BadApostrophesBonus},
@@ -278,7 +278,7 @@ int DotsPenalty(const CContextVariant& variant, int first, int last) {
     });
 }
 
-constinit const CRuleTable<BonusRule> ShapeBonuses = Bonuses;
+constinit const CBonusTable ShapeBonuses = Bonuses;
 constinit const CRuleTable<SecondBonusRule> ShapeSecondBonuses = SecondBonuses;
 
 }  // namespace Draveth::ComparatorRules

@@ -205,7 +205,7 @@ int BadEmergencyWordBonus(const CContextVariant& variant) {
     return IsModel(variant, ModelClass::Emergency) && variant.unknownCount > variant.LetterCount() / 2 ? -1000 : 0;
 }
 
-constexpr CNamedRule<BonusRule> Bonuses[] = {
+constexpr CBonusRule Bonuses[] = {
     {"BadPunctuatorsBonus", BadPunctuatorsBonus},
     {"BadInnerPunctBonus", BadInnerPunctBonus},
     {"SubstitutedPunctBonus", SubstitutedPunctBonus},
@@ -242,7 +242,7 @@ int LanguageBonus(const CBoundWord& word, const CContextVariant& variant, const 
                                                      : 0;
 }
 
-constinit const CRuleTable<BonusRule> WordBonuses = Bonuses;
+constinit const CBonusTable WordBonuses = Bonuses;
 constinit const CRuleTable<SecondBonusRule> WordSecondBonuses = SecondBonuses;
 
 }  // namespace Draveth::ComparatorRules

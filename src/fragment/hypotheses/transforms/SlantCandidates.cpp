@@ -80,7 +80,8 @@ CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, con
 
     // The current slant is put last or first whether or not the analyser offered it, so that it is always tried.
     // Reading taken where the order and the cut to one entry disagree: the order holds, so a list cut to its best
-    // entry gains the current slant again and may try two slants, never more.
+    // entry gains the current slant again and may try two slants, never more. It keeps one where the best entry is
+    // the current slant, which then already stands before the end and is not moved.
     InsertOrMoveUpTo(isDecisive ? Count() : 0, currentSlant);
     // A page seldom has more than one italic font, so its slant, where the analyser offered it, is tried early.
     if (state.slant != 0 && entries[0].slant != 0)
@@ -113,7 +114,7 @@ bool CSlantCandidates::RankByScore(const CRLEImage& image, int letterHeight) {
     return lead > clearLead || best.score - uprightScore > clearLead;
 }
 
-/// Adds the slant if it is missing.
+/// A slant that is not listed is not added: the page's slant is tried early only where the analyser offered it.
 void CSlantCandidates::MoveUpTo(int place, rational slant) {
     CEntry* const entry = std::ranges::find(entries, slant, &CEntry::slant);
     if (entry != entries.end() && entry - entries.begin() > place)
