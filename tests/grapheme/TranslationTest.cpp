@@ -26,7 +26,7 @@ std::string Readings(const CGridMap& map, const char* name, bool smallCaps = fal
 const TranslationGeometry& GeometryOf(const char* grapheme, const char* letters, bool smallCaps = false) {
     const CTranslationRow* row = TranslationTables(0).Find(GraphemeByName(grapheme), CLetterString(letters), smallCaps);
     CVX_ASSERT(row != nullptr);
-    return *row->geometry;
+    return row->Geometry();
 }
 
 TEST(Translations, EveryLetterOfEveryAlphabetHasAPrimaryReading) {

@@ -96,7 +96,10 @@ private:
     std::map<std::pair<const TranslationGeometry*, GeometryChange>, const TranslationGeometry*> changedGeometries;
     std::vector<CTranslationRow> rows;
 
+    /// A reading with no geometry keeps none.
     const TranslationGeometry* Intern(const TranslationGeometry* original, GeometryChange change) {
+        if (original == nullptr)
+            return nullptr;
         const TranslationGeometry*& interned = changedGeometries[{original, change}];
         if (interned == nullptr) {
             const TranslationGeometry geometry = Changed(*original, change);
@@ -107,7 +110,7 @@ private:
     }
 
     void AddSource(CTranslationRow row) {
-        CVX_ASSERT(row.geometry != nullptr && row.letters[0] != 0 && row.letters[CTranslationRow::MaxLetters] == 0);
+        CVX_ASSERT(row.letters[0] != 0 && row.letters[CTranslationRow::MaxLetters] == 0);
         row.geometry = Intern(row.geometry, GeometryChange::None);
         rows.push_back(row);
         if (row.flags.Has(Secondary) || graphemeAccents.HasAccent(row.grapheme) ||
