@@ -24,9 +24,9 @@ namespace Draveth {
 class CImageRecognizer;
 class CTrainingManager;
 
-/// How badly a letter, drawn as a grapheme at a script position, fits where the piece stands on a line whose small
-/// letters are `letterHeight` high (above 0): the cost of its top and bottom against the letter's geometry.
-CGraphemeLettersChooser::GeometryMismatch HeightContext(int tableIndex, int letterHeight, const CMetricImage& piece);
+/// Where the piece stands on a line whose small letters are `letterHeight` high (above 0), for the letters chooser to
+/// weigh each letter's geometry against.
+CChooserContext HeightContext(int letterHeight, const CMetricImage& piece);
 
 /// The window in which the user teaches the engine one doubtful fragment at a time. It stays open between
 /// fragments, idle, when only Cancel works.

@@ -13,7 +13,6 @@
 #include "fragment/splitters/TeachImageSplitter.h"
 #include "grapheme/Grapheme.h"
 #include "grapheme/StandardGraphemeSets.h"
-#include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
 #include "grapheme/translation/GridMap.h"
 #include "grapheme/translation/UserGraphemes.h"
@@ -22,22 +21,16 @@
 
 namespace Draveth {
 
-CGraphemeLettersChooser::GeometryMismatch HeightContext(int tableIndex, int letterHeight, const CMetricImage& piece) {
-    CVX_ASSERT(letterHeight > 0);
-    const CTranslationTable& table = TranslationTables(tableIndex);
+CChooserContext HeightContext(int letterHeight, const CMetricImage& piece) {
+    CVX_ASSERT(letterHeight > 0 && std::in_range<int16_t>(letterHeight));
     // Only the piece's box is known here: its top and bottom against the base line, nothing of its body.
     CVX_ASSERT(std::in_range<int16_t>(piece.baseLine) && std::in_range<int16_t>(piece.Rows() - piece.baseLine));
-    CMeasuredGeometry measured;
-    measured.top = static_cast<int16_t>(piece.baseLine);
-    measured.bottom = static_cast<int16_t>(piece.Rows() - piece.baseLine);
-    measured.rect = Cvx::CShortRect(piece.rect);
-    return [&table, letterHeight, measured](Grapheme grapheme, Letter letter, int scriptPosition) {
-        const IndexMark mark = scriptPosition == 1   ? IndexMark::Lower
-                               : scriptPosition == 2 ? IndexMark::Upper
-                                                     : IndexMark::None;
-        return CGeometryDescription::LetterCost(GetTranslationGeometry(table, grapheme, letter, false, false), mark,
-                                                measured, letterHeight);
-    };
+    CChooserContext context;
+    context.measured.top = static_cast<int16_t>(piece.baseLine);
+    context.measured.bottom = static_cast<int16_t>(piece.Rows() - piece.baseLine);
+    context.measured.rect = Cvx::CShortRect(piece.rect);
+    context.letterHeight = static_cast<int16_t>(letterHeight);
+    return context;
 }
 
 void CTeachCacheDialog::ProposeItem() {
@@ -107,7 +100,7 @@ CLetterString CTeachCacheDialog::GraphemeLetters(const CRecVariant& variant) con
     chooser.SetAllowedLetters(LanguageLetters());
     // Where the piece stands on its line weighs the letters, and with it the script position.
     if (const int height = pieces.front()->Line().Height(); height > 0 && !view->Piece().IsEmpty())
-        chooser.SetContext(HeightContext(item.translationTable, height, view->Piece()));
+        chooser.SetContext(1, HeightContext(height, view->Piece()));
     if (variant.flags.HasAny({RVF_Cache, RVF_Taught}))
         chooser.SetWantedCase(static_cast<LetterCase>(variant.letterCase));
     const int position = variant.Has(RVF_Subscript) ? 1 : variant.Has(RVF_Superscript) ? 2 : 0;

@@ -26,7 +26,7 @@ std::string Readings(const CGridMap& map, const char* name, bool smallCaps = fal
 const TranslationGeometry& GeometryOf(const char* grapheme, const char* letters, bool smallCaps = false) {
     const CTranslationRow* row = TranslationTables(0).Find(GraphemeByName(grapheme), CLetterString(letters), smallCaps);
     CVX_ASSERT(row != nullptr);
-    return *row->geometry;
+    return row->Geometry();
 }
 
 TEST(Translations, EveryLetterOfEveryAlphabetHasAPrimaryReading) {
@@ -210,13 +210,27 @@ TEST(GraphemeLettersChooser, PrefersCaseThenGeometryThenScriptThenSmallLetters) 
     CGraphemeLettersChooser chooser(0, 0);
     EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "o");
     EXPECT_EQ(chooser.Choose(GraphemeUnknown).GetNames(), "");
-    chooser.SetContext([](Grapheme, Letter letter, int) { return letter == "_о"_letter ? 1 : 2; });
-    EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "_о");
-    chooser.SetWantedCase(LetterCase::Capital);
+    // A piece as high as a capital, on a line whose small letters are 20 high; the figure 0 would tie with O.
+    chooser.SetAllowedLetters("o O _о _О"_letters);
+    CChooserContext capitalHigh;
+    capitalHigh.measured.top = 30;
+    capitalHigh.letterHeight = 20;
+    chooser.SetContext(0, capitalHigh);
+    EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "o");
+    chooser.SetContext(1, capitalHigh);
     EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "O");
+    chooser.SetWantedCase(LetterCase::Small);
+    EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "o");
+    chooser.SetWantedCase(LetterCase::Capital);
     chooser.SetAllowedLetters("0 _О"_letters);
     EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "_О");
-    EXPECT_THROW(CGraphemeLettersChooser(1, 0), Cvx::CAssertionFailure);
+    // The mode comes from a parameter set.
+    try {
+        CGraphemeLettersChooser(1, 0);
+        ADD_FAILURE();
+    } catch (const Cvx::CCheckException& error) {
+        EXPECT_TRUE(error.Is(ERR_LETTERS_CHOOSER_MODE));
+    }
 }
 
 TEST(TwinGraphemesTable, ListsTheGraphemesWhoseReadingsAGraphemeHas) {

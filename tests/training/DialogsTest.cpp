@@ -106,9 +106,9 @@ TEST(TeachDialogTest, ThePiecesPlaceOnItsLineChoosesTheLetterOffered) {
     CGraphemeLettersChooser chooser(0, 0);
     chooser.SetAllowedLetters("C c"_letters);
     EXPECT_EQ(chooser.Choose(c).GetNames(), "c");
-    chooser.SetContext(HeightContext(0, 20, standing(30, 0)));
+    chooser.SetContext(1, HeightContext(20, standing(30, 0)));
     EXPECT_EQ(chooser.Choose(c).GetNames(), "C");
-    chooser.SetContext(HeightContext(0, 20, standing(20, 0)));
+    chooser.SetContext(1, HeightContext(20, standing(20, 0)));
     EXPECT_EQ(chooser.Choose(c).GetNames(), "c");
 }
 

@@ -13,7 +13,7 @@ namespace Geometries {
 
 inline constexpr CGeometryZone TrademarkTop = {{{100, 100}, {50, 70}, {0, 0}}};
 
-inline constexpr TranslationGeometry Unknown;
+inline constexpr const TranslationGeometry& Unknown = AnyGeometry;
 inline constexpr TranslationGeometry PWithLetterHeight{Zones::AnyTop, Zones::XHeight, Zones::Descender, Zones::Base};
 inline constexpr TranslationGeometry PWithoutLetterHeight{Zones::XHeight, Zones::AnyTop, Zones::Descender, Zones::Base};
 inline constexpr TranslationGeometry TrademarkHigh{TrademarkTop, Zones::AnyTop, Zones::Base, Zones::AnyBottom};

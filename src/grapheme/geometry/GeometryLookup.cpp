@@ -25,7 +25,7 @@ const TranslationGeometry& GetTranslationGeometry(const CTranslationTable& table
     if (digitMode && Tongara::DigitLetters.Has(letter))
         return *OldStyleFigures[DigitValue(letter)];
     const CTranslationRow* row = table.FindWithLetterOrSubstitute(grapheme, letter, smallCaps);
-    return row != nullptr ? *row->geometry : Geometries::Unknown;
+    return row != nullptr ? row->Geometry() : Geometries::Unknown;
 }
 
 void GetTranslationGeometries(const CTranslationTable& table, Grapheme grapheme, LetterView letters, bool digitMode,
@@ -39,7 +39,7 @@ void GetGeometriesForLetterSet(const CTranslationTable& table, Grapheme grapheme
                                bool smallCaps, CGeometryList& geometries) {
     for (const CTranslationRow& row : table.Rows(grapheme)) {
         if (HoldsInMode(row.flags, smallCaps) && letters.HasAll(row.Letters()))
-            geometries.push_back(row.geometry);
+            geometries.push_back(&row.Geometry());
     }
     geometries.RemoveDuplicates();
 }
@@ -51,7 +51,7 @@ void GetGeometriesForLetter(const CTranslationTable& table, const CGridSet& grap
     for (const Grapheme grapheme : graphemes) {
         for (const CTranslationRow& row : table.Rows(grapheme)) {
             if (row.IsSingleLetter(letter) && IsPrimaryReading(row.flags) && HoldsInMode(row.flags, smallCaps))
-                geometries.push_back(row.geometry);
+                geometries.push_back(&row.Geometry());
         }
     }
     geometries.RemoveDuplicates();

@@ -57,11 +57,6 @@ TranslationGeometry Changed(TranslationGeometry geometry, GeometryChange change)
     return geometry;
 }
 
-bool HasLetterOfCase(const CTranslationRow& row, LetterCase letterCase) {
-    return std::ranges::any_of(row.Letters(),
-                               [=](Letter letter) { return Tongara::LinguisticLetterCase(letter) == letterCase; });
-}
-
 /// Fails when a letter is not a capital, or is not the capital that its small letter leads back to.
 bool ToSmallLetters(CTranslationRow& row) {
     constexpr LanguageId Language = Tongara::GetSystemDefaultLanguage();
@@ -96,7 +91,10 @@ private:
     std::map<std::pair<const TranslationGeometry*, GeometryChange>, const TranslationGeometry*> changedGeometries;
     std::vector<CTranslationRow> rows;
 
+    /// A reading with no geometry keeps none.
     const TranslationGeometry* Intern(const TranslationGeometry* original, GeometryChange change) {
+        if (original == nullptr)
+            return nullptr;
         const TranslationGeometry*& interned = changedGeometries[{original, change}];
         if (interned == nullptr) {
             const TranslationGeometry geometry = Changed(*original, change);
@@ -107,7 +105,7 @@ private:
     }
 
     void AddSource(CTranslationRow row) {
-        CVX_ASSERT(row.geometry != nullptr && row.letters[0] != 0 && row.letters[CTranslationRow::MaxLetters] == 0);
+        CVX_ASSERT(row.letters[0] != 0 && row.letters[CTranslationRow::MaxLetters] == 0);
         row.geometry = Intern(row.geometry, GeometryChange::None);
         rows.push_back(row);
         if (row.flags.Has(Secondary) || graphemeAccents.HasAccent(row.grapheme) ||
@@ -164,18 +162,26 @@ private:
 
     /// In small capitals, the shapes of capitals stand for small letters and the shapes of small letters do not occur.
     ///
-    /// Small capitals are small letters in another dress, and transcriptions of such print give them back as small
-    /// letters. The other way round, with the shapes of small letters standing for capitals, a word that holds a shape
-    /// which is only ever a capital, such as "N", "K", "B" or "D", has no reading in small capitals at all: it is read
-    /// as it stands, where a small letter's shape has no capital reading and its round shapes follow the line's
-    /// heights, so that names in small capitals come out mixed: "JoHN BuDD", "CoNKLiN", "WiLLiAM", "HoRTON", "KlNG",
-    /// 38 such words over all the books, against none this way round. The rest of such print then reads as capitals
-    /// ("THE subject", "HANNAH"), where the transcriptions have small letters, and the book pages read 1.03% of their
-    /// letters and 2.20% of their words wrong in place of 0.45% and 1.42% (1.09% and 2.42% in place of 0.62% and 1.81%
-    /// over all the books).
+    /// Built the other way round, a row with a capital holding only in ordinary text and each row of small letters
+    /// gaining its capitals for the other mode, with the capitals' heights, a word in small capitals can be read whole
+    /// in neither mode: the other mode has no reading for a shape that is only ever a capital ("J", "H", "L", "N"), so
+    /// such a word stays ordinary text, and ordinary text has no capital reading for a small letter's shape ("u", and
+    /// "o" or a stick by its height). Every search of the tables and maps skips in each mode just the rows that the
+    /// flags name, so no reader of the modes can mend this. Names in small capitals then come out mixed, "JoHN BuDD",
+    /// "VuLT", "KlNG", "EMELiNE", 45 more such words over all the books than this way round (55 against 10, the 10
+    /// being words run together or misread either way), the rest as capitals where the transcriptions have small
+    /// letters, "THE KlNG OF BABYLON"; the book pages read 1.05% of their letters and 2.28% of their words wrong in
+    /// place of 0.47% and 1.51% (1.13% and 2.59% in place of 0.66% and 1.98% over all the books), and the bench's small
+    /// capitals 24.26% in place of 0.00%.
     void CompleteCase(size_t index) {
         CTranslationRow row = rows[index];
-        if (HasLetterOfCase(row, LetterCase::Small) || HasLetterOfCase(row, LetterCase::Title)) {
+        bool hasSmallOrTitle = false;
+        for (const Letter letter : row.Letters()) {
+            const LetterCase letterCase = Tongara::LinguisticLetterCase(letter);
+            CVX_ASSERT(letterCase <= LetterCase::Title);
+            hasSmallOrTitle |= letterCase == LetterCase::Small || letterCase == LetterCase::Title;
+        }
+        if (hasSmallOrTitle) {
             CVX_ASSERT(!row.flags.Has(SmallCapsOnly));
             rows[index].flags.Set(NotInSmallCaps);
         } else if (ToSmallLetters(row)) {

@@ -1,8 +1,11 @@
 #include "grapheme/translation/GraphemeLettersChooser.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 #include <tuple>
 
+#include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/letters/StandardLetters.h"
 
 namespace Draveth {
@@ -27,8 +30,18 @@ LetterCase CaseClassOf(LetterView letters) {
     return Tongara::LinguisticTitleLetters.HasAll(letters) ? LetterCase::Title : LetterCase::None;
 }
 
-CGraphemeLettersChooser::CGraphemeLettersChooser(int mode, int tableIndex) : map(PrimaryGridMaps(tableIndex)) {
-    CVX_ASSERT(mode == 0);
+namespace {
+
+const CGridMap& ChosenMap(int mode, int tableIndex) {
+    // The mode comes from a parameter set, which is outside input; the table index is the engine's own.
+    Cvx::CheckOrThrow(mode == 0, ERR_LETTERS_CHOOSER_MODE, std::to_string(mode));
+    return PrimaryGridMaps(tableIndex);
+}
+
+}  // namespace
+
+CGraphemeLettersChooser::CGraphemeLettersChooser(int mode, int tableIndex)
+    : tableIndex(tableIndex), mode(mode), map(ChosenMap(mode, tableIndex)) {
     SetAllowedLetters(Tongara::ValidLetters);
 }
 
@@ -36,13 +49,13 @@ void CGraphemeLettersChooser::SetAllowedLetters(const CLetterSet& letters) {
     allowedLetters = letters - ServiceLetters;
 }
 
-CLetterString CGraphemeLettersChooser::Choose(Grapheme grapheme, int scriptPosition) const {
+CLetterString CGraphemeLettersChooser::Choose(Grapheme grapheme, int context, bool oldStyleFigures) const {
     // The lower the better.
     const auto rankOf = [&](LetterView letters) {
         const LetterCase letterCase = CaseClassOf(letters);
         return std::tuple(wantedCase != LetterCase::None && letterCase != wantedCase,
-                          WorstMismatch(grapheme, letters, scriptPosition), HighestUnicodeBlock(letters),
-                          letterCase != LetterCase::Small);
+                          contextCount >= 1 ? WorstMismatch(grapheme, letters, context, oldStyleFigures) : 0,
+                          HighestUnicodeBlock(letters), letterCase != LetterCase::Small);
     };
     LetterView best;
     for (const auto [letters, flags] : map.Strings(grapheme))
@@ -52,11 +65,18 @@ CLetterString CGraphemeLettersChooser::Choose(Grapheme grapheme, int scriptPosit
     return best;
 }
 
-int CGraphemeLettersChooser::WorstMismatch(Grapheme grapheme, LetterView letters, int scriptPosition) const {
-    int worst = 0;
-    if (mismatch)
-        for (Letter letter : letters)
-            worst = std::max(worst, mismatch(grapheme, letter, scriptPosition));
+int CGraphemeLettersChooser::WorstMismatch(Grapheme grapheme, LetterView letters, int scriptPosition,
+                                           bool oldStyleFigures) const {
+    const IndexMark mark = scriptPosition == 1   ? IndexMark::Lower
+                           : scriptPosition == 2 ? IndexMark::Upper
+                                                 : IndexMark::None;
+    const CTranslationTable& table = TranslationTables(tableIndex);
+    int worst = INT_MIN;
+    for (const Letter letter : letters) {
+        const TranslationGeometry& geometry = GetTranslationGeometry(table, grapheme, letter, oldStyleFigures, false);
+        worst =
+            std::max(worst, CGeometryDescription::LetterCost(geometry, mark, context.measured, context.letterHeight));
+    }
     return worst;
 }
 

@@ -4,6 +4,21 @@
 
 namespace Draveth {
 
+namespace {
+
+/// One more than the highest grapheme defined now, user graphemes among them.
+size_t DefinedEntryCount() {
+    const CGridSet& valid = ValidGraphemes();
+    for (int code = GraphemeCount - 1; code > 0; code--)
+        if (valid.Has(static_cast<Grapheme>(code)))
+            return code + 1;
+    return 0;
+}
+
+}  // namespace
+
+CGridMap::CGridMap() : entries(DefinedEntryCount()) {}
+
 CGridMap::CGridMap(const CGridMap& source, const CLetterSet& letters, bool keepSmallCaps) {
     const auto isKept = [&](const CString& string) {
         return letters.HasAll(string.letters) && (keepSmallCaps || !string.flags.Has(TranslationFlag::SmallCapsOnly));
@@ -24,7 +39,6 @@ CGridMap::CGridMap(const CGridMap& source, const CLetterSet& letters, bool keepS
 
 void CGridMap::BuildFromTranslationTable(const CTranslationTable& table, Filter filter) {
     *this = CGridMap();
-    entries.resize(table.Rows().back().grapheme + 1);
     cells.reserve(table.Rows().size() * CellsPerString(1));
     for (const CTranslationRow& row : table.Rows())
         if (filter(row.flags))
@@ -70,7 +84,9 @@ void CGridMap::Add(Grapheme grapheme, LetterView letters, TranslationFlags flags
     CVX_ASSERT(entry.count < UINT8_MAX && (entry.count == 0 || entry.length == letters.size()));
     entry.length = static_cast<uint8_t>(letters.size());
 
-    // Cells that removed strings left behind are given up before a full array fails, as user graphemes come and go.
+    // Cells that removed strings left behind are given up before a full array fails, as user graphemes come and go:
+    // with every user code given the longest ligature, 400 of them collected and the codes filled again, the array
+    // is full of dead cells within a few rounds, and the next string failed the cell limit without this.
     if (std::ssize(cells) + entry.CellCount() + CellsPerString(entry.length) > UINT16_MAX)
         DropDeadCells();
     const bool isLast = entry.offset + entry.CellCount() == std::ssize(cells);

@@ -51,7 +51,8 @@ public:
 
     using Filter = bool (*)(TranslationFlags);
 
-    CGridMap() = default;
+    /// An entry, with no strings, for every grapheme defined now.
+    CGridMap();
     /// The strings of `source` that are made of `letters`.
     CGridMap(const CGridMap& source, const CLetterSet& letters, bool keepSmallCaps);
     /// Replaces the content by the rows that pass the filter.

@@ -78,6 +78,8 @@ Letter KanjiLetter(Grapheme grapheme) {
 /// What the last column of a row says.
 struct CRowTraits {
     TranslationGeometry geometry;
+    /// A row that names no zone has no geometry.
+    bool hasZones = false;
     TranslationFlags flags;
 
     explicit CRowTraits(std::string_view words) {
@@ -88,14 +90,17 @@ struct CRowTraits {
         constexpr std::string_view Second = "second:";
         const bool isSecond = word.starts_with(Second);
         word.remove_prefix(isSecond ? Second.size() : 0);
-        if (const CGeometryZone* top = FindNamed(TopZones, word))
+        if (const CGeometryZone* top = FindNamed(TopZones, word)) {
             (isSecond ? geometry.secondTop : geometry.top) = *top;
-        else if (const CGeometryZone* bottom = FindNamed(BottomZones, word))
+            hasZones = true;
+        } else if (const CGeometryZone* bottom = FindNamed(BottomZones, word)) {
             (isSecond ? geometry.secondBottom : geometry.bottom) = *bottom;
-        else if (const TranslationFlag* flag = FindNamed(FlagNames, word))
+            hasZones = true;
+        } else if (const TranslationFlag* flag = FindNamed(FlagNames, word)) {
             flags.Set(*flag);
-        else
+        } else {
             CVX_FAIL();
+        }
     }
 };
 
@@ -138,7 +143,9 @@ private:
 
     void Add(Grapheme grapheme, LetterView letters, const CRowTraits& rowTraits) {
         CVX_ASSERT(letters.size() <= CTranslationRow::MaxLetters);
-        rows.push_back({.grapheme = grapheme, .flags = rowTraits.flags, .geometry = &rowTraits.geometry});
+        rows.push_back({.grapheme = grapheme,
+                        .flags = rowTraits.flags,
+                        .geometry = rowTraits.hasZones ? &rowTraits.geometry : nullptr});
         std::ranges::copy(letters, rows.back().letters);
     }
 };

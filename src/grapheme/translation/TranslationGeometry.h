@@ -64,4 +64,7 @@ struct TranslationGeometry {
     bool operator==(const TranslationGeometry&) const = default;
 };
 
+/// What a reading with no geometry is taken to have.
+inline constexpr TranslationGeometry AnyGeometry;
+
 }  // namespace Draveth

@@ -102,7 +102,7 @@ void CTranslationTable::CollectGraphemes(CGridSet& graphemes, const CLetterSet& 
             graphemes.Add(row.grapheme);
     }
     const CGridSet& valid = ValidGraphemes();
-    for (Grapheme user = valid.Next(FirstUserGrapheme - 1); user >= 0; user = valid.Next(user))
+    for (Grapheme user = valid.Next(FirstUserGrapheme - 1); user >= 0 && user < GraphemeCount; user = valid.Next(user))
         graphemes.Add(user);
 }
 

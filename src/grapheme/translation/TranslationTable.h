@@ -24,10 +24,11 @@ struct CTranslationRow {
     /// Filled up with zeros.
     Letter letters[MaxLetters + 1] = {};
     TranslationFlags flags;
-    /// Never null. Within a table, equal geometries are one object.
+    /// Null for a reading that may stand anywhere on the line. Within a table, equal geometries are one object.
     const TranslationGeometry* geometry = nullptr;
 
     LetterView Letters() const { return letters; }
+    const TranslationGeometry& Geometry() const { return geometry != nullptr ? *geometry : AnyGeometry; }
     bool HasLetter(Letter letter) const { return Letters().find(letter) != LetterView::npos; }
     bool IsSingleLetter(Letter letter) const { return letters[0] == letter && letters[1] == 0; }
 };
