@@ -1,7 +1,5 @@
 #include "context/correction/LineAgreementTree.h"
 
-#include <algorithm>
-
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/compare/DiffComparator.h"
@@ -23,18 +21,6 @@ CLeftContext ContextBefore(const CComparedVariant& reading, const CContextFragme
     return context;
 }
 
-bool IsSameContext(const CLeftContext& a, const CLeftContext& b) {
-    return a.language == b.language && a.carried == b.carried && a.height == b.height && a.flags == b.flags;
-}
-
-/// Whether two readings of the right neighbour are the same to the rules that weigh a word against it: those look at
-/// the neighbour's context, its model and its letters, and at its distance only as a difference within one batch.
-bool IsAlikeParent(const CComparedVariant& a, const CComparedVariant& b) {
-    const CContextVariant &x = *a.variant, &y = *b.variant;
-    return IsSameContext(a.context, b.context) && x.model == y.model && x.LetterCount() == y.LetterCount() &&
-           EveryIndex(0, x.LetterCount(), [&](int i) { return x.GetLetters(i) == y.GetLetters(i); });
-}
-
 }  // namespace
 
 void CLineAgreementTree::Build(std::span<CWordGraph* const> graphs) {
@@ -46,7 +32,6 @@ void CLineAgreementTree::Build(std::span<CWordGraph* const> graphs) {
     candidates.resize(words.size());
     for (int i = static_cast<int>(words.size()) - 1; i >= 0; i--) {
         CVX_ASSERT(refined.IsEmpty());
-        scoredBatches.clear();
         if (ExpandPosition(i))
             ComparePosition(i, candidates[i]);
         words[i]->variants.DeleteAll();
@@ -82,12 +67,7 @@ bool CLineAgreementTree::ExpandPosition(int index) {
     return contexts.size() > 1;
 }
 
-// A word refined for the same context under a neighbour's reading that the rules cannot tell from an earlier one
-// comes out as it did then, so the earlier batch is copied rather than worked out again.
 void CLineAgreementTree::AddCandidates(int index, const CLeftContext& context, const CComparedVariant* parent) {
-    if (const CScoredBatch* alike = FindAlikeBatch(context, parent))
-        return CopyBatch(index, *alike, parent);
-
     CVariantList variants;
     CSecondComparator(*words[index], context).Refine(variants);
     CVX_ASSERT(context.flags.Has(LeftContextFlag::IsSet));
@@ -99,40 +79,8 @@ void CLineAgreementTree::AddCandidates(int index, const CLeftContext& context, c
             {.predecessor = parent, .variant = &variant, .weight = parent ? parent->weight : 0, .context = context});
     }
     ComparePosition(index, batch);
-    scoredBatches.push_back(
-        {context, parent, variants.First(), variants.Count(), candidates[index].size(), batch.size()});
     refined.TakeAll(variants);
     candidates[index].insert(candidates[index].end(), batch.begin(), batch.end());
-}
-
-const CLineAgreementTree::CScoredBatch* CLineAgreementTree::FindAlikeBatch(const CLeftContext& context,
-                                                                           const CComparedVariant* parent) const {
-    if (!parent)
-        return nullptr;
-    for (const CScoredBatch& batch : scoredBatches)
-        if (batch.parent && IsSameContext(batch.context, context) && IsAlikeParent(*batch.parent, *parent))
-            return &batch;
-    return nullptr;
-}
-
-// Within a batch every record has the same predecessor, so its weight enters each record once and no comparison.
-void CLineAgreementTree::CopyBatch(int index, const CScoredBatch& original, const CComparedVariant* parent) {
-    Cvx::CFastArray<CContextVariant*, 50> originals, copies;
-    CVariantList variants;
-    for (CContextVariant* variant = original.firstVariant; originals.size() < original.variantCount;
-         variant = variant->Next()) {
-        originals.push_back(variant);
-        copies.push_back(new CContextVariant(*variant));
-        variants.AddLast(copies.back());
-    }
-    for (int i = 0; i < original.recordCount; i++) {
-        CComparedVariant record = candidates[index][original.firstRecord + i];
-        record.predecessor = parent;
-        record.weight += parent->weight - original.parent->weight;
-        record.variant = copies[std::ranges::find(originals, record.variant) - originals.begin()];
-        candidates[index].push_back(record);
-    }
-    refined.TakeAll(variants);
 }
 
 void CLineAgreementTree::ComparePosition(int index, CComparedVariantArray& records) const {

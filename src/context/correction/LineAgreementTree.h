@@ -32,23 +32,11 @@ private:
     std::vector<CComparedVariantArray> candidates;
     /// The refined variants of the word in hand.
     CVariantList refined;
-    /// A batch of the word in hand as it was scored: its variants stand in `refined`, its records in `candidates`.
-    struct CScoredBatch {
-        CLeftContext context;
-        const CComparedVariant* parent;
-        CContextVariant* firstVariant;
-        int variantCount;
-        int firstRecord;
-        int recordCount;
-    };
-    std::vector<CScoredBatch> scoredBatches;
 
     bool IsLast(int index) const { return index + 1 == std::ssize(words); }
     void CollectWords(const CWordGraph& graph);
     bool ExpandPosition(int index);
     void AddCandidates(int index, const CLeftContext& context, const CComparedVariant* parent);
-    const CScoredBatch* FindAlikeBatch(const CLeftContext& context, const CComparedVariant* parent) const;
-    void CopyBatch(int index, const CScoredBatch& original, const CComparedVariant* parent);
     void ComparePosition(int index, CComparedVariantArray& records) const;
     void KeepBestChain();
 };
