@@ -1221,9 +1221,9 @@ TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
 }
 
 // A replacement that fails at its end, as an exchange refused for want of a right or the run's own report that cannot
-// be moved into the new set, leaves the set as it is, and keeps the new one beside it with the report, named.
+// be moved into the new set, leaves the set as it is, with the report, and keeps the new one beside it, named.
 TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) {
-    for (const auto& [refused, why, isReportInPlace] : std::vector<std::tuple<std::string, std::string, bool>>{
+    for (const auto& [refused, why, isCopyKept] : std::vector<std::tuple<std::string, std::string, bool>>{
              {"exchange", "the exchange with the new set failed (Operation not permitted)", false},
              {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true},
              // As a full disk refuses an attribute, after the report went into the new set, or before.
@@ -1252,10 +1252,10 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
         });
         EXPECT_THAT(message, testing::HasSubstr(why));
         Contents inPlace = OldSet, kept = NewSet;
-        // The copy took the report as it was when the run began; the one that was moved is the whole.
-        kept["report.txt"] = "report line\n";
-        if (isReportInPlace)
-            inPlace["report.txt"] = "report line\n";
+        inPlace["report.txt"] = "report line\n";
+        // The copy took the report as it was when the run began, and is kept where the report was not moved over it.
+        if (isCopyKept)
+            kept["report.txt"] = "report line\n";
         EXPECT_EQ(ContentsOf(folder), inPlace);
         const std::vector<std::string> names = NamesIn(place.Path());
         ASSERT_EQ(names.size(), 2u);

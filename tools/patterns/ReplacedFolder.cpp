@@ -47,6 +47,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHA
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -352,8 +353,22 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     return true;
 }
 
+// The run's own report, once moved into the new set, goes back into the set it came from when the new set is kept
+// aside, so that the set is left as it was, with its report: never over a file saved under its name there since, and
+// one that cannot go back is named, in the new set.
+void CReplacedFolder::PutOutputsBack() {
+    const int error = errno;
+    for (; movedOutputs > 0; movedOutputs--) {
+        const std::string& output = ownOutputs[movedOutputs - 1];
+        if (renameat2(*lock, output.c_str(), *oldSet, output.c_str(), RENAME_NOREPLACE) != 0)
+            Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output), std::strerror(errno)));
+    }
+    errno = error;
+}
+
 // The new set, kept aside after a failure, where it can no longer be named.
 void CReplacedFolder::KeepNewSetAside() {
+    PutOutputsBack();
     if (!KeepAside(lock, KeptSetEnd))
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
 }
@@ -463,20 +478,19 @@ void CReplacedFolder::Commit() {
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
     }
     // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
-    // and the new set, with the run's report if it went into it, kept beside it under a name that no run removes.
+    // with the run's report, and the new set kept beside it under a name that no run removes.
     try {
         if (hasOldSet) {
             KeepAttributesOfRewrittenFiles();
             KeepUnchangedSet();
             // The run's own report goes on into the set that takes the old one's place. One that cannot be moved would
             // go with the old set: the set is left as it is, with its report, and the new one kept beside it.
-            for (size_t moved = 0; moved < ownOutputs.size(); moved++) {
-                if (renameat(*oldSet, ownOutputs[moved].c_str(), *lock, ownOutputs[moved].c_str()) == 0)
+            for (; movedOutputs < ownOutputs.size(); movedOutputs++) {
+                const std::string& output = ownOutputs[movedOutputs];
+                if (renameat(*oldSet, output.c_str(), *lock, output.c_str()) == 0)
                     continue;
-                const std::string why = "the run's own output \"" + Escaped(ownOutputs[moved]) +
+                const std::string why = "the run's own output \"" + Escaped(output) +
                                         "\" could not be moved into the new set (" + std::strerror(errno) + ")";
-                for (size_t back = 0; back < moved; back++)
-                    renameat(*lock, ownOutputs[back].c_str(), *oldSet, ownOutputs[back].c_str());
                 KeepNewSetAside();
                 Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
             }
