@@ -923,7 +923,7 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundmadecopiedone writtencheckedset asideexchangedcompared againold set removedend");
+              "foundmadecopiedone writtenoutputs movedcheckedset asideexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1267,6 +1267,34 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
         if (isAttribute)
             removexattr((folder + refused).c_str(), "user.note");
     }
+}
+
+// A failure of another kind than the set's own, as memory that runs out, also leaves the set as it is, with the
+// report, and keeps the new set beside it, named, though the failure's own message does not name it.
+TEST_F(ReplacedFolder, AFailureOfAnotherKindAtTheEndNamesTheKeptNewSet) {
+    Cvx::WriteTextFile(folder + "/report.txt", "");
+    const std::string message = Testing::InChildProcess([&] {
+        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+        dup2(report, 1);
+        (void)!write(1, "report line\n", 12);
+        std::string warned;
+        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+        try {
+            Train(folder, [](std::string_view at) { at == "outputs moved" ? throw std::bad_alloc() : void(); });
+        } catch (const std::bad_alloc&) {
+            return warned + "out of memory";
+        }
+        return warned + "no failure";
+    });
+    Contents inPlace = OldSet;
+    inPlace["report.txt"] = "report line\n";
+    EXPECT_EQ(ContentsOf(folder), inPlace);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+    EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[1]) + "\""));
+    EXPECT_THAT(message, testing::EndsWith("out of memory"));
+    EXPECT_EQ(ContentsOf(place.File(names[1])), NewSet);
 }
 
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would

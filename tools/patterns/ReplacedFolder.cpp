@@ -48,6 +48,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -494,6 +495,7 @@ void CReplacedFolder::Commit() {
                 KeepNewSetAside();
                 Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
             }
+            Step("outputs moved");
         }
         GiveSetItsOwnEntry();
         if (!IsSynced(*lock))
@@ -504,8 +506,12 @@ void CReplacedFolder::Commit() {
         KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_KEPT_ASIDE, error.what(), Escaped(newSet));
     } catch (...) {
-        if (!isCommitted)
+        // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
+        // it is named here, before that message.
+        if (!isCommitted) {
             KeepNewSetAside();
+            Cvx::Warning(MSG_PATTERN_SET_KEPT_ON_FAILURE.Text(shownFolder, Escaped(newSet)));
+        }
         throw;
     }
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
