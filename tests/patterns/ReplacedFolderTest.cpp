@@ -1226,6 +1226,8 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
     for (const auto& [refused, why, isCopyKept] : std::vector<std::tuple<std::string, std::string, bool>>{
              {"exchange", "the exchange with the new set failed (Operation not permitted)", false},
              {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true},
+             // A mode that cannot be given, as a file system gone read-only refuses it.
+             {"mode", "the mode of \"" + folder + "\" could not be given to its copy (Operation not permitted)", false},
              // As a full disk refuses an attribute, after the report went into the new set, or before.
              {"", "the attribute \"user.note\" of \"" + folder + "\" could not be given", false},
              {"/Normal.pat", "the attribute \"user.note\" of \"" + folder + "/Normal.pat\" could not be given",
@@ -1245,6 +1247,8 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
                 Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
                 if (refused == "exchange")
                     Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
+                else if (refused == "mode")
+                    Testing::RefuseCall(SYS_fchmod);
                 else
                     Testing::RefuseCall(isAttribute ? SYS_fsetxattr : SYS_renameat);
                 patterns.Commit();

@@ -121,7 +121,8 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             if (fchown(*lock, -1, set.stx_gid) != 0) {
                 // Not this process's to give: they are the trainer's group's, as new files would be.
             }
-            fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID));
+            if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
+                Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
             fsync(*lock);
             Step("copied");
         }
@@ -428,8 +429,9 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
         if (!original.IsOpen() || !saved.IsOpen() || fstat(*original, &was) != 0 || was.st_ino != entry.inode ||
             fstat(*saved, &now) != 0 || !S_ISREG(now.st_mode))
             continue;
-        if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group)
-            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000));
+        if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group &&
+            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0)
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(errno));
         KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
         KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
         // What was given back goes to the disk with the set, before the exchange.
@@ -454,7 +456,8 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
         // it took from a set-group folder above, or everyone, does not get to write in it. The mode is worked out
         // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
-        fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH));
+        if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) != 0)
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
         return;
     }
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
@@ -464,7 +467,7 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     // own rights for a moment, as rwx beside a named user's where the group has r-x: the mode goes first without them,
     // and the list then gives them as its mask.
     const bool hasList = fgetxattr(*oldSet, "system.posix_acl_access", nullptr, 0) > 0;
-    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, nullptr);
+    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, shownFolder);
     if (StatusOf(*lock).stx_gid != set.stx_gid && (set.stx_mode & S_IRWXG) != 0)
         NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);

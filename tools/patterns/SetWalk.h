@@ -38,6 +38,7 @@ struct CSetEntry {
 inline constexpr size_t ShownPlace = 160;
 inline constexpr unsigned Described = STATX_BASIC_STATS | STATX_MNT_ID;
 inline constexpr Cvx::CError ERR_PATTERN_SET_ATTRIBUTE{"ERR_PATTERN_SET_ATTRIBUTE"};
+inline constexpr Cvx::CError ERR_PATTERN_SET_MODE{"ERR_PATTERN_SET_MODE"};
 
 std::string Within(const std::string& folder, const std::string& name);
 
@@ -142,8 +143,9 @@ bool IsSynced(int descriptor);
 
 /// Gives the copy the owner and group given, where this process may, and the mode; the set-user-id and set-group-id
 /// bits only where the copy has both, and the group's rights only where it has the group, which `isRegrouped` says it
-/// lost. Gives whether it has both.
-bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, bool* isRegrouped = nullptr);
+/// lost. Gives whether it has both. A mode that cannot be given is named as the mode of `shown`.
+bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, const std::string& shown,
+                      bool* isRegrouped = nullptr);
 
 /// Tells the user that the copy of `place` in the set lost the rights of its group `group`, which it could not keep.
 void NameRegrouped(const CSetBounds& bounds, const std::string& place, uint32_t group);
