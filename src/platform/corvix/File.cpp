@@ -261,6 +261,16 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
     FailOn(path, "write");
 }
 
+// The rename reaches the disk with its folder: one that does not is named, with the file in place. A folder held only
+// to be looked at, as one that may be written to but not listed, cannot be synced (EBADF), nor can a file system that
+// says so (EINVAL); there the rename is as the system keeps it.
+void SyncFolderOfSave(int folder, const std::string& path) {
+    if (fsync(folder) == 0 || errno == EBADF || errno == EINVAL)
+        return;
+    const int error = errno;
+    GenCheck(ERR_FOLDER_NOT_SYNCED, ForTerminal(path), std::strerror(error));
+}
+
 /// The number that names a descriptor in a folder of descriptors, written as the system writes it: "01" is no name
 /// there.
 std::optional<int> DescriptorNumber(const std::string& name) {
@@ -506,7 +516,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         hook(target.native());
     PutInPlace(folder, temporary.name, name, path);
     isPlaced = true;
-    fsync(folder);
+    SyncFolderOfSave(folder, path);
 }
 
 void RemoveDeadTemporaries(const std::string& folderPath, std::string_view end) {
@@ -523,7 +533,7 @@ void PutTemporaryInPlace(const std::string& temporary, const std::string& target
     const int folder = OpenFolder(folderPath, path, "write");
     const CScopeExit folderCloser([&] { close(folder); });
     PutInPlace(folder, fs::path(temporary).filename(), fs::path(target).filename(), path);
-    fsync(folder);
+    SyncFolderOfSave(folder, path);
 }
 
 void SetBeforeReplacing(std::function<void(const std::string& target)> hook) {
