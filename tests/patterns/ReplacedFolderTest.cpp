@@ -1302,8 +1302,8 @@ TEST_F(ReplacedFolder, AFailureOfAnotherKindAtTheEndNamesTheKeptNewSet) {
 }
 
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
-// take that name, which the next run removes; one that cannot be renamed at all is left where it is, and the user is
-// told that the next run removes it.
+// take that name, which the next run removes; one that cannot be renamed at all is left where it is, marked as a
+// trained set, which the next run keeps and names rather than removes.
 TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) {
     const std::string message = Testing::InChildProcess([&] {
         std::string warned;
@@ -1321,8 +1321,15 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
     const std::vector<std::string> names = NamesIn(place.Path());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_THAT(message, testing::HasSubstr("\"" + place.File(names[0]) + "\" could not be renamed"));
+    EXPECT_THAT(message, testing::HasSubstr("which keeps the next run from removing it"));
     EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
-    EXPECT_EQ(ContentsOf(place.File(names[0])), NewSet);
+    Contents kept = NewSet;
+    kept[".draveth-kept"] = "";
+    EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
+    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a new set that a run trained"));
+    EXPECT_EQ(NamesIn(place.Path()), names);
+    EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
 }
 
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which

@@ -47,6 +47,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHA
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
 
@@ -347,11 +348,19 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         newSet = Beside(parentPath, kept);
         return true;
     }
-    // Under the name of the exchange it is kept and named by the next run too; under the new set's own, the next
-    // run would take it for a stopped run's and remove it, which the user is told before the message that names it.
-    if (newName.ends_with(NewSetEnd))
+    const int error = errno;
+    // Under the name of the exchange it is kept and named by the next run too. Under the new set's own, the next run
+    // would take it for a stopped run's and remove it: a file put into it, on the disk before the run ends, tells that
+    // run to keep it and name it. Only where that cannot be written is the user told that the next run removes it.
+    if (!newName.ends_with(NewSetEnd))
+        return true;
+    const CDescriptor marker(openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (marker.IsOpen() && IsSynced(*marker) && IsSynced(*held))
+        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)),
+                                                             std::strerror(error)));
+    else
         Cvx::Warning(
-            MSG_PATTERN_SET_NOT_RENAMED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)), std::strerror(errno)));
+            MSG_PATTERN_SET_NOT_RENAMED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)), std::strerror(error)));
     return true;
 }
 

@@ -188,6 +188,10 @@ inline constexpr std::string_view KeptSetEnd = ".trained";
 inline constexpr std::string_view KeptOldSetEnd = ".old";
 inline constexpr std::string_view ExchangedSetEnd = ".swap";
 
+/// A file that a run puts into a new set kept aside under its own name, which it could not rename: a new set that holds
+/// it is a trained one, which no run removes and the next names. Its messages name it as it is.
+inline constexpr const char* KeptSetMarker = ".draveth-kept";
+
 /// The set's name as the names beside it begin, cut so that the longest of them fits in a folder's entry.
 std::string Stem(const std::string& name);
 
