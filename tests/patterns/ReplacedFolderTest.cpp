@@ -1228,14 +1228,15 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
              {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true},
              // A mode that cannot be given, as a file system gone read-only refuses it.
              {"mode", "the mode of \"" + folder + "\" could not be given to its copy (Operation not permitted)", false},
-             // As a full disk refuses an attribute, after the report went into the new set, or before.
+             // As a full disk refuses an attribute, after the report went into the new set, or before. These come
+             // last, as a file system that refuses attributes of users skips them.
              {"", "the attribute \"user.note\" of \"" + folder + "\" could not be given", false},
              {"/Normal.pat", "the attribute \"user.note\" of \"" + folder + "/Normal.pat\" could not be given",
               true}}) {
         SCOPED_TRACE(refused);
         const bool isAttribute = refused.empty() || refused.starts_with('/');
         if (isAttribute && setxattr((folder + refused).c_str(), "user.note", "kept", 4, 0) != 0)
-            continue;
+            GTEST_SKIP() << "the file system refuses attributes of users (" << std::strerror(errno) << ")";
         Cvx::WriteTextFile(folder + "/report.txt", "");
         const std::string message = Testing::InChildProcess([&] {
             const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
