@@ -1228,6 +1228,9 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
              {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true},
              // A mode that cannot be given, as a file system gone read-only refuses it.
              {"mode", "the mode of \"" + folder + "\" could not be given to its copy (Operation not permitted)", false},
+             // A failure of another kind, as memory that runs out, whose message does not name the new set: a
+             // warning does.
+             {"memory", "std::bad_alloc", false},
              // As a full disk refuses an attribute, after the report went into the new set, or before. These come
              // last, as a file system that refuses attributes of users skips them.
              {"", "the attribute \"user.note\" of \"" + folder + "\" could not be given", false},
@@ -1242,18 +1245,27 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
             const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
             dup2(report, 1);
             (void)!write(1, "report line\n", 12);
-            return MessageOf([&] {
-                CReplacedFolder patterns(folder);
-                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
-                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
-                if (refused == "exchange")
-                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
-                else if (refused == "mode")
-                    Testing::RefuseCall(SYS_fchmod);
-                else
-                    Testing::RefuseCall(isAttribute ? SYS_fsetxattr : SYS_renameat);
-                patterns.Commit();
-            });
+            std::string warned, error;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            try {
+                error = MessageOf([&] {
+                    CReplacedFolder patterns(folder, [&](std::string_view at) {
+                        refused == "memory" && at == "outputs moved" ? throw std::bad_alloc() : void();
+                    });
+                    Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                    Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
+                    if (refused == "exchange")
+                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
+                    else if (refused == "mode")
+                        Testing::RefuseCall(SYS_fchmod);
+                    else if (refused != "memory")
+                        Testing::RefuseCall(isAttribute ? SYS_fsetxattr : SYS_renameat);
+                    patterns.Commit();
+                });
+            } catch (const std::bad_alloc& failure) {
+                error = failure.what();
+            }
+            return warned + error;
         });
         EXPECT_THAT(message, testing::HasSubstr(why));
         Contents inPlace = OldSet, kept = NewSet;
@@ -1272,34 +1284,6 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
         if (isAttribute)
             removexattr((folder + refused).c_str(), "user.note");
     }
-}
-
-// A failure of another kind than the set's own, as memory that runs out, also leaves the set as it is, with the
-// report, and keeps the new set beside it, named, though the failure's own message does not name it.
-TEST_F(ReplacedFolder, AFailureOfAnotherKindAtTheEndNamesTheKeptNewSet) {
-    Cvx::WriteTextFile(folder + "/report.txt", "");
-    const std::string message = Testing::InChildProcess([&] {
-        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
-        dup2(report, 1);
-        (void)!write(1, "report line\n", 12);
-        std::string warned;
-        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
-        try {
-            Train(folder, [](std::string_view at) { at == "outputs moved" ? throw std::bad_alloc() : void(); });
-        } catch (const std::bad_alloc&) {
-            return warned + "out of memory";
-        }
-        return warned + "no failure";
-    });
-    Contents inPlace = OldSet;
-    inPlace["report.txt"] = "report line\n";
-    EXPECT_EQ(ContentsOf(folder), inPlace);
-    const std::vector<std::string> names = NamesIn(place.Path());
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
-    EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[1]) + "\""));
-    EXPECT_THAT(message, testing::EndsWith("out of memory"));
-    EXPECT_EQ(ContentsOf(place.File(names[1])), NewSet);
 }
 
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
