@@ -923,7 +923,7 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundmadecopiedone writtencheckedset asideexchangedcompared againold set removedend");
+              "foundmadecopiedone writtenoutputs movedcheckedset asideexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1221,41 +1221,58 @@ TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
 }
 
 // A replacement that fails at its end, as an exchange refused for want of a right or the run's own report that cannot
-// be moved into the new set, leaves the set as it is, and keeps the new one beside it with the report, named.
+// be moved into the new set, leaves the set as it is, with the report, and keeps the new one beside it, named.
 TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) {
-    for (const auto& [refused, why, isReportInPlace] : std::vector<std::tuple<std::string, std::string, bool>>{
+    for (const auto& [refused, why, isCopyKept] : std::vector<std::tuple<std::string, std::string, bool>>{
              {"exchange", "the exchange with the new set failed (Operation not permitted)", false},
              {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true},
-             // As a full disk refuses an attribute, after the report went into the new set, or before.
+             // A mode that cannot be given, as a file system gone read-only refuses it.
+             {"mode", "the mode of \"" + folder + "\" could not be given to its copy (Operation not permitted)", false},
+             // A failure of another kind, as memory that runs out, whose message does not name the new set: a
+             // warning does.
+             {"memory", "std::bad_alloc", false},
+             // As a full disk refuses an attribute, after the report went into the new set, or before. These come
+             // last, as a file system that refuses attributes of users skips them.
              {"", "the attribute \"user.note\" of \"" + folder + "\" could not be given", false},
              {"/Normal.pat", "the attribute \"user.note\" of \"" + folder + "/Normal.pat\" could not be given",
               true}}) {
         SCOPED_TRACE(refused);
         const bool isAttribute = refused.empty() || refused.starts_with('/');
         if (isAttribute && setxattr((folder + refused).c_str(), "user.note", "kept", 4, 0) != 0)
-            continue;
+            GTEST_SKIP() << "the file system refuses attributes of users (" << std::strerror(errno) << ")";
         Cvx::WriteTextFile(folder + "/report.txt", "");
         const std::string message = Testing::InChildProcess([&] {
             const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
             dup2(report, 1);
             (void)!write(1, "report line\n", 12);
-            return MessageOf([&] {
-                CReplacedFolder patterns(folder);
-                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
-                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
-                if (refused == "exchange")
-                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
-                else
-                    Testing::RefuseCall(isAttribute ? SYS_fsetxattr : SYS_renameat);
-                patterns.Commit();
-            });
+            std::string warned, error;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            try {
+                error = MessageOf([&] {
+                    CReplacedFolder patterns(folder, [&](std::string_view at) {
+                        refused == "memory" && at == "outputs moved" ? throw std::bad_alloc() : void();
+                    });
+                    Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                    Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
+                    if (refused == "exchange")
+                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
+                    else if (refused == "mode")
+                        Testing::RefuseCall(SYS_fchmod);
+                    else if (refused != "memory")
+                        Testing::RefuseCall(isAttribute ? SYS_fsetxattr : SYS_renameat);
+                    patterns.Commit();
+                });
+            } catch (const std::bad_alloc& failure) {
+                error = failure.what();
+            }
+            return warned + error;
         });
         EXPECT_THAT(message, testing::HasSubstr(why));
         Contents inPlace = OldSet, kept = NewSet;
-        // The copy took the report as it was when the run began; the one that was moved is the whole.
-        kept["report.txt"] = "report line\n";
-        if (isReportInPlace)
-            inPlace["report.txt"] = "report line\n";
+        inPlace["report.txt"] = "report line\n";
+        // The copy took the report as it was when the run began, and is kept where the report was not moved over it.
+        if (isCopyKept)
+            kept["report.txt"] = "report line\n";
         EXPECT_EQ(ContentsOf(folder), inPlace);
         const std::vector<std::string> names = NamesIn(place.Path());
         ASSERT_EQ(names.size(), 2u);
@@ -1270,8 +1287,8 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
 }
 
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
-// take that name, which the next run removes; one that cannot be renamed at all is left where it is, and the user is
-// told that the next run removes it.
+// take that name, which the next run removes; one that cannot be renamed at all is left where it is, marked as a
+// trained set, which the next run keeps and names rather than removes.
 TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) {
     const std::string message = Testing::InChildProcess([&] {
         std::string warned;
@@ -1289,8 +1306,15 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
     const std::vector<std::string> names = NamesIn(place.Path());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_THAT(message, testing::HasSubstr("\"" + place.File(names[0]) + "\" could not be renamed"));
+    EXPECT_THAT(message, testing::HasSubstr("which keeps the next run from removing it"));
     EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
-    EXPECT_EQ(ContentsOf(place.File(names[0])), NewSet);
+    Contents kept = NewSet;
+    kept[".draveth-kept"] = "";
+    EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
+    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a new set that a run trained"));
+    EXPECT_EQ(NamesIn(place.Path()), names);
+    EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
 }
 
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which

@@ -47,6 +47,9 @@ constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHA
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -119,7 +122,8 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             if (fchown(*lock, -1, set.stx_gid) != 0) {
                 // Not this process's to give: they are the trainer's group's, as new files would be.
             }
-            fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID));
+            if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
+                Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
             fsync(*lock);
             Step("copied");
         }
@@ -344,16 +348,38 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         newSet = Beside(parentPath, kept);
         return true;
     }
-    // Under the name of the exchange it is kept and named by the next run too; under the new set's own, the next
-    // run would take it for a stopped run's and remove it, which the user is told before the message that names it.
-    if (newName.ends_with(NewSetEnd))
+    const int error = errno;
+    // Under the name of the exchange it is kept and named by the next run too. Under the new set's own, the next run
+    // would take it for a stopped run's and remove it: a file put into it, on the disk before the run ends, tells that
+    // run to keep it and name it. Only where that cannot be written is the user told that the next run removes it.
+    if (!newName.ends_with(NewSetEnd))
+        return true;
+    const CDescriptor marker(openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (marker.IsOpen() && IsSynced(*marker) && IsSynced(*held))
+        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)),
+                                                             std::strerror(error)));
+    else
         Cvx::Warning(
-            MSG_PATTERN_SET_NOT_RENAMED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)), std::strerror(errno)));
+            MSG_PATTERN_SET_NOT_RENAMED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)), std::strerror(error)));
     return true;
+}
+
+// The run's own report, once moved into the new set, goes back into the set it came from when the new set is kept
+// aside, so that the set is left as it was, with its report: never over a file saved under its name there since, and
+// one that cannot go back is named, in the new set.
+void CReplacedFolder::PutOutputsBack() {
+    const int error = errno;
+    for (; movedOutputs > 0; movedOutputs--) {
+        const std::string& output = ownOutputs[movedOutputs - 1];
+        if (renameat2(*lock, output.c_str(), *oldSet, output.c_str(), RENAME_NOREPLACE) != 0)
+            Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output), std::strerror(errno)));
+    }
+    errno = error;
 }
 
 // The new set, kept aside after a failure, where it can no longer be named.
 void CReplacedFolder::KeepNewSetAside() {
+    PutOutputsBack();
     if (!KeepAside(lock, KeptSetEnd))
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
 }
@@ -412,8 +438,9 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
         if (!original.IsOpen() || !saved.IsOpen() || fstat(*original, &was) != 0 || was.st_ino != entry.inode ||
             fstat(*saved, &now) != 0 || !S_ISREG(now.st_mode))
             continue;
-        if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group)
-            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000));
+        if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group &&
+            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0)
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(errno));
         KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
         KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
         // What was given back goes to the disk with the set, before the exchange.
@@ -438,7 +465,8 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
         // it took from a set-group folder above, or everyone, does not get to write in it. The mode is worked out
         // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
-        fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH));
+        if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) != 0)
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
         return;
     }
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
@@ -448,7 +476,7 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     // own rights for a moment, as rwx beside a named user's where the group has r-x: the mode goes first without them,
     // and the list then gives them as its mask.
     const bool hasList = fgetxattr(*oldSet, "system.posix_acl_access", nullptr, 0) > 0;
-    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, nullptr);
+    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, shownFolder);
     if (StatusOf(*lock).stx_gid != set.stx_gid && (set.stx_mode & S_IRWXG) != 0)
         NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);
@@ -463,23 +491,23 @@ void CReplacedFolder::Commit() {
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
     }
     // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
-    // and the new set, with the run's report if it went into it, kept beside it under a name that no run removes.
+    // with the run's report, and the new set kept beside it under a name that no run removes.
     try {
         if (hasOldSet) {
             KeepAttributesOfRewrittenFiles();
             KeepUnchangedSet();
             // The run's own report goes on into the set that takes the old one's place. One that cannot be moved would
             // go with the old set: the set is left as it is, with its report, and the new one kept beside it.
-            for (size_t moved = 0; moved < ownOutputs.size(); moved++) {
-                if (renameat(*oldSet, ownOutputs[moved].c_str(), *lock, ownOutputs[moved].c_str()) == 0)
+            for (; movedOutputs < ownOutputs.size(); movedOutputs++) {
+                const std::string& output = ownOutputs[movedOutputs];
+                if (renameat(*oldSet, output.c_str(), *lock, output.c_str()) == 0)
                     continue;
-                const std::string why = "the run's own output \"" + Escaped(ownOutputs[moved]) +
+                const std::string why = "the run's own output \"" + Escaped(output) +
                                         "\" could not be moved into the new set (" + std::strerror(errno) + ")";
-                for (size_t back = 0; back < moved; back++)
-                    renameat(*lock, ownOutputs[back].c_str(), *oldSet, ownOutputs[back].c_str());
                 KeepNewSetAside();
                 Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
             }
+            Step("outputs moved");
         }
         GiveSetItsOwnEntry();
         if (!IsSynced(*lock))
@@ -490,8 +518,12 @@ void CReplacedFolder::Commit() {
         KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_KEPT_ASIDE, error.what(), Escaped(newSet));
     } catch (...) {
-        if (!isCommitted)
+        // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
+        // it is named here, before that message.
+        if (!isCommitted) {
             KeepNewSetAside();
+            Cvx::Warning(MSG_PATTERN_SET_KEPT_ON_FAILURE.Text(shownFolder, Escaped(newSet)));
+        }
         throw;
     }
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new

@@ -98,6 +98,8 @@ private:
     /// The files of the set that this process writes its report or log into, as "report.txt": they change while it
     /// trains, and go into the new set as they are at the exchange.
     std::vector<std::string> ownOutputs;
+    /// How many of them the commit has moved into the new set so far, which go back if it is kept aside.
+    size_t movedOutputs = 0;
     /// The mode that a set made anew is given at the commit, as the folder would have been made.
     uint32_t freshMode = 0;
     std::vector<CSetEntry> copied;
@@ -118,6 +120,7 @@ private:
     void KeepAttributesOfRewrittenFiles();
     void GiveSetItsOwnEntry();
     bool KeepAside(const CDescriptor& held, std::string_view end);
+    void PutOutputsBack();
     void KeepNewSetAside();
     [[noreturn]] void KeepNewSetAsideUnsynced();
     void KeepOldSetAside(const std::string& why);

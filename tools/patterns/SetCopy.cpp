@@ -32,6 +32,7 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_MORE_REGROUPED{"MSG_PATTERN_SET_MORE_REG
 void MakePrivate(int folder) {
     fremovexattr(folder, "system.posix_acl_access");
     fremovexattr(folder, "system.posix_acl_default");
+    // Made with no more than the trainer's rights, the folder keeps them where this mode cannot be given.
     fchmod(folder, S_IRWXU | (StatusOf(folder).stx_mode & S_ISGID));
 }
 
@@ -39,8 +40,10 @@ void MakePrivate(int folder) {
 // the group's. The owner goes first, as a change of owner clears the set-group bit. A copy that is another owner's or
 // group's than the original's, as this process may give no other, grants no one a right that the original did not:
 // it loses the set-user-id and set-group-id bits, which would make another user's program run as this one, and one of
-// another group loses the group's rights, which would be the trainer's group's.
-bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, bool* isRegrouped) {
+// another group loses the group's rights, which would be the trainer's group's. A mode that cannot be given would leave
+// the copy open to others than the original is, most often fewer: it is named, as the new set would lose it.
+bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, const std::string& shown,
+                      bool* isRegrouped) {
     if (fchown(copy, owner, group) != 0 && fchown(copy, -1, group) != 0) {
         // Neither is this process's to give: the copy stays the trainer's, as a new file would.
     }
@@ -48,7 +51,8 @@ bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, b
     const bool isStated = fstat(copy, &made) == 0;
     const bool isGroupKept = isStated && made.st_gid == group, isKept = isGroupKept && made.st_uid == owner;
     const mode_t dropped = (isKept ? 0 : S_ISUID | S_ISGID) | (isGroupKept ? 0 : S_IRWXG);
-    fchmod(copy, mode & 07777 & ~dropped);
+    if (fchmod(copy, mode & 07777 & ~dropped) != 0)
+        Cvx::GenCheck(ERR_PATTERN_SET_MODE, shown, std::strerror(errno));
     if (isRegrouped != nullptr)
         *isRegrouped = !isGroupKept && (mode & S_IRWXG) != 0;
     return isKept;
@@ -176,7 +180,7 @@ bool CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
     if (ftruncate(*out, opened.st_size) != 0)
         Cvx::GenCheckLastError(shown, "copy");
     bool isRegrouped = false;
-    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode, &isRegrouped) &&
+    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode, original, &isRegrouped) &&
         (entry.mode & (S_ISUID | S_ISGID)) != 0)
         RefuseSetId(entry, place, bounds);
     KeepAttributes(*in, *out, original);
@@ -211,7 +215,7 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
             const CSetEntry& entry = entries[filled];
             const std::string shown = ShownIn(bounds, at.place);
             if (bool isRegrouped = false;
-                KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode, &isRegrouped), isRegrouped)
+                KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode, shown, &isRegrouped), isRegrouped)
                 regrouped.push_back(filled);
             KeepAttributes(*from, *to, shown);
             KeepFlags(*from, *to, shown);

@@ -28,6 +28,7 @@ namespace {
 constexpr Cvx::CError ERR_PATTERN_SET_LEFTOVER_KEPT{"ERR_PATTERN_SET_LEFTOVER_KEPT"};
 
 constexpr Cvx::CError ERR_PATTERN_SET_STOPPED_AT_EXCHANGE{"ERR_PATTERN_SET_STOPPED_AT_EXCHANGE"};
+constexpr Cvx::CError ERR_PATTERN_SET_KEPT_UNDER_NEW{"ERR_PATTERN_SET_KEPT_UNDER_NEW"};
 constexpr Cvx::CError ERR_PATTERN_SET_LIVE_EXCHANGE{"ERR_PATTERN_SET_LIVE_EXCHANGE"};
 
 /// What this user's stopped run cannot have left in a leftover of its name, as another user's file or a folder that
@@ -388,6 +389,10 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         const struct statx status = StatusOf(*folder);
         if (!isFree || status.stx_uid != geteuid() || IsMounted(status, bounds))
             continue;
+        // A new set that a run kept aside after a failure but could not rename holds what it trained: it is kept, and
+        // named until the user has seen to it.
+        if (struct stat marker{}; fstatat(*folder, KeptSetMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0)
+            Cvx::GenCheck(ERR_PATTERN_SET_KEPT_UNDER_NEW, bounds.shown, shown);
         // One that holds what this user's run cannot have put there is kept and named, before anything is written.
         CSetBounds leftover = bounds;
         leftover.shown = shown;

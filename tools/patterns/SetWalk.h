@@ -38,6 +38,7 @@ struct CSetEntry {
 inline constexpr size_t ShownPlace = 160;
 inline constexpr unsigned Described = STATX_BASIC_STATS | STATX_MNT_ID;
 inline constexpr Cvx::CError ERR_PATTERN_SET_ATTRIBUTE{"ERR_PATTERN_SET_ATTRIBUTE"};
+inline constexpr Cvx::CError ERR_PATTERN_SET_MODE{"ERR_PATTERN_SET_MODE"};
 
 std::string Within(const std::string& folder, const std::string& name);
 
@@ -142,8 +143,9 @@ bool IsSynced(int descriptor);
 
 /// Gives the copy the owner and group given, where this process may, and the mode; the set-user-id and set-group-id
 /// bits only where the copy has both, and the group's rights only where it has the group, which `isRegrouped` says it
-/// lost. Gives whether it has both.
-bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, bool* isRegrouped = nullptr);
+/// lost. Gives whether it has both. A mode that cannot be given is named as the mode of `shown`.
+bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, const std::string& shown,
+                      bool* isRegrouped = nullptr);
 
 /// Tells the user that the copy of `place` in the set lost the rights of its group `group`, which it could not keep.
 void NameRegrouped(const CSetBounds& bounds, const std::string& place, uint32_t group);
@@ -185,6 +187,10 @@ inline constexpr std::string_view NewSetEnd = ".new";
 inline constexpr std::string_view KeptSetEnd = ".trained";
 inline constexpr std::string_view KeptOldSetEnd = ".old";
 inline constexpr std::string_view ExchangedSetEnd = ".swap";
+
+/// A file that a run puts into a new set kept aside under its own name, which it could not rename: a new set that holds
+/// it is a trained one, which no run removes and the next names. Its messages name it as it is.
+inline constexpr const char* KeptSetMarker = ".draveth-kept";
 
 /// The set's name as the names beside it begin, cut so that the longest of them fits in a folder's entry.
 std::string Stem(const std::string& name);

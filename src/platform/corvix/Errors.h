@@ -34,6 +34,7 @@ inline constexpr CError ERR_DESCRIPTOR_NOT_WRITABLE{"ERR_DESCRIPTOR_NOT_WRITABLE
 inline constexpr CError ERR_DIVIDE_ZERO{"ERR_DIVIDE_ZERO"};
 inline constexpr CError ERR_FILE{"ERR_FILE"};
 inline constexpr CError ERR_FOLDER_NOT_WRITABLE{"ERR_FOLDER_NOT_WRITABLE"};
+inline constexpr CError ERR_FOLDER_NOT_SYNCED{"ERR_FOLDER_NOT_SYNCED"};
 inline constexpr CError ERR_LINK_NOT_BY_ITS_TEXT{"ERR_LINK_NOT_BY_ITS_TEXT"};
 inline constexpr CError ERR_NOT_A_BASE_FILE{"ERR_NOT_A_BASE_FILE"};
 inline constexpr CError ERR_NOT_A_REGULAR_FILE{"ERR_NOT_A_REGULAR_FILE"};

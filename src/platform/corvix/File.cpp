@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/mman.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +29,23 @@ namespace fs = std::filesystem;
 namespace Cvx {
 
 namespace {
+
+// The calls that the standard library and POSIX do not give, each kept here alone. A rename that must not replace what
+// it finds, and an exchange of two names, are what keep a device or a pipe put in a file's place from being lost at the
+// save; a lock that goes with the open file, not with the process, is what tells a live save's temporary from a dead
+// one's, whatever container it runs in (a lock of POSIX's own goes with any close of the file by its process).
+bool RenameNoReplace(int folder, const std::string& from, const std::string& to) {
+    return renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool ExchangeNames(int folder, const std::string& one, const std::string& other) {
+    return renameat2(folder, one.c_str(), folder, other.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+/// Whether the open file could be locked, held by no other open file.
+bool TryLock(int file) {
+    return flock(file, LOCK_EX | LOCK_NB) == 0;
+}
 
 // A file's name may hold a line break, a terminal's escape or bytes that are no UTF-8, which a message shows as
 // escapes: they could otherwise pass for a line of the program's own, or move the terminal's cursor.
@@ -142,7 +158,7 @@ void RemoveStaleTemporaries(int folder, std::string_view target, std::string_vie
             continue;
         struct stat status {};
         if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_ino == seen.st_ino &&
-            status.st_dev == seen.st_dev && status.st_uid == geteuid() && flock(file, LOCK_EX | LOCK_NB) == 0)
+            status.st_dev == seen.st_dev && status.st_uid == geteuid() && TryLock(file))
             unlinkat(folder, entry->d_name, 0);
         close(file);
     }
@@ -155,7 +171,7 @@ struct CTemporary {
 };
 
 bool LockUnderName(int folder, const std::string& name, int file) {
-    const bool locked = flock(file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    const bool locked = TryLock(file) || errno != EWOULDBLOCK;
     struct stat made {
     }, named{};
     return locked && fstat(file, &made) == 0 && fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -229,14 +245,14 @@ void RenameAfterLooking(int folder, const std::string& temporary, const std::str
 void PutInPlace(int folder, const std::string& temporary, const std::string& name, const std::string& path) {
     constexpr int MaxTries = 8;
     for (int tries = 0; tries < MaxTries; tries++) {
-        if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
+        if (RenameNoReplace(folder, temporary, name))
             return;
         if (errno == EINVAL || errno == ENOSYS)
             return RenameAfterLooking(folder, temporary, name, path);
         if (errno != EEXIST)
             FailOn(path, "write");
         // Some file systems keep a name from being taken, but cannot exchange two.
-        if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0) {
+        if (!ExchangeNames(folder, temporary, name)) {
             if (errno == ENOENT)
                 continue;
             if (errno == EINVAL || errno == ENOSYS)
@@ -253,12 +269,22 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
             return;
         }
         // Should the exchange back fail, what was found still goes back, over the new file.
-        if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0)
+        if (!ExchangeNames(folder, temporary, name))
             renameat(folder, temporary.c_str(), folder, name.c_str());
         GenCheck(ERR_OUTPUT_REPLACED_WHILE_SAVING, ForTerminal(path), KindOf(found.st_mode));
     }
     errno = EEXIST;
     FailOn(path, "write");
+}
+
+// The rename reaches the disk with its folder: one that does not is named, with the file in place. A folder held only
+// to be looked at, as one that may be written to but not listed, cannot be synced (EBADF), nor can a file system that
+// says so (EINVAL); there the rename is as the system keeps it.
+void SyncFolderOfSave(int folder, const std::string& path) {
+    if (fsync(folder) == 0 || errno == EBADF || errno == EINVAL)
+        return;
+    const int error = errno;
+    GenCheck(ERR_FOLDER_NOT_SYNCED, ForTerminal(path), std::strerror(error));
 }
 
 /// The number that names a descriptor in a folder of descriptors, written as the system writes it: "01" is no name
@@ -361,8 +387,8 @@ void WriteThroughLink(const std::string& link, const std::string& path, std::spa
     WriteInto(link, path, O_APPEND, bytes);
 }
 
-// A folder that may be written to but not listed is held without reading: nothing in it is tidied then. `path` and
-// `action` are the save's, for an error.
+// A folder that may be written to but not listed is held without reading, by Linux's descriptor that is only looked
+// at, which POSIX does not give: nothing in it is tidied then. `path` and `action` are the save's, for an error.
 int OpenFolder(const std::string& folderPath, const std::string& path, std::string_view action) {
     int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0 && errno == EACCES)
@@ -379,12 +405,10 @@ std::function<void(const std::string& target)> beforeReplacing;
 
 std::string DrawTemporaryName(std::string_view end) {
     std::array<uint8_t, TemporaryLetters> random{};
-    for (size_t got = 0; got < random.size();) {
-        const ssize_t drawn = getrandom(random.data() + got, random.size() - got, 0);
-        if (drawn < 0 && errno != EINTR)
-            FailOn("/dev/urandom", "read");
-        got += static_cast<size_t>(std::max<ssize_t>(drawn, 0));
-    }
+    // All at once, as the system gives at most 256 bytes so.
+    static_assert(TemporaryLetters <= 256);
+    if (getentropy(random.data(), random.size()) != 0)
+        FailOn("/dev/urandom", "read");
     std::string name(TemporaryStart);
     for (const uint8_t value : random)
         name += TemporaryAlphabet[value % TemporaryAlphabet.size()];
@@ -506,7 +530,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         hook(target.native());
     PutInPlace(folder, temporary.name, name, path);
     isPlaced = true;
-    fsync(folder);
+    SyncFolderOfSave(folder, path);
 }
 
 void RemoveDeadTemporaries(const std::string& folderPath, std::string_view end) {
@@ -523,7 +547,7 @@ void PutTemporaryInPlace(const std::string& temporary, const std::string& target
     const int folder = OpenFolder(folderPath, path, "write");
     const CScopeExit folderCloser([&] { close(folder); });
     PutInPlace(folder, fs::path(temporary).filename(), fs::path(target).filename(), path);
-    fsync(folder);
+    SyncFolderOfSave(folder, path);
 }
 
 void SetBeforeReplacing(std::function<void(const std::string& target)> hook) {

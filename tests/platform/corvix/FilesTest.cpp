@@ -458,6 +458,30 @@ TEST(File, WhatTakesTheFilesPlaceDuringTheSaveIsNotReplaced) {
     }
 }
 
+// A save whose rename may not have reached the disk, as its folder could not be synced, is named as such, not taken
+// for a save that is sure; the file is in place, and no temporary is left.
+TEST(File, ARenameThatCannotReachTheDiskIsNamed) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("out"), temporary = folder.File("out.part");
+    WriteTextFile(path, "old");
+    const std::string saved = InChildProcess([&] {
+        SetBeforeReplacing([](const std::string&) { RefuseCall(SYS_fsync); });
+        return RaisedError([&] { WriteTextFile(path, "new"); });
+    });
+    EXPECT_EQ(saved, "ERR_FOLDER_NOT_SYNCED");
+    EXPECT_EQ(ReadTextFile(path), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "a temporary file is left";
+    WriteTextFile(temporary, "put");
+    const std::string put = InChildProcess([&] {
+        RefuseCall(SYS_fsync);
+        return RaisedError([&] { PutTemporaryInPlace(temporary, path, path); });
+    });
+    EXPECT_EQ(put, "ERR_FOLDER_NOT_SYNCED");
+    EXPECT_EQ(ReadTextFile(path), "put");
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
 // A name as long as a folder may hold, in a path as long as the system takes, can be saved; a temporary name already
 // taken is passed over; a folder that may not be written is named as the reason, and one that may only be written is
 // saved in.
