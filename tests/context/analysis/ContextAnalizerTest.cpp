@@ -190,6 +190,32 @@ TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
     EXPECT_EQ(word.Word().statistics.steps, 4);
 }
 
+// A word starts alone only where no other cut stands in for its start cut, and only at the line's first cut.
+TEST(WordRecognitionTest, AWordStartsAloneWhereNoOtherCutStandsInForItsStart) {
+    const auto analizer = MakeAnalizer();
+    CHandBuiltWord line(*analizer, "ab cd");
+    const std::vector<CContextFragment*>& words = line.Words();
+    ASSERT_EQ(words.size(), 2U);
+    CContextFragment &first = *words[0], &next = *words[1];
+    CImageSplitter &cut = first.Start().Cut(), &other = next.Start().Cut();
+    const struct {
+        CVertexGroup group;
+        bool startsAlone;
+    } cases[] = {
+        {{.first = &cut, .count = 1}, true},
+        {{.first = &cut, .count = 2}, false},
+        {{.first = &other, .count = 2}, false},
+    };
+    for (const auto& [group, startsAlone] : cases) {
+        cut.group = group;
+        first.Recognize();
+        EXPECT_EQ(first.flags.Has(WordArcFlag::StartsAlone), startsAlone) << group.count;
+    }
+    next.Recognize();
+    EXPECT_TRUE(other.IsAloneInGroup());
+    EXPECT_FALSE(next.flags.Has(WordArcFlag::StartsAlone));
+}
+
 // Figures among letters make the shapes doubtful, but only a word is asked whose line's reading lost much of its ink
 // to clipping in the piece at the word's start cut. The hand-built line has no chosen path, so no piece stands there
 // however its word's letters are cropped.
