@@ -25,6 +25,14 @@ TEST(GeometryCache, TheSameOperandsGiveTheSameRecordAndOthersTheirOwn) {
     const CGeometryZone& combined = GetGeometryCacheEntry(Zones::Base, FirstRange);
     EXPECT_EQ(combined, (CGeometryZone{{{-20, -10}, {0, 0}, {0, 0}}}));
     EXPECT_EQ(&GetGeometryCacheEntry(Zones::Base, FirstRange), &combined);
+
+    // The two x-height zones are equal and told apart by where they lie.
+    ASSERT_EQ(Zones::XHeight, Zones::SecondXHeight);
+    const CGeometryZone& first = GetGeometryCacheEntry(Zones::XHeight, FirstRange);
+    const CGeometryZone& second = GetGeometryCacheEntry(Zones::SecondXHeight, FirstRange);
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(&GetGeometryCacheEntry(Zones::SecondXHeight, FirstRange), &second);
 }
 
 // A zone on the stack may lie where another lay before; it is not handed that one's result.

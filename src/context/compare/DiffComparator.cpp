@@ -218,6 +218,10 @@ int CDiffComparator::ScoreStretches(const CComparedVariant& a, const CComparedVa
 
 int CDiffComparator::ScoreStretch(const CStretch& a, const CStretch& b) const {
     const int score = SumRules(rules, &CDiffComparatorRuleMap::stretches, *word, a, b);
+    // Every rule of the split form is defined for one letter against two, and for two against one as that same test
+    // with the sides swapped and the sign turned; it scores 0 on any other shape. So each runs once, one letter first,
+    // and its answer is negated when the one letter is the second side: the same sum as running every such rule on
+    // (a, b) with its mirror written out. Both kinds sum without stopping, so their order in the maps does not count.
     if (a.IsSingle() && b.IsPair())
         return score + SumRules(rules, &CDiffComparatorRuleMap::splits, *word, a, b);
     if (a.IsPair() && b.IsSingle())

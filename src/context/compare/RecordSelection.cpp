@@ -79,9 +79,8 @@ void RemoveWeakRecords(CComparedVariantArray& records) {
     for (const CComparedVariant& record : records) {
         const CContextVariant& variant = *record.variant;
         permitted += !variant.flags.Has(VariantFlag::MayBeProhibited);
-        // A word that a dictionary confirms, not in small capitals, is never pruned, and it takes none of the ten
-        // places: the cap is on the doubtful readings kept beside the first, and a list of many dictionary words
-        // would otherwise crowd out every unconfirmed one however close its weight.
+        // A word that a dictionary confirms, not in small capitals, is passed over: never pruned, and not one that
+        // stays, so it is neither the first that stays nor one of the ten; both are counted among the others only.
         if (variant.IsSmallCapitals() || !variant.IsConfirmed()) {
             const bool isClose = unconfirmed < 10 && variant.TotalWeight() >= lowest;
             const bool isObvious = variant.flags.Has(VariantFlag::FirstChoice) || variant.errorCount == 0;

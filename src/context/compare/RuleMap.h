@@ -31,7 +31,8 @@ using BonusRule = int(const CBoundWord&, const CContextVariant&, const CLeftCont
 using SecondBonusRule = int(const CContextVariant&);
 using CompareRule = int(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b);
 using StretchRule = int(const CBoundWord&, const CStretch& a, const CStretch& b);
-/// Runs only where one variant reads one letter and the other two, and always gets them in this order.
+/// Runs only where one variant reads one letter and the other two, and always gets them in this order; with the sides
+/// the other way round its answer is negated.
 using SplitRule = int(const CBoundWord&, const CStretch& one, const CStretch& two);
 
 template <class Rule>

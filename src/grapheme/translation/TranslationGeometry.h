@@ -26,9 +26,10 @@ struct CGeometryZone {
 namespace Zones {
 
 inline constexpr CGeometryZone AnyTop = {{{100, 100}, {-300, 300}, {0, 0}}};
-/// Zones are compared by value, and a geometry holds copies of its zones, so no user could tell a second x-height
-/// zone from this one by where it lies: this one serves for both.
 inline constexpr CGeometryZone XHeight = {{{100, 100}, {100, 100}, {0, 0}}};
+/// Equal to `XHeight` and a zone of its own. Every test of a letter's zones compares values, so the two answer alike
+/// there; the caches of zone arithmetic go by where a zone lies, and keep the results of each apart.
+inline constexpr CGeometryZone SecondXHeight = {{{100, 100}, {100, 100}, {0, 0}}};
 inline constexpr CGeometryZone XHeightToAscender = {{{100, 100}, {100, 15}, {0, 100}}};
 inline constexpr CGeometryZone Ascender = {{{100, 100}, {125, 15}, {0, 100}}};
 inline constexpr CGeometryZone Capital = {{{100, 100}, {0, 0}, {100, 100}}};

@@ -30,7 +30,8 @@ template <std::signed_integral A, std::signed_integral B>
 constexpr auto RoundDiv(A dividend, B divisor) {
     CVX_ASSERT(divisor != 0);
     // The half goes the quotient's way, so that a negative divisor rounds away from zero too: a half taken by the
-    // dividend's sign alone would round 5 / -2 to -2, towards zero.
+    // dividend's sign alone would round 5 / -2 to -2, towards zero, while -5 / 2 gives -3. Segments' crossings divide
+    // by a cross product of either sign, so the same fraction must round alike whichever side carries its sign.
     const int64_t half = (dividend < 0) == (divisor < 0) ? divisor / 2 : -(divisor / 2);
     return static_cast<decltype(dividend / divisor)>((dividend + half) / divisor);
 }
