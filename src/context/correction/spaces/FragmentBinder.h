@@ -10,8 +10,6 @@ struct CSpaceStatistics {
     int mean = 0;
     double spread = 0;
     int count = 0;
-    /// The median gap where two words meet with no quotation mark or apostrophe between them; 0 without such a gap.
-    int plainSpace = 0;
 };
 
 /// Two neighbouring words, each with every letter decided.
@@ -73,11 +71,8 @@ private:
     bool IsBeforeIndex() const;
     bool BindSeparatorDigits() const;
     bool BindPunctuation() const;
-    bool BindHyphen(int gap) const;
     bool BindEnglishSuffix() const;
-    bool IsSolidJoint(int gap) const;
     bool BindRomanceElision() const;
-    bool BindSolidElision(int gap) const;
     bool BindOneAndDigit() const;
     bool BindDigitStroke() const;
     bool BindStrokes() const;
