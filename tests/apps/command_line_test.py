@@ -734,8 +734,9 @@ class CommandLineTest(unittest.TestCase):
 
     def test_an_elision_is_read_solid_and_a_word_in_single_marks_apart(self):
         # Beside the marks the line's word spaces measure wider than the white between the words that the reading
-        # compares with them.
-        text = "Il dit 'oui' et 'non' à l'homme, puis 'adieu' aux amis d'Anne."
+        # compares with them, and elisions read apart narrow that white.
+        text = ("Il dit 'oui' et 'non' à l'homme, puis 'adieu' aux amis d'Anne.\n"
+                "Lorsqu'elle entra, l'homme s'arrêta; jusqu'à l'aube il n'osa parler d'elle.")
         printed = "\n".join(Page(text, "opentype/ebgaramond/EBGaramond12-Regular.otf").save(self.page)) + "\n"
         self.assertEqual(run("-l", "French", self.page).stdout, printed)
 

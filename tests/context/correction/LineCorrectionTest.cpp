@@ -437,9 +437,9 @@ TEST_F(LineCorrectionTest, GuillemetsKeepTheirSpacesInFrench) {
     EXPECT_EQ(readIn(LanguageEnglishUnitedStates), "il dit «Bonjour» et part");
 }
 
-// An elided word of one letter is bound to the word after its apostrophe; where a full space follows the apostrophe,
-// the space stays.
-TEST_F(LineCorrectionTest, AnElidedLetterIsWrittenSolid) {
+// Print sets an elision solid, whichever word the reading gives the apostrophe to and whether or not the elided word
+// is one of single letters; where a full space follows the apostrophe, the space stays.
+TEST_F(LineCorrectionTest, AnElisionIsWrittenAsThePrintSetsIt) {
     const auto readIn = [](LanguageId language, std::string_view printed) {
         Cvx::CPtr<CTestLanguage> languages = Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{language});
         CContextAnalizer analizer{languages};
@@ -456,7 +456,12 @@ TEST_F(LineCorrectionTest, AnElidedLetterIsWrittenSolid) {
         std::string_view expected;
     } cases[] = {
         {LanguageFrench, "Moi, j'~ai vu d'~un ministre", "Moi, j'ai vu d'un ministre"},
+        {LanguageFrench, "mais on dit qu'~il n'~est pas c'~est tout", "mais on dit qu'il n'est pas c'est tout"},
+        {LanguageFrench, "mais on dit qu~'il le sait et on le dit", "mais on dit qu'il le sait et on le dit"},
+        {LanguageFrench, "mais on dit qu~'~on le sait et on le dit", "mais on dit qu'on le sait et on le dit"},
         {LanguageFrench, "et il m' a dit de rien et il le sait", "et il m' a dit de rien et il le sait"},
+        {LanguageItalian, "e dell'~anno scorso un'~altra volta", "e dell'anno scorso un'altra volta"},
+        {"Catalan"_language, "de l'~home i d'~aquell any", "de l'home i d'aquell any"},
         // A quotation in single marks keeps the spaces around it.
         {LanguageFrench, "il dit 'oui' et part de la maison", "il dit 'oui' et part de la maison"},
     };

@@ -42,6 +42,10 @@ bool IsRomance(const CContextVariant& variant) {
     return variant.model->IsOfModelClass(ModelClass::RomanicWord);
 }
 
+bool IsLetterAt(const CContextVariant& variant, int index) {
+    return index >= 0 && index < variant.LetterCount() && IsIn(variant, index, Tongara::LinguisticLetters);
+}
+
 bool IsPunctString(const CContextVariant& variant) {
     return variant.model->IsOfModelClass(ModelClass::PunctString);
 }
@@ -144,7 +148,8 @@ Binding CFragmentBinder::Decide() const {
 
     // The rules that bind whatever the pass reads, then a raised mark after the word; then, where the pass may read
     // a "1", the rules that make strokes into ones.
-    if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() || IsBeforeIndex())
+    if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
+        BindSolidElision(gap) || IsBeforeIndex())
         return Binding::Join;
     // Where the right word opens with no lone stroke, the stroke rule does not hold and the capitals-and-digits rule
     // decides, as it does after the stroke rule fails.
@@ -277,6 +282,39 @@ bool CFragmentBinder::BindRomanceElision() const {
         return false;
     left.SetLetterChar(left.bodyStart, LetterSmallL);
     return true;
+}
+
+/// Print sets an elision solid, leaving at its apostrophe the white of a letter gap and of the mark's own side; where
+/// old print sets a space there, it is as wide as the line's other spaces. Two thirds of a word space lies well
+/// between. The word space is taken from the gaps between this line's words, measured as the joint is, and from those
+/// without a mark in them: the narrow white of elisions read apart pulls their mean down, while the line's own word
+/// space is measured otherwise and runs far wider than these gaps beside quotation marks.
+bool CFragmentBinder::IsSolidJoint(int gap) const {
+    return 3 * gap < 2 * (spaces.plainSpace > 0 ? spaces.plainSpace : spaces.mean);
+}
+
+/// Any elision of a language that elides. The rule for one-letter elided words above does not bind what French print
+/// sets solid: it takes neither "qu'", "n'" nor "c'", the word lists hold "l'" and "d'" with their apostrophe inside
+/// the body, where that rule wants it outside, and the reading often makes the apostrophe a word of its own, beside a
+/// mark model and not the word model. With that rule alone the French page of the command line's tests, set in
+/// Garamond, reads "Lorsqu ' elle entra, l'homme s 'arrêta; jusqu 'à l' aube il n 'osa parler d' elle." So the reading
+/// may give the apostrophe to either word, or make it a word of its own that stands as close to the letters on its
+/// other side. Without this rule the rendered French pages read 0.52% wrong against 0.48%, and the degraded French
+/// ones 1.27% against 1.21%; no page of the books changes.
+bool CFragmentBinder::BindSolidElision(int gap) const {
+    if (!IsSolidJoint(gap) || !(IsRomance(left) || IsRomance(right)))
+        return false;
+    const auto isLoneMarkBetween = [&](const CContextVariant& mark, const CContextVariant* beyond, bool isBefore) {
+        if (mark.LetterCount() != 1 || !beyond)
+            return false;
+        return IsLetterAt(*beyond, isBefore ? beyond->LetterCount() - 1 : 0) &&
+               IsSolidJoint(isBefore ? GapBetween(*beyond, mark) : GapBetween(mark, *beyond));
+    };
+    if (left.FirstCandidate(last) == LetterApostrophe)
+        return (IsLetterAt(left, last - 1) || isLoneMarkBetween(left, pair.before, true)) && IsLetterAt(right, 0);
+    if (right.FirstCandidate(0) == LetterApostrophe)
+        return IsLetterAt(left, last) && (IsLetterAt(right, 1) || isLoneMarkBetween(right, pair.after, false));
+    return false;
 }
 
 bool CFragmentBinder::BindOneAndDigit() const {

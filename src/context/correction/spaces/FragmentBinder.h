@@ -10,6 +10,8 @@ struct CSpaceStatistics {
     int mean = 0;
     double spread = 0;
     int count = 0;
+    /// The median gap where two words meet with no quotation mark or apostrophe between them; 0 without such a gap.
+    int plainSpace = 0;
 };
 
 /// Two neighbouring words, each with every letter decided.
@@ -72,7 +74,9 @@ private:
     bool BindSeparatorDigits() const;
     bool BindPunctuation() const;
     bool BindEnglishSuffix() const;
+    bool IsSolidJoint(int gap) const;
     bool BindRomanceElision() const;
+    bool BindSolidElision(int gap) const;
     bool BindOneAndDigit() const;
     bool BindDigitStroke() const;
     bool BindStrokes() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "context/analysis/ContextFragment.h"
 #include "context/correction/spaces/QuotationMarks.h"
@@ -93,7 +94,28 @@ CSpaceStatistics CHeuristicSpaceCorrector::MeasureTypicalGaps() const {
         spaces = MeasureGaps(static_cast<int>(std::floor(spaces.mean - spaces.spread)) - 1,
                              static_cast<int>(std::ceil(spaces.mean + spaces.spread)) + 1);
     spaces.mean = std::max(spaces.mean, 1);
+    spaces.plainSpace = MeasurePlainSpace();
     return spaces;
+}
+
+/// The median of the gaps between words with no quotation mark at them, against which the white at an elision's
+/// apostrophe is weighed. A French line reads many elisions as two words ("j' ai l' air"); their narrow gaps pull the
+/// mean of the line's gaps down to where a solid elision no longer looks solid, and it was written apart where the
+/// print sets it solid. The median of the plain gaps stays at the line's spaces. Against the mean, no page of the books
+/// and no case of the accuracy bench reads otherwise, but the French page of the command line's tests, set in
+/// Garamond, writes three of its nine elisions apart (`s 'arrêta`, `l' aube`, `n 'osa`).
+int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
+    std::vector<int> widths;
+    for (int i = 0; i < GapCount(); i++) {
+        const CContextVariant &left = words[i]->Best(), &right = words[i + 1]->Best();
+        if (!IsQuotationMark(left.FirstCandidate(left.LetterCount() - 1)) && !IsQuotationMark(right.FirstCandidate(0)))
+            widths.push_back(GapBetween(left, right));
+    }
+    if (widths.empty())
+        return 0;
+    const auto middle = widths.begin() + std::ssize(widths) / 2;
+    std::nth_element(widths.begin(), middle, widths.end());
+    return *middle;
 }
 
 /// Besides the two words, the left one's letter height, the digits on either side and the statistics of the gaps, the

@@ -21,6 +21,7 @@ private:
     int GapCount() const { return static_cast<int>(words.size()) - 1; }
     CSpaceStatistics MeasureGaps(int minWidth, int maxWidth) const;
     CSpaceStatistics MeasureTypicalGaps() const;
+    int MeasurePlainSpace() const;
     void DecideGap(int index, const CSpaceStatistics& spaces) const;
 };
 
