@@ -124,6 +124,10 @@ CGeometryList CGeometryAnalyzer::GeometriesOf(int index, LetterView letters, Unk
     CGeometryList geometries;
     const CContextLetter& position = variant[index];
     const bool isUnknown = position.grapheme == GraphemeUnknown;
+    // The piece's summary sets 0x0002 where the piece has no image, and leaves its heights and rectangle 0 with it,
+    // so the list is taken where the bit is clear. Taken where it is set, the geometry judged no letter with an image
+    // and the books read 1.69% of letters and 5.43% of words wrong against 0.47% and 1.51% (all 184 pages: 1.71% and
+    // 5.44% against 0.66% and 1.99%; 172 of them change).
     if (!HasImage(position) || PieceHas(position, LetterPieceFlag::DropCapital) ||
         (isUnknown && unknowns == Unknowns::Skip))
         return geometries;
@@ -201,7 +205,7 @@ int CGeometryAnalyzer::PairCost(int left, const CGeometryList& leftGeometries, i
 
 // With a height of its own, the word's geometry is part of its bonuses already. It is that height which tells, not
 // the main height: recognition gives the main height the line's letter height where the word has none, so it is
-// never 0, and the penalty would never be taken.
+// never 0, and the penalty would never be taken; an arc with a letter height of its own keeps its penalty at 0.
 void CContextFragment::GetGeometryPenalty(CContextVariant& variant) const {
     if (variant.flags.Has(VariantFlag::GeometryPenaltyKnown))
         return;

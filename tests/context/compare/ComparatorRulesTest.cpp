@@ -98,6 +98,16 @@ TEST_F(ComparatorRulesTest, AOneLanguageWordGetsItsLanguagePenaltyBackAndTwoMore
     EXPECT_EQ(compare(mixed, plain), -7);
 }
 
+// The word model serves the test language, whose item has no dictionary: it checks its words against no language, as
+// the number model does, and so neither has a language to win by.
+TEST_F(ComparatorRulesTest, ALanguageTellsOnlyForAModelThatChecksWordsAgainstOne) {
+    Print("ab");
+    CContextVariant &word = Read(words, "ab"), &number = Read(numbers, "ab");
+    ASSERT_TRUE(words.ContextLanguages().empty());
+    EXPECT_EQ(Decide("RightLangCompare1", word, number), 0);
+    EXPECT_EQ(Decide("RightLangCompare1", number, word), 0);
+}
+
 TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
     for (const std::string_view printed : {"acoxn", "aCOXn"}) {
         Print(printed);

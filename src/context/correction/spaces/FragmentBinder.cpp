@@ -29,7 +29,6 @@ constexpr std::pair<Letter, Letter> DigitLookAlikes[] = {
 };
 
 constexpr int MinSplitRunLength = 5;
-constexpr CLetterSet Hyphens = "- maqaf"_letters;
 
 bool IsIn(const CContextVariant& variant, int index, const CLetterSet& letters) {
     return letters.Has(variant.FirstCandidate(index));
@@ -138,17 +137,17 @@ Binding CFragmentBinder::Decide() const {
     // letters' height calls it too wide: the mark is then written apart from the word it quotes, '" Nor' for '"Nor'.
     // So a mark's white is measured against the line's own word spaces first, and where a mark belongs does not
     // depend on the capitals beside it either: a motto set in small capitals read '" Quod Vult' for '"Quod Vult'.
-    // With the small capitals' test first the books read 1.59% of words wrong against 1.57% (all 184 pages: 2.02%
-    // against 2.01%); with the gap test first as well, 0.49% of letters and 1.69% of words against 0.48% and 1.57%
-    // ('" Corset question', '" Women of quality'; all pages: 0.68% and 2.19% against 0.66% and 2.01%).
+    // Without this rule, and so with the answer left to the gaps' statistics, the books read 0.49% of letters and
+    // 1.72% of words wrong against 0.47% and 1.52% (all 184 pages: 0.69% and 2.27% against 0.66% and 1.99%; 40 pages
+    // change, nearly all by an opening mark set apart: '" where I have', '" Corset question', '" Mary and John'); with
+    // the small capitals' and the gap's tests first, 0.48% and 1.65% (all pages: 0.68% and 2.17%).
     if (BindQuotationMark(gap))
         return Binding::Join;
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
 
     // The rules that bind whatever the pass reads, then a raised mark after the word; then, where the pass may read
-    // a "1", the rules that make strokes into ones; the hyphen rule comes last, so that it binds only what the others
-    // leave apart and a stroke after a figure's separator still becomes a one ("1999-" and "l000" give "1999-1000").
+    // a "1", the rules that make strokes into ones.
     if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
         BindSolidElision(gap) || IsBeforeIndex())
         return Binding::Join;
@@ -156,8 +155,6 @@ Binding CFragmentBinder::Decide() const {
     // decides, as it does after the stroke rule fails.
     if (MayRead(left, LetterDigitOne) &&
         (BindOneAndDigit() || BindDigitStroke() || BindStrokes() || BindCapitalsDigits()))
-        return Binding::Join;
-    if (BindHyphen(gap))
         return Binding::Join;
     return Binding::Undecided;
 }
@@ -263,37 +260,17 @@ bool CFragmentBinder::BindPunctuation() const {
     // A mark whose place says that it belongs to the other side is not bound here, where its form alone would bind it:
     // the mark that the quotation-mark rule has bound to the word after it would be bound to the word before it as
     // well, and all three glued. '"It was a great improvement," says Kathleen, "and we all agreed."' read
-    // 'Kathleen,"and', and the quoted pages of the accuracy bench 0.52% of letters wrong against 0.17%.
+    // 'Kathleen,"and', and the quoted pages of the accuracy bench 0.52% of letters wrong against 0.17%. No page of the
+    // books reads otherwise without it.
     return (leftMark != QuoteRole::Closes &&
             isBareMark(left, last, isFrenchStyle ? FrenchOpeningMarks : OpeningMarks)) ||
            (rightMark != QuoteRole::Opens && isBareMark(right, 0, isFrenchStyle ? FrenchClosingMarks : ClosingMarks)) ||
            IsSplitRun(left, right);
 }
 
-/// A hyphen ties the words on either side of it where it stands within a third of the letter height of one of them,
-/// closer than a word space: the white between a prefix and its hyphen ("ב-1999") may be wider than the line's letter
-/// gaps, and on a line of one or two words there are no other spaces to tell it from, so that the space correction
-/// writes "ב -1999", "אחר -כך" or "in 1999- 2000" apart, and a hyphen at the end of a line "over -", "spec -" or
-/// "sec -": without the rule the books read 1.56% of words wrong against 1.55%. The hyphen is the letter that
-/// the line meets last in the left word or first in the right one, which on a right-to-left line is the last of a
-/// number that follows it.
-bool CFragmentBinder::BindHyphen(int gap) const {
-    return 3 * gap < pair.letterHeight &&
-           (IsIn(left, left.LastReadLetter(), Hyphens) || IsIn(right, right.FirstReadLetter(), Hyphens));
-}
-
 bool CFragmentBinder::BindEnglishSuffix() const {
     return left.IsConfirmed() && left.model->IsOfModelClass(ModelClass::EnglishWord) && right.BodyLength() == 1 &&
            IsIn(right, right.bodyStart, EnglishSuffixes) && IsApostropheBetween();
-}
-
-/// Print sets an elision solid, leaving at its apostrophe the white of a letter gap and of the mark's own side; where
-/// old print sets a space there, it is as wide as the line's other spaces. Two thirds of a word space lies well
-/// between. The word space is taken from the gaps between this line's words, measured as the joint is, and from those
-/// without a mark in them: the narrow white of elisions read apart pulls their mean down, while the line's own word
-/// space is measured otherwise and runs far wider than these gaps beside quotation marks.
-bool CFragmentBinder::IsSolidJoint(int gap) const {
-    return 3 * gap < 2 * (spaces.plainSpace > 0 ? spaces.plainSpace : spaces.mean);
 }
 
 bool CFragmentBinder::BindRomanceElision() const {
@@ -307,12 +284,23 @@ bool CFragmentBinder::BindRomanceElision() const {
     return true;
 }
 
-/// Any elision of a language that elides: "qu'il", "c'est", "n'est", "dell'anno". The rule for one-letter elided
-/// words takes neither "qu'" nor a word that the reading gave the apostrophe to, and the space correction then writes
-/// them apart as the gap asks: "n' a", "d' enfant", "qu' il" where print sets them solid. Word lists may hold the
-/// elided word with its apostrophe ("j'", "qu'"), and the reading may give the apostrophe to either word, or make it a
-/// word of its own that stands as close to the letters on its other side. Without this rule the rendered French pages
-/// read 0.52% wrong against 0.48%, and the degraded French ones 1.27% against 1.21%; no page of the books changes.
+/// Print sets an elision solid, leaving at its apostrophe the white of a letter gap and of the mark's own side; where
+/// old print sets a space there, it is as wide as the line's other spaces. Two thirds of a word space lies well
+/// between. The word space is taken from the gaps between this line's words, measured as the joint is, and from those
+/// without a mark in them: the narrow white of elisions read apart pulls their mean down, while the line's own word
+/// space is measured otherwise and runs far wider than these gaps beside quotation marks.
+bool CFragmentBinder::IsSolidJoint(int gap) const {
+    return 3 * gap < 2 * (spaces.plainSpace > 0 ? spaces.plainSpace : spaces.mean);
+}
+
+/// Any elision of a language that elides. The rule for one-letter elided words above does not bind what French print
+/// sets solid: it takes neither "qu'", "n'" nor "c'", the word lists hold "l'" and "d'" with their apostrophe inside
+/// the body, where that rule wants it outside, and the reading often makes the apostrophe a word of its own, beside a
+/// mark model and not the word model. With that rule alone the French page of the command line's tests, set in
+/// Garamond, reads "Lorsqu ' elle entra, l'homme s 'arrêta; jusqu 'à l' aube il n 'osa parler d' elle." So the reading
+/// may give the apostrophe to either word, or make it a word of its own that stands as close to the letters on its
+/// other side. Without this rule the rendered French pages read 0.52% wrong against 0.48%, and the degraded French
+/// ones 1.27% against 1.21%; no page of the books changes.
 bool CFragmentBinder::BindSolidElision(int gap) const {
     if (!IsSolidJoint(gap) || !(IsRomance(left) || IsRomance(right)))
         return false;
