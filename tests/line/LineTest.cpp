@@ -83,6 +83,36 @@ TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
     EXPECT_EQ(area, drawn.image.GetInkArea());
 }
 
+TEST(Line, ABoundAdvancedBeyondTheEndOfAWindingGapPassesIt) {
+    // The line above: the white right of the dot winds down and left of the tail, so the gap ends left of its start.
+    std::vector<Cvx::CRect> ink;
+    int x = 10;
+    for (int word = 0; word < 6; ++word, x += 15) {
+        for (int letter = 0; letter < 4; ++letter, x += 19)
+            ink.emplace_back(x, 18, x + 16, 40);
+        if (word == 2) {
+            x += 10;
+            ink.insert(ink.end(), {{x, 8, x + 7, 15}, {x + 1, 35, x + 8, 46}});
+            x += 8 + 14;
+        }
+    }
+    const auto line = CreateLine(LineSourceOf({ImageFromRects(x + 20, 60, ink), 40, 22}));
+    const auto winding = std::ranges::find_if(line->Gaps(), &CGap::IsInverted);
+    ASSERT_NE(winding, line->Gaps().end());
+    const int index = static_cast<int>(winding - line->Gaps().begin());
+    // Between its end and its start the line's own bound goes on from beyond it, and the fragment's does as well.
+    for (int column = winding->end + 1; column <= winding->start; ++column) {
+        SCOPED_TRACE(column);
+        CGraphicBounds bound = line->StartBound();
+        bound.SetColumn(index - 1);
+        CGraphicBounds fragmentBound = bound.AsFragmentBound();
+        bound.AdvanceTo(column);
+        fragmentBound.AdvanceTo(column);
+        EXPECT_EQ(bound.Column(), index);
+        EXPECT_EQ(fragmentBound.Column(), index);
+    }
+}
+
 TEST(Line, ASemicolonSetOffBySpacesIsOneWord) {
     // The white between its dot and its comma joins the spaces on either side: a channel winds through it, and it is
     // as wide there as they are, but it is no taller than the gap between the two marks.
