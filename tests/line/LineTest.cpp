@@ -59,9 +59,10 @@ TEST(Line, IntervalsAreTheWordsAndTheirImagesHoldAllInk) {
     }
 }
 
-TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
-    // Words of letters 16 wide and 22 high, then a mark whose dot stands high above its tail and a column left of it:
-    // the white runs right of the dot, then down through the tall white between them and left of the tail.
+/// Words of letters 16 wide and 22 high, then a mark whose dot stands high above its tail and a column left of it:
+/// the white runs right of the dot, then down through the tall white between them and left of the tail, so the gap
+/// there ends left of where it starts.
+CRenderedLine WindingGapLine() {
     std::vector<Cvx::CRect> ink;
     int x = 10;
     for (int word = 0; word < 6; ++word, x += 15) {
@@ -73,7 +74,11 @@ TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
             x += 8 + 14;
         }
     }
-    const CRenderedLine drawn{ImageFromRects(x + 20, 60, ink), 40, 22};
+    return {ImageFromRects(x + 20, 60, ink), 40, 22};
+}
+
+TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
+    const CRenderedLine drawn = WindingGapLine();
     const auto line = CreateLine(LineSourceOf(drawn));
     ASSERT_TRUE(std::ranges::any_of(
         line->Gaps(), [](const CGap& gap) { return gap.IsInverted() && gap.kind == GapKind::WordSpace; }));
@@ -84,19 +89,7 @@ TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
 }
 
 TEST(Line, ABoundAdvancedBeyondTheEndOfAWindingGapPassesIt) {
-    // The line above: the white right of the dot winds down and left of the tail, so the gap ends left of its start.
-    std::vector<Cvx::CRect> ink;
-    int x = 10;
-    for (int word = 0; word < 6; ++word, x += 15) {
-        for (int letter = 0; letter < 4; ++letter, x += 19)
-            ink.emplace_back(x, 18, x + 16, 40);
-        if (word == 2) {
-            x += 10;
-            ink.insert(ink.end(), {{x, 8, x + 7, 15}, {x + 1, 35, x + 8, 46}});
-            x += 8 + 14;
-        }
-    }
-    const auto line = CreateLine(LineSourceOf({ImageFromRects(x + 20, 60, ink), 40, 22}));
+    const auto line = CreateLine(LineSourceOf(WindingGapLine()));
     const auto winding = std::ranges::find_if(line->Gaps(), &CGap::IsInverted);
     ASSERT_NE(winding, line->Gaps().end());
     const int index = static_cast<int>(winding - line->Gaps().begin());
