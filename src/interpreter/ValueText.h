@@ -36,15 +36,17 @@ std::u16string ValueText(const std::shared_ptr<CStickExtractionParams>& value);
 std::u16string ValueText(CStructPatternsProbableGraphemes* value);
 
 /// What a wrapper keeps of a value: the set of a multiple-contour-parts value is copied, so that later changes of the
-/// run's set do not show; anything else is the value itself, and a record that it points to, which must outlive the
+/// run's set do not show, and so are a decision and a feature pair, which the wrapper owns and which so outlive the run
+/// whose locals they are; anything else is the value itself, and a record that it points to, which must outlive the
 /// wrapper, is read as it stands when the text is asked for.
-// A decision or features variable is kept as its pointer, like every value but the contour-parts set, so its text
-// shows the record as it stands. The log's snapshot is the text that its list of variables takes when it is filled,
-// which stays as it was.
 template <class V>
 V SnapshotOf(const V& value) {
     return value;
 }
+std::unique_ptr<const CStructFirstLevelDecision> SnapshotOf(CStructFirstLevelDecision* const& value);
+std::unique_ptr<const CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* const& value);
+std::u16string ValueText(const std::unique_ptr<const CStructFirstLevelDecision>& value);
+std::u16string ValueText(const std::unique_ptr<const CDiffFeaturesVector>& value);
 Cvx::CPtr<CMultipleContourParts> SnapshotOf(const Cvx::CPtr<CMultipleContourParts>& value);
 
 }  // namespace Draveth::Interp

@@ -7,7 +7,8 @@ namespace Draveth::Interp {
 
 namespace {
 
-/// A copy of a variable, for a tracer. Objects and records that it points to are shared with the variable.
+/// A copy of a variable, for a tracer. Objects and records that it points to are shared with the variable, but for
+/// those that SnapshotOf copies.
 template <class S>
 class CQelVariableWrapper final : public Qel::IQelVariableWrapper {
 public:

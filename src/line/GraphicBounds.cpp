@@ -66,8 +66,14 @@ CMetricImage MakeBlankPiece(Cvx::CPoint origin, int baseLine, const CLine& line)
 
 }  // namespace
 
-CGraphicBounds::CGraphicBounds(const CLine& line) : cut(line.Bound()), line(&line) {
+CGraphicBounds::CGraphicBounds(const CLine& line, bool lineWalk) : cut(line.Bound()), line(&line), lineWalk(lineWalk) {
     OwnCut().SetRange(line.GetGap(0).start, line.GetGap(0).end);
+}
+
+CGraphicBounds CGraphicBounds::AsFragmentBound() const {
+    CGraphicBounds bound = *this;
+    bound.lineWalk = false;
+    return bound;
 }
 
 const CGap& CGraphicBounds::GetWordCell() const {
@@ -88,7 +94,10 @@ void CGraphicBounds::SetColumn(int gapIndex) {
 
 void CGraphicBounds::AdvanceTo(int x) {
     OwnCut().AdvanceTo(x);
-    AdvanceColumn();
+    // The raster line's bound passes each next gap that ends before x, the fragment's bounds only those that do not
+    // lie right of the cut. At a gap that the line found the two agree: its white path reaches its end column in some
+    // row, and there a cut at x beyond that column lies right of the path, so the fragment's rule passes it too.
+    AdvanceColumn(lineWalk ? x : INT_MIN);
 }
 
 void CGraphicBounds::MoveTo(const CRLEBound& other) {
@@ -131,9 +140,10 @@ CRLEBound& CGraphicBounds::OwnCut() {
     return cut;
 }
 
-void CGraphicBounds::AdvanceColumn() {
+void CGraphicBounds::AdvanceColumn(int reached) {
     const std::span<const CGap> gaps = line->Gaps();
-    while (column + 1 < std::ssize(gaps) && !cut.IsLeftOf(gaps[column + 1].start, gaps[column + 1].end))
+    const auto passes = [&](const CGap& next) { return next.end < reached || !cut.IsLeftOf(next.start, next.end); };
+    while (column + 1 < std::ssize(gaps) && passes(gaps[column + 1]))
         ++column;
 }
 

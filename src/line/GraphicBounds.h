@@ -19,8 +19,12 @@ struct CRecVariant;
 class CGraphicBounds {
 public:
     CGraphicBounds() = default;
-    /// A bound in the line's left margin.
-    explicit CGraphicBounds(const CLine& line);
+    /// A bound in the line's left margin. The raster line's own bound (`lineWalk`), which it walks its words with,
+    /// also passes, when it advances to a column, each next gap that ends before that column; the others stop at the
+    /// first gap that lies right of the cut.
+    explicit CGraphicBounds(const CLine& line, bool lineWalk = false);
+    /// A copy that moves as the fragment's bounds do.
+    CGraphicBounds AsFragmentBound() const;
 
     const CRLEBound& Cut() const { return cut; }
     const CLine& Line() const {
@@ -54,11 +58,12 @@ private:
     CRLEBound cut;
     const CLine* line = nullptr;
     int column = 0;
+    bool lineWalk = false;
 
     /// The cut, first made this bound's own when a copy shares it.
     CRLEBound& OwnCut();
-    /// Passes the gaps that the cut does not lie left of.
-    void AdvanceColumn();
+    /// Passes the gaps that the cut does not lie left of, and those that end before `reached`.
+    void AdvanceColumn(int reached = INT_MIN);
     bool IsGapPiece(const CMetricImage& piece, const CGraphicBounds& right) const;
 };
 

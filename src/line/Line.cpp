@@ -105,7 +105,8 @@ void CLine::BuildGapList() {
 }
 
 CGraphicBounds CLine::StartBoundAt(int x) const {
-    CGraphicBounds start = startBound;
+    // The fragment's first cut moves as the fragment's bounds do, not as the line's own walk.
+    CGraphicBounds start = startBound.AsFragmentBound();
     // A word mostly begins where a gap ends; from the cut through that gap, which the line keeps, the walk is short.
     const auto gap = std::ranges::find_if(gaps, [x](const CGap& gap) { return gap.end == x && gap.start < gap.end; });
     const int gapIndex = static_cast<int>(gap - gaps.begin());

@@ -35,7 +35,7 @@ CRasterLine::CRasterLine(CLineSource source) : CLine(std::move(source)) {}
 
 bool CRasterLine::Prepare() {
     BuildGapList();
-    startBound = CGraphicBounds(*this);
+    startBound = CGraphicBounds(*this, true);
     MeasureStrokes();
     WeighRows();
     if (!FindSpaces())
@@ -74,7 +74,7 @@ CRLEImage CRasterLine::GetIntervalImage(int index, Cvx::CPoint& offset, CRLEBoun
     MoveToEdge(*this, rightCut, interval.left, interval.firstGap, startsAtGap);
     const CRLEBound leftCut = rightCut;
     MoveToEdge(*this, rightCut, interval.right, interval.lastGap, endsAtGap);
-    // All rows stay, so that lines derived from the interval count their rows as this one does.
+    // Untrimmed: all rows stay, so that lines derived from the interval count their rows as this one does.
     return leftCut.CutImageBetween(rightCut, offset, false);
 }
 

@@ -61,35 +61,39 @@ TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
     EXPECT_EQ(WrapperText(&graphemes), u"5 3 ");
 }
 
-TEST_F(ValuesTest, AWrappedRecordIsReadWhenItsTextIsAskedForAndTheLogKeepsTheTextItTook) {
-    CStructFirstLevelDecision decision;
-    Qel::CQelProgramState state;
-    Start(state, {});
-    Interp::PushVariable(state.variables, &decision);
+TEST_F(ValuesTest, TheLogKeepsItsOwnCopiesOfADecisionAndAPairThatOutliveTheRun) {
     CRuleVariableList log;
-    log.Fill(state);
-    const auto graphemes =
-        Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision.probableGraphemes).MakeWrapper();
-    // A rule approves the shape after the tracer took the wrappers: the decision shows as it is now, as its graphemes
-    // do, while the log's line keeps the text of the moment it was filled.
-    decision.Approve();
-    decision.probableGraphemes.Add("5"_grapheme, 0.5);
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[1].valueText, u"Don't know");
-    EXPECT_EQ(log[1].value->ValueText(), u"Approved");
-    EXPECT_EQ(graphemes->ValueText(), u"5 ");
-
-    // A feature pair shows its readings as they are now.
     CRecVariant first;
     CRecVariant second;
     first.grapheme = "3"_grapheme;
     second.grapheme = "5"_grapheme;
-    CDiffFeaturesVector features(first, second, context);
-    const auto pair = Interp::CVariable<CDiffFeaturesVector*>(&features).MakeWrapper();
-    const std::u16string text = pair->ValueText();
+    std::u16string pairText;
+    {
+        // The run's own records, which go when it ends.
+        auto decision = std::make_unique<CStructFirstLevelDecision>();
+        auto features = std::make_unique<CDiffFeaturesVector>(first, second, context);
+        features->PushFeature(3_fx);
+        pairText = Interp::ValueText(features.get());
+        Qel::CQelProgramState state;
+        Start(state, {});
+        Interp::PushVariable(state.variables, decision.get());
+        Interp::PushVariable(state.variables, features.get());
+        log.Fill(state);
+        const auto graphemes =
+            Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision->probableGraphemes).MakeWrapper();
+        // The rule goes on after the tracer took its copies; the graphemes, which are not copied, show that.
+        decision->Approve();
+        decision->probableGraphemes.Add("5"_grapheme, 0.5);
+        features->PushFeature(4_fx);
+        EXPECT_EQ(graphemes->ValueText(), u"5 ");
+    }
     first.grapheme = "8"_grapheme;
-    EXPECT_NE(pair->ValueText(), text);
-    EXPECT_EQ(pair->ValueText(), Interp::ValueText(&features));
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].valueText, u"Don't know");
+    EXPECT_EQ(log[1].value->ValueText(), u"Don't know");
+    EXPECT_EQ(log[2].value->ValueText(), pairText);
+    EXPECT_EQ(WrapperText<CStructFirstLevelDecision*>(nullptr), u"Null");
+    EXPECT_EQ(WrapperText<CDiffFeaturesVector*>(nullptr), u"Null");
 }
 
 // A copy of a pair outlives the list that its readings stood in: it keeps each whole entry, the list's word with the

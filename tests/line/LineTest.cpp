@@ -59,9 +59,10 @@ TEST(Line, IntervalsAreTheWordsAndTheirImagesHoldAllInk) {
     }
 }
 
-TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
-    // Words of letters 16 wide and 22 high, then a mark whose dot stands high above its tail and a column left of it:
-    // the white runs right of the dot, then down through the tall white between them and left of the tail.
+/// Words of letters 16 wide and 22 high, then a mark whose dot stands high above its tail and a column left of it:
+/// the white runs right of the dot, then down through the tall white between them and left of the tail, so the gap
+/// there ends left of where it starts.
+CRenderedLine WindingGapLine() {
     std::vector<Cvx::CRect> ink;
     int x = 10;
     for (int word = 0; word < 6; ++word, x += 15) {
@@ -73,7 +74,11 @@ TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
             x += 8 + 14;
         }
     }
-    const CRenderedLine drawn{ImageFromRects(x + 20, 60, ink), 40, 22};
+    return {ImageFromRects(x + 20, 60, ink), 40, 22};
+}
+
+TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
+    const CRenderedLine drawn = WindingGapLine();
     const auto line = CreateLine(LineSourceOf(drawn));
     ASSERT_TRUE(std::ranges::any_of(
         line->Gaps(), [](const CGap& gap) { return gap.IsInverted() && gap.kind == GapKind::WordSpace; }));
@@ -81,6 +86,24 @@ TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
     for (int i = 0; i < line->IntervalCount(); ++i)
         area += CQueuedInterval(line, i).image.GetInkArea();
     EXPECT_EQ(area, drawn.image.GetInkArea());
+}
+
+TEST(Line, ABoundAdvancedBeyondTheEndOfAWindingGapPassesIt) {
+    const auto line = CreateLine(LineSourceOf(WindingGapLine()));
+    const auto winding = std::ranges::find_if(line->Gaps(), &CGap::IsInverted);
+    ASSERT_NE(winding, line->Gaps().end());
+    const int index = static_cast<int>(winding - line->Gaps().begin());
+    // Between its end and its start the line's own bound goes on from beyond it, and the fragment's does as well.
+    for (int column = winding->end + 1; column <= winding->start; ++column) {
+        SCOPED_TRACE(column);
+        CGraphicBounds bound = line->StartBound();
+        bound.SetColumn(index - 1);
+        CGraphicBounds fragmentBound = bound.AsFragmentBound();
+        bound.AdvanceTo(column);
+        fragmentBound.AdvanceTo(column);
+        EXPECT_EQ(bound.Column(), index);
+        EXPECT_EQ(fragmentBound.Column(), index);
+    }
 }
 
 TEST(Line, ASemicolonSetOffBySpacesIsOneWord) {

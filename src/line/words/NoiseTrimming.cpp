@@ -10,6 +10,8 @@ namespace {
 bool HoldsText(const CGraphicBounds& left, const CGraphicBounds& right, Surroundings surroundings) {
     const int height = left.Line().Height();
     const int baseLine = left.Line().Description().baseLine;
+    // The piece is taken with its checks, as everywhere the line asks for a graphic piece: a ruled line, noise or a
+    // scrap of a neighbouring line comes back without an image, and so counts as blank.
     const CMetricImage piece = left.MakePieceImage(right, baseLine);
     if (piece.IsEmpty() || (surroundings == Surroundings::Isolated && piece.Rows() <= height / 2))
         return false;
