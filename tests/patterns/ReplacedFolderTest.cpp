@@ -1193,6 +1193,8 @@ TEST_F(ReplacedFolder, ASetMadeAnewTakesTheUmaskWithoutSettingIt) {
 TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
     for (const auto& [refusedAt, inPlace, keptEnd, kept] :
          std::vector<std::tuple<std::string, Contents, std::string, Contents>>{{"commit", OldSet, ".trained", NewSet},
+                                                                               // The folder of a save into the new set.
+                                                                               {"save", OldSet, ".trained", NewSet},
                                                                                {"checked", NewSet, ".old", OldSet}}) {
         SCOPED_TRACE(refusedAt);
         const std::string message = Testing::InChildProcess([&] {
@@ -1202,6 +1204,8 @@ TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
                         Testing::RefuseCall(SYS_fsync);
                 });
                 Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                if (refusedAt == "save")
+                    Cvx::SetBeforeReplacing([](const std::string&) { Testing::RefuseCall(SYS_fsync); });
                 Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
                 if (refusedAt == "commit")
                     Testing::RefuseCall(SYS_fsync);

@@ -127,6 +127,9 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             fsync(*lock);
             Step("copied");
         }
+        // The training's saves into the new set: the commit syncs it whole and keeps it aside where that fails, which a
+        // save's own message, that the file is in place, would belie as the run removed the set.
+        Cvx::LeaveFolderSyncToHolder(*lock);
     } catch (...) {
         // The destructor does not run for a constructor that throws.
         RemoveWhatWasMade();
@@ -309,6 +312,7 @@ void CReplacedFolder::RemoveWhatWasMade() {
 }
 
 CReplacedFolder::~CReplacedFolder() {
+    Cvx::LeaveFolderSyncToHolder(-1);
     if (!isCommitted)
         RemoveWhatWasMade();
 }

@@ -293,13 +293,20 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
     FailOn(path, "write");
 }
 
-// The rename reaches the disk with its folder: one that does not is named, with the file in place. A folder held only
+/// The folder whose sync its holder sees to, by its device and number.
+std::optional<std::pair<dev_t, ino_t>> heldFolder;
+
+// The rename reaches the disk with its folder: one that does not is named, with the file in place, but in a folder
+// whose holder syncs it whole, and removes it where that fails, which would make the message untrue. A folder held only
 // to be looked at, as one that may be written to but not listed, cannot be synced (EBADF), nor can a file system that
 // says so (EINVAL); there the rename is as the system keeps it.
 void SyncFolderOfSave(int folder, const std::string& path) {
     if (fsync(folder) == 0 || errno == EBADF || errno == EINVAL)
         return;
     const int error = errno;
+    if (struct stat status{}; heldFolder && fstat(folder, &status) == 0 && status.st_dev == heldFolder->first &&
+                              status.st_ino == heldFolder->second)
+        return;
     GenCheck(ERR_FOLDER_NOT_SYNCED, ForTerminal(path), std::strerror(error));
 }
 
@@ -563,6 +570,13 @@ void PutTemporaryInPlace(const std::string& temporary, const std::string& target
     const CScopeExit folderCloser([&] { close(folder); });
     PutInPlace(folder, fs::path(temporary).filename(), fs::path(target).filename(), path);
     SyncFolderOfSave(folder, path);
+}
+
+void LeaveFolderSyncToHolder(int folder) {
+    struct stat status {};
+    heldFolder.reset();
+    if (folder >= 0 && fstat(folder, &status) == 0)
+        heldFolder.emplace(status.st_dev, status.st_ino);
 }
 
 void SetBeforeReplacing(std::function<void(const std::string& target)> hook) {
