@@ -1235,6 +1235,8 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
              // A failure of another kind, as memory that runs out, whose message does not name the new set: a
              // warning does.
              {"memory", "std::bad_alloc", false},
+             // So does one after the last look at the new set, where the name of the exchange is drawn.
+             {"memory at the last look", "std::bad_alloc", false},
              // As a full disk refuses an attribute, after the report went into the new set, or before. These come
              // last, as a file system that refuses attributes of users skips them.
              {"", "the attribute \"user.note\" of \"" + folder + "\" could not be given", false},
@@ -1254,7 +1256,9 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
             try {
                 error = MessageOf([&] {
                     CReplacedFolder patterns(folder, [&](std::string_view at) {
-                        refused == "memory" && at == "outputs moved" ? throw std::bad_alloc() : void();
+                        const bool isThrown = (refused == "memory" && at == "outputs moved") ||
+                                              (refused == "memory at the last look" && at == "checked");
+                        isThrown ? throw std::bad_alloc() : void();
                     });
                     Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
                     Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
@@ -1262,7 +1266,7 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
                         Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
                     else if (refused == "mode")
                         Testing::RefuseCall(SYS_fchmod);
-                    else if (refused != "memory")
+                    else if (!refused.starts_with("memory"))
                         Testing::RefuseCall(isAttribute ? SYS_fsetxattr : SYS_renameat);
                     patterns.Commit();
                 });

@@ -496,6 +496,7 @@ void CReplacedFolder::Commit() {
     }
     // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
     // with the run's report, and the new set kept beside it under a name that no run removes.
+    std::string exchangedName;
     try {
         if (hasOldSet) {
             KeepAttributesOfRewrittenFiles();
@@ -516,6 +517,10 @@ void CReplacedFolder::Commit() {
         GiveSetItsOwnEntry();
         if (!IsSynced(*lock))
             KeepNewSetAsideUnsynced();
+        Step("checked");
+        // Drawn here, as a draw that fails after the report went into the new set must keep the set, with the report.
+        if (hasOldSet)
+            exchangedName = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
     } catch (const Cvx::CCheckException& error) {
         if (isCommitted)
             throw;
@@ -532,7 +537,6 @@ void CReplacedFolder::Commit() {
     }
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
-    Step("checked");
     // Until the exchange the new set is under a name that a later run takes for a stopped run's and removes; after it
     // the old set would be. It first takes a name that no run removes and the next names, so that a run killed at the
     // exchange leaves the old set, or the new, kept beside the set, with whatever was saved into it since, not removed
@@ -541,7 +545,7 @@ void CReplacedFolder::Commit() {
         // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
         // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
         flock(*oldSet, LOCK_SH | LOCK_NB);
-        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
+        const std::string kept = exchangedName;
         if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
             const std::string why =
                 std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
