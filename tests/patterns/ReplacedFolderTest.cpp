@@ -1294,6 +1294,32 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
     }
 }
 
+// An old set that another user moved away after the report went into the new set does not take the report back
+// with it, where no message would name it: the report stays in the new set, which is kept and named.
+TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
+    const std::string moved = place.File("moved");
+    Cvx::WriteTextFile(folder + "/report.txt", "");
+    const std::string message = Testing::InChildProcess([&] {
+        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+        dup2(report, 1);
+        std::string warned;
+        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+        const std::string error = MessageOf(
+            [&] { Train(folder, [&](std::string_view at) { at == "checked" ? fs::rename(folder, moved) : void(); }); });
+        return warned + error;
+    });
+    EXPECT_THAT(message, testing::HasSubstr("\"report.txt\" could not be put back into the pattern set \"" + folder +
+                                            "\" (the set is no longer in its place)"));
+    EXPECT_EQ(ContentsOf(moved), OldSet);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+    EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[1]) + "\""));
+    Contents kept = NewSet;
+    kept["report.txt"] = "";
+    EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+}
+
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
 // take that name, which the next run removes; one that cannot be renamed at all is left where it is, marked as a
 // trained set, which the next run keeps and names rather than removes.

@@ -373,9 +373,15 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
 // one that cannot go back is named, in the new set.
 void CReplacedFolder::PutOutputsBack() {
     const int error = errno;
+    // Only into the set in its place: an old set that another user moved away would take the report where no message
+    // names it.
+    const bool isOldSetInPlace = movedOutputs == 0 || Holds(*parent, name, *oldSet);
     for (; movedOutputs > 0; movedOutputs--) {
         const std::string& output = ownOutputs[movedOutputs - 1];
-        if (renameat2(*lock, output.c_str(), *oldSet, output.c_str(), RENAME_NOREPLACE) != 0)
+        if (!isOldSetInPlace)
+            Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output),
+                                                              "the set is no longer in its place"));
+        else if (renameat2(*lock, output.c_str(), *oldSet, output.c_str(), RENAME_NOREPLACE) != 0)
             Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output), std::strerror(errno)));
     }
     errno = error;
