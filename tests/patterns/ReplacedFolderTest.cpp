@@ -1320,6 +1320,18 @@ TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
 }
 
+// The file that keeps a new set from the next run is the run's own: a set that holds one of that name, which the copy
+// would carry into every new set, is named before anything is written.
+TEST_F(ReplacedFolder, ASetHoldingTheMarkOfAKeptSetIsLeftAsItIs) {
+    Cvx::WriteTextFile(folder + "/.draveth-kept", "mine");
+    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                testing::HasSubstr("it holds a file \".draveth-kept\""));
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+    Contents held = OldSet;
+    held[".draveth-kept"] = "mine";
+    EXPECT_EQ(ContentsOf(folder), held);
+}
+
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
 // take that name, which the next run removes; one that cannot be renamed at all is left where it is, marked as a
 // trained set, which the next run keeps and names rather than removes.

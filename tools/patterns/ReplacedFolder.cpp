@@ -46,6 +46,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
+constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
@@ -232,6 +233,10 @@ void CReplacedFolder::OpenSet() {
             (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode)) ||
             (isSetId && !CanGive(entry.owner, entry.group)))
             Refuse(entry, PlaceOf(entries, static_cast<int>(index)), bounds);
+        // The name that tells the next run to keep a new set it finds: a copy of it would have the next run keep the
+        // new set of a run merely stopped, and one left out of the copy would go with the old set at the exchange.
+        if (entry.parent < 0 && entry.name == KeptSetMarker)
+            Cvx::GenCheck(ERR_PATTERN_SET_HOLDS_MARKER, shownFolder, KeptSetMarker);
         // Once, as the two outputs may be one file ("> log.txt 2>&1"), which is moved into the new set once.
         if (std::ranges::any_of(outputs, [&](const struct stat& output) {
                 return S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&
@@ -359,7 +364,9 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     if (!newName.ends_with(NewSetEnd))
         return true;
     const CDescriptor marker(openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (marker.IsOpen() && IsSynced(*marker) && IsSynced(*held))
+    // An entry of that name already there, which no copy puts there, keeps the set from the next run as well.
+    const bool isMarked = marker.IsOpen() ? IsSynced(*marker) && IsSynced(*held) : errno == EEXIST;
+    if (isMarked)
         Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)),
                                                              std::strerror(error)));
     else
