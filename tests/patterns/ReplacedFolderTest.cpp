@@ -1231,7 +1231,7 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
              {"exchange", "the exchange with the new set failed (Operation not permitted)", false},
              {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true},
              // A mode that cannot be given, as a file system gone read-only refuses it.
-             {"mode", "the mode of \"" + folder + "\" could not be given to its copy (Operation not permitted)", false},
+             {"mode", "\"" + folder + "\" could not be given its mode in the new set (Operation not permitted)", false},
              // A failure of another kind, as memory that runs out, whose message does not name the new set: a
              // warning does.
              {"memory", "std::bad_alloc", false},
@@ -1330,6 +1330,28 @@ TEST_F(ReplacedFolder, ASetHoldingTheMarkOfAKeptSetIsLeftAsItIs) {
     Contents held = OldSet;
     held[".draveth-kept"] = "mine";
     EXPECT_EQ(ContentsOf(folder), held);
+}
+
+// A copy that cannot be given its mode, as on a file system whose mount gives the modes, keeps the narrower one it was
+// made with: warned of, and the set trains, where the set folder's own mode can be given.
+TEST_F(ReplacedFolder, ACopyThatCannotBeGivenItsModeIsWarnedOfAndTheSetTrains) {
+    ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chmod((folder + "/Bold.pat").c_str(), 0644), 0);
+    const std::string message = Testing::InChildProcess([&] {
+        std::string warned;
+        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+        Testing::RefuseCallWith(SYS_fchmod, 1, S_IROTH);
+        return warned + MessageOf([&] { Train(folder, [](std::string_view) {}); });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("The mode of \"" + folder +
+                                            "/Bold.pat\" could not be given to its copy in "
+                                            "the new set (Operation not permitted): the copy keeps the mode it was "
+                                            "made with, 0600."));
+    EXPECT_THAT(message, testing::EndsWith("no error"));
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    struct stat status {};
+    ASSERT_EQ(stat((folder + "/Bold.pat").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
 
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
