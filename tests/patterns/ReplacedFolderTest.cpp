@@ -1193,6 +1193,8 @@ TEST_F(ReplacedFolder, ASetMadeAnewTakesTheUmaskWithoutSettingIt) {
 TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
     for (const auto& [refusedAt, inPlace, keptEnd, kept] :
          std::vector<std::tuple<std::string, Contents, std::string, Contents>>{{"commit", OldSet, ".trained", NewSet},
+                                                                               // The folder of a save into the new set.
+                                                                               {"save", OldSet, ".trained", NewSet},
                                                                                {"checked", NewSet, ".old", OldSet}}) {
         SCOPED_TRACE(refusedAt);
         const std::string message = Testing::InChildProcess([&] {
@@ -1202,6 +1204,8 @@ TEST_F(ReplacedFolder, WhatCouldNotReachTheDiskIsKept) {
                         Testing::RefuseCall(SYS_fsync);
                 });
                 Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                if (refusedAt == "save")
+                    Cvx::SetBeforeReplacing([](const std::string&) { Testing::RefuseCall(SYS_fsync); });
                 Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
                 if (refusedAt == "commit")
                     Testing::RefuseCall(SYS_fsync);
@@ -1227,10 +1231,12 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
              {"exchange", "the exchange with the new set failed (Operation not permitted)", false},
              {"report's move", "the run's own output \"report.txt\" could not be moved into the new set", true},
              // A mode that cannot be given, as a file system gone read-only refuses it.
-             {"mode", "the mode of \"" + folder + "\" could not be given to its copy (Operation not permitted)", false},
+             {"mode", "\"" + folder + "\" could not be given its mode in the new set (Operation not permitted)", false},
              // A failure of another kind, as memory that runs out, whose message does not name the new set: a
              // warning does.
              {"memory", "std::bad_alloc", false},
+             // So does one after the last look at the new set, where the name of the exchange is drawn.
+             {"memory at the last look", "std::bad_alloc", false},
              // As a full disk refuses an attribute, after the report went into the new set, or before. These come
              // last, as a file system that refuses attributes of users skips them.
              {"", "the attribute \"user.note\" of \"" + folder + "\" could not be given", false},
@@ -1250,7 +1256,9 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
             try {
                 error = MessageOf([&] {
                     CReplacedFolder patterns(folder, [&](std::string_view at) {
-                        refused == "memory" && at == "outputs moved" ? throw std::bad_alloc() : void();
+                        const bool isThrown = (refused == "memory" && at == "outputs moved") ||
+                                              (refused == "memory at the last look" && at == "checked");
+                        isThrown ? throw std::bad_alloc() : void();
                     });
                     Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
                     Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
@@ -1258,7 +1266,7 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
                         Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE);
                     else if (refused == "mode")
                         Testing::RefuseCall(SYS_fchmod);
-                    else if (refused != "memory")
+                    else if (!refused.starts_with("memory"))
                         Testing::RefuseCall(isAttribute ? SYS_fsetxattr : SYS_renameat);
                     patterns.Commit();
                 });
@@ -1284,6 +1292,66 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
         if (isAttribute)
             removexattr((folder + refused).c_str(), "user.note");
     }
+}
+
+// An old set that another user moved away after the report went into the new set does not take the report back
+// with it, where no message would name it: the report stays in the new set, which is kept and named.
+TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
+    const std::string moved = place.File("moved");
+    Cvx::WriteTextFile(folder + "/report.txt", "");
+    const std::string message = Testing::InChildProcess([&] {
+        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+        dup2(report, 1);
+        std::string warned;
+        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+        const std::string error = MessageOf(
+            [&] { Train(folder, [&](std::string_view at) { at == "checked" ? fs::rename(folder, moved) : void(); }); });
+        return warned + error;
+    });
+    EXPECT_THAT(message, testing::HasSubstr("\"report.txt\" could not be put back into the pattern set \"" + folder +
+                                            "\" (the set is no longer in its place)"));
+    EXPECT_EQ(ContentsOf(moved), OldSet);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+    EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[1]) + "\""));
+    Contents kept = NewSet;
+    kept["report.txt"] = "";
+    EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+}
+
+// The file that keeps a new set from the next run is the run's own: a set that holds one of that name, which the copy
+// would carry into every new set, is named before anything is written.
+TEST_F(ReplacedFolder, ASetHoldingTheMarkOfAKeptSetIsLeftAsItIs) {
+    Cvx::WriteTextFile(folder + "/.draveth-kept", "mine");
+    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                testing::HasSubstr("it holds a file \".draveth-kept\""));
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+    Contents held = OldSet;
+    held[".draveth-kept"] = "mine";
+    EXPECT_EQ(ContentsOf(folder), held);
+}
+
+// A copy that cannot be given its mode, as on a file system whose mount gives the modes, keeps the narrower one it was
+// made with: warned of, and the set trains, where the set folder's own mode can be given.
+TEST_F(ReplacedFolder, ACopyThatCannotBeGivenItsModeIsWarnedOfAndTheSetTrains) {
+    ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chmod((folder + "/Bold.pat").c_str(), 0644), 0);
+    const std::string message = Testing::InChildProcess([&] {
+        std::string warned;
+        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+        Testing::RefuseCallWith(SYS_fchmod, 1, S_IROTH);
+        return warned + MessageOf([&] { Train(folder, [](std::string_view) {}); });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("The mode of \"" + folder +
+                                            "/Bold.pat\" could not be given to its copy in "
+                                            "the new set (Operation not permitted): the copy keeps the mode it was "
+                                            "made with, 0600."));
+    EXPECT_THAT(message, testing::EndsWith("no error"));
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    struct stat status {};
+    ASSERT_EQ(stat((folder + "/Bold.pat").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
 
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would

@@ -46,10 +46,12 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED"};
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
+constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -122,11 +124,16 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             if (fchown(*lock, -1, set.stx_gid) != 0) {
                 // Not this process's to give: they are the trainer's group's, as new files would be.
             }
+            // Made the trainer's alone, it stays so where this mode cannot be given: warned of, as on a file system
+            // that keeps no modes of its own, where sets always trained. The set's own mode is given at the commit.
             if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
-                Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
+                Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(errno)));
             fsync(*lock);
             Step("copied");
         }
+        // The training's saves into the new set: the commit syncs it whole and keeps it aside where that fails, which a
+        // save's own message, that the file is in place, would belie as the run removed the set.
+        Cvx::LeaveFolderSyncToHolder(*lock);
     } catch (...) {
         // The destructor does not run for a constructor that throws.
         RemoveWhatWasMade();
@@ -229,6 +236,10 @@ void CReplacedFolder::OpenSet() {
             (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode)) ||
             (isSetId && !CanGive(entry.owner, entry.group)))
             Refuse(entry, PlaceOf(entries, static_cast<int>(index)), bounds);
+        // The name that tells the next run to keep a new set it finds: a copy of it would have the next run keep the
+        // new set of a run merely stopped, and one left out of the copy would go with the old set at the exchange.
+        if (entry.parent < 0 && entry.name == KeptSetMarker)
+            Cvx::GenCheck(ERR_PATTERN_SET_HOLDS_MARKER, shownFolder, KeptSetMarker);
         // Once, as the two outputs may be one file ("> log.txt 2>&1"), which is moved into the new set once.
         if (std::ranges::any_of(outputs, [&](const struct stat& output) {
                 return S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&
@@ -309,6 +320,7 @@ void CReplacedFolder::RemoveWhatWasMade() {
 }
 
 CReplacedFolder::~CReplacedFolder() {
+    Cvx::LeaveFolderSyncToHolder(-1);
     if (!isCommitted)
         RemoveWhatWasMade();
 }
@@ -355,7 +367,9 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     if (!newName.ends_with(NewSetEnd))
         return true;
     const CDescriptor marker(openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (marker.IsOpen() && IsSynced(*marker) && IsSynced(*held))
+    // An entry of that name already there, which no copy puts there, keeps the set from the next run as well.
+    const bool isMarked = marker.IsOpen() ? IsSynced(*marker) && IsSynced(*held) : errno == EEXIST;
+    if (isMarked)
         Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)),
                                                              std::strerror(error)));
     else
@@ -369,9 +383,15 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
 // one that cannot go back is named, in the new set.
 void CReplacedFolder::PutOutputsBack() {
     const int error = errno;
+    // Only into the set in its place: an old set that another user moved away would take the report where no message
+    // names it.
+    const bool isOldSetInPlace = movedOutputs == 0 || Holds(*parent, name, *oldSet);
     for (; movedOutputs > 0; movedOutputs--) {
         const std::string& output = ownOutputs[movedOutputs - 1];
-        if (renameat2(*lock, output.c_str(), *oldSet, output.c_str(), RENAME_NOREPLACE) != 0)
+        if (!isOldSetInPlace)
+            Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output),
+                                                              "the set is no longer in its place"));
+        else if (renameat2(*lock, output.c_str(), *oldSet, output.c_str(), RENAME_NOREPLACE) != 0)
             Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output), std::strerror(errno)));
     }
     errno = error;
@@ -438,6 +458,7 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
         if (!original.IsOpen() || !saved.IsOpen() || fstat(*original, &was) != 0 || was.st_ino != entry.inode ||
             fstat(*saved, &now) != 0 || !S_ISREG(now.st_mode))
             continue;
+        // Refused, the file would go into place without its bits, and the commit be taken for done: it ends the run.
         if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group &&
             fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0)
             Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(errno));
@@ -465,6 +486,7 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
         // it took from a set-group folder above, or everyone, does not get to write in it. The mode is worked out
         // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
+        // Refused, the set would go into place the trainer's alone, and the commit be taken for done: it ends the run.
         if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) != 0)
             Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
         return;
@@ -476,7 +498,8 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     // own rights for a moment, as rwx beside a named user's where the group has r-x: the mode goes first without them,
     // and the list then gives them as its mask.
     const bool hasList = fgetxattr(*oldSet, "system.posix_acl_access", nullptr, 0) > 0;
-    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, shownFolder);
+    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, shownFolder,
+                     ModeRefusal::Failed);
     if (StatusOf(*lock).stx_gid != set.stx_gid && (set.stx_mode & S_IRWXG) != 0)
         NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);
@@ -492,6 +515,7 @@ void CReplacedFolder::Commit() {
     }
     // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
     // with the run's report, and the new set kept beside it under a name that no run removes.
+    std::string exchangedName;
     try {
         if (hasOldSet) {
             KeepAttributesOfRewrittenFiles();
@@ -512,6 +536,10 @@ void CReplacedFolder::Commit() {
         GiveSetItsOwnEntry();
         if (!IsSynced(*lock))
             KeepNewSetAsideUnsynced();
+        Step("checked");
+        // Drawn here, as a draw that fails after the report went into the new set must keep the set, with the report.
+        if (hasOldSet)
+            exchangedName = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
     } catch (const Cvx::CCheckException& error) {
         if (isCommitted)
             throw;
@@ -528,7 +556,6 @@ void CReplacedFolder::Commit() {
     }
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
-    Step("checked");
     // Until the exchange the new set is under a name that a later run takes for a stopped run's and removes; after it
     // the old set would be. It first takes a name that no run removes and the next names, so that a run killed at the
     // exchange leaves the old set, or the new, kept beside the set, with whatever was saved into it since, not removed
@@ -537,7 +564,7 @@ void CReplacedFolder::Commit() {
         // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
         // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
         flock(*oldSet, LOCK_SH | LOCK_NB);
-        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
+        const std::string kept = exchangedName;
         if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
             const std::string why =
                 std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";

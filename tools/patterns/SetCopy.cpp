@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "FolderAccess.h"
@@ -23,6 +24,7 @@ constexpr size_t CopyBuffer = size_t{1} << 16;
 
 constexpr Cvx::CMessage MSG_PATTERN_SET_REGROUPED{"MSG_PATTERN_SET_REGROUPED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_MORE_REGROUPED{"MSG_PATTERN_SET_MORE_REGROUPED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_COPY_MODE{"MSG_PATTERN_SET_COPY_MODE"};
 
 }  // namespace
 
@@ -40,10 +42,13 @@ void MakePrivate(int folder) {
 // the group's. The owner goes first, as a change of owner clears the set-group bit. A copy that is another owner's or
 // group's than the original's, as this process may give no other, grants no one a right that the original did not:
 // it loses the set-user-id and set-group-id bits, which would make another user's program run as this one, and one of
-// another group loses the group's rights, which would be the trainer's group's. A mode that cannot be given would leave
-// the copy open to others than the original is, most often fewer: it is named, as the new set would lose it.
+// another group loses the group's rights, which would be the trainer's group's. A mode that cannot be given leaves the
+// copy with the one it was made with, the trainer's alone or the one the file system gives, no wider: for a copy of
+// the set's files, as on a file system that keeps no modes of its own (vfat, exFAT), where the mount gives them, that
+// mode is named in a warning and the run goes on, as sets there always trained. The set folder's own, given to the
+// new set at the commit, where the new set would otherwise be put in place with other rights, ends the run.
 bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, const std::string& shown,
-                      bool* isRegrouped) {
+                      ModeRefusal refusal, bool* isRegrouped) {
     if (fchown(copy, owner, group) != 0 && fchown(copy, -1, group) != 0) {
         // Neither is this process's to give: the copy stays the trainer's, as a new file would.
     }
@@ -51,8 +56,16 @@ bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, c
     const bool isStated = fstat(copy, &made) == 0;
     const bool isGroupKept = isStated && made.st_gid == group, isKept = isGroupKept && made.st_uid == owner;
     const mode_t dropped = (isKept ? 0 : S_ISUID | S_ISGID) | (isGroupKept ? 0 : S_IRWXG);
-    if (fchmod(copy, mode & 07777 & ~dropped) != 0)
-        Cvx::GenCheck(ERR_PATTERN_SET_MODE, shown, std::strerror(errno));
+    if (fchmod(copy, mode & 07777 & ~dropped) != 0) {
+        if (refusal == ModeRefusal::Failed)
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE, shown, std::strerror(errno));
+        const std::string why = std::strerror(errno);
+        struct stat kept {};
+        char octal[8] = "unknown";
+        if (fstat(copy, &kept) == 0)
+            std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(kept.st_mode & 07777));
+        Cvx::Warning(MSG_PATTERN_SET_COPY_MODE.Text(shown, why, octal));
+    }
     if (isRegrouped != nullptr)
         *isRegrouped = !isGroupKept && (mode & S_IRWXG) != 0;
     return isKept;
@@ -180,7 +193,7 @@ bool CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
     if (ftruncate(*out, opened.st_size) != 0)
         Cvx::GenCheckLastError(shown, "copy");
     bool isRegrouped = false;
-    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode, original, &isRegrouped) &&
+    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode, original, ModeRefusal::Warned, &isRegrouped) &&
         (entry.mode & (S_ISUID | S_ISGID)) != 0)
         RefuseSetId(entry, place, bounds);
     KeepAttributes(*in, *out, original);
@@ -215,7 +228,8 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
             const CSetEntry& entry = entries[filled];
             const std::string shown = ShownIn(bounds, at.place);
             if (bool isRegrouped = false;
-                KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode, shown, &isRegrouped), isRegrouped)
+                KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode, shown, ModeRefusal::Warned, &isRegrouped),
+                isRegrouped)
                 regrouped.push_back(filled);
             KeepAttributes(*from, *to, shown);
             KeepFlags(*from, *to, shown);

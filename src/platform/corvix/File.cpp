@@ -32,8 +32,7 @@ namespace {
 
 // The calls that the standard library and POSIX do not give, each kept here alone. A rename that must not replace what
 // it finds, and an exchange of two names, are what keep a device or a pipe put in a file's place from being lost at the
-// save; a lock that goes with the open file, not with the process, is what tells a live save's temporary from a dead
-// one's, whatever container it runs in (a lock of POSIX's own goes with any close of the file by its process).
+// save.
 bool RenameNoReplace(int folder, const std::string& from, const std::string& to) {
     return renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0;
 }
@@ -42,10 +41,27 @@ bool ExchangeNames(int folder, const std::string& one, const std::string& other)
     return renameat2(folder, one.c_str(), folder, other.c_str(), RENAME_EXCHANGE) == 0;
 }
 
+// What tells a live save's temporary from a dead one's is a lock that is the open file's, and ends only when it is
+// closed or its process ends, however that ends: a close of the same file through another descriptor of the process
+// leaves it, and a run in another container, where a process's number would name another, sees it. flock gives such a
+// lock on every file system the saves are made on.
 /// Whether the open file could be locked, held by no other open file.
 bool TryLock(int file) {
     return flock(file, LOCK_EX | LOCK_NB) == 0;
 }
+
+// A folder that may be written to but not listed is held by a descriptor that is only looked at, which cannot be read
+// from or written to: the save still reaches it by its name, and nothing in it is tidied.
+int OpenToLookAt(const std::string& path) {
+    return open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+/// Whether a descriptor's flags are of one that is only looked at, which cannot be written.
+bool IsOnlyLookedAt(int flags) {
+    return (flags & O_PATH) != 0;
+}
+
+constexpr CError ERR_NO_RANDOM_NAME{"ERR_NO_RANDOM_NAME"};
 
 // A file's name may hold a line break, a terminal's escape or bytes that are no UTF-8, which a message shows as
 // escapes: they could otherwise pass for a line of the program's own, or move the terminal's cursor.
@@ -277,13 +293,20 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
     FailOn(path, "write");
 }
 
-// The rename reaches the disk with its folder: one that does not is named, with the file in place. A folder held only
+/// The folder whose sync its holder sees to, by its device and number.
+std::optional<std::pair<dev_t, ino_t>> heldFolder;
+
+// The rename reaches the disk with its folder: one that does not is named, with the file in place, but in a folder
+// whose holder syncs it whole, and removes it where that fails, which would make the message untrue. A folder held only
 // to be looked at, as one that may be written to but not listed, cannot be synced (EBADF), nor can a file system that
 // says so (EINVAL); there the rename is as the system keeps it.
 void SyncFolderOfSave(int folder, const std::string& path) {
     if (fsync(folder) == 0 || errno == EBADF || errno == EINVAL)
         return;
     const int error = errno;
+    if (struct stat status{}; heldFolder && fstat(folder, &status) == 0 && status.st_dev == heldFolder->first &&
+                              status.st_ino == heldFolder->second)
+        return;
     GenCheck(ERR_FOLDER_NOT_SYNCED, ForTerminal(path), std::strerror(error));
 }
 
@@ -355,7 +378,7 @@ void WriteThrough(int descriptor, const std::string& path, std::span<const uint8
     struct stat status {};
     if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
         GenCheck(ERR_NOT_A_REGULAR_FILE, ForTerminal(path), KindOf(status.st_mode));
-    if ((flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY)
+    if (IsOnlyLookedAt(flags) || (flags & O_ACCMODE) == O_RDONLY)
         GenCheck(ERR_DESCRIPTOR_NOT_WRITABLE, ForTerminal(path), std::to_string(descriptor));
     if (!WriteAll(descriptor, bytes))
         FailOn(path, "write");
@@ -387,12 +410,11 @@ void WriteThroughLink(const std::string& link, const std::string& path, std::spa
     WriteInto(link, path, O_APPEND, bytes);
 }
 
-// A folder that may be written to but not listed is held without reading, by Linux's descriptor that is only looked
-// at, which POSIX does not give: nothing in it is tidied then. `path` and `action` are the save's, for an error.
+// A folder that may be written to but not listed is only looked at. `path` and `action` are the save's, for an error.
 int OpenFolder(const std::string& folderPath, const std::string& path, std::string_view action) {
     int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0 && errno == EACCES)
-        folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        folder = OpenToLookAt(folderPath);
     if (folder < 0)
         FailOn(path, action);
     return folder;
@@ -408,7 +430,7 @@ std::string DrawTemporaryName(std::string_view end) {
     // All at once, as the system gives at most 256 bytes so.
     static_assert(TemporaryLetters <= 256);
     if (getentropy(random.data(), random.size()) != 0)
-        FailOn("/dev/urandom", "read");
+        GenCheck(ERR_NO_RANDOM_NAME, std::strerror(errno));
     std::string name(TemporaryStart);
     for (const uint8_t value : random)
         name += TemporaryAlphabet[value % TemporaryAlphabet.size()];
@@ -548,6 +570,13 @@ void PutTemporaryInPlace(const std::string& temporary, const std::string& target
     const CScopeExit folderCloser([&] { close(folder); });
     PutInPlace(folder, fs::path(temporary).filename(), fs::path(target).filename(), path);
     SyncFolderOfSave(folder, path);
+}
+
+void LeaveFolderSyncToHolder(int folder) {
+    struct stat status {};
+    heldFolder.reset();
+    if (folder >= 0 && fstat(folder, &status) == 0)
+        heldFolder.emplace(status.st_dev, status.st_ino);
 }
 
 void SetBeforeReplacing(std::function<void(const std::string& target)> hook) {

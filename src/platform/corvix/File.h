@@ -40,6 +40,10 @@ void RemoveDeadTemporaries(const std::string& folder, std::string_view end);
 void PutTemporaryInPlace(const std::string& temporary, const std::string& target, const std::string& path);
 /// What a kind of file is called in a message: "a file", "a folder", "a pipe".
 std::string_view KindOf(mode_t mode);
+/// Leaves the sync of the open folder `folder`, after a save into it, to whoever holds it, which syncs it whole before
+/// it puts it to use and keeps it aside where it cannot: no save there names a folder that could not be synced, for a
+/// folder that is then removed. -1 leaves no folder so.
+void LeaveFolderSyncToHolder(int folder);
 /// Has `hook` called with the file's path just before a temporary takes its place; a test puts another file there.
 void SetBeforeReplacing(std::function<void(const std::string& target)> hook);
 
