@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "context/analysis/ContextVariant.h"
 #include "context/analysis/LeftContext.h"
@@ -191,7 +192,7 @@ private:
     int SortClass() const;
 };
 
-/// True when the value after `index` exists and is the larger one.
+/// True when the value after `index` exists and is the larger one. No pass of the engine asks it.
 inline bool IsRisingPair(std::span<const int> values, int index) {
     return index + 1 < std::ssize(values) && values[index + 1] > values[index];
 }

@@ -335,5 +335,14 @@ TEST(WordRecognitionTest, TheLastWordOfAPartRunsOnWithTheIntervalButLeavesNoSpac
     }
 }
 
+// Only a strictly larger value after the index rises; the last index has nothing after it.
+TEST(WordRecognitionTest, APairRisesOnlyWhenTheNextValueIsLarger) {
+    const std::vector values{3, 5, 5, 2, 7};
+    const bool rises[] = {true, false, false, true, false};
+    for (int index = 0; index < std::ssize(values); ++index)
+        EXPECT_EQ(IsRisingPair(values, index), rises[index]) << index;
+    EXPECT_FALSE(IsRisingPair({}, 0));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
