@@ -275,12 +275,12 @@ bool CFragmentBinder::BindPunctuation() const {
 /// A hyphen ties the words on either side of it where it stands within a third of the letter height of one of them,
 /// closer than a word space. The rules above give no answer for a hyphen at the end of a line: it is neither an opening
 /// nor a closing mark, nor a number's separator between digits, and so the gaps' statistics decide alone. They wrote
-/// the books' "hard to over-" (c040) as "over -", and "spec -" (e043) and "sec -" (h034) the same; without this rule
-/// the books read 1.52% of words wrong against 1.51%, with those three pages. The white between a prefix and its
-/// hyphen ("ב-1999") may be wider than the line's letter gaps as well, and on a line of one or two words there are no
-/// other spaces to tell it from, so that "ב -1999", "אחר -כך" or "in 1999- 2000" were written apart. The hyphen is
-/// the letter that the line meets last in the left word or first in the right one, which on a right-to-left line is
-/// the last of a number that follows it.
+/// the books' "hard to over-" (c040) as "over -", and of all 184 pages "spec -" (e043) and "sec -" (h034) the same:
+/// without this rule the books read 1.52% of words wrong against 1.51%, all pages 1.99% against 1.98%. The white
+/// between a prefix and its hyphen ("ב-1999") may be wider than the line's letter gaps as well, and on a line of one or
+/// two words there are no other spaces to tell it from, so that "ב -1999", "אחר -כך" or "in 1999- 2000" were written
+/// apart. The hyphen is the letter that the line meets last in the left word or first in the right one, which on a
+/// right-to-left line is the last of a number that follows it.
 bool CFragmentBinder::BindHyphen(int gap) const {
     return 3 * gap < pair.letterHeight &&
            (IsIn(left, left.LastReadLetter(), Hyphens) || IsIn(right, right.FirstReadLetter(), Hyphens));
