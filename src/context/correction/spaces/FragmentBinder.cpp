@@ -139,9 +139,9 @@ Binding CFragmentBinder::Decide() const {
     // So a mark's white is measured against the line's own word spaces first, and where a mark belongs does not
     // depend on the capitals beside it either: a motto set in small capitals read '" Quod Vult' for '"Quod Vult'.
     // Without this rule, and so with the answer left to the gaps' statistics, the books read 0.49% of letters and
-    // 1.72% of words wrong against 0.47% and 1.52% (all 184 pages: 0.69% and 2.27% against 0.66% and 1.99%; 40 pages
+    // 1.71% of words wrong against 0.47% and 1.51% (all 184 pages: 0.69% and 2.26% against 0.66% and 1.98%; 40 pages
     // change, nearly all by an opening mark set apart: '" where I have', '" Corset question', '" Mary and John'); with
-    // the small capitals' and the gap's tests first, 0.48% and 1.65% (all pages: 0.68% and 2.17%).
+    // the small capitals' and the gap's tests first, 0.48% and 1.64% (all pages: 0.68% and 2.16%).
     if (BindQuotationMark(gap))
         return Binding::Join;
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
