@@ -817,6 +817,17 @@ class CommandLineTest(unittest.TestCase):
                 # Shofar's hyphens still stand apart from the word before them.
                 self.assertEqual(read.replace(" -", "-") if font.startswith("Shofar") else read, line + "\n")
 
+    def test_a_hyphen_on_a_line_of_one_or_two_words_keeps_its_words_together(self):
+        # With no word space on the line to measure it by, the white between a prefix or a number and its hyphen was
+        # taken for one: "ב -1999", "אחר -כך", "in 1999- 2000".
+        for font, line in [("culmus/DavidCLM-Medium.otf", "ב-1999"), ("culmus/MiriamCLM-Book.ttf", "אחר-כך"),
+                           ("culmus/NachlieliCLM-Light.otf", "ל-1,250"), ("culmus/ShofarRegular.ttf", "ב-1999 הם"),
+                           ("crosextra/Caladea-Regular.ttf", "in 1999-2000")]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/" + font, right_to_left=font.startswith("culmus")).save(self.page)
+                self.assertEqual(run("-l", "Hebrew" if font.startswith("culmus") else "English", self.page).stdout,
+                                 line + "\n")
+
     def test_the_roof_of_a_he_cut_from_its_legs_is_no_maqaf(self):
         # A flat stroke cut out of a letter may pass for a maqaf: החשך came out as הז־ושך, and הוא as דווא.
         first = "".join(c for c in text_in("HebrewPointed").split("\n")[0] if not "\u0591" <= c <= "\u05c7")

@@ -44,14 +44,22 @@ protected:
 
 TEST_F(DictionaryWordsTest, EachKindOfWordGoesToItsModel) {
     using enum ModelClass;
+    // The mixed model checks its words against the languages of its pass, the word model against its item's; here
+    // these are one language, so the language tie-break does not prefer the word model, and the mixed one wins.
     const std::pair<const char*, ModelClass> cases[] = {
-        {"(reader),", Word},           {"don't", Word},
-        {"well-known", Word},          {"1,000.50", Number},
-        {"21st", NumberPlusSuffix},    {"XIV", RomeNumbers},
+        {"(reader),", Word},
+        {"don't", Word},
+        {"well-known", MixedUnmodelWord},
+        {"1,000.50", Number},
+        {"21st", NumberPlusSuffix},
+        {"XIV", RomeNumbers},
         {"(495)123-4567", Number},  // A clean number ends the search before the mixed models are asked.
-        {"fax:123-4567", PhoneNumber}, {"www.example.com", URL},
-        {"C:\\dos\\a.txt", FilePath},  {"U.S.A.", Abbreviations},
-        {"-----", PunctString},        {"(re)read", ParWord},
+        {"fax:123-4567", PhoneNumber},
+        {"www.example.com", URL},
+        {"C:\\dos\\a.txt", FilePath},
+        {"U.S.A.", Abbreviations},
+        {"-----", PunctString},
+        {"(re)read", ParWord},
         {"ab#4~d", UnmodelWord},
     };
     for (const auto& [text, modelClass] : cases) {

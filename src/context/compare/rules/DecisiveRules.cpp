@@ -203,15 +203,8 @@ int RightLangCompare1(const CBoundWord& word, const CComparedVariant& a, const C
     const CRecognitionState& state = word.arc.InitialState();
     if (state.language != 0 && (*languageA == state.language) != (*languageB == state.language))
         return *languageA == state.language ? 1 : -1;
-    if (*languageA != *languageB)
-        return static_cast<int>(std::ranges::find(state.recentLanguages, *languageB) -
-                                std::ranges::find(state.recentLanguages, *languageA));
-    // Two models that check against one language tie by language, and nothing later tells a dictionary word from a
-    // word of no kind, so the first one asked kept it: an English dictionary word, "well-known", went to the mixed
-    // model of words of no kind, which checks it against the same dictionary. The dictionary's own word model keeps it.
-    // On real print the two tie on most short words ("of", "to", "is"); with the word model keeping them the books read
-    // 1.52% of words wrong against 1.51% ("0 King" for "O King" once), all 184 pages 1.99% either way, eight changing.
-    return a.variant->model->IsOfModelClass(ModelClass::Word) - b.variant->model->IsOfModelClass(ModelClass::Word);
+    return static_cast<int>(std::ranges::find(state.recentLanguages, *languageB) -
+                            std::ranges::find(state.recentLanguages, *languageA));
 }
 
 /// The letters that leave out an accent which their shape has.

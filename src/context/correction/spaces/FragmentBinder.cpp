@@ -29,6 +29,7 @@ constexpr std::pair<Letter, Letter> DigitLookAlikes[] = {
 };
 
 constexpr int MinSplitRunLength = 5;
+constexpr CLetterSet Hyphens = "- maqaf"_letters;
 
 bool IsIn(const CContextVariant& variant, int index, const CLetterSet& letters) {
     return letters.Has(variant.FirstCandidate(index));
@@ -138,16 +139,17 @@ Binding CFragmentBinder::Decide() const {
     // So a mark's white is measured against the line's own word spaces first, and where a mark belongs does not
     // depend on the capitals beside it either: a motto set in small capitals read '" Quod Vult' for '"Quod Vult'.
     // Without this rule, and so with the answer left to the gaps' statistics, the books read 0.49% of letters and
-    // 1.72% of words wrong against 0.47% and 1.52% (all 184 pages: 0.69% and 2.27% against 0.66% and 1.99%; 40 pages
+    // 1.71% of words wrong against 0.47% and 1.51% (all 184 pages: 0.69% and 2.26% against 0.66% and 1.98%; 40 pages
     // change, nearly all by an opening mark set apart: '" where I have', '" Corset question', '" Mary and John'); with
-    // the small capitals' and the gap's tests first, 0.48% and 1.65% (all pages: 0.68% and 2.17%).
+    // the small capitals' and the gap's tests first, 0.48% and 1.64% (all pages: 0.68% and 2.16%).
     if (BindQuotationMark(gap))
         return Binding::Join;
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
 
     // The rules that bind whatever the pass reads, then a raised mark after the word; then, where the pass may read
-    // a "1", the rules that make strokes into ones.
+    // a "1", the rules that make strokes into ones; the hyphen rule comes last, so that it binds only what the others
+    // leave apart and a stroke after a figure's separator still becomes a one ("1999-" and "l000" give "1999-1000").
     if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
         BindSolidElision(gap) || IsBeforeIndex())
         return Binding::Join;
@@ -155,6 +157,8 @@ Binding CFragmentBinder::Decide() const {
     // decides, as it does after the stroke rule fails.
     if (MayRead(left, LetterDigitOne) &&
         (BindOneAndDigit() || BindDigitStroke() || BindStrokes() || BindCapitalsDigits()))
+        return Binding::Join;
+    if (BindHyphen(gap))
         return Binding::Join;
     return Binding::Undecided;
 }
@@ -266,6 +270,20 @@ bool CFragmentBinder::BindPunctuation() const {
             isBareMark(left, last, isFrenchStyle ? FrenchOpeningMarks : OpeningMarks)) ||
            (rightMark != QuoteRole::Opens && isBareMark(right, 0, isFrenchStyle ? FrenchClosingMarks : ClosingMarks)) ||
            IsSplitRun(left, right);
+}
+
+/// A hyphen ties the words on either side of it where it stands within a third of the letter height of one of them,
+/// closer than a word space. The rules above give no answer for a hyphen at the end of a line: it is neither an opening
+/// nor a closing mark, nor a number's separator between digits, and so the gaps' statistics decide alone. They wrote
+/// the books' "hard to over-" (c040) as "over -", and of all 184 pages "spec -" (e043) and "sec -" (h034) the same:
+/// without this rule the books read 1.52% of words wrong against 1.51%, all pages 1.99% against 1.98%. The white
+/// between a prefix and its hyphen ("ב-1999") may be wider than the line's letter gaps as well, and on a line of one or
+/// two words there are no other spaces to tell it from, so that "ב -1999", "אחר -כך" or "in 1999- 2000" were written
+/// apart. The hyphen is the letter that the line meets last in the left word or first in the right one, which on a
+/// right-to-left line is the last of a number that follows it.
+bool CFragmentBinder::BindHyphen(int gap) const {
+    return 3 * gap < pair.letterHeight &&
+           (IsIn(left, left.LastReadLetter(), Hyphens) || IsIn(right, right.FirstReadLetter(), Hyphens));
 }
 
 bool CFragmentBinder::BindEnglishSuffix() const {

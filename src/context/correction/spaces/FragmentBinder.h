@@ -73,6 +73,7 @@ private:
     bool IsBeforeIndex() const;
     bool BindSeparatorDigits() const;
     bool BindPunctuation() const;
+    bool BindHyphen(int gap) const;
     bool BindEnglishSuffix() const;
     bool IsSolidJoint(int gap) const;
     bool BindRomanceElision() const;
