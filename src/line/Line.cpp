@@ -94,6 +94,8 @@ CBaseRows CLine::MeasureBaseRows(int rightLimit) const {
 void CLine::BuildGapList() {
     CVX_ASSERT(gaps.empty());
     CGapFinder finder(image, Height());
+    // The finder's one setting is how far it lets a channel shift sideways, a third of the height; in cell print it
+    // falls to an eighth, so that a gap between cells runs nearly straight.
     if (type.HasAny(CellPrintTypes))
         finder.SetMaxShift(std::max(3, Height() / 8));
     finder.FindGaps();

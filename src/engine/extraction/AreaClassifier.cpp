@@ -49,7 +49,8 @@ bool CAreaClassifier::AnyNeighbour(const CConnectedArea& area, Test test) const 
 bool CAreaClassifier::IsRemoved(const CConnectedArea& area) const {
     if (IsSpeck(area) || BelongsAbove(area))
         return true;
-    // Whatever lies wholly above the small letters has been judged by now.
+    // Whatever lies wholly above the small letters has been judged by now: that test is met, so it decides, and what
+    // it does not remove is kept without asking the separators or the intrusions.
     if (area.bottom <= line.upper)
         return false;
     if (BelongsBelow(area))
@@ -91,6 +92,8 @@ std::optional<bool> CAreaClassifier::IsSeparator(const CConnectedArea& area) con
         if ((cut.kind != LineCutKind::AtLeftEnd && area.left < cut.left) ||
             (cut.kind != LineCutKind::AtRightEnd && area.right > cut.right))
             continue;
+        // The first cut that the area lies beyond or within decides, also where it keeps the area: neither a later cut
+        // nor the intrusions are asked then.
         const bool mayBeDigitOne = cut.kind == LineCutKind::Inside && line.type.Has(LineType::Index) &&
                                    std::abs(area.Height() - height) * 5 < height;
         return !mayBeDigitOne;

@@ -82,7 +82,7 @@ CRLEImage KeepRows(const CRLEImage& image, const CLineGeometry& line, int top, i
 
 }  // namespace
 
-void RemoveIntrusions(CRLEImage& image, const CLineGeometry& line) {
+uint8_t RemoveIntrusions(CRLEImage& image, const CLineGeometry& line) {
     const CRowStarts rows = image.IndexRows();
     const CParting above = PartAbove(rows, line);
     const CParting below = PartBelow(rows, line);
@@ -98,9 +98,11 @@ void RemoveIntrusions(CRLEImage& image, const CLineGeometry& line) {
             line.record.upperIntrusion.Intersection({0, 0, image.Width(), (line.base + 4 * line.upper) / 5}));
     std::erase_if(zones, [](const Cvx::CRect& zone) { return zone.IsEmpty(); });
     if (zones.empty())
-        return;
+        return 0;
     if (CUnderlineFinder finder(image, line.Height(), line.base, 1); finder.EraseInRects(zones))
         image = finder.Image();
+    // Whether an underline was taken from either side is known here, but the line is not told.
+    return 0;
 }
 
 }  // namespace Draveth

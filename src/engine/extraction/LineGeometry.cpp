@@ -18,8 +18,10 @@ std::optional<int> HeightOfEvenLines(std::span<const CLineRecord> three, int CLi
     const int second = LetterHeight(three[1]);
     const int third = LetterHeight(three[2]);
     const int unevenness = (three[1].*row - three[0].*row) - (three[2].*row - three[1].*row);
-    if (std::max({std::abs(first - second), std::abs(first - third), std::abs(unevenness)}) >=
-        std::max({first, second, third}) / 4)
+    // The tolerance is a quarter of the tallest height, taken exactly: it only bounds the differences, while the rows
+    // and the mean below must be whole and are truncated.
+    if (4 * std::max({std::abs(first - second), std::abs(first - third), std::abs(unevenness)}) >=
+        std::max({first, second, third}))
         return std::nullopt;
     return (first + second + third) / 3;
 }

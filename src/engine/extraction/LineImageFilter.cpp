@@ -20,7 +20,7 @@ CFilteredLine CLineImageFilter::Filter(const CRLEImage& band, int bandTop, int l
                               resolution);
     image = image.CutRect({0, record.upperBound - bandTop, image.Width(), record.lowerBound - bandTop});
     const std::vector<CLineCut> unlocatedCuts = RemoveSeparators(image, geometry);
-    RemoveIntrusions(image, geometry);
+    const uint8_t filterByte1 = RemoveIntrusions(image, geometry);
 
     const CConnectedAreas areas(image);
     const CAreaClassifier classifier(areas.Areas(), geometry, unlocatedCuts, resolution);
@@ -30,7 +30,7 @@ CFilteredLine CLineImageFilter::Filter(const CRLEImage& band, int bandTop, int l
         if (const CRLEImage smoothed = SmoothEdges(areas, kept, geometry.Height()); smoothed && smoothed.HasInk())
             image = smoothed;
     }
-    return {image, geometry.topRow, geometry.bottomRow, classifier.HasSolidObject()};
+    return {image, geometry.topRow, geometry.bottomRow, filterByte1, classifier.HasSolidObject()};
 }
 
 }  // namespace Draveth

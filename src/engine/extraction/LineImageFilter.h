@@ -4,6 +4,7 @@
 #include "image/rle/RleImage.h"
 #include "line/LineType.h"
 
+#include <cstdint>
 #include <span>
 
 namespace Draveth {
@@ -13,6 +14,7 @@ struct CFilteredLine {
     CRLEImage image;
     int topRow = 0;               ///< the base line of the line above, if it lies within the image
     int bottomRow = 0;            ///< the upper line of the line below, or the image's height
+    uint8_t filterByte1 = 0;      ///< what the intrusion pass reports, which is always 0
     bool isOnSolidBlack = false;  ///< a large solid object spans the line
 };
 

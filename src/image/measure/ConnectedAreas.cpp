@@ -14,11 +14,13 @@ int FindRoot(std::vector<int>& parents, int run) {
     return run;
 }
 
-/// For every run, an earlier run of its area; the first run of an area names itself.
-std::vector<int> LinkTouchingRuns(const CRLEImage& image) {
+/// For every run, an earlier run of its area; the first run of an area names itself. `overlaps` gets, for every run,
+/// the columns it shares with the runs above it.
+std::vector<int> LinkTouchingRuns(const CRLEImage& image, std::vector<int>& overlaps) {
     const CRun* const first = image.Rows();
     std::vector<int> parents(image.GetRunWordCount());
     std::iota(parents.begin(), parents.end(), 0);
+    overlaps.assign(parents.size(), 0);
     const CRun* rowAbove = EmptyRow;
     const CRun* run = first;
     for (int y = 0; y < image.Height(); ++y, ++run) {
@@ -27,6 +29,7 @@ std::vector<int> LinkTouchingRuns(const CRLEImage& image) {
             while (above->ScanEnd() < run->start)
                 ++above;
             for (const CRun* touched = above; touched->start <= run->end; ++touched) {
+                overlaps[run - first] += std::min(run->end, touched->end) - std::max(run->start, touched->start);
                 const int own = FindRoot(parents, static_cast<int>(run - first));
                 const int other = FindRoot(parents, static_cast<int>(touched - first));
                 parents[std::max(own, other)] = std::min(own, other);
@@ -42,10 +45,13 @@ void CConnectedArea::Absorb(const CConnectedArea& other) {
     Cvx::CRect::operator=(Union(other));
     runCount += other.runCount;
     inkArea += other.inkArea;
+    overlap += other.overlap;
     longestRun = std::max(longestRun, other.longestRun);
 }
 
-CConnectedAreas::CConnectedAreas(const CRLEImage& image) : image(image), areaOfRun(LinkTouchingRuns(image)) {
+CConnectedAreas::CConnectedAreas(const CRLEImage& image) : image(image) {
+    std::vector<int> overlaps;
+    areaOfRun = LinkTouchingRuns(image, overlaps);
     // A link always points back, to a run whose entry has already become its area.
     const CRun* run = image.Rows();
     for (int word = 0, y = 0; word < std::ssize(areaOfRun); ++word, ++run) {
@@ -59,7 +65,8 @@ CConnectedAreas::CConnectedAreas(const CRLEImage& image) : image(image), areaOfR
         } else {
             areaOfRun[word] = areaOfRun[areaOfRun[word]];
         }
-        areas[areaOfRun[word]].Absorb({{run->start, y, run->end, y + 1}, 1, run->Length(), run->Length()});
+        areas[areaOfRun[word]].Absorb(
+            {{run->start, y, run->end, y + 1}, 1, run->Length(), overlaps[word], run->Length()});
     }
 }
 

@@ -10,6 +10,8 @@ namespace Draveth {
 struct CConnectedArea : Cvx::CRect {
     int runCount = 0;
     int inkArea = 0;
+    /// The columns that each run shares with the runs above it that it touches, summed; a corner shares none.
+    int overlap = 0;
     int longestRun = 0;
 
     int CentreX() const { return (left + right) / 2; }

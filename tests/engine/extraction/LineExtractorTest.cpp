@@ -4,6 +4,7 @@
 
 #include "engine/extraction/FloodingCheck.h"
 #include "engine/extraction/GreyCleanup.h"
+#include "engine/extraction/LineGeometry.h"
 #include "support/LineSource.h"
 #include "support/TextArt.h"
 
@@ -210,6 +211,34 @@ TEST_F(LineFilter, ErasesAnIntrudingRuleThatTouchesTheLetters) {
     const Cvx::CRect aboveRule{0, 0, 500, 68};
     EXPECT_TRUE(image.CutRect(aboveRule).IsEqual(ImageFromRects(500, 100, letters).CutRect(aboveRule)));
     EXPECT_FALSE(image.CutRect({0, 70, 500, 100}).HasInk());
+}
+
+TEST(LineGeometry, TakesTheNeighboursOfTheEndLinesFromEvenlySpacedLines) {
+    // Letters 10 rows high: a quarter of that is 2.5, so lines that are 2 rows uneven still count as even.
+    const struct {
+        int thirdBase;
+        bool isEven;
+    } cases[] = {{72, true}, {73, false}};
+    for (const auto& test : cases) {
+        const std::vector<CLineRecord> lines{
+            {30, 20, 35, 15}, {50, 40, 55, 35}, {test.thirdBase, test.thirdBase - 10, test.thirdBase + 30, 55}};
+        EXPECT_EQ(CLineGeometry(lines, 0, {}).lineAbove.has_value(), test.isEven) << test.thirdBase;
+        EXPECT_EQ(CLineGeometry(lines, 2, {}).bottomRow < lines[2].lowerBound - lines[2].upperBound, test.isEven)
+            << test.thirdBase;
+    }
+}
+
+TEST(ConnectedAreas, SumTheColumnsEachRunSharesWithTheRunsAbove) {
+    const CConnectedAreas areas(ImageFromArt({
+        "##.##...##",
+        "#####.....",
+        ".....##...",
+        "......####",
+    }));
+    ASSERT_EQ(areas.Areas().size(), 2u);
+    // Two columns under each run of the first row, none at the corner, one under the last run.
+    EXPECT_EQ(areas.Areas()[0].overlap, 5);
+    EXPECT_EQ(areas.Areas()[1].overlap, 0);
 }
 
 TEST(GreyCleanup, SmoothsOnlyRaggedStrokes) {
