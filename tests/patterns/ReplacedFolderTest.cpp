@@ -1385,6 +1385,48 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
     EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
 }
 
+// A new set that cannot be renamed because no name can be drawn, at the commit and again when it is kept aside, is
+// marked and named as well; a mark that cannot be synced is told of as one that keeps the set unless the system stops.
+TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrTheMarkSynced) {
+    for (const auto& [refused, told] : std::vector<std::pair<std::string, std::string>>{
+             {"draw", "could not be given a name that no run removes (Cannot draw a name"},
+             {"sync",
+              "keeps the next run from removing it, unless the system stops before that file reaches the "
+              "disk"}}) {
+        SCOPED_TRACE(refused);
+        const std::string message = Testing::InChildProcess([&] {
+            std::string warned;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            const std::string error = MessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (at != "checked")
+                        return;
+                    if (refused == "draw") {
+                        Testing::RefuseCall(SYS_getrandom);
+                    } else {
+                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
+                        Testing::RefuseCall(SYS_fsync);
+                    }
+                });
+            });
+            return warned + error;
+        });
+        EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
+        Contents kept = NewSet;
+        kept[".draveth-kept"] = "";
+        EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
+        EXPECT_THAT(
+            MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+            testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a new set that a run trained"));
+        EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
+        fs::remove_all(place.File(names[0]));
+    }
+}
+
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which
 // would keep the next run from replacing it.
 TEST_F(ReplacedFolder, AFirstSetInASetGroupFolderIsReplacedAgain) {

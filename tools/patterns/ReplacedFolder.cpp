@@ -49,6 +49,9 @@ constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_AS{"MSG_PATTERN_SET_NOT_RENAMED_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_NAMED{"MSG_PATTERN_SET_NOT_NAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
@@ -355,26 +358,36 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         newSet = Beside(parentPath, *found);
         return true;
     }
-    const std::string kept = Stem(name) + Cvx::DrawTemporaryName(end);
-    if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
-        newSet = Beside(parentPath, kept);
-        return true;
+    // A draw that fails, as the one at the commit may have, leaves the set as one that cannot be renamed: it is
+    // marked and named, never left to the next run under the new set's name.
+    std::string why;
+    try {
+        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(end);
+        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
+            newSet = Beside(parentPath, kept);
+            return true;
+        }
+        const int error = errno;
+        why = MSG_PATTERN_SET_NOT_RENAMED_AS.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)),
+                                                  std::strerror(error));
+    } catch (const Cvx::CCheckException& error) {
+        why = MSG_PATTERN_SET_NOT_NAMED.Text(Escaped(newSet), error.what());
     }
-    const int error = errno;
     // Under the name of the exchange it is kept and named by the next run too. Under the new set's own, the next run
     // would take it for a stopped run's and remove it: a file put into it, on the disk before the run ends, tells that
     // run to keep it and name it. Only where that cannot be written is the user told that the next run removes it.
     if (!newName.ends_with(NewSetEnd))
         return true;
     const CDescriptor marker(openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    // An entry of that name already there, which no copy puts there, keeps the set from the next run as well.
-    const bool isMarked = marker.IsOpen() ? IsSynced(*marker) && IsSynced(*held) : errno == EEXIST;
-    if (isMarked)
-        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)),
-                                                             std::strerror(error)));
+    // An entry of that name already there, which no copy puts there, keeps the set from the next run as well. One
+    // written that cannot be synced keeps it too, unless the system stops first, and the user is told so.
+    if (!marker.IsOpen())
+        Cvx::Warning(errno == EEXIST ? MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(why)
+                                     : MSG_PATTERN_SET_NOT_RENAMED.Text(why));
+    else if (IsSynced(*marker) && IsSynced(*held))
+        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(why));
     else
-        Cvx::Warning(
-            MSG_PATTERN_SET_NOT_RENAMED.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)), std::strerror(error)));
+        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED.Text(why));
     return true;
 }
 

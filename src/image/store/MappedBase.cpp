@@ -179,6 +179,8 @@ void CMappedBase::Commit() {
         Cvx::GenCheckLastError(path, "write");
     // Only a regular file is replaced: a link or a node put in its place while it was written is left there. The place
     // is the one found when the file was begun, which a link changed since cannot move to another folder.
+    // Emptied once the file is in place, before a folder that cannot be synced throws: the drawn name, no longer the
+    // file's, is then never removed by path.
     if (!temporaryPath.empty())
         Cvx::PutTemporaryInPlace(temporaryPath, targetPath, path);
     temporaryPath.clear();

@@ -563,12 +563,13 @@ void RemoveDeadTemporaries(const std::string& folderPath, std::string_view end) 
     close(folder);
 }
 
-void PutTemporaryInPlace(const std::string& temporary, const std::string& target, const std::string& path) {
+void PutTemporaryInPlace(std::string& temporary, const std::string& target, const std::string& path) {
     const fs::path folderPath = fs::path(temporary).parent_path();
     CVX_ASSERT(fs::path(target).parent_path() == folderPath);
     const int folder = OpenFolder(folderPath, path, "write");
     const CScopeExit folderCloser([&] { close(folder); });
     PutInPlace(folder, fs::path(temporary).filename(), fs::path(target).filename(), path);
+    temporary.clear();
     SyncFolderOfSave(folder, path);
 }
 

@@ -36,8 +36,9 @@ bool LockUnderName(const std::string& path, int file);
 /// files that no living save holds locked.
 void RemoveDeadTemporaries(const std::string& folder, std::string_view end);
 /// Puts `temporary` in the place of `target`, which is in the same folder, where a regular file or nothing stands; a
-/// device, a pipe, a link or a folder found there is left and named, with `path`.
-void PutTemporaryInPlace(const std::string& temporary, const std::string& target, const std::string& path);
+/// device, a pipe, a link or a folder found there is left and named, with `path`. `temporary` is emptied once it no
+/// longer names the file, so that a folder that then cannot be synced leaves the caller no name to remove.
+void PutTemporaryInPlace(std::string& temporary, const std::string& target, const std::string& path);
 /// What a kind of file is called in a message: "a file", "a folder", "a pipe".
 std::string_view KindOf(mode_t mode);
 /// Leaves the sync of the open folder `folder`, after a save into it, to whoever holds it, which syncs it whole before

@@ -475,7 +475,10 @@ TEST(File, ARenameThatCannotReachTheDiskIsNamed) {
     WriteTextFile(temporary, "put");
     const std::string put = InChildProcess([&] {
         RefuseCall(SYS_fsync);
-        return RaisedError([&] { PutTemporaryInPlace(temporary, path, path); });
+        // The caller is left no name to remove by path, which no longer names the file.
+        std::string placed = temporary;
+        const std::string error = RaisedError([&] { PutTemporaryInPlace(placed, path, path); });
+        return error + (placed.empty() ? "" : " named");
     });
     EXPECT_EQ(put, "ERR_FOLDER_NOT_SYNCED");
     EXPECT_EQ(ReadTextFile(path), "put");
