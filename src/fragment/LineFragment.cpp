@@ -239,12 +239,15 @@ void CLineFragment::JoinToNextFragment(CLineFragment& next) {
 }
 
 void CLineFragment::RemarkSpaces(CSpaceLimits limits, int minWidth) {
-    CVX_ASSERT(minWidth <= 0 || LineKinds().Has(LineType::Gothic));
     spaceLimits = limits;
-    for (CImageSplitter& splitter : Splitters()) {
+    for (CImageSplitter& splitter : Splitters())
         splitter.ClearSpaceMarks();
-        if (minWidth > 0 && splitter.Span() > minWidth)
-            splitter.flags.Set(SplitterFlag::WideGothicGap);
+    if (minWidth > 0) {
+        CVX_ASSERT(LineKinds().Has(LineType::Gothic));
+        for (CImageSplitter& splitter : Splitters()) {
+            if (splitter.Span() > minWidth)
+                splitter.flags.Set(SplitterFlag::WideGothicGap);
+        }
     }
     CSpaceMarker(*this).MarkSpaces();
 }

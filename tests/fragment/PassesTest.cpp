@@ -6,6 +6,7 @@
 #include "fragment/passes/WordSpaces.h"
 #include "line/RasterLine.h"
 #include "line/gaps/GapKinds.h"
+#include "platform/corvix/Errors.h"
 #include "support/TextArt.h"
 
 namespace Draveth::Testing {
@@ -159,6 +160,20 @@ TEST_F(Passes, MarkSpaces) {
     EXPECT_EQ(SpacesOf(withGaps({6, 7, 5, 3}), {4, 4}), "a a a aa") << "strong spaces stay";
     EXPECT_EQ(SpacesOf({{"a"}, {"a", 52, 10}, Comma(6), {"a", 52, 4}, {"a"}}, {20, 8}), "aa, aa");
     EXPECT_EQ(SpaceAllowance("f"_grapheme, "t"_grapheme, 10, 10, false), 4);
+
+    // Gothic widths asked of a line of another kind: the assertion comes after the new limits are set and the old
+    // marks cleared.
+    const auto fragment = Read(Draw(withGaps({5, 30, 5})), script);
+    const auto marks = [&] {
+        int count = 0;
+        for (const CImageSplitter& splitter : fragment->Splitters())
+            count += splitter.HasAnySpaceMark();
+        return count;
+    };
+    ASSERT_GT(marks(), 0);
+    EXPECT_THROW(fragment->RemarkSpaces({20, 8}, 6), Cvx::CAssertionFailure);
+    EXPECT_EQ(fragment->SpaceLimits().ordinary, 8);
+    EXPECT_EQ(marks(), 0);
 }
 
 TEST(WordGapAllowance, CountsALetterThatFallsShortOfItsBoxBetweenChosenWords) {

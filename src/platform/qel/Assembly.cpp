@@ -1,6 +1,7 @@
 #include "platform/qel/Assembly.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/Text.h"
@@ -65,6 +66,24 @@ void CQelCode::FillStateText(const CQelProgramState& state, std::u16string& text
         text +=
             state.VariableName(position) + u"=" + (variable != nullptr ? variable->MakeWrapper()->ValueText() : u"");
     }
+}
+
+const CQelStatement* CQelCode::StatementAt(int function, uint32_t codeOffset) const {
+    if (function < 0 || function >= FunctionCount())
+        return nullptr;
+    const std::vector<CQelStatement>& statements = Function(function).statements;
+    const auto after = std::ranges::upper_bound(statements, codeOffset, {}, &CQelStatement::codeOffset);
+    return after == statements.begin() ? nullptr : &*std::prev(after);
+}
+
+int CQelCode::StatementStart(int function, uint32_t codeOffset) const {
+    const CQelStatement* statement = StatementAt(function, codeOffset);
+    return statement != nullptr ? statement->start : -1;
+}
+
+int CQelCode::StatementEnd(int function, uint32_t codeOffset) const {
+    const CQelStatement* statement = StatementAt(function, codeOffset);
+    return statement != nullptr ? statement->end : -1;
 }
 
 bool CQelAssembly::SetPrograms(CQelAssemblyData newData) {

@@ -45,10 +45,20 @@ public:
     int64_t ErrorPosition(const CQelProgramState& state, uint32_t codeOffset) const;
     void FillStateText(const CQelProgramState& state, std::u16string& text) const;
 
+    // The source of a program compiled from text, and where in it lies the statement whose code holds the word at
+    // `codeOffset` of a function. A program read from a rules file has no source: the text is empty and both
+    // positions are -1, as they are for an offset before the first statement or a function that is not there.
+    void SourceText(std::u16string& text) const { text = program->source; }
+    int StatementStart(int function, uint32_t codeOffset) const;
+    /// Past the statement's last character.
+    int StatementEnd(int function, uint32_t codeOffset) const;
+
 private:
     const CQelAssembly* assembly;
     const CQelProgram* program;
     std::span<const INativeFunction* const> native;
+
+    const CQelStatement* StatementAt(int function, uint32_t codeOffset) const;
 };
 
 /// The rule programs of one file, ready to be found and run.

@@ -245,9 +245,47 @@ TEST_F(RuleRun, ATracerSeesTheVariablesAndTheLogRaisesErrors) {
             EXPECT_EQ(&error.Code(), state.code);
             EXPECT_EQ(error.Position(), position);
             EXPECT_EQ(error.StateText(), text);
+            // Stored as code alone: no source to show.
+            EXPECT_EQ(error.Statement(), u"");
             // The interpreter's text alone: the program and the place are the error's own.
             EXPECT_STREQ(error.what(), "bad code");
         }
+    }
+}
+
+TEST_F(RuleRun, TheLogShowsTheStatementOfAProgramWithSource) {
+    // Two statements, of two and three words of code; the second one's text starts after the first line.
+    const auto assembly = Cvx::MakeObject<Qel::CQelAssembly>();
+    Qel::CQelAssemblyData programs;
+    Qel::CQelFunction main{u"main", {}, Qel::Type::Boolean, {1, 2, 3, 4, 5}};
+    main.statements = {{0, 0, 7}, {8, 8, 19}};
+    programs.programs.push_back({u"two", std::nullopt, {main}, {}, u"a := 1;\nb := a + 2;"});
+    programs.programs.push_back({u"stored", std::nullopt, {{u"main", {}, Qel::Type::Boolean, {1, 2}}}, {}});
+    ASSERT_TRUE(assembly->SetPrograms(std::move(programs)));
+    const Qel::CQelCode& code = assembly->Code(0);
+
+    std::u16string source;
+    code.SourceText(source);
+    EXPECT_EQ(source, u"a := 1;\nb := a + 2;");
+    for (const auto& [offset, start, end] : {std::tuple(0u, 0, 7), {4u, 0, 7}, {8u, 8, 19}, {16u, 8, 19}}) {
+        EXPECT_EQ(code.StatementStart(0, offset), start) << offset;
+        EXPECT_EQ(code.StatementEnd(0, offset), end) << offset;
+    }
+    EXPECT_EQ(code.StatementStart(1, 0), -1);
+    const Qel::CQelCode& stored = assembly->Code(1);
+    stored.SourceText(source);
+    EXPECT_EQ(source, u"");
+    EXPECT_EQ(stored.StatementStart(0, 4), -1);
+    EXPECT_EQ(stored.StatementEnd(0, 4), -1);
+
+    Qel::CQelProgramState state;
+    state.code = &code;
+    state.codeOffset = 12;
+    try {
+        CInterpretationLog::Instance().RaiseError(state, "bad code");
+        ADD_FAILURE() << "no error raised";
+    } catch (const CInterpreterError& error) {
+        EXPECT_EQ(error.Statement(), u"b := a + 2;");
     }
 }
 

@@ -25,6 +25,11 @@ CStructCode::CStructCode(std::u16string_view fontType, CStructCodeFile contents,
     Assign(std::move(contents), source);
 }
 
+CStructCode::~CStructCode() {
+    if (assembly != nullptr)
+        assembly->SetCompiledModules(nullptr);
+}
+
 void CStructCode::Assign(CStructCodeFile contents, std::string_view source) {
     const auto bound = CreateQelAssembly(fontType);
     // A file whose program is bound to a compiled rule of another shape was written for other rules than these: run,

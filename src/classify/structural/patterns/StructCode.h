@@ -19,6 +19,8 @@ public:
     /// Its module records point back at it.
     CStructCode(const CStructCode&) = delete;
     CStructCode& operator=(const CStructCode&) = delete;
+    /// Unhooks the assembly from the compiled modules: an error raised by one of its programs may keep it alive.
+    ~CStructCode() override;
 
     /// Rules are never selected: the whole file is read.
     void Load(const std::string& fileName, const CPatternList* selection) override;

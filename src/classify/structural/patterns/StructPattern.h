@@ -13,7 +13,10 @@ struct CRecVariant;
 /// The first-level rule of a grapheme.
 struct CStructPattern {
     CPatternId id;
-    bool runsByDefault = true;  ///< else only when approvals are rewarded
+    /// Else only when approvals are rewarded. The patterns file only keeps this byte, but the structural checks of a
+    /// reading skip a rule whose byte is 0 unless approvals are rewarded; that use is followed, as no use would drop
+    /// the checks' own test.
+    bool runsByDefault = true;
     CRuleFunction rule;
 
     void Run(CCalligraphAnalyzerContext& context, CStructFirstLevelDecision& decision) const;

@@ -4,8 +4,10 @@
 
 namespace Draveth {
 
-CInterpreterError::CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state)
+CInterpreterError::CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state,
+                                     std::u16string statement)
     : CInterpreterError(libraryText, *state.code) {
+    this->statement = std::move(statement);
     position = code->ErrorPosition(state, state.codeOffset);
     code->FillStateText(state, stateText);
 }
