@@ -36,7 +36,6 @@ struct CRecognizerGeometry {
     int baseRow = 0;
     int letterHeight = 0;
     int slantAngle = 0;
-    int angle = 0;
     friend bool operator==(const CRecognizerGeometry&, const CRecognizerGeometry&) = default;
 };
 
@@ -54,7 +53,7 @@ public:
     CRecognizerImage(const CRecognizerImage&) = delete;
     CRecognizerImage& operator=(const CRecognizerImage&) = delete;
 
-    /// An unlocked image with the same pixels, slant and angle, without the views and the companion.
+    /// An unlocked image with the same pixels and slant, without the views and the companion.
     Cvx::CPtr<CRecognizerImage> CreateCopy() const;
     /// An image without pixels on the same line.
     Cvx::CPtr<CRecognizerImage> CreateEmptyLike() const;
@@ -72,10 +71,7 @@ public:
     int LetterHeight() const { return letterHeight; }
     /// The sum of the angles by which the image has been slanted.
     int SlantAngle() const { return slantAngle; }
-    /// The angle the image holds, in whole degrees, apart from its slant: 0 when it is made and kept by its copies. No
-    /// rule and nothing in the host gives an image another, so it stays 0.
-    int Angle() const { return angle; }
-    CRecognizerGeometry Geometry() const { return {descriptor.rect, baseRow, letterHeight, slantAngle, angle}; }
+    CRecognizerGeometry Geometry() const { return {descriptor.rect, baseRow, letterHeight, slantAngle}; }
 
     /// Forbids every later edit of this image.
     void Lock() { isLocked = true; }
@@ -175,7 +171,6 @@ private:
     int baseRow;
     int letterHeight;
     int slantAngle = 0;
-    int angle = 0;
     bool slantShiftsRows = true;  ///< else it shifts columns
     bool isLocked = false;
     mutable CViews views;

@@ -572,11 +572,14 @@ TEST_F(GeometryRowsTest, Angles) {
     }
     Row<Angle>(15).Gives(1);
 
-    // The angle an image holds is not its slant: a slanted copy still holds the 0 that its source does.
+    // The slant is the sum of every slant applied, kept by a copy.
     const ImageRef slanted = image->CreateCopy();
-    slanted->Slant(10);
-    Row<Angle>(19).With<Image>(image).Gives(0);
     Row<Angle>(19).With<Image>(slanted).Gives(0);
+    slanted->Slant(10);
+    Row<Angle>(19).With<Image>(slanted).Gives(10);
+    slanted->Slant(15);
+    Row<Angle>(19).With<Image>(slanted).Gives(25);
+    Row<Angle>(19).With<Image>(slanted->CreateCopy()).Gives(25);
     Row<Angle>(19).With<Image>(nullptr).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);

@@ -202,6 +202,7 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
     area.SetDamageError(ERR_DV_PATTERNS_FILE_CORRUPTED);
     CRasterDiffLayout read{area.Bytes().size()};
     read.groups.resize(archive.CheckCount(archive.Read<uint32_t>(), DiffGroupSize));
+    // Read unsigned: a damaged negative offset leaves its group empty or fails the check, never reads before the area.
     for (CRasterDiffLayout::CGroup& group : read.groups)
         group = {ReadRawPatternId(archive), archive.Read<uint32_t>()};
 
