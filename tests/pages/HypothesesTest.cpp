@@ -57,7 +57,7 @@ protected:
             params.language->Add(Client::CTextLanguageItem::Standard(Client::FindReadableLanguage(name), {}));
         CFakeBlock block;
         block.paramsId = services.Pool().AddParams(params);
-        StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes());
+        StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes(0));
         services.SelectBlockParams(block);
     }
 
