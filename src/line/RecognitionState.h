@@ -110,7 +110,9 @@ struct CRecognitionState {
     /// interval; a page of 30 lines of two intervals each lets 60 / 10 + 5 = 11 lines be read again, not 8.
     int recognizedParts = 0;
     int repeatedReadings = 0;  ///< fragments that the careful second reading won
-    int extraPasses = 0;       ///< passes of the fragment recogniser beyond the first
+    /// Passes of the fragment recogniser beyond the first, less one for each reading that made none (a leader's, or
+    /// one in training).
+    int extraPasses = 0;
     int italicTries = 0;
     int superThinReadings = 0;
     int notSuperThinReadings = 0;

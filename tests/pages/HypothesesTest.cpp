@@ -57,7 +57,7 @@ protected:
             params.language->Add(Client::CTextLanguageItem::Standard(Client::FindReadableLanguage(name), {}));
         CFakeBlock block;
         block.paramsId = services.Pool().AddParams(params);
-        StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes());
+        StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes(0));
         services.SelectBlockParams(block);
     }
 
@@ -84,6 +84,8 @@ protected:
                 text += word->Best().Text() + (word->TestGlueFlags() ? u"" : u" ");
         return Cvx::ToUtf8(text);
     }
+
+    int ExtraPasses() const { return state.extraPasses; }
 
 private:
     const Cvx::CPtr<IRecognizerSession> session = CreateRecognizerSession();
@@ -309,6 +311,14 @@ TEST_F(Hypotheses, AWordPastTheFirstStartingOnAPieceOfThisReadingMarksIt) {
     ASSERT_EQ(readings.size(), 1u);
     ASSERT_EQ(readings[0]->Words().size(), 2u);
     EXPECT_TRUE(readings[0]->Summary().defectFlags.Has(DefectFlag::AddedPieceAtWordStart));
+}
+
+// A leader is read as one character without any pass of the fragment recogniser, which takes one back from the
+// passes beyond the first that the state counts.
+TEST_F(Hypotheses, AReadingWithoutAPassTakesOneBackFromTheExtraPasses) {
+    Read({RenderLine("...................................")});
+    ASSERT_EQ(readings.size(), 1u);
+    EXPECT_EQ(ExtraPasses(), -1);
 }
 
 }  // namespace

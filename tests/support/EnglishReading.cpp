@@ -15,7 +15,7 @@ CEnglishReading::CEnglishReading()
     Client::CRecognizerParams params;
     params.language->Add(Client::CTextLanguageItem::Standard(Client::FindReadableLanguage("English"), {}));
     block.paramsId = services.Pool().AddParams(params);
-    StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes());
+    StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes(0));
     services.SelectBlockParams(block);
 }
 

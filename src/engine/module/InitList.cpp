@@ -1,8 +1,7 @@
 #include "engine/module/InitList.h"
 
-#include <exception>
-
 #include "engine/module/GuardedCall.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth {
 namespace {
@@ -12,7 +11,7 @@ bool CallTermInTry(const CInitTermEntry& entry) {
         if (entry.term != nullptr)
             GuardedCall(entry.term);
         return true;
-    } catch (const std::exception&) {
+    } catch (const Cvx::CException&) {
         return false;
     }
 }
@@ -24,7 +23,7 @@ void CInitList::RunInitList() {
         for (initializedCount = 0; initializedCount < entries.size(); initializedCount++)
             if (const auto init = entries[initializedCount].init)
                 init();
-    } catch (...) {
+    } catch (const Cvx::CException&) {
         RunTermList();
         throw;
     }

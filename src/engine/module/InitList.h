@@ -16,9 +16,11 @@ class CInitList {
 public:
     constexpr explicit CInitList(std::span<const CInitTermEntry> entries) : entries(entries) {}
 
-    /// If an entry throws, those before it are torn down and the exception goes on.
+    /// If an entry throws an error of the engine's, those before it are torn down and the error goes on. Any other
+    /// exception goes on at once, and leaves them set up for `RunTermList`.
     void RunInitList();
-    /// Goes on after an entry that throws or faults, and then answers false.
+    /// Goes on after an entry that throws an error of the engine's or faults, and then answers false. Any other
+    /// exception ends the walk and goes on.
     bool RunTermList();
 
 private:

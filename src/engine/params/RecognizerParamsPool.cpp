@@ -24,13 +24,16 @@ Cvx::CPtr<ITextLanguage> CheckedLanguageSet(const Cvx::CPtr<Cvx::IObject>& objec
 
 }  // namespace
 
-/// One distinct language set.
+/// One distinct language set, with the translations that its analyser uses.
 struct CRecognizerParamsPool::CContextEntry {
     CObjectBlob blob;
+    int translationIndex;
     CContextAnalizer analyser;
 
-    explicit CContextEntry(const CObjectBlob& language)
-        : blob(language), analyser(CheckedLanguageSet(LoadObjectFromBlob(language))) {
+    CContextEntry(const CObjectBlob& language, int translationIndex)
+        : blob(language),
+          translationIndex(translationIndex),
+          analyser(CheckedLanguageSet(LoadObjectFromBlob(language)), translationIndex) {
         analyser.CreateProcessors();
     }
 };
@@ -110,11 +113,15 @@ CCache* CRecognizerParamsPool::GetUserPatternCache(int id, bool second) const {
     return entry.cache.Ptr();
 }
 
-CGridSet CRecognizerParamsPool::CollectGraphemes() const {
+CGridSet CRecognizerParamsPool::CollectGraphemes(int translationIndex) const {
     CGridSet graphemes;
-    for (int id : contextEntries.Ids())
+    for (int id : contextEntries.Ids()) {
+        const CContextEntry& entry = contextEntries.Get(id);
+        if (entry.translationIndex != translationIndex)
+            continue;
         for (int pass = 0; pass < CContextAnalizer::PassCount; pass++)
-            graphemes |= contextEntries.Get(id).analyser.Alphabet(pass).extendedGraphemes;
+            graphemes |= entry.analyser.Alphabet(pass).extendedGraphemes;
+    }
     return graphemes;
 }
 
@@ -144,8 +151,10 @@ void CRecognizerParamsPool::AcquireSharedEntries(CParamsEntry& entry) {
 
 int CRecognizerParamsPool::AcquireContext(ITextLanguage& language) {
     const CObjectBlob blob = SaveObjectAsBlob(language);
-    return contextEntries.Acquire([&](const CContextEntry& entry) { return entry.blob == blob; },
-                                  [&] { return std::make_unique<CContextEntry>(blob); });
+    constexpr int translationIndex = 0;
+    return contextEntries.Acquire(
+        [&](const CContextEntry& entry) { return entry.blob == blob && entry.translationIndex == translationIndex; },
+        [&] { return std::make_unique<CContextEntry>(blob, translationIndex); });
 }
 
 int CRecognizerParamsPool::AcquireCache(const std::string& path, bool isSecondSet) {

@@ -51,8 +51,9 @@ public:
     /// Null for a text type without user patterns. During training it also marks the set's file for saving.
     CCache* GetUserPatternCache(int id, bool second) const;
 
-    /// Every grapheme that the classifiers may have to answer for some parameter set.
-    CGridSet CollectGraphemes() const;
+    /// Every grapheme that the classifiers may have to answer for some parameter set whose analyser uses the
+    /// translations `translationIndex`. The pool makes every analyser with 0.
+    CGridSet CollectGraphemes(int translationIndex) const;
     void PrepareSecondStage() const;
 
 private:

@@ -58,7 +58,14 @@ void CUserPatternsFile::Load(bool maySave) {
     // write nothing must not fail on a file that it may read but not write.
     if (patterns.IsModified() && !UserKeepsOldFormat(path) && maySave) {
         OpenForWriting();
-        Save();
+        // Nothing is lost when the rewrite fails: the file keeps its older form, which is converted again as it is
+        // next read. So the failure is a warning, and the set is used all the same. The save lets the file go, so the
+        // release does not try again, where a failed save is raised for the training that it would lose.
+        try {
+            Save();
+        } catch (const Cvx::CException& exception) {
+            Cvx::Warning(exception);
+        }
     }
 }
 

@@ -15,7 +15,8 @@ public:
 
     const std::string& Path() const { return path; }
 
-    /// A file without bytes is an empty set. One of an older format is rewritten, if the user allows it and `maySave`.
+    /// A file without bytes is an empty set. One of an older format is rewritten, if the user allows it and `maySave`;
+    /// a rewrite that fails is a warning.
     void Load(bool maySave);
     /// Lets the next `Save` write, and holds the file against other trainers until then. Raises an error now if the
     /// file is protected, held or changed since it was read, before anybody spends time on training.

@@ -117,7 +117,7 @@ void CSessionState::TrainFragment(CTrainingResult& result, std::span<CImageRecog
 
 void CSessionState::BeginRequest() {
     pool.ReleaseUnused();
-    StandardPatterns().LoadPatterns(pool.CollectGraphemes());
+    StandardPatterns().LoadPatterns(pool.CollectGraphemes(0));
     recentResults.Clear();
     IFragmentServices::SetCurrent(this);
 }

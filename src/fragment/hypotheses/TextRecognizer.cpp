@@ -66,8 +66,7 @@ bool CTextRecognizer::RecognizeQueuedLines() {
     CFragmentRecognizer recognizer(state, {queue.begin(), queue.end()}, flags, GetLineContext());
     std::unique_ptr<CFragmentHypothesis> best = recognizer.Run();
     state = best->LiveState();
-    // A leader or training reading counts no pass, and makes no pass beyond the first: the count is not taken back.
-    state.extraPasses += std::max(recognizer.PassCount() - 1, 0);
+    state.extraPasses += recognizer.PassCount() - 1;
     Dequeue(best->RecognizedParts());
 
     const bool isTaken = TakeHypothesis(std::move(best));

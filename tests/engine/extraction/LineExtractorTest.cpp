@@ -108,7 +108,8 @@ TEST(LineExtractor, HandsOnABandTooFullToReadEmptyAndSaysSo) {
     CLineExtractor(records, {}, lines)
         .Extract(CStripImage(ImageFromRects(900, Height * 4, page), 64), *CreateRegion({0, 0, 900, Height * 4}), 1,
                  true);
-    EXPECT_EQ(lines.overfull, (std::vector<bool>{false, true, false, true}));
+    // A crossed line goes on empty whatever its band holds, and is not one that was left unread.
+    EXPECT_EQ(lines.overfull, (std::vector<bool>{false, true, false, false}));
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(ArtFromImage(lines.images[i]), CTextArt(Height, ".")) << i;
 }

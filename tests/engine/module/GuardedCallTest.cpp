@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/mman.h>
 
+#include <stdexcept>
+
 #include "engine/module/InitList.h"
 #include "engine/module/SehException.h"
 
@@ -70,6 +72,12 @@ void Step() {
     CVX_ASSERT(!fails);
 }
 
+template <char name>
+void ThrowsForeign() {
+    calls += name;
+    throw std::runtime_error("not the engine's");
+}
+
 TEST(InitList, TearsDownWhatWasSetUpWhateverFails) {
     const CInitTermEntry entries[] = {
         {Step<'A'>, Step<'a'>}, {nullptr, Step<'b', true>}, {Step<'C'>, nullptr}, {Step<'D', true>, Step<'d'>}};
@@ -83,6 +91,17 @@ TEST(InitList, TearsDownWhatWasSetUpWhateverFails) {
     sound.RunInitList();
     EXPECT_FALSE(sound.RunTermList());
     EXPECT_EQ(std::exchange(calls, {}), "ACba");
+
+    // An exception that is not the engine's goes on at once: an init's leaves the entries before it set up, and a
+    // term's leaves those before it for a later walk.
+    const CInitTermEntry foreign[] = {
+        {Step<'A'>, Step<'a'>}, {Step<'B'>, ThrowsForeign<'b'>}, {ThrowsForeign<'C'>, nullptr}};
+    CInitList unhandled(foreign);
+    EXPECT_THROW(unhandled.RunInitList(), std::runtime_error);
+    EXPECT_EQ(std::exchange(calls, {}), "ABC");
+    EXPECT_THROW(unhandled.RunTermList(), std::runtime_error);
+    EXPECT_TRUE(unhandled.RunTermList());
+    EXPECT_EQ(std::exchange(calls, {}), "ba");
 }
 
 }  // namespace

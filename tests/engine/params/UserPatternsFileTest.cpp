@@ -11,8 +11,9 @@
 namespace Draveth::Testing {
 namespace {
 
-/// Its file is the mark of a user-patterns file and one letter, of which "o" is the old format of "n", and "d" a file
-/// with damaged records, read as "n" without them. It fails after writing "!".
+/// Its file is the mark of a user-patterns file and one letter, of which "o" is the old format of "n", "f" an old
+/// format whose new form is "!", and "d" a file with damaged records, read as "n" without them. It fails after writing
+/// "!".
 struct CFakePatterns final : IUserPattern {
     char content = 0;
     bool hasLostRecords = false;
@@ -26,6 +27,8 @@ struct CFakePatterns final : IUserPattern {
             hasLostRecords = content == 'd';
         if (content == 'o' || content == 'd')
             Teach('n');
+        if (content == 'f')
+            Teach('!');
     }
     bool Edit(WindowHandle, std::string_view, int) override { return false; }
     bool HasLostRecords() const override { return hasLostRecords; }
@@ -83,6 +86,23 @@ TEST_F(UserPatternsFile, AnOldFormatIsRewrittenOnlyWhenTheUserSaysSo) {
     file.Load(true);
     Cvx::SetMessageBoxHandler({});
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('n'));
+}
+
+TEST_F(UserPatternsFile, AFailedRewriteOfAnOldFormatIsOnlyAWarning) {
+    // As in a folder that may not be written: the file keeps its older form, and the set is used as it was read.
+    Cvx::WriteTextFile(path, Stored('f'));
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink sink = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    Cvx::SetMessageBoxHandler(
+        [](std::string_view, Cvx::MessageButtons, Cvx::MessageIcon) { return Cvx::MessageAnswer::No; });
+    EXPECT_NO_THROW(file.Load(true));
+    Cvx::SetMessageBoxHandler({});
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(Cvx::ReadTextFile(path), Stored('f'));
+    EXPECT_TRUE(patterns.IsModified());
+    // Nor does the release try again and fail.
+    EXPECT_NO_THROW(file.Save());
+    Cvx::SetWarningSink(sink);
 }
 
 TEST_F(UserPatternsFile, AFileWithDamagedRecordsIsSavedOverOnlyWhenTheUserAgreesToLoseThem) {
