@@ -16,7 +16,6 @@ class CImageWithThresholds;
 class CLine;
 class CLineFragment;
 class CRasterImageSplitter;
-struct CRecentResults;
 struct CTrainingResult;
 
 /// What reading a fragment needs of the session, all for the parameter set that is current.
@@ -34,8 +33,6 @@ public:
     virtual const IAnalyserView& ParamsContext() = 0;
     /// The standard patterns for this kind of print, loaded on first use.
     virtual CCharPatternSets GetPatternSets(CLineTypeFlags lineType) = 0;
-    /// Where the pieces of the current block leave what they found for the pieces that come back; null for none.
-    virtual CRecentResults* RecentResults() { return nullptr; }
     /// The user patterns for upright or for slanted text; null when the parameter set has none.
     virtual CCache* GetUserPatternCache(bool italic) = 0;
     /// Whether a drop capital belongs to the line; if so, its image in line coordinates and its readings.

@@ -291,6 +291,37 @@ TEST_F(PitchEstimator, ADoubtfulLetterMustKeepToItsCell) {
         EXPECT_EQ(Estimate(*Print("handObrake", MonoFont, type), pitch), fits);
 }
 
+TEST(MonospacePitchEstimator, AGapBeforeTheFirstBoundaryLiesInTheCellThatEndsThere) {
+    const std::vector<CGridInterval> marks{{11, 11}, {23, 23}, {35, 35}, {47, 47}, {59, 59}};
+    CGridPeriodFinder grid(marks, 1, 1, 0);
+    grid.minPeriod = grid.maxPeriod = 12;
+    ASSERT_TRUE(grid.FindPeriod(GridMode::MoreOfBoth));
+    ASSERT_EQ(grid.CellBoundaries(), (std::vector{11, 23, 35, 47, 59}));
+    EXPECT_EQ(GetCellPosition(grid, -1), -1);
+
+    const struct {
+        int left, right;
+        bool wide, offCentre;
+    } cases[] = {
+        // The middle 6 lies in the cell [-1, 11), at its centre: letters of one cell, not a space. Taken for the
+        // cell [11, 23), it would be far from the centre.
+        {4, 8, false, false},
+        // The middle 10 lies near the end of that cell, the middle 11 at the start of the next.
+        {8, 12, false, true},
+        {9, 13, false, true},
+        {14, 20, false, false},
+        {12, 20, true, false},
+        {20, 28, true, true},
+        // Past the last measured boundary the grid goes on too: the middle 72 lies near the start of [71, 83).
+        {70, 74, false, true},
+    };
+    for (const auto& [left, right, wide, offCentre] : cases) {
+        const CGapInCell gap = PlaceGapInCell(grid, left, right);
+        EXPECT_EQ(gap.isWide, wide) << left << " " << right;
+        EXPECT_EQ(gap.isOffCentre, offCentre) << left << " " << right;
+    }
+}
+
 TEST(MonospacePitchEstimator, RemovesOverlapsFromTheEndThenFromTheStart) {
     const auto starts = [](std::vector<CGridInterval> intervals) {
         RemoveOverlappingIntervals(intervals);

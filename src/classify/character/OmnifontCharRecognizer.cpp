@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "classify/character/RecentResults.h"
 #include "classify/contour/ContourPatterns.h"
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/raster/RasterPatterns.h"
@@ -119,7 +118,7 @@ void COmnifontCharRecognizer::RunRaster(CRecVariantList& readings, PositionMark 
 void COmnifontCharRecognizer::SearchOmnifont(CRecVariantList& readings, PositionMark mark) const {
     Required(patterns.omnifont)
         .Classify(image->OmnifontFeatures(), image->NormalisedImage(), readings, mark,
-                  Has(CharOption::OmnifontGeometry), recent != nullptr ? &recent->omnifont : nullptr);
+                  Has(CharOption::OmnifontGeometry));
 }
 
 /// Keeps the best user-pattern reading in the list without letting it take the lead.

@@ -17,7 +17,6 @@ class CRLEImage;
 class CRasterPatterns;
 class CRecognizerImage;
 class CStructPatternsSelection;
-struct CRecentResults;
 struct CStructPattern;
 
 /// The pattern sets of one font type. Each is needed only by the options that use it.
@@ -42,8 +41,6 @@ public:
     CCharPatternSets patterns;
     Grapheme skipGrapheme = 0;     ///< one for which the caller has already run the structural checks
     int minWeight = LowestWeight;  ///< the omnifont phase drops readings below it
-    /// What earlier pieces read with the same pattern sets found; null to work everything out.
-    CRecentResults* recent = nullptr;
 
     /// `comparisonImage` may be null while no raster step runs; `slant` is that of the piece's line; `best` is the
     /// caller's best user-pattern reading so far (grapheme 0 for none) and is updated. The list, `best` and

@@ -5,7 +5,6 @@
 
 #include "classify/character/DigitOneShape.h"
 #include "classify/character/OmnifontCharRecognizer.h"
-#include "classify/character/RecentResults.h"
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/LineType.h"
 #include "classify/structural/StructDiffSorter.h"

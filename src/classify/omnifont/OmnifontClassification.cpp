@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "classify/omnifont/OmnifontPatterns.h"
-#include "classify/omnifont/OmnifontSearches.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "image/rle/GraphImage.h"
 
@@ -74,35 +73,36 @@ void InsertWithPartner(CRecVariant reading, const CPunctuationPair& pair, CRecVa
 }  // namespace
 
 void COmnifontPatterns::Classify(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                                 PositionMark mark, bool applyGeometry, COmnifontSearches* searches) const {
+                                 PositionMark mark, bool applyGeometry) const {
     const int firstNew = list.Count();
     if (mark == PositionMark::None)
-        ClassifyNormal(query, image, list, applyGeometry, searches);
+        ClassifyNormal(query, image, list, applyGeometry);
     else
-        ClassifyShifted(query, image, list, mark, applyGeometry, searches);
+        ClassifyShifted(query, image, list, mark, applyGeometry);
     for (CRecVariant& entry : std::span(list).subspan(firstNew))
         entry.weight = entry.omnifont.weight = WeightOf(entry.omnifont.distance);
 }
 
-CCandidateList COmnifontPatterns::FindCandidates(const COmnifontFeatures& query, COmnifontSearches* searches) const {
-    return searches != nullptr ? searches->Find(core, query.values, MaxOmnifontDistance)
-                               : core.FindCandidates(query.values, MaxOmnifontDistance);
+// Searched afresh each time, though the hypotheses cut the same piece out again and again: a memo of the latest 128
+// searches read the 184 pages of the books to the same text in 22.6 s of CPU, as many as without it.
+CCandidateList COmnifontPatterns::FindCandidates(const COmnifontFeatures& query) const {
+    return core.FindCandidates(query.values, MaxOmnifontDistance);
 }
 
 void COmnifontPatterns::ClassifyNormal(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                                       bool applyGeometry, COmnifontSearches* searches) const {
-    CCandidateList candidates = FindCandidates(query, searches);
+                                       bool applyGeometry) const {
+    CCandidateList candidates = FindCandidates(query);
     if (applyGeometry)
         ApplyGeometryPenalty(image, candidates);
     AppendReadings(candidates, PositionMark::None, list);
 }
 
 void COmnifontPatterns::ClassifyShifted(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                                        PositionMark mark, bool applyGeometry, COmnifontSearches* searches) const {
+                                        PositionMark mark, bool applyGeometry) const {
     COmnifontFeatures neutral = query;
     NeutralisePositionFeatures(neutral, image);
     const int firstNew = list.Count();
-    AppendReadings(FindCandidates(neutral, searches), mark, list);
+    AppendReadings(FindCandidates(neutral), mark, list);
     if (applyGeometry)
         ApplyShiftedGeometryPenalty(image, list, firstNew);
 }

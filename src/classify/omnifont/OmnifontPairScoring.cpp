@@ -80,8 +80,8 @@ void COmnifontPatterns::ApplyDiffPatterns(const CPairScoreInput& input, CRecVari
     if (list.Count() < 2)
         return;
     const CRasterCompareCode code(input.comparisonImage, raster.Geometry(), false);
-    for (CRecVariant& entry : list)
-        EstimateBoth(entry, input, code);
+    for (int i = list.Count() - 1; i >= 0; i--)
+        EstimateBoth(list[i], input, code);
     if (OutranksOmnifont(list))
         return list.MakeWeightsDecreasing();
 

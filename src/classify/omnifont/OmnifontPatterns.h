@@ -10,7 +10,6 @@
 
 namespace Draveth {
 
-class COmnifontSearches;
 class CRLEImage;
 class CRasterCompareCode;
 class CRasterPatterns;
@@ -55,10 +54,9 @@ public:
     /// Whether a reading at these distances is reliable. A grapheme without limits never is.
     bool PassesDistanceLimits(Grapheme grapheme, int omnifontDistance, int rasterDistance) const;
 
-    /// Appends the readings of the nearest patterns, with the given position mark. The list is not sorted. The
-    /// searches, unless null, may already know the nearest patterns.
+    /// Appends the readings of the nearest patterns, with the given position mark. The list is not sorted.
     void Classify(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list, PositionMark mark,
-                  bool applyGeometry, COmnifontSearches* searches = nullptr) const;
+                  bool applyGeometry) const;
     /// The variant number of the nearest pattern of a grapheme that has some.
     int FindNearestPattern(const COmnifontFeatures& query, const CGraphImage& image, Grapheme grapheme, int& distance,
                            bool applyGeometry) const;
@@ -85,11 +83,11 @@ private:
     void Assign(COmnifontFile contents);
     /// Refuses a file of the set of character parts whose scored records ask for such a set.
     void CheckGraphemePairs() const;
-    CCandidateList FindCandidates(const COmnifontFeatures& query, COmnifontSearches* searches) const;
+    CCandidateList FindCandidates(const COmnifontFeatures& query) const;
     void ClassifyNormal(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                        bool applyGeometry, COmnifontSearches* searches) const;
+                        bool applyGeometry) const;
     void ClassifyShifted(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                         PositionMark mark, bool applyGeometry, COmnifontSearches* searches) const;
+                         PositionMark mark, bool applyGeometry) const;
     void ApplyShiftedGeometryPenalty(const CGraphImage& image, CRecVariantList& list, int firstNew) const;
     void EstimateBoth(CRecVariant& variant, const CPairScoreInput& input, const CRasterCompareCode& code) const;
     int ScoreOrderedPair(const CRecVariant& first, const CRecVariant& second, const CPairScoreInput& input) const;

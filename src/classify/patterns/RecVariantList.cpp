@@ -41,10 +41,11 @@ COrder RankedOrder(const CRecVariantList& list) {
 }  // namespace
 
 void CRecVariantList::Reserve(int capacity) {
-    if (capacity > RecVariantListRoom || size() > RecVariantListRoom) {
-        reserve(capacity);
+    if (capacity > RecVariantListRoom)
+        return reserve(capacity);
+    // The inline room holds only 32 entries, so a longer list stays where it is: moving it would drop readings.
+    if (size() > RecVariantListRoom)
         return;
-    }
     CRecVariantList inlined;
     inlined.assign(begin(), end());
     *this = std::move(inlined);

@@ -65,7 +65,6 @@ void CSessionState::EndRequest() {
     IFragmentServices::SetCurrent(nullptr);
     CContextAnalizer::SetCurrent(nullptr);
     currentPage = nullptr;
-    recentResults.Clear();
 }
 
 void CSessionState::Reset() {
@@ -118,7 +117,6 @@ void CSessionState::TrainFragment(CTrainingResult& result, std::span<CImageRecog
 void CSessionState::BeginRequest() {
     pool.ReleaseUnused();
     StandardPatterns().LoadPatterns(pool.CollectGraphemes(0));
-    recentResults.Clear();
     IFragmentServices::SetCurrent(this);
 }
 
@@ -129,7 +127,6 @@ void CSessionState::SelectParams(int paramsId, BlockKind kind) {
     CContextAnalizer::SetCurrent(&analyser);
     analyser.SetRecognitionFlags(params, kind);
     StandardPatterns().SelectByBlockKind(kind);
-    recentResults.Clear();
     training.OnBlockParams(params, GetUserPatternCache(false) != nullptr, parentWindow);
 }
 

@@ -2,7 +2,6 @@
 
 #include <draveth/RecognizerSession.h>
 
-#include "classify/character/RecentResults.h"
 #include "engine/params/RecognizerParamsPool.h"
 #include "engine/training/TrainingManager.h"
 #include "fragment/FragmentServices.h"
@@ -33,7 +32,6 @@ public:
     const IAnalyserView& Analyser() override;
     const IAnalyserView& ParamsContext() override;
     CCharPatternSets GetPatternSets(CLineTypeFlags lineType) override;
-    CRecentResults* RecentResults() override { return &recentResults; }
     CCache* GetUserPatternCache(bool italic) override;
     bool FindDropCapital(const CLine& line, CMetricImage& image, CRecResult& result) override;
     CRLEImage FilterLineImage(const CRLEImage& band, const CImageWithThresholds& images,
@@ -53,8 +51,6 @@ private:
     WindowHandle parentWindow = nullptr;
     /// Null outside a page request.
     const CPageRecognizer* currentPage = nullptr;
-    /// Kept for one block of one request, over which the pattern sets stay as they are.
-    CRecentResults recentResults;
 
     void BeginRequest();
     void SelectParams(int paramsId, BlockKind kind);

@@ -16,7 +16,6 @@ struct CPartRecognition {
     int patternSetIndex = 0;
     CCharPatternSets patterns{};
     CCache* userPatterns = nullptr;
-    CRecentResults* recent = nullptr;
 
     bool TouchesInkCut() const { return cutContext.HasAny({CutContext::LeftCrossesInk, CutContext::RightCrossesInk}); }
 };
@@ -31,7 +30,6 @@ public:
                                   settings.userPatterns) {
         // The structural patterns go along always: only the options that ask for structural checks bring them in.
         patterns = settings.patterns;
-        recent = settings.recent;
     }
 };
 

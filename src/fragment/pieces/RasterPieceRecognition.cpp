@@ -80,8 +80,7 @@ CPartRecognition CRasterImageRecognizer::SettingsFor(CCharOptions options) const
             .graphemes = owner.Graphemes(),
             .patternSetIndex = owner.Direction(),
             .patterns = owner.Analyser().UsesOnlyUserPatterns() ? CCharPatternSets{} : owner.PatternSets(),
-            .userPatterns = options.Has(UserPatterns) ? owner.UserPatterns() : nullptr,
-            .recent = IFragmentServices::Current().RecentResults()};
+            .userPatterns = options.Has(UserPatterns) ? owner.UserPatterns() : nullptr};
 }
 
 template <class Phase>

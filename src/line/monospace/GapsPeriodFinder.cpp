@@ -25,6 +25,8 @@ std::vector<CGridInterval> CollectRecords(std::span<const CGap> gaps, int minGap
 }  // namespace
 
 int GetCellPosition(const CGridPeriodFinder& grid, int cell) {
+    if (cell < 0)
+        return (grid.BestPeriod() * cell + grid.Origins().front()).RoundHalfUp();
     if (cell < std::ssize(grid.CellBoundaries()))
         return grid.CellBoundaries()[cell];
     return (grid.BestPeriod() * cell + grid.Origins().back()).RoundHalfUp();

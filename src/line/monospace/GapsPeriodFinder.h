@@ -15,7 +15,8 @@ struct CPitchRange {
     bool Contains(Cvx::rational pitch) const { return min <= pitch && pitch <= max; }
 };
 
-/// The column of a cell boundary of a grid that was found; the grid goes on beyond the last measured one.
+/// The column of a cell boundary of a grid that was found; the grid goes on by its period on both sides of the
+/// measured ones, with the origin of the section at that end.
 int GetCellPosition(const CGridPeriodFinder& grid, int cell);
 
 /// The grid of character cells whose boundaries fall into the white gaps of a line.

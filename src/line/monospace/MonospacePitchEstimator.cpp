@@ -163,29 +163,37 @@ int MonospacePitchEstimator::BoundaryTolerance() const {
 /// from the middle of the cell around it. A narrow gap beside a bracket is judged by the bracket instead, which leans
 /// towards the text that it encloses: one in the outer half of its cell leaves the gap at the cells' edge.
 bool MonospacePitchEstimator::IsCellEdge(int position) const {
-    const int left = ExtentAt(position).right;
-    const int right = ExtentAt(position + 1).left;
-    // Doubled columns keep the middles exact.
-    const int middle2 = left + right;
-    const int cell = std::max(CellAtOrAfter(Cvx::FloorDiv(middle2, 2) + 1), 1);
-    const int cellLeft = CellPosition(cell - 1);
-    const int cellRight = CellPosition(cell);
-    const int cellWidth = cellRight - cellLeft;
-    const bool offCentre = 5 * std::abs(middle2 - cellLeft - cellRight) - 10 > 2 * cellWidth;
-    if (2 * (right - left) > cellWidth)
-        return offCentre;
+    const CGapInCell gap = PlaceGapInCell(*finder, ExtentAt(position).right, ExtentAt(position + 1).left);
+    if (gap.isWide)
+        return gap.isOffCentre;
 
     const auto bracketOffset = [&](int bracket) {
         const CExtent extent = ExtentAt(bracket);
         const int centre2 = extent.left + extent.right;
-        const int bracketCell = std::max(CellAtOrAfter(Cvx::FloorDiv(centre2, 2) + 1), 1);
+        // As for a gap, a bracket before the first boundary lies in the cell that ends at it.
+        const int bracketCell = CellAtOrAfter(Cvx::FloorDiv(centre2, 2) + 1);
         return centre2 - CellPosition(bracketCell - 1) - CellPosition(bracketCell);
     };
     if (ClosingBrackets.Has(letters.FirstCandidate(LetterAt(position))))
         return bracketOffset(position) > 0;
     if (OpeningBrackets.Has(letters.FirstCandidate(LetterAt(position + 1))))
         return bracketOffset(position + 1) < 0;
-    return offCentre;
+    return gap.isOffCentre;
+}
+
+CGapInCell PlaceGapInCell(const CGridPeriodFinder& grid, int left, int right) {
+    // Doubled columns keep the middles exact.
+    const int middle2 = left + right;
+    const std::vector<int>& measured = grid.CellBoundaries();
+    int cell = static_cast<int>(std::ranges::upper_bound(measured, Cvx::FloorDiv(middle2, 2)) - measured.begin());
+    while (GetCellPosition(grid, cell) <= Cvx::FloorDiv(middle2, 2))
+        ++cell;
+    // Before the first boundary the grid goes on by its period, so a gap there lies in the cell that ends at it.
+    const int cellLeft = GetCellPosition(grid, cell - 1);
+    const int cellRight = GetCellPosition(grid, cell);
+    const int cellWidth = cellRight - cellLeft;
+    return {.isWide = 2 * (right - left) > cellWidth,
+            .isOffCentre = 5 * std::abs(middle2 - cellLeft - cellRight) - 10 > 2 * cellWidth};
 }
 
 bool MonospacePitchEstimator::HoldsBoundary(int start, int end) const {

@@ -16,6 +16,17 @@ class CContextVariant;
 /// from the last towards the first, and then once more from the first.
 void RemoveOverlappingIntervals(std::vector<CGridInterval>& intervals);
 
+/// How the white between two letters, columns [left, right), sits in the cell of a found grid around its middle:
+/// the first boundary right of the middle and the one before it, which lies left of the measured boundaries for a
+/// middle before the first of them.
+struct CGapInCell {
+    /// Wider than half the cell.
+    bool isWide;
+    /// Its middle keeps away from the cell's centre, as a gap between two cells does.
+    bool isOffCentre;
+};
+CGapInCell PlaceGapInCell(const CGridPeriodFinder& grid, int left, int right);
+
 /// Finds the character grid of one recognised word of monospace type from its letters, and checks the letters that
 /// are still in doubt against it.
 class MonospacePitchEstimator {

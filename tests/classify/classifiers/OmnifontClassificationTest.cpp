@@ -4,7 +4,6 @@
 #include <map>
 
 #include "classify/omnifont/OmnifontPatterns.h"
-#include "classify/omnifont/OmnifontSearches.h"
 #include "image/rle/GraphImage.h"
 #include "support/TextArt.h"
 
@@ -41,10 +40,9 @@ protected:
         return COmnifontPatterns(u"Normal", std::move(contents));
     }
 
-    std::map<Grapheme, int> Distances(const COmnifontPatterns& patterns, PositionMark mark, bool applyGeometry,
-                                      COmnifontSearches* searches = nullptr) {
+    std::map<Grapheme, int> Distances(const COmnifontPatterns& patterns, PositionMark mark, bool applyGeometry) {
         CRecVariantList list;
-        patterns.Classify(features, graph, list, mark, applyGeometry, searches);
+        patterns.Classify(features, graph, list, mark, applyGeometry);
         std::map<Grapheme, int> distances;
         for (const CRecVariant& entry : list) {
             EXPECT_EQ(entry.weight, patterns.WeightOf(entry.omnifont.distance));
@@ -89,28 +87,6 @@ TEST_F(OmnifontClassification, PunctuationByPositionPenalisesThePartnerThatTheSh
     EXPECT_EQ(estimate(Comma), ",p:30 .p:20 ");
     // Without a preference the second row lifts what the first one lowered.
     EXPECT_EQ(estimate(O), ".p:30 ,p:30 " + GraphemeName(O) + "o:25 ");
-}
-
-TEST_F(OmnifontClassification, ASearchThatComesBackFindsWhatItFoundBefore) {
-    const COmnifontPatterns exact = Patterns(), other = Patterns({}, 3);
-    const COmnifontFeatures original = features;
-    COmnifontFeatures altered = features;
-    for (int i = 0; i < OmnifontFeatureCount; i += 2)
-        altered.values[i] = static_cast<uint8_t>(std::min(altered.values[i] + 2, 31));
-    ASSERT_NE(Distances(exact, PositionMark::None, false), Distances(other, PositionMark::None, false));
-
-    COmnifontSearches searches;
-    for (int round = 0; round < 2; round++) {
-        for (const COmnifontFeatures& query : {original, altered}) {
-            for (const COmnifontPatterns* patterns : {&exact, &other}) {
-                for (const PositionMark mark : {PositionMark::None, PositionMark::Superscript}) {
-                    features = query;
-                    EXPECT_EQ(Distances(*patterns, mark, true, &searches), Distances(*patterns, mark, true))
-                        << round << " " << (&query == &altered) << " " << (patterns == &other);
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ TEST(RecVariantList, ResetAndASmallReserveGiveBackTheHeapRoom) {
             list.Append(A).weight = static_cast<int16_t>(i);
     };
     fill();
+    // More entries than the inline room holds keep their place and every one of them.
+    list.Reserve(16);
+    EXPECT_FALSE(isInline());
+    ASSERT_EQ(list.Count(), RecVariantListRoom + 8);
+    EXPECT_EQ(list[RecVariantListRoom + 7].weight, RecVariantListRoom + 7);
     list.KeepFirst(3);
     list.Reserve(RecVariantListRoom + 1);
     EXPECT_FALSE(isInline());
