@@ -68,7 +68,9 @@ CMultipleContourParts CRecognizerImage::OuterContours() const {
 }
 
 CMultipleContourParts CRecognizerImage::AllContours() const {
-    // What follows each outer contour is every contour nested in it, islands in its holes too, not its holes alone.
+    // Each outer contour is followed by all that lies inside it, islands in its holes and their holes too, not by its
+    // holes alone: the rules take the outer contours away from this set to look for a character's counters among what
+    // is left, and in "®" the counter of the R is the hole of an island in the ring's hole.
     return AllContoursOfTree(ContourImage());
 }
 

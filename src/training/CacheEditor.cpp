@@ -223,7 +223,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     reportButton->setObjectName("3521");
     iconButton->setObjectName("3522");
     // A face that is not installed resolves through fontconfig to its nearest match. Names are used whole: Qt keeps no
-    // fixed 31-character field to cut them to.
+    // fixed 31-character field to cut them to. Nor is a character set chosen for the face: a Qt font carries none, and
+    // letters that the face lacks, those of a Greek or Cyrillic interface in a Latin face, come from a fallback face.
     QFont face(QString::fromStdString(ControlFontName.Get()), font().pointSize());
     if (!fontName.isEmpty()) {
         CVX_ASSERT(fontSize > 0);

@@ -246,13 +246,26 @@ void PrepareForHelp() {
         grabber->releaseKeyboard();
 }
 
+namespace {
+
+/// Hands the page to the desktop's viewer. Once no viewer took one, none is asked again while the program runs.
+bool CallHtmlHelp(const QUrl& page) {
+    static bool hasFailed = false;
+    if (hasFailed)
+        return false;
+    hasFailed = !QDesktopServices::openUrl(page);
+    return !hasFailed;
+}
+
+}  // namespace
+
 bool OpenHtmlHelp(const QString& helpFile, const QString& topic) {
     const QString file = helpFile.isEmpty() ? GetHelpFilePath() : helpFile;
     // The help is a folder with a page for each topic, so what must be there to be shown is the topic's page.
     const QString page = topic.isEmpty() ? file : QDir(file).filePath(topic + ".html");
     if (!QFileInfo(page).isReadable() && (!helpErrorHandler || !helpErrorHandler->OnNoHelpFile(page)))
         return false;
-    const bool isShown = QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    const bool isShown = CallHtmlHelp(QUrl::fromLocalFile(page));
     if (!isShown && helpErrorHandler)
         helpErrorHandler->OnCantRunHelp();
     return isShown;

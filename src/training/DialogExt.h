@@ -159,7 +159,8 @@ QString GetHelpFilePath();
 /// explain) before help is shown. These are the application's, not one window's.
 void PrepareForHelp();
 /// Opens a topic of the help, of `helpFile` or else of the program's; true when a viewer took it. A help that cannot
-/// be reached, or a viewer that does not open it, is told to the help error handler.
+/// be reached, or a viewer that does not open it, is told to the help error handler; after a viewer failed once, every
+/// later request is told so without a viewer being asked again.
 bool OpenHtmlHelp(const QString& helpFile, const QString& topic);
 /// Help on a topic as a command asks for it.
 bool ShowHelpTopic(const QString& topic);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWhatsThis>
 
@@ -1115,6 +1117,28 @@ TEST(DialogHelpTest, AHandlerOfItsOwnHearsOfAMissingTopicAndMayHaveItTriedAnyway
     dialog.ShowHelp();  // nobody to tell
     EXPECT_EQ(failures.missing.size(), 1);
     EXPECT_EQ(SetHelpErrorHandler(previous), nullptr);
+}
+
+// Once the viewer has failed to show a page, help is not tried again while the program runs, and every later request
+// is told as a failure.
+TEST(DialogHelpTest, AViewerThatFailedIsNotAskedAgain) {
+    App();
+    CHelpFailures failures;
+    failures.isToTry = true;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&failures);
+    CDialogExt dialog("no-such-topic", nullptr);
+    QObject brokenViewer;  // it has no slot of that name, so the page is not taken
+    QDesktopServices::setUrlHandler("file", &brokenViewer, "showPage");
+    EXPECT_FALSE(dialog.ShowHelp());
+    EXPECT_EQ(failures.failedRuns, 1);
+
+    QTextBrowser viewer;
+    QDesktopServices::setUrlHandler("file", &viewer, "setSource");
+    EXPECT_FALSE(dialog.ShowHelp());
+    EXPECT_EQ(failures.failedRuns, 2);
+    EXPECT_TRUE(viewer.source().isEmpty());
+    QDesktopServices::unsetUrlHandler("file");
+    SetHelpErrorHandler(previous);
 }
 
 // The dialogs' own handler tells the user in an error box, not on a console that nobody reads.

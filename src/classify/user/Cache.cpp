@@ -80,7 +80,9 @@ bool CCache::Edit(WindowHandle parentWindow, std::string_view fontName, int font
     return isAccepted;
 }
 
-// A pattern that may yet come back needs its grapheme as much as a present one.
+// A pattern that an undo may bring back needs its grapheme as much as a present one. Let an editing run delete the only
+// pattern of the ligature "am", another set end meanwhile and collect the user graphemes, and a ligature "en" be made:
+// were the ligature's code left out here, "en" would get it, and the pattern that a Cancel restores would read "en".
 void CCache::MarkUsedUserGraphemes(CGridSet& used) const {
     const auto mark = [&](const CCachePattern* pattern) {
         if (!pattern)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "classify/user/PatternEditor.h"
+#include "fragment/splitters/TrainingResult.h"
 #include "platform/corvix/ScopeExit.h"
 
 namespace Draveth {
@@ -52,11 +53,15 @@ void CTrainingManager::TrainFragment(CTrainingResult& result, std::span<CImageRe
                                      int preselected, bool canGoBack) {
     CVX_ASSERT(mode == TrainingMode::Training);
     deferredMode = TrainingMode::Training;
+    CTrainingResult answer;
     {
         const Cvx::CScopedValue answering(mode, TrainingMode::InDialog);
-        dialog->Train(result, pieces, preselected, canGoBack);
+        dialog->Train(answer, pieces, preselected, canGoBack);
     }
+    // The answer is handed on only once the request made meanwhile has been carried out: should that fail, the caller's
+    // result stays as it was.
     SetMode(deferredMode, deferredParent);
+    result = std::move(answer);
 }
 
 void CTrainingManager::EnsureDialog(WindowHandle parent) {

@@ -159,9 +159,13 @@ TEST(UserPatternEditing, ACancelledEditIsUndoneExactly) {
     const auto before = StateOf(cache);
 
     bool accepts = false;
+    Grapheme madeMeanwhile = 0;
     SetPatternEditor([&](CCache& patterns, WindowHandle, std::string_view, int) {
+        // The ligature's only pattern goes; another set that ends collects the user graphemes that nobody needs, and
+        // then a ligature of other letters is made.
         patterns.DeletePattern(patterns.Patterns().back());
-        CollectUserGraphemes();
+        { const CCache other; }
+        madeMeanwhile = AddUserGrapheme(CLetterString("e n"), 0);
         BestReading(patterns, RenderPiece("a"));
         patterns.ChangePattern(patterns.Patterns()[2], {.grapheme = "r"_grapheme, .translationTable = 1});
         Teach(patterns, "nR");
@@ -173,6 +177,7 @@ TEST(UserPatternEditing, ACancelledEditIsUndoneExactly) {
     EXPECT_FALSE(cache.Edit({}, "", 0));
     EXPECT_EQ(StateOf(cache), before);
     EXPECT_TRUE(IsValidGrapheme(ligature));
+    EXPECT_NE(madeMeanwhile, ligature);
 
     accepts = true;
     const int64_t step = cache.ChangeStep();

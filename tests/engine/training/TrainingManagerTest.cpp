@@ -19,7 +19,8 @@ struct CScriptedDialog final : ITeachDialog {
 
     void SetLettersFont(std::string_view name, int) override { log += name; }
     void SetPatternsPath(std::string_view) override {}
-    void Train(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override {
+    void Train(CTrainingResult& result, std::span<CImageRecognizer* const>, int, bool) override {
+        result.action = TrainingAction::Train;
         answer();
         log += '?';
     }
@@ -68,6 +69,25 @@ TEST_F(TrainingManager, AStopWaitsForTheAnswerAndThenLasts) {
     manager.OnBlockParams(training, true, nullptr);
     EXPECT_EQ(manager.Mode(), TrainingMode::Stopped);
     EXPECT_EQ(log, "(Serif?)");
+}
+
+// The answer reaches the caller once the request made while it was given has been carried out, and not when that
+// fails.
+TEST_F(TrainingManager, TheAnswerIsHandedOnAfterTheRequestMadeMeanwhile) {
+    manager.OnBlockParams(training, true, nullptr);
+    answer = [] {};
+    manager.TrainFragment(result, {}, 0, false);
+    EXPECT_EQ(result.action, TrainingAction::Train);
+
+    // A block on another window pauses training, and no dialog can be opened there.
+    answer = [&] {
+        manager.OnBlockParams(plain, true, this);
+        SetTeachDialogFactory({});
+    };
+    result.action = TrainingAction::GoBack;
+    EXPECT_EQ(RaisedError([&] { manager.TrainFragment(result, {}, 0, false); }), "ERR_DV_NO_TRAINING_DIALOG");
+    EXPECT_EQ(result.action, TrainingAction::GoBack);
+    EXPECT_EQ(manager.Mode(), TrainingMode::Off);
 }
 
 TEST_F(TrainingManager, WithoutDialogsTrainingIsAnError) {
