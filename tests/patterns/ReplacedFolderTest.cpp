@@ -1385,30 +1385,38 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
     EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
 }
 
-// A new set that cannot be renamed because no name can be drawn, at the commit and again when it is kept aside, is
-// marked and named as well; a mark that cannot be synced is told of as one that keeps the set unless the system stops.
+// A new set that cannot be renamed because no name can be drawn, at the commit and again when it is kept aside, or
+// because memory runs out then, is marked and named as well; a mark that cannot be synced is told of as one that keeps
+// the set unless the system stops.
 TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrTheMarkSynced) {
     for (const auto& [refused, told] : std::vector<std::pair<std::string, std::string>>{
              {"draw", "could not be given a name that no run removes (Cannot draw a name"},
+             {"memory", "could not be given a name that no run removes (std::bad_alloc)"},
              {"sync",
               "keeps the next run from removing it, unless the system stops before that file reaches the "
               "disk"}}) {
         SCOPED_TRACE(refused);
         const std::string message = Testing::InChildProcess([&] {
-            std::string warned;
+            std::string warned, error;
             Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
-            const std::string error = MessageOf([&] {
-                Train(folder, [&](std::string_view at) {
-                    if (at != "checked")
-                        return;
-                    if (refused == "draw") {
-                        Testing::RefuseCall(SYS_getrandom);
-                    } else {
-                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
-                        Testing::RefuseCall(SYS_fsync);
-                    }
+            try {
+                error = MessageOf([&] {
+                    Train(folder, [&](std::string_view at) {
+                        if (refused == "memory" && (at == "checked" || at == "kept name drawn"))
+                            throw std::bad_alloc();
+                        if (at != "checked")
+                            return;
+                        if (refused == "draw") {
+                            Testing::RefuseCall(SYS_getrandom);
+                        } else if (refused == "sync") {
+                            Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
+                            Testing::RefuseCall(SYS_fsync);
+                        }
+                    });
                 });
-            });
+            } catch (const std::bad_alloc& failure) {
+                error = failure.what();
+            }
             return warned + error;
         });
         EXPECT_THAT(message, testing::HasSubstr(told));

@@ -358,36 +358,65 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         newSet = Beside(parentPath, *found);
         return true;
     }
-    // A draw that fails, as the one at the commit may have, leaves the set as one that cannot be renamed: it is
-    // marked and named, never left to the next run under the new set's name.
-    std::string why;
+    // Whatever fails as the name is drawn or given, a draw that the system refuses as the one at the commit may have
+    // been, or memory that runs out, leaves the set as one that cannot be renamed: it is marked and named, never left
+    // to the next run under the new set's name.
+    std::string kept;
+    int renameError = 0;
+    std::exception_ptr failure;
     try {
-        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(end);
-        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
-            newSet = Beside(parentPath, kept);
+        std::string keptName = Stem(name) + Cvx::DrawTemporaryName(end);
+        kept = Beside(parentPath, keptName);
+        Step("kept name drawn");
+        if (renameat2(*parent, newName.c_str(), *parent, keptName.c_str(), RENAME_NOREPLACE) == 0) {
+            newSet.swap(kept);
             return true;
         }
-        const int error = errno;
-        why = MSG_PATTERN_SET_NOT_RENAMED_AS.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)),
-                                                  std::strerror(error));
-    } catch (const Cvx::CCheckException& error) {
-        why = MSG_PATTERN_SET_NOT_NAMED.Text(Escaped(newSet), error.what());
+        renameError = errno;
+    } catch (...) {
+        failure = std::current_exception();
     }
     // Under the name of the exchange it is kept and named by the next run too. Under the new set's own, the next run
     // would take it for a stopped run's and remove it: a file put into it, on the disk before the run ends, tells that
     // run to keep it and name it. Only where that cannot be written is the user told that the next run removes it.
+    // The file goes in before the warning is put together, which memory that ran out may fail too: the next run then
+    // names the set.
+    enum class Mark { None, Found, Synced, Unsynced } mark = Mark::None;
+    if (newName.ends_with(NewSetEnd)) {
+        const CDescriptor marker(
+            openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        // An entry of that name already there, which no copy puts there, keeps the set from the next run as well. One
+        // written that cannot be synced keeps it too, unless the system stops first, and the user is told so.
+        mark = !marker.IsOpen()                       ? (errno == EEXIST ? Mark::Found : Mark::None)
+               : IsSynced(*marker) && IsSynced(*held) ? Mark::Synced
+                                                      : Mark::Unsynced;
+    }
+    std::string why;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            why = MSG_PATTERN_SET_NOT_NAMED.Text(Escaped(newSet), error.what());
+        } catch (...) {
+            why = MSG_PATTERN_SET_NOT_NAMED.Text(Escaped(newSet), "an unknown failure");
+        }
+    } else {
+        why = MSG_PATTERN_SET_NOT_RENAMED_AS.Text(Escaped(newSet), Escaped(kept), std::strerror(renameError));
+    }
     if (!newName.ends_with(NewSetEnd))
         return true;
-    const CDescriptor marker(openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    // An entry of that name already there, which no copy puts there, keeps the set from the next run as well. One
-    // written that cannot be synced keeps it too, unless the system stops first, and the user is told so.
-    if (!marker.IsOpen())
-        Cvx::Warning(errno == EEXIST ? MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(why)
-                                     : MSG_PATTERN_SET_NOT_RENAMED.Text(why));
-    else if (IsSynced(*marker) && IsSynced(*held))
-        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(why));
-    else
-        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED.Text(why));
+    switch (mark) {
+        case Mark::None:
+            Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED.Text(why));
+            break;
+        case Mark::Found:
+        case Mark::Synced:
+            Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(why));
+            break;
+        case Mark::Unsynced:
+            Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED.Text(why));
+            break;
+    }
     return true;
 }
 
