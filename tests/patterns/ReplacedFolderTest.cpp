@@ -1389,12 +1389,20 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
 // because memory runs out then, is marked and named as well; a mark that cannot be synced is told of as one that keeps
 // the set unless the system stops.
 TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrTheMarkSynced) {
-    for (const auto& [refused, told] : std::vector<std::pair<std::string, std::string>>{
-             {"draw", "could not be given a name that no run removes (Cannot draw a name"},
-             {"memory", "could not be given a name that no run removes (std::bad_alloc)"},
+    for (const auto& [refused, told, failed] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             // The name was to be the set's, and both texts say so.
+             {"draw",
+              "could not be given a name that no run removes, as the system gave no random bytes to draw one "
+              "(Operation not permitted), so it is left where it is",
+              "Cannot replace the pattern set \"" + folder +
+                  "\": no name could be drawn for the exchange, as the system gave no random bytes (Operation not "
+                  "permitted), so it was left as it is"},
+             {"memory", "could not be given a name that no run removes (std::bad_alloc)",
+              "The pattern set \"" + folder + "\" was left as it is, as the run failed"},
              {"sync",
               "keeps the next run from removing it, unless the system stops before that file reaches the "
-              "disk"}}) {
+              "disk",
+              "the new set could not be given its name for the exchange (Operation not permitted), so it was left"}}) {
         SCOPED_TRACE(refused);
         const std::string message = Testing::InChildProcess([&] {
             std::string warned, error;
@@ -1420,6 +1428,7 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
             return warned + error;
         });
         EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_THAT(message, testing::HasSubstr(failed));
         EXPECT_EQ(ContentsOf(folder), OldSet);
         const std::vector<std::string> names = NamesIn(place.Path());
         ASSERT_EQ(names.size(), 2u);

@@ -52,6 +52,7 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_AS{"MSG_PATTERN_SET_NOT_RENAMED_AS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_NAMED{"MSG_PATTERN_SET_NOT_NAMED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_DRAWN{"MSG_PATTERN_SET_NOT_DRAWN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
@@ -362,13 +363,17 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     // been, or memory that runs out, leaves the set as one that cannot be renamed: it is marked and named, never left
     // to the next run under the new set's name.
     std::string kept;
-    int renameError = 0;
+    int renameError = 0, drawError = 0;
     std::exception_ptr failure;
     try {
-        std::string keptName = Stem(name) + Cvx::DrawTemporaryName(end);
-        kept = Beside(parentPath, keptName);
+        // Drawn so that a refusal is told as the set's, whose name it was to be, not a temporary file's.
+        const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(end);
+        if (!drawn)
+            drawError = errno;
+        const std::string keptName = drawn ? Stem(name) + *drawn : std::string();
+        kept = drawn ? Beside(parentPath, keptName) : std::string();
         Step("kept name drawn");
-        if (renameat2(*parent, newName.c_str(), *parent, keptName.c_str(), RENAME_NOREPLACE) == 0) {
+        if (drawn && renameat2(*parent, newName.c_str(), *parent, keptName.c_str(), RENAME_NOREPLACE) == 0) {
             newSet.swap(kept);
             return true;
         }
@@ -400,6 +405,8 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         } catch (...) {
             why = MSG_PATTERN_SET_NOT_NAMED.Text(Escaped(newSet), "an unknown failure");
         }
+    } else if (drawError != 0) {
+        why = MSG_PATTERN_SET_NOT_DRAWN.Text(Escaped(newSet), std::strerror(drawError));
     } else {
         why = MSG_PATTERN_SET_NOT_RENAMED_AS.Text(Escaped(newSet), Escaped(kept), std::strerror(renameError));
     }
@@ -580,13 +587,23 @@ void CReplacedFolder::Commit() {
             KeepNewSetAsideUnsynced();
         Step("checked");
         // Drawn here, as a draw that fails after the report went into the new set must keep the set, with the report.
-        if (hasOldSet)
-            exchangedName = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
+        if (hasOldSet) {
+            const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
+            if (!drawn) {
+                const std::string why = std::string(
+                                            "no name could be drawn for the exchange, as the system gave no "
+                                            "random bytes (") +
+                                        std::strerror(errno) + ")";
+                KeepNewSetAside();
+                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+            }
+            exchangedName = Stem(name) + *drawn;
+        }
     } catch (const Cvx::CCheckException& error) {
         if (isCommitted)
             throw;
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_KEPT_ASIDE, error.what(), Escaped(newSet));
+        Cvx::GenCheck(ERR_PATTERN_SET_KEPT_ASIDE, shownFolder, error.what(), Escaped(newSet));
     } catch (...) {
         // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
         // it is named here, before that message.

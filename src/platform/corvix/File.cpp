@@ -425,16 +425,23 @@ std::function<void(const std::string& target)> beforeReplacing;
 
 }  // namespace
 
-std::string DrawTemporaryName(std::string_view end) {
+std::optional<std::string> TryDrawTemporaryName(std::string_view end) {
     std::array<uint8_t, TemporaryLetters> random{};
     // All at once, as the system gives at most 256 bytes so.
     static_assert(TemporaryLetters <= 256);
     if (getentropy(random.data(), random.size()) != 0)
-        GenCheck(ERR_NO_RANDOM_NAME, std::strerror(errno));
+        return std::nullopt;
     std::string name(TemporaryStart);
     for (const uint8_t value : random)
         name += TemporaryAlphabet[value % TemporaryAlphabet.size()];
     return name.append(end);
+}
+
+std::string DrawTemporaryName(std::string_view end) {
+    std::optional<std::string> name = TryDrawTemporaryName(end);
+    if (!name)
+        GenCheck(ERR_NO_RANDOM_NAME, std::strerror(errno));
+    return std::move(*name);
 }
 
 std::vector<uint8_t> ReadFile(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ void WriteTextFile(const std::string& path, std::string_view text);
 /// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
 /// randomness, so that a process of another container, which may have this one's number, does not draw it too.
 std::string DrawTemporaryName(std::string_view end);
+/// As `DrawTemporaryName`, or nothing where the system gives no random bytes, with `errno` saying why: for a caller
+/// whose message names what the name was for.
+std::optional<std::string> TryDrawTemporaryName(std::string_view end);
 /// Locks a file just made, which a process that has died leaves unlocked, and tells whether it still stands under its
 /// name `path`: another's tidying may take it between its making and its lock. On a file system without locks it is
 /// not locked, and stands where the name is its own.
