@@ -1444,6 +1444,51 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
     }
 }
 
+// An old set kept aside after the exchange that cannot be renamed, or for which no name can be drawn, stays under the
+// name of the exchange, which the error names and a warning says why; the next run names it and trains nothing.
+TEST_F(ReplacedFolder, AnOldSetThatCannotBeRenamedAsideStaysUnderTheNameOfTheExchange) {
+    for (const auto& [refused, why] : std::vector<std::pair<std::string, std::string>>{
+             {"rename", "could not be renamed \""},
+             {"draw", "could not be given a name that no run removes, as the system gave no random bytes"}}) {
+        SCOPED_TRACE(refused);
+        std::string swap;
+        const std::string message = Testing::InChildProcess([&] {
+            std::string warned;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            const std::string error = MessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (at != "exchanged")
+                        return;
+                    for (const std::string& name : NamesIn(place.Path()))
+                        if (name.ends_with(".swap"))
+                            Cvx::WriteTextFile(place.File(name) + "/late.txt", "late work");
+                    refused == "rename" ? (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE)
+                                        : (void)Testing::RefuseCall(SYS_getrandom);
+                });
+            });
+            return warned + error;
+        });
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        ASSERT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.swap"));
+        const std::string kept = place.File(names[1]);
+        EXPECT_THAT(message, testing::HasSubstr("\"" + kept + "\" " + why));
+        EXPECT_THAT(message, testing::HasSubstr("so it is left where it is, under the name it was given for the "
+                                                "exchange, which no run removes either"));
+        EXPECT_THAT(message, testing::HasSubstr("so the old set is kept beside it as \"" + kept + "\""));
+        Contents old = OldSet;
+        old["late.txt"] = "late work";
+        EXPECT_EQ(ContentsOf(kept), old);
+        EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                    testing::HasSubstr("\"" + kept + "\" beside it was left by a run stopped"));
+        EXPECT_EQ(ContentsOf(kept), old);
+        fs::remove_all(kept);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
+}
+
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which
 // would keep the next run from replacing it.
 TEST_F(ReplacedFolder, AFirstSetInASetGroupFolderIsReplacedAgain) {

@@ -51,6 +51,7 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_AS{"MSG_PATTERN_SET_NOT_RENAMED_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AT_EXCHANGE{"MSG_PATTERN_SET_LEFT_AT_EXCHANGE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_NAMED{"MSG_PATTERN_SET_NOT_NAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_DRAWN{"MSG_PATTERN_SET_NOT_DRAWN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
@@ -381,7 +382,8 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     } catch (...) {
         failure = std::current_exception();
     }
-    // Under the name of the exchange it is kept and named by the next run too. Under the new set's own, the next run
+    // Under the name of the exchange it is kept and named by the next run too, which trains nothing until the user has
+    // moved it away. Under the new set's own, the next run
     // would take it for a stopped run's and remove it: a file put into it, on the disk before the run ends, tells that
     // run to keep it and name it. Only where that cannot be written is the user told that the next run removes it.
     // The file goes in before the warning is put together, which memory that ran out may fail too: the next run then
@@ -410,8 +412,11 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     } else {
         why = MSG_PATTERN_SET_NOT_RENAMED_AS.Text(Escaped(newSet), Escaped(kept), std::strerror(renameError));
     }
-    if (!newName.ends_with(NewSetEnd))
+    // The message that follows names it under the name of the exchange; the warning says why it is there.
+    if (!newName.ends_with(NewSetEnd)) {
+        Cvx::Warning(MSG_PATTERN_SET_LEFT_AT_EXCHANGE.Text(why));
         return true;
+    }
     switch (mark) {
         case Mark::None:
             Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED.Text(why));
