@@ -1387,7 +1387,7 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
 
 // A new set that cannot be renamed because no name can be drawn, at the commit and again when it is kept aside, or
 // because memory runs out then, is marked and named as well; a mark that cannot be synced is told of as one that keeps
-// the set unless the system stops.
+// the set unless the system stops, and an entry of its name found there as one that the run did not make.
 TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrTheMarkSynced) {
     for (const auto& [refused, told, failed] : std::vector<std::tuple<std::string, std::string, std::string>>{
              // The name was to be the set's, and both texts say so.
@@ -1402,6 +1402,11 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
              {"sync",
               "keeps the next run from removing it, unless the system stops before that file reaches the "
               "disk",
+              "the new set could not be given its name for the exchange (Operation not permitted), so it was left"},
+             // An entry of the marker's name that another put into the new set, here a folder, is told as such.
+             {"found",
+              "with an entry named \".draveth-kept\" in it that this run did not make, which keeps the next run from "
+              "removing the set while it stays there, if it is on the disk",
               "the new set could not be given its name for the exchange (Operation not permitted), so it was left"}}) {
         SCOPED_TRACE(refused);
         const std::string message = Testing::InChildProcess([&] {
@@ -1416,9 +1421,13 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
                             return;
                         if (refused == "draw") {
                             Testing::RefuseCall(SYS_getrandom);
-                        } else if (refused == "sync") {
+                        } else if (refused != "memory") {
+                            for (const std::string& name : NamesIn(place.Path()))
+                                if (refused == "found" && name.ends_with(".new"))
+                                    fs::create_directory(place.File(name) + "/.draveth-kept");
                             Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
-                            Testing::RefuseCall(SYS_fsync);
+                            if (refused == "sync")
+                                Testing::RefuseCall(SYS_fsync);
                         }
                     });
                 });
@@ -1434,7 +1443,7 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
         ASSERT_EQ(names.size(), 2u);
         EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
         Contents kept = NewSet;
-        kept[".draveth-kept"] = "";
+        kept[".draveth-kept"] = refused == "found" ? "a folder" : "";
         EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
         EXPECT_THAT(
             MessageOf([&] { Train(folder, [](std::string_view) {}); }),

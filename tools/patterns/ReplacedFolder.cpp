@@ -49,6 +49,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_AS{"MSG_PATTERN_SET_NOT_RENAMED_AS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AT_EXCHANGE{"MSG_PATTERN_SET_LEFT_AT_EXCHANGE"};
@@ -383,17 +384,17 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         failure = std::current_exception();
     }
     // Under the name of the exchange it is kept and named by the next run too, which trains nothing until the user has
-    // moved it away. Under the new set's own, the next run
-    // would take it for a stopped run's and remove it: a file put into it, on the disk before the run ends, tells that
-    // run to keep it and name it. Only where that cannot be written is the user told that the next run removes it.
-    // The file goes in before the warning is put together, which memory that ran out may fail too: the next run then
-    // names the set.
+    // moved it away. Under the new set's own, the next run would take it for a stopped run's and remove it: a file put
+    // into it, on the disk before the run ends, tells that run to keep it and name it. Only where that cannot be
+    // written is the user told that the next run removes it. The file goes in before the warning is put together,
+    // which memory that ran out may fail too: the next run then names the set.
     enum class Mark { None, Found, Synced, Unsynced } mark = Mark::None;
     if (newName.ends_with(NewSetEnd)) {
         const CDescriptor marker(
             openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        // An entry of that name already there, which no copy puts there, keeps the set from the next run as well. One
-        // written that cannot be synced keeps it too, unless the system stops first, and the user is told so.
+        // An entry of that name already there, which no copy puts there, keeps the set from the next run as well,
+        // whatever kind it is, while it stays there; it is told as what it is, another's, which may not be on the disk.
+        // One written that cannot be synced keeps it too, unless the system stops first, and the user is told so.
         mark = !marker.IsOpen()                       ? (errno == EEXIST ? Mark::Found : Mark::None)
                : IsSynced(*marker) && IsSynced(*held) ? Mark::Synced
                                                       : Mark::Unsynced;
@@ -417,18 +418,11 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         Cvx::Warning(MSG_PATTERN_SET_LEFT_AT_EXCHANGE.Text(why));
         return true;
     }
-    switch (mark) {
-        case Mark::None:
-            Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED.Text(why));
-            break;
-        case Mark::Found:
-        case Mark::Synced:
-            Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(why));
-            break;
-        case Mark::Unsynced:
-            Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED.Text(why));
-            break;
-    }
+    const Cvx::CMessage& told = mark == Mark::Found      ? MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED
+                                : mark == Mark::Synced   ? MSG_PATTERN_SET_NOT_RENAMED_MARKED
+                                : mark == Mark::Unsynced ? MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED
+                                                         : MSG_PATTERN_SET_NOT_RENAMED;
+    Cvx::Warning(told.Text(why));
     return true;
 }
 
