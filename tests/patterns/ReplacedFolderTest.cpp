@@ -1332,26 +1332,36 @@ TEST_F(ReplacedFolder, ASetHoldingTheMarkOfAKeptSetIsLeftAsItIs) {
     EXPECT_EQ(ContentsOf(folder), held);
 }
 
-// A copy that cannot be given its mode, as on a file system whose mount gives the modes, keeps the narrower one it was
-// made with: warned of, and the set trains, where the set folder's own mode can be given.
-TEST_F(ReplacedFolder, ACopyThatCannotBeGivenItsModeIsWarnedOfAndTheSetTrains) {
+// A copy that cannot be given its mode would go into place with other rights than its original's, and the run be taken
+// for done: it ends the run before anything is trained, the set left as it is and the new one removed. A copy that has
+// its mode already, as every copy on vfat, whose mount gives the modes, is not given it again: there the set trains
+// where every mode is refused, and the new set is warned of as one that keeps the mode it was made with.
+TEST_F(ReplacedFolder, ACopyThatCannotBeGivenItsModeEndsTheRunUnlessItHasItAlready) {
     ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
-    ASSERT_EQ(chmod((folder + "/Bold.pat").c_str(), 0644), 0);
-    const std::string message = Testing::InChildProcess([&] {
-        std::string warned;
-        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
-        Testing::RefuseCallWith(SYS_fchmod, 1, S_IROTH);
-        return warned + MessageOf([&] { Train(folder, [](std::string_view) {}); });
-    });
-    EXPECT_THAT(message, testing::HasSubstr("The mode of \"" + folder +
-                                            "/Bold.pat\" could not be given to its copy in "
-                                            "the new set (Operation not permitted): the copy keeps the mode it was "
-                                            "made with, 0600."));
-    EXPECT_THAT(message, testing::EndsWith("no error"));
-    EXPECT_EQ(ContentsOf(folder), NewSet);
-    struct stat status {};
-    ASSERT_EQ(stat((folder + "/Bold.pat").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    for (const auto& [mode, refused, told] : std::vector<std::tuple<mode_t, uint32_t, std::string>>{
+             {0644, S_IROTH,
+              "Cannot replace the pattern set: \"" + folder +
+                  "/Bold.pat\" could not be given its mode in the new set (Operation not permitted)"},
+             {0600, 07777, "could not be given the mode it is trained in (Operation not permitted)"}}) {
+        SCOPED_TRACE(mode);
+        for (const auto& [name, text] : OldSet)
+            ASSERT_EQ(chmod((folder + "/" + name).c_str(), name == "Bold.pat" ? mode : 0600), 0);
+        const std::string message = Testing::InChildProcess([&] {
+            std::string warned;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            Testing::RefuseCallWith(SYS_fchmod, 1, refused);
+            return warned + MessageOf([&] { Train(folder, [](std::string_view) {}); });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        EXPECT_EQ(ContentsOf(folder), mode == 0644 ? OldSet : NewSet);
+        EXPECT_EQ(message.ends_with("no error"), mode != 0644);
+        struct stat status {};
+        ASSERT_EQ(stat((folder + "/Bold.pat").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
 }
 
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would

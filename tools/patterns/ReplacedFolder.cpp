@@ -130,8 +130,8 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             if (fchown(*lock, -1, set.stx_gid) != 0) {
                 // Not this process's to give: they are the trainer's group's, as new files would be.
             }
-            // Made the trainer's alone, it stays so where this mode cannot be given: warned of, as on a file system
-            // that keeps no modes of its own, where sets always trained. The set's own mode is given at the commit.
+            // Where this mode cannot be given, as on vfat, whose mount gives every folder its mode, the new set keeps
+            // the one it was made with: warned of, as sets there always trained. The set's own is given at the commit.
             if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
                 Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(errno)));
             fsync(*lock);
@@ -546,8 +546,7 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     // own rights for a moment, as rwx beside a named user's where the group has r-x: the mode goes first without them,
     // and the list then gives them as its mask.
     const bool hasList = fgetxattr(*oldSet, "system.posix_acl_access", nullptr, 0) > 0;
-    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, shownFolder,
-                     ModeRefusal::Failed);
+    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, shownFolder);
     if (StatusOf(*lock).stx_gid != set.stx_gid && (set.stx_mode & S_IRWXG) != 0)
         NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);
