@@ -62,6 +62,7 @@ bool IsOnlyLookedAt(int flags) {
 }
 
 constexpr CError ERR_NO_RANDOM_NAME{"ERR_NO_RANDOM_NAME"};
+constexpr CError ERR_SAVE_MODE{"ERR_SAVE_MODE"};
 
 // A file's name may hold a line break, a terminal's escape or bytes that are no UTF-8, which a message shows as
 // escapes: they could otherwise pass for a line of the program's own, or move the terminal's cursor.
@@ -547,10 +548,14 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
             // Neither is this process's to give: the file stays the saver's, as a new one would.
         }
         // The rights of the file's group go only to that group: in a file of the saver's group they would be given to
-        // whoever is in that one.
+        // whoever is in that one. A mode that cannot be given fails the save before the file is replaced, the old one
+        // kept: put in place, the file would have rights that its original did not. A temporary that has the mode
+        // already, as on vfat, whose mount gives every file its mode, is not given it again.
         struct stat made {};
-        const bool isGroupKept = fstat(temporary.file, &made) == 0 && made.st_gid == old.st_gid;
-        fchmod(temporary.file, old.st_mode & 0777 & ~(isGroupKept ? 0 : S_IRWXG));
+        const bool isStated = fstat(temporary.file, &made) == 0;
+        const mode_t wanted = old.st_mode & 0777 & ~(isStated && made.st_gid == old.st_gid ? 0 : S_IRWXG);
+        if ((!isStated || (made.st_mode & 0777) != wanted) && fchmod(temporary.file, wanted) != 0)
+            GenCheck(ERR_SAVE_MODE, ForTerminal(path), std::strerror(errno));
     }
     if (!WriteAll(temporary.file, bytes) || fsync(temporary.file) != 0)
         FailOn(path, "write");
