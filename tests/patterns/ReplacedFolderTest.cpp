@@ -1320,12 +1320,16 @@ TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
 }
 
-// The file that keeps a new set from the next run is the run's own: a set that holds one of that name, which the copy
-// would carry into every new set, is named before anything is written.
+// The file that keeps a new set from the next run is the run's own: a set that holds an entry of that name, of any
+// kind, which the copy would carry into every new set, is named before anything is written.
 TEST_F(ReplacedFolder, ASetHoldingTheMarkOfAKeptSetIsLeftAsItIs) {
+    fs::create_directory(folder + "/.draveth-kept");
+    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                testing::HasSubstr("it holds an entry \".draveth-kept\""));
+    fs::remove(folder + "/.draveth-kept");
     Cvx::WriteTextFile(folder + "/.draveth-kept", "mine");
     EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
-                testing::HasSubstr("it holds a file \".draveth-kept\""));
+                testing::HasSubstr("it holds an entry \".draveth-kept\""));
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
     Contents held = OldSet;
     held[".draveth-kept"] = "mine";
