@@ -1320,38 +1320,56 @@ TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
 }
 
-// The file that keeps a new set from the next run is the run's own: a set that holds one of that name, which the copy
-// would carry into every new set, is named before anything is written.
+// The file that keeps a new set from the next run is the run's own: a set that holds an entry of that name, of any
+// kind, which the copy would carry into every new set, is named before anything is written.
 TEST_F(ReplacedFolder, ASetHoldingTheMarkOfAKeptSetIsLeftAsItIs) {
+    fs::create_directory(folder + "/.draveth-kept");
+    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                testing::HasSubstr("it holds an entry \".draveth-kept\""));
+    fs::remove(folder + "/.draveth-kept");
     Cvx::WriteTextFile(folder + "/.draveth-kept", "mine");
     EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
-                testing::HasSubstr("it holds a file \".draveth-kept\""));
+                testing::HasSubstr("it holds an entry \".draveth-kept\""));
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
     Contents held = OldSet;
     held[".draveth-kept"] = "mine";
     EXPECT_EQ(ContentsOf(folder), held);
 }
 
-// A copy that cannot be given its mode, as on a file system whose mount gives the modes, keeps the narrower one it was
-// made with: warned of, and the set trains, where the set folder's own mode can be given.
-TEST_F(ReplacedFolder, ACopyThatCannotBeGivenItsModeIsWarnedOfAndTheSetTrains) {
+// A copy that cannot be given its mode would go into place with other rights than its original's, and the run be taken
+// for done: it ends the run before anything is trained, the set left as it is and the new one removed. A copy that has
+// its mode already, as every copy on vfat, whose mount gives the modes, is not given it again: there the set trains
+// where every mode is refused, and the new set is warned of as one that keeps the mode it was made with.
+TEST_F(ReplacedFolder, ACopyThatCannotBeGivenItsModeEndsTheRunUnlessItHasItAlready) {
     ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
-    ASSERT_EQ(chmod((folder + "/Bold.pat").c_str(), 0644), 0);
-    const std::string message = Testing::InChildProcess([&] {
-        std::string warned;
-        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
-        Testing::RefuseCallWith(SYS_fchmod, 1, S_IROTH);
-        return warned + MessageOf([&] { Train(folder, [](std::string_view) {}); });
-    });
-    EXPECT_THAT(message, testing::HasSubstr("The mode of \"" + folder +
-                                            "/Bold.pat\" could not be given to its copy in "
-                                            "the new set (Operation not permitted): the copy keeps the mode it was "
-                                            "made with, 0600."));
-    EXPECT_THAT(message, testing::EndsWith("no error"));
-    EXPECT_EQ(ContentsOf(folder), NewSet);
-    struct stat status {};
-    ASSERT_EQ(stat((folder + "/Bold.pat").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    for (const auto& [mode, refused, told] : std::vector<std::tuple<mode_t, uint32_t, std::string>>{
+             {0644, S_IROTH,
+              "Cannot replace the pattern set: \"" + folder +
+                  "/Bold.pat\" could not be given its mode in the new set (Operation not permitted)"},
+             {0600, 07777, "could not be given the mode it is trained in (Operation not permitted)"},
+             // Every mode said to be given and none given, as on a vfat mount with the quiet option.
+             {0644, 0,
+              "Cannot replace the pattern set: \"" + folder +
+                  "/Bold.pat\" could not be given its mode in the new set (Operation not permitted)"}}) {
+        SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(refused));
+        for (const auto& [name, text] : OldSet)
+            ASSERT_EQ(chmod((folder + "/" + name).c_str(), name == "Bold.pat" ? mode : 0600), 0);
+        const std::string message = Testing::InChildProcess([&] {
+            std::string warned;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            refused == 0 ? Testing::SkipCall(SYS_fchmod) : Testing::RefuseCallWith(SYS_fchmod, 1, refused);
+            return warned + MessageOf([&] { Train(folder, [](std::string_view) {}); });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        EXPECT_EQ(ContentsOf(folder), mode == 0644 ? OldSet : NewSet);
+        EXPECT_EQ(message.ends_with("no error"), mode != 0644);
+        struct stat status {};
+        ASSERT_EQ(stat((folder + "/Bold.pat").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
 }
 
 // A new set that cannot take the name of the exchange does not go into place under its own, where the old set would
@@ -1385,45 +1403,116 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
     EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
 }
 
-// A new set that cannot be renamed because no name can be drawn, at the commit and again when it is kept aside, is
-// marked and named as well; a mark that cannot be synced is told of as one that keeps the set unless the system stops.
+// A new set that cannot be renamed because no name can be drawn, at the commit and again when it is kept aside, or
+// because memory runs out then, is marked and named as well; a mark that cannot be synced is told of as one that keeps
+// the set unless the system stops, and an entry of its name found there as one that the run did not make.
 TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrTheMarkSynced) {
-    for (const auto& [refused, told] : std::vector<std::pair<std::string, std::string>>{
-             {"draw", "could not be given a name that no run removes (Cannot draw a name"},
+    for (const auto& [refused, told, failed] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             // The name was to be the set's, and both texts say so.
+             {"draw",
+              "could not be given a name that no run removes, as the system gave no random bytes to draw one "
+              "(Operation not permitted), so it is left where it is",
+              "Cannot replace the pattern set \"" + folder +
+                  "\": no name could be drawn for the exchange, as the system gave no random bytes (Operation not "
+                  "permitted), so it was left as it is"},
+             {"memory", "could not be given a name that no run removes (std::bad_alloc)",
+              "The pattern set \"" + folder + "\" was left as it is, as the run failed"},
              {"sync",
               "keeps the next run from removing it, unless the system stops before that file reaches the "
-              "disk"}}) {
+              "disk",
+              "the new set could not be given its name for the exchange (Operation not permitted), so it was left"},
+             // An entry of the marker's name that another put into the new set, here a folder, is told as such.
+             {"found",
+              "with an entry named \".draveth-kept\" in it that this run did not make, which keeps the next run from "
+              "removing the set while it stays there, if it is on the disk",
+              "the new set could not be given its name for the exchange (Operation not permitted), so it was left"}}) {
         SCOPED_TRACE(refused);
         const std::string message = Testing::InChildProcess([&] {
-            std::string warned;
+            std::string warned, error;
             Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
-            const std::string error = MessageOf([&] {
-                Train(folder, [&](std::string_view at) {
-                    if (at != "checked")
-                        return;
-                    if (refused == "draw") {
-                        Testing::RefuseCall(SYS_getrandom);
-                    } else {
-                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
-                        Testing::RefuseCall(SYS_fsync);
-                    }
+            try {
+                error = MessageOf([&] {
+                    Train(folder, [&](std::string_view at) {
+                        if (refused == "memory" && (at == "checked" || at == "kept name drawn"))
+                            throw std::bad_alloc();
+                        if (at != "checked")
+                            return;
+                        if (refused == "draw") {
+                            Testing::RefuseCall(SYS_getrandom);
+                        } else if (refused != "memory") {
+                            for (const std::string& name : NamesIn(place.Path()))
+                                if (refused == "found" && name.ends_with(".new"))
+                                    fs::create_directory(place.File(name) + "/.draveth-kept");
+                            Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
+                            if (refused == "sync")
+                                Testing::RefuseCall(SYS_fsync);
+                        }
+                    });
                 });
-            });
+            } catch (const std::bad_alloc& failure) {
+                error = failure.what();
+            }
             return warned + error;
         });
         EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_THAT(message, testing::HasSubstr(failed));
         EXPECT_EQ(ContentsOf(folder), OldSet);
         const std::vector<std::string> names = NamesIn(place.Path());
         ASSERT_EQ(names.size(), 2u);
         EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
         Contents kept = NewSet;
-        kept[".draveth-kept"] = "";
+        kept[".draveth-kept"] = refused == "found" ? "a folder" : "";
         EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
         EXPECT_THAT(
             MessageOf([&] { Train(folder, [](std::string_view) {}); }),
             testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a new set that a run trained"));
         EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
         fs::remove_all(place.File(names[0]));
+    }
+}
+
+// An old set kept aside after the exchange that cannot be renamed, or for which no name can be drawn, stays under the
+// name of the exchange, which the error names and a warning says why; the next run names it and trains nothing.
+TEST_F(ReplacedFolder, AnOldSetThatCannotBeRenamedAsideStaysUnderTheNameOfTheExchange) {
+    for (const auto& [refused, why] : std::vector<std::pair<std::string, std::string>>{
+             {"rename", "could not be renamed \""},
+             {"draw", "could not be given a name that no run removes, as the system gave no random bytes"}}) {
+        SCOPED_TRACE(refused);
+        std::string swap;
+        const std::string message = Testing::InChildProcess([&] {
+            std::string warned;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            const std::string error = MessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (at != "exchanged")
+                        return;
+                    for (const std::string& name : NamesIn(place.Path()))
+                        if (name.ends_with(".swap"))
+                            Cvx::WriteTextFile(place.File(name) + "/late.txt", "late work");
+                    refused == "rename" ? (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE)
+                                        : (void)Testing::RefuseCall(SYS_getrandom);
+                });
+            });
+            return warned + error;
+        });
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        ASSERT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.swap"));
+        const std::string kept = place.File(names[1]);
+        EXPECT_THAT(message, testing::HasSubstr("\"" + kept + "\" " + why));
+        EXPECT_THAT(message, testing::HasSubstr("so it is left where it is, under the name it was given for the "
+                                                "exchange, which no run removes either"));
+        EXPECT_THAT(message, testing::HasSubstr("so the old set is kept beside it as \"" + kept + "\""));
+        Contents old = OldSet;
+        old["late.txt"] = "late work";
+        EXPECT_EQ(ContentsOf(kept), old);
+        EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                    testing::HasSubstr("\"" + kept + "\" beside it was left by a run stopped"));
+        EXPECT_EQ(ContentsOf(kept), old);
+        fs::remove_all(kept);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
     }
 }
 

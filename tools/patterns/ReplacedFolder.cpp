@@ -49,9 +49,12 @@ constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_AS{"MSG_PATTERN_SET_NOT_RENAMED_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AT_EXCHANGE{"MSG_PATTERN_SET_LEFT_AT_EXCHANGE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_NAMED{"MSG_PATTERN_SET_NOT_NAMED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_DRAWN{"MSG_PATTERN_SET_NOT_DRAWN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
@@ -127,9 +130,9 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             if (fchown(*lock, -1, set.stx_gid) != 0) {
                 // Not this process's to give: they are the trainer's group's, as new files would be.
             }
-            // Made the trainer's alone, it stays so where this mode cannot be given: warned of, as on a file system
-            // that keeps no modes of its own, where sets always trained. The set's own mode is given at the commit.
-            if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
+            // Where this mode cannot be given, as on vfat, whose mount gives every folder its mode, the new set keeps
+            // the one it was made with: warned of, as sets there always trained. The set's own is given at the commit.
+            if (!Cvx::GiveMode(*lock, S_IRWXU | (set.stx_mode & S_ISGID)))
                 Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(errno)));
             fsync(*lock);
             Step("copied");
@@ -358,36 +361,68 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         newSet = Beside(parentPath, *found);
         return true;
     }
-    // A draw that fails, as the one at the commit may have, leaves the set as one that cannot be renamed: it is
-    // marked and named, never left to the next run under the new set's name.
-    std::string why;
+    // Whatever fails as the name is drawn or given, a draw that the system refuses as the one at the commit may have
+    // been, or memory that runs out, leaves the set as one that cannot be renamed: it is marked and named, never left
+    // to the next run under the new set's name.
+    std::string kept;
+    int renameError = 0, drawError = 0;
+    std::exception_ptr failure;
     try {
-        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(end);
-        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
-            newSet = Beside(parentPath, kept);
+        // Drawn so that a refusal is told as the set's, whose name it was to be, not a temporary file's.
+        const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(end);
+        if (!drawn)
+            drawError = errno;
+        const std::string keptName = drawn ? Stem(name) + *drawn : std::string();
+        kept = drawn ? Beside(parentPath, keptName) : std::string();
+        Step("kept name drawn");
+        if (drawn && renameat2(*parent, newName.c_str(), *parent, keptName.c_str(), RENAME_NOREPLACE) == 0) {
+            newSet.swap(kept);
             return true;
         }
-        const int error = errno;
-        why = MSG_PATTERN_SET_NOT_RENAMED_AS.Text(Escaped(newSet), Escaped(Beside(parentPath, kept)),
-                                                  std::strerror(error));
-    } catch (const Cvx::CCheckException& error) {
-        why = MSG_PATTERN_SET_NOT_NAMED.Text(Escaped(newSet), error.what());
+        renameError = errno;
+    } catch (...) {
+        failure = std::current_exception();
     }
-    // Under the name of the exchange it is kept and named by the next run too. Under the new set's own, the next run
-    // would take it for a stopped run's and remove it: a file put into it, on the disk before the run ends, tells that
-    // run to keep it and name it. Only where that cannot be written is the user told that the next run removes it.
-    if (!newName.ends_with(NewSetEnd))
+    // Under the name of the exchange it is kept and named by the next run too, which trains nothing until the user has
+    // moved it away. Under the new set's own, the next run would take it for a stopped run's and remove it: a file put
+    // into it, on the disk before the run ends, tells that run to keep it and name it. Only where that cannot be
+    // written is the user told that the next run removes it. The file goes in before the warning is put together,
+    // which memory that ran out may fail too: the next run then names the set.
+    enum class Mark { None, Found, Synced, Unsynced } mark = Mark::None;
+    if (newName.ends_with(NewSetEnd)) {
+        const CDescriptor marker(
+            openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        // An entry of that name already there, which no copy puts there, keeps the set from the next run as well,
+        // whatever kind it is, while it stays there; it is told as what it is, another's, which may not be on the disk.
+        // One written that cannot be synced keeps it too, unless the system stops first, and the user is told so.
+        mark = !marker.IsOpen()                       ? (errno == EEXIST ? Mark::Found : Mark::None)
+               : IsSynced(*marker) && IsSynced(*held) ? Mark::Synced
+                                                      : Mark::Unsynced;
+    }
+    std::string why;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            why = MSG_PATTERN_SET_NOT_NAMED.Text(Escaped(newSet), error.what());
+        } catch (...) {
+            why = MSG_PATTERN_SET_NOT_NAMED.Text(Escaped(newSet), "an unknown failure");
+        }
+    } else if (drawError != 0) {
+        why = MSG_PATTERN_SET_NOT_DRAWN.Text(Escaped(newSet), std::strerror(drawError));
+    } else {
+        why = MSG_PATTERN_SET_NOT_RENAMED_AS.Text(Escaped(newSet), Escaped(kept), std::strerror(renameError));
+    }
+    // The message that follows names it under the name of the exchange; the warning says why it is there.
+    if (!newName.ends_with(NewSetEnd)) {
+        Cvx::Warning(MSG_PATTERN_SET_LEFT_AT_EXCHANGE.Text(why));
         return true;
-    const CDescriptor marker(openat(*held, KeptSetMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    // An entry of that name already there, which no copy puts there, keeps the set from the next run as well. One
-    // written that cannot be synced keeps it too, unless the system stops first, and the user is told so.
-    if (!marker.IsOpen())
-        Cvx::Warning(errno == EEXIST ? MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(why)
-                                     : MSG_PATTERN_SET_NOT_RENAMED.Text(why));
-    else if (IsSynced(*marker) && IsSynced(*held))
-        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED.Text(why));
-    else
-        Cvx::Warning(MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED.Text(why));
+    }
+    const Cvx::CMessage& told = mark == Mark::Found      ? MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED
+                                : mark == Mark::Synced   ? MSG_PATTERN_SET_NOT_RENAMED_MARKED
+                                : mark == Mark::Unsynced ? MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED
+                                                         : MSG_PATTERN_SET_NOT_RENAMED;
+    Cvx::Warning(told.Text(why));
     return true;
 }
 
@@ -473,7 +508,7 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
             continue;
         // Refused, the file would go into place without its bits, and the commit be taken for done: it ends the run.
         if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group &&
-            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0)
+            !Cvx::GiveMode(*saved, (now.st_mode & 0777) | (entry.mode & 07000)))
             Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(errno));
         KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
         KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
@@ -500,7 +535,8 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
         // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
         // Refused, the set would go into place the trainer's alone, and the commit be taken for done: it ends the run.
-        if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) != 0)
+        if (!Cvx::GiveMode(*lock,
+                           OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)))
             Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
         return;
     }
@@ -511,8 +547,7 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     // own rights for a moment, as rwx beside a named user's where the group has r-x: the mode goes first without them,
     // and the list then gives them as its mask.
     const bool hasList = fgetxattr(*oldSet, "system.posix_acl_access", nullptr, 0) > 0;
-    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, shownFolder,
-                     ModeRefusal::Failed);
+    KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, hasList ? set.stx_mode & ~S_IRWXG : set.stx_mode, shownFolder);
     if (StatusOf(*lock).stx_gid != set.stx_gid && (set.stx_mode & S_IRWXG) != 0)
         NameRegrouped(bounds, {}, set.stx_gid);
     KeepAttributes(*oldSet, *lock, shownFolder);
@@ -551,13 +586,23 @@ void CReplacedFolder::Commit() {
             KeepNewSetAsideUnsynced();
         Step("checked");
         // Drawn here, as a draw that fails after the report went into the new set must keep the set, with the report.
-        if (hasOldSet)
-            exchangedName = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
+        if (hasOldSet) {
+            const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
+            if (!drawn) {
+                const std::string why = std::string(
+                                            "no name could be drawn for the exchange, as the system gave no "
+                                            "random bytes (") +
+                                        std::strerror(errno) + ")";
+                KeepNewSetAside();
+                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+            }
+            exchangedName = Stem(name) + *drawn;
+        }
     } catch (const Cvx::CCheckException& error) {
         if (isCommitted)
             throw;
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_KEPT_ASIDE, error.what(), Escaped(newSet));
+        Cvx::GenCheck(ERR_PATTERN_SET_KEPT_ASIDE, shownFolder, error.what(), Escaped(newSet));
     } catch (...) {
         // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
         // it is named here, before that message.

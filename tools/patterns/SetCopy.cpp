@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "FolderAccess.h"
@@ -24,7 +23,6 @@ constexpr size_t CopyBuffer = size_t{1} << 16;
 
 constexpr Cvx::CMessage MSG_PATTERN_SET_REGROUPED{"MSG_PATTERN_SET_REGROUPED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_MORE_REGROUPED{"MSG_PATTERN_SET_MORE_REGROUPED"};
-constexpr Cvx::CMessage MSG_PATTERN_SET_COPY_MODE{"MSG_PATTERN_SET_COPY_MODE"};
 
 }  // namespace
 
@@ -34,7 +32,8 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_COPY_MODE{"MSG_PATTERN_SET_COPY_MODE"};
 void MakePrivate(int folder) {
     fremovexattr(folder, "system.posix_acl_access");
     fremovexattr(folder, "system.posix_acl_default");
-    // Made with no more than the trainer's rights, the folder keeps them where this mode cannot be given.
+    // Where this mode cannot be given, as on vfat, whose mount gives every folder its mode, the folder keeps the one it
+    // was made with; the new set's is named in a warning, and each copy is given its original's once it is filled.
     fchmod(folder, S_IRWXU | (StatusOf(folder).stx_mode & S_ISGID));
 }
 
@@ -42,13 +41,16 @@ void MakePrivate(int folder) {
 // the group's. The owner goes first, as a change of owner clears the set-group bit. A copy that is another owner's or
 // group's than the original's, as this process may give no other, grants no one a right that the original did not:
 // it loses the set-user-id and set-group-id bits, which would make another user's program run as this one, and one of
-// another group loses the group's rights, which would be the trainer's group's. A mode that cannot be given leaves the
-// copy with the one it was made with, the trainer's alone or the one the file system gives, no wider: for a copy of
-// the set's files, as on a file system that keeps no modes of its own (vfat, exFAT), where the mount gives them, that
-// mode is named in a warning and the run goes on, as sets there always trained. The set folder's own, given to the
-// new set at the commit, where the new set would otherwise be put in place with other rights, ends the run.
+// another group loses the group's rights, which would be the trainer's group's. A mode that cannot be given ends the
+// run, as the new set would go into place with other rights than the set's and the run be taken for done: for a copy
+// before anything is trained, the set left as it is and the new one removed. A copy that has its mode already is not
+// given it again. That is every copy on vfat, the one file system found that refuses modes and can still exchange two
+// folders: its driver refuses a chmod only where it would change the read or execute bits that the mount gives, set a
+// set-id or sticky bit, or give the write bits to some and not all, so a copy there has its original's mode from the
+// mount, and a chmod to it succeeds. exFAT cannot exchange two folders, so its sets are refused before the copy. A
+// mode that the file system says it gave and did not, as a vfat mount with the quiet option does, is refused too.
 bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, const std::string& shown,
-                      ModeRefusal refusal, bool* isRegrouped) {
+                      bool* isRegrouped) {
     if (fchown(copy, owner, group) != 0 && fchown(copy, -1, group) != 0) {
         // Neither is this process's to give: the copy stays the trainer's, as a new file would.
     }
@@ -56,16 +58,9 @@ bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, c
     const bool isStated = fstat(copy, &made) == 0;
     const bool isGroupKept = isStated && made.st_gid == group, isKept = isGroupKept && made.st_uid == owner;
     const mode_t dropped = (isKept ? 0 : S_ISUID | S_ISGID) | (isGroupKept ? 0 : S_IRWXG);
-    if (fchmod(copy, mode & 07777 & ~dropped) != 0) {
-        if (refusal == ModeRefusal::Failed)
-            Cvx::GenCheck(ERR_PATTERN_SET_MODE, shown, std::strerror(errno));
-        const std::string why = std::strerror(errno);
-        struct stat kept {};
-        char octal[8] = "unknown";
-        if (fstat(copy, &kept) == 0)
-            std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(kept.st_mode & 07777));
-        Cvx::Warning(MSG_PATTERN_SET_COPY_MODE.Text(shown, why, octal));
-    }
+    const mode_t wanted = mode & 07777 & ~dropped;
+    if ((!isStated || (made.st_mode & 07777) != wanted) && !Cvx::GiveMode(copy, wanted))
+        Cvx::GenCheck(ERR_PATTERN_SET_MODE, shown, std::strerror(errno));
     if (isRegrouped != nullptr)
         *isRegrouped = !isGroupKept && (mode & S_IRWXG) != 0;
     return isKept;
@@ -193,7 +188,7 @@ bool CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
     if (ftruncate(*out, opened.st_size) != 0)
         Cvx::GenCheckLastError(shown, "copy");
     bool isRegrouped = false;
-    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode, original, ModeRefusal::Warned, &isRegrouped) &&
+    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode, original, &isRegrouped) &&
         (entry.mode & (S_ISUID | S_ISGID)) != 0)
         RefuseSetId(entry, place, bounds);
     KeepAttributes(*in, *out, original);
@@ -228,8 +223,7 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
             const CSetEntry& entry = entries[filled];
             const std::string shown = ShownIn(bounds, at.place);
             if (bool isRegrouped = false;
-                KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode, shown, ModeRefusal::Warned, &isRegrouped),
-                isRegrouped)
+                KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode, shown, &isRegrouped), isRegrouped)
                 regrouped.push_back(filled);
             KeepAttributes(*from, *to, shown);
             KeepFlags(*from, *to, shown);

@@ -173,7 +173,8 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
     }
     levels.back().from = StatusOf(*folder);
     // What is compared is moved first into a folder of the run's own, made after the listing so that it is not in it,
-    // and the trainer's alone, whatever the umask or the folder's access list.
+    // and the trainer's alone, whatever the umask or the folder's access list; on vfat, whose mount gives every folder
+    // its mode, it has that mode, as every other folder there.
     const CDescriptor top = Again(folder);
     std::string movedFolder;
     CDescriptor moved;

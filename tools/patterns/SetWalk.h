@@ -141,19 +141,11 @@ void MakePrivate(int folder);
 /// says so, keeps it there as it is written.
 bool IsSynced(int descriptor);
 
-/// What a mode that cannot be given to a copy does to the run.
-enum class ModeRefusal : uint8_t {
-    /// Said in a warning, the run going on: the copy keeps the mode it was made with, the trainer's alone.
-    Warned,
-    /// Ends the run, named as the mode of the copy's original.
-    Failed,
-};
-
 /// Gives the copy the owner and group given, where this process may, and the mode; the set-user-id and set-group-id
 /// bits only where the copy has both, and the group's rights only where it has the group, which `isRegrouped` says it
-/// lost. Gives whether it has both. A mode that cannot be given is named as the mode of `shown`, as `refusal` says.
+/// lost. Gives whether it has both. A mode that cannot be given ends the run, named as the mode of `shown`.
 bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, const std::string& shown,
-                      ModeRefusal refusal, bool* isRegrouped = nullptr);
+                      bool* isRegrouped = nullptr);
 
 /// Tells the user that the copy of `place` in the set lost the rights of its group `group`, which it could not keep.
 void NameRegrouped(const CSetBounds& bounds, const std::string& place, uint32_t group);

@@ -62,6 +62,7 @@ bool IsOnlyLookedAt(int flags) {
 }
 
 constexpr CError ERR_NO_RANDOM_NAME{"ERR_NO_RANDOM_NAME"};
+constexpr CError ERR_SAVE_MODE{"ERR_SAVE_MODE"};
 
 // A file's name may hold a line break, a terminal's escape or bytes that are no UTF-8, which a message shows as
 // escapes: they could otherwise pass for a line of the program's own, or move the terminal's cursor.
@@ -425,16 +426,23 @@ std::function<void(const std::string& target)> beforeReplacing;
 
 }  // namespace
 
-std::string DrawTemporaryName(std::string_view end) {
+std::optional<std::string> TryDrawTemporaryName(std::string_view end) {
     std::array<uint8_t, TemporaryLetters> random{};
     // All at once, as the system gives at most 256 bytes so.
     static_assert(TemporaryLetters <= 256);
     if (getentropy(random.data(), random.size()) != 0)
-        GenCheck(ERR_NO_RANDOM_NAME, std::strerror(errno));
+        return std::nullopt;
     std::string name(TemporaryStart);
     for (const uint8_t value : random)
         name += TemporaryAlphabet[value % TemporaryAlphabet.size()];
     return name.append(end);
+}
+
+std::string DrawTemporaryName(std::string_view end) {
+    std::optional<std::string> name = TryDrawTemporaryName(end);
+    if (!name)
+        GenCheck(ERR_NO_RANDOM_NAME, std::strerror(errno));
+    return std::move(*name);
 }
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
@@ -540,10 +548,14 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
             // Neither is this process's to give: the file stays the saver's, as a new one would.
         }
         // The rights of the file's group go only to that group: in a file of the saver's group they would be given to
-        // whoever is in that one.
+        // whoever is in that one. A mode that cannot be given fails the save before the file is replaced, the old one
+        // kept: put in place, the file would have rights that its original did not. A temporary that has the mode
+        // already, as on vfat, whose mount gives every file its mode, is not given it again.
         struct stat made {};
-        const bool isGroupKept = fstat(temporary.file, &made) == 0 && made.st_gid == old.st_gid;
-        fchmod(temporary.file, old.st_mode & 0777 & ~(isGroupKept ? 0 : S_IRWXG));
+        const bool isStated = fstat(temporary.file, &made) == 0;
+        const mode_t wanted = old.st_mode & 0777 & ~(isStated && made.st_gid == old.st_gid ? 0 : S_IRWXG);
+        if ((!isStated || (made.st_mode & 0777) != wanted) && !GiveMode(temporary.file, wanted))
+            GenCheck(ERR_SAVE_MODE, ForTerminal(path), std::strerror(errno));
     }
     if (!WriteAll(temporary.file, bytes) || fsync(temporary.file) != 0)
         FailOn(path, "write");
@@ -553,6 +565,16 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     PutInPlace(folder, temporary.name, name, path);
     isPlaced = true;
     SyncFolderOfSave(folder, path);
+}
+
+bool GiveMode(int file, mode_t mode) {
+    struct stat given {};
+    if (fchmod(file, mode) != 0 || fstat(file, &given) != 0)
+        return false;
+    if ((given.st_mode & 07777) == (mode & 07777))
+        return true;
+    errno = EPERM;
+    return false;
 }
 
 void RemoveDeadTemporaries(const std::string& folderPath, std::string_view end) {

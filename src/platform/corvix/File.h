@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ void WriteTextFile(const std::string& path, std::string_view text);
 /// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
 /// randomness, so that a process of another container, which may have this one's number, does not draw it too.
 std::string DrawTemporaryName(std::string_view end);
+/// As `DrawTemporaryName`, or nothing where the system gives no random bytes, with `errno` saying why: for a caller
+/// whose message names what the name was for.
+std::optional<std::string> TryDrawTemporaryName(std::string_view end);
 /// Locks a file just made, which a process that has died leaves unlocked, and tells whether it still stands under its
 /// name `path`: another's tidying may take it between its making and its lock. On a file system without locks it is
 /// not locked, and stands where the name is its own.
@@ -39,6 +43,10 @@ void RemoveDeadTemporaries(const std::string& folder, std::string_view end);
 /// device, a pipe, a link or a folder found there is left and named, with `path`. `temporary` is emptied once it no
 /// longer names the file, so that a folder that then cannot be synced leaves the caller no name to remove.
 void PutTemporaryInPlace(std::string& temporary, const std::string& target, const std::string& path);
+/// Gives the open file `file` the mode `mode` (its permission, set-id and sticky bits), and tells whether it has it
+/// then; a mode that the file system says it gave but did not, as a vfat mount with the quiet option does, counts as
+/// refused: false, with `errno` EPERM.
+bool GiveMode(int file, mode_t mode);
 /// What a kind of file is called in a message: "a file", "a folder", "a pipe".
 std::string_view KindOf(mode_t mode);
 /// Leaves the sync of the open folder `folder`, after a save into it, to whoever holds it, which syncs it whole before

@@ -596,9 +596,11 @@ TEST(File, KeepsOwnerGroupAndMode) {
 }
 
 // A save is never open to more than the file was, even for a moment: its temporary is its saver's alone until it has
-// the file's mode, so that a mode that cannot be given leaves it so; and the rights of a group that the saver cannot
-// give it do not go to the saver's group.
+// the file's mode, which one that has it already is not given again; a mode that cannot be given fails the save with
+// the old file kept, and no temporary left; and the rights of a group that the saver cannot give it do not go to the
+// saver's group.
 TEST(File, ASaveIsOpenToNoMoreThanTheFile) {
+    namespace fs = std::filesystem;
     const CTemporaryFolder folder;
     const std::string path = folder.File("dictionary");
     const auto modeAfterSave = [&] {
@@ -612,6 +614,18 @@ TEST(File, ASaveIsOpenToNoMoreThanTheFile) {
     const mode_t mask = umask(022);
     EXPECT_EQ(WithCallRefused(SYS_fchmod, modeAfterSave), std::to_string(getegid()) + " 384");
     umask(mask);
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(WithCallRefused(SYS_fchmod, [&] { return RaisedError([&] { WriteTextFile(path, "lost"); }); }),
+              "ERR_SAVE_MODE");
+    // As a vfat mount with the quiet option, which says that it gave a mode it did not.
+    EXPECT_EQ(InChildProcess([&] {
+                  return SkipCall(SYS_fchmod) ? RaisedError([&] { WriteTextFile(path, "lost"); })
+                                              : std::string("cannot skip the call");
+              }),
+              "ERR_SAVE_MODE");
+    EXPECT_EQ(ReadTextFile(path), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "a temporary file is left";
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
     if (geteuid() != 0)
         GTEST_SKIP() << "saves as a user a file of a group that the user is not in";
     constexpr uid_t User = 4321;
