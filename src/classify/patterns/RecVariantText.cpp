@@ -14,9 +14,9 @@ std::string IfSet(const CRecVariant& variant, RecVariantFlag flag, std::string_v
 
 /// The marks and the numbers of the patterns that matched.
 std::string ShortForm(const CRecVariant& v) {
-    // The user pattern's number is unsigned, so it is written as one: a signed form would show a large one as negative.
+    // The user pattern's serial is written signed, as the logs show it: a run makes far fewer than 2^31 patterns.
     const std::string text = IfSet(v, RVF_Subscript, "-") + IfSet(v, RVF_Superscript, "+") +
-                             IfSet(v, RVF_Cache, Cvx::Format(",c#%u", v.cache.pattern)) +
+                             IfSet(v, RVF_Cache, Cvx::Format(",c#%d", static_cast<std::int32_t>(v.cache.pattern))) +
                              IfSet(v, RVF_Omnifont, Cvx::Format(",o%d", v.omnifont.pattern)) +
                              IfSet(v, RVF_Raster, Cvx::Format(",r%d", v.raster.pattern)) +
                              IfSet(v, RVF_Contour, Cvx::Format(",C%d", v.contour.pattern)) +
