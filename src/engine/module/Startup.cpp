@@ -43,16 +43,18 @@ void LoadRuleLibrary() {
     Interp::InstallRuleInterpreter();
 }
 
+// The sibling libraries are loaded before anything else is set up: the rule-script library is the first entry, so no
+// other entry runs before it, and it is the last to go.
 constexpr CInitTermEntry ModuleEntries[] = {
-    {RegisterExpressionClasses, UnregisterExpressionClasses},
-    {CCITT4ImageFormatSupport::Register, CCITT4ImageFormatSupport::Unregister},
-    {[] { Rules::ModuleA().Register(); }, [] { Rules::ModuleA().Unregister(); }},
-    {[] { Rules::ModuleB().Register(); }, [] { Rules::ModuleB().Unregister(); }},
     {LoadRuleLibrary,
      [] {
          SetRuleInterpreter(nullptr);
          Cvx::UnregisterModule("Qel");
      }},
+    {RegisterExpressionClasses, UnregisterExpressionClasses},
+    {CCITT4ImageFormatSupport::Register, CCITT4ImageFormatSupport::Unregister},
+    {[] { Rules::ModuleA().Register(); }, [] { Rules::ModuleA().Unregister(); }},
+    {[] { Rules::ModuleB().Register(); }, [] { Rules::ModuleB().Unregister(); }},
     {RegisterRegionClass, Unregister<RegionClassName>},
     {RegisterPredefinedLanguagesClass, Unregister<PredefinedLanguagesClassName>},
     {[] { StandardPatterns(); }, [] { StandardPatterns().DropPatterns(); }},
@@ -85,7 +87,8 @@ CInitList& SessionInitList() {
 // or start-up hook brackets static initialisers (the tables here are constant or built on first use, so none can fail
 // and there is no error flag to refuse a load by), and no layer for wide text is loaded, for text is UTF-16 and UTF-8
 // throughout. The framework is linked from this source tree with the engine, so it cannot be of another version and
-// none is checked.
+// none is checked. Each session's creation calls this, where the host started a module once per load, so a call that
+// finds the module running does nothing.
 void InitializeModule() {
     if (isModuleRunning)
         return;
