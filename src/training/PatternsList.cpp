@@ -68,13 +68,18 @@ const CPatternColumn PatternColumns[PatternColumnCount] = {
      CompareChecks<IsAt<PositionMark::Superscript>>, 1u << 3},
 };
 
+/// The chooser counts positions as 0 on the line, 1 lowered and 2 raised, not by the marks the item stores.
+int ChooserPosition(PositionMark mark) {
+    return mark == PositionMark::Subscript ? 1 : mark == PositionMark::Superscript ? 2 : 0;
+}
+
 std::u16string PatternText(const CCachePattern& pattern) {
     const CTrainingItem& item = pattern.Item();
     if (!item.letters.empty())
         return item.letters.GetUnicodeText();
     CGraphemeLettersChooser chooser(0, item.translationTable);
     chooser.SetWantedCase(static_cast<LetterCase>(pattern.CaseClass()));
-    const CLetterString letters = chooser.Choose(item.grapheme, static_cast<int>(item.scriptPosition));
+    const CLetterString letters = chooser.Choose(item.grapheme, ChooserPosition(item.scriptPosition));
     CVX_ASSERT(!letters.empty());
     return letters.GetUnicodeText();
 }

@@ -7,6 +7,11 @@ namespace Draveth {
 
 namespace {
 
+// The searches start below and above every height a profile holds, not at -32768 and 32767: across a slant a
+// stretch of some 1450 pixels or more has heights past 32768 subpixels, and a floor of -32768 would wall a dent at its
+// far end in at that level. Seen at 45 degrees, the stretch of a triangle 1500 pixels across that starts at its far
+// corner has heights of -33280 there; walled in at -32768 it would show a valley 16 pixels deep, where it dents by
+// 1.4 pixels at most.
 constexpr int BelowAll = INT32_MIN;
 constexpr int AboveAll = INT32_MAX;
 
@@ -71,7 +76,8 @@ int CConcavityProfile::ConcavityShoulder(int position, Walk walk) const {
 }
 
 int CConcavityProfile::MaxDepth() const {
-    // Walking inwards from the lower of the two rims, that rim bounds the depth of every pixel it passes.
+    // Walking inwards from the lower of the two rims, that rim bounds the depth of every pixel it passes. The rims
+    // start at the end pixels themselves, with no floor below them, for the reason given with `BelowAll`.
     int left = 0;
     int right = Count() - 1;
     int leftRim = HeightAt(left);

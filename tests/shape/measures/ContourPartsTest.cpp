@@ -207,6 +207,22 @@ TEST(ContourParts, MeasureTheBaysOfAComb) {
     EXPECT_EQ(std::pair(gap.start.X(), gap.end.X()), std::pair(2, 6));
 }
 
+TEST(ContourParts, NoValleyIsMadeUpAtTheFarEndOfALongSlant) {
+    // A triangle 1500 pixels across with one pixel jutting out at its far corner. Seen at 45 degrees, the stretch
+    // from that corner starts more than 32768 subpixels below its middle: it is walled in there by its own first
+    // pixels, not by a floor at the edge of 16 bits, which would make a valley 16 pixels deep.
+    const CImage triangle = Place(
+        ImageFromPixels(1502, 1501, [](int x, int y) { return (y <= x && x <= 1500) || (x == 1501 && y == 1500); }));
+    const CConnectedContour outline = triangle->OuterContours().LargestContour();
+    const CContourPixel spur = outline.NearestPixel(At(1501, 1500));
+    const CSingleContourPart stretch(spur.Prev(1), outline.NearestPixel(At(0, 0)));
+    const double dent = DeepestValley(PointsOf(stretch), 45);
+    ASSERT_LT(dent, 1.5);
+    EXPECT_LE(FixedToDouble(stretch.MaxConcavityDepth(45)), dent);
+    for (const Bend bend : {Bend::Left, Bend::Right})
+        EXPECT_LE(FixedToDouble(stretch.ConcavityDepth(45, bend)), dent);
+}
+
 TEST(ContourParts, AnExtremePointPassedTwiceIsTakenOnTheSideThatFaces) {
     const CImage hairline = Place(ImageFromArt({"#", "#", "#", "#", "#"}));
     const CImageRect middle = CImageRect::Make(0, 2, 0, 2);
