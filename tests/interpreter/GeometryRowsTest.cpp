@@ -1228,13 +1228,19 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
         search({.direction = 90, .dif = 5, .startPoint = top, .side = false, .hf = true}));
     EXPECT_TRUE(search({.direction = 90, .startPoint = top, .side = false, .end = true}));
     Row<Stick>(3).With<Image>(nullptr).With<Point>(side).Fails();
-    // An image without pixels gives the plain undefined stick, which has no source image to hand back.
-    const auto hasNoSource = [](const CImageStick& stick) {
-        EXPECT_TRUE(stick.IsUndefined());
-        EXPECT_THROW(stick.Source(), Cvx::CAssertionFailure);
-    };
-    Row<Stick>(8).With<Image>(image->CreateEmptyLike()).With<Point>(side).With<Direction>(90).Satisfies(hasNoSource);
-    Row<Stick>(3).With<Image>(image->CreateEmptyLike()).With<Point>(side).Satisfies(hasNoSource);
+    // An image without ink gives the undefined stick, and as its source an empty image like the one searched, which
+    // the image row hands back.
+    const ImageRef blank = image->CreateEmptyLike();
+    for (const CImageStick& none : {Row<Stick>(3).With<Image>(blank).With<Point>(side).Result(),
+                                    Row<Stick>(8).With<Image>(blank).With<Point>(side).With<Direction>(90).Result()}) {
+        EXPECT_TRUE(none.IsUndefined());
+        Row<Image>(8).With<Stick>(none).Satisfies([&](const ImageRef& source) {
+            ASSERT_NE(source, nullptr);
+            EXPECT_TRUE(source->IsEmpty());
+            EXPECT_NE(source, blank);
+            EXPECT_EQ(source->BaseRow(), blank->BaseRow());
+        });
+    }
 
     const auto parameters = Row<StickParameters>(0).With<Point>(P(10, 20)).With<Direction>(90).Result();
     ASSERT_NE(parameters, nullptr);
