@@ -123,5 +123,28 @@ TEST(Graph, AnArcAddedAgainToItsOwnTargetChangesNothing) {
     EXPECT_THROW(first.AddArc(arc, *first.Arc(1).Target()), Cvx::CAssertionFailure);
 }
 
+// Copies taken over from another vertex come as the copy made them: not numbered as the vertex's own arcs are, and open
+// whatever became of the originals.
+TEST(Graph, MergedArcsAreCopiesAsTheyCame) {
+    CToyGraph graph;
+    graph.arcs = {{'a', {{'b', 1}, {'z', 2}}}, {'b', {{'z', 1}, {'c', -1}}}, {'c', {{'z', 1}}}};
+    graph.Walk();
+    CGLDVertex& first = *graph.First();
+    const CGLDVertex& second = *first.Next();
+    ASSERT_EQ(second.ArcCount(), 2);
+    first.MergeArcs(second);
+    ASSERT_EQ(first.ArcCount(), 4);
+    EXPECT_EQ(first.Arc(0).Index() + first.Arc(1).Index(), 1);
+    for (int i = 0; i < 2; i++) {
+        const CGLDArc& original = second.Arc(i);
+        const CGLDArc& copy = first.Arc(2 + i);
+        EXPECT_EQ(copy.Owner(), &first);
+        EXPECT_EQ(copy.Target(), original.Target());
+        EXPECT_EQ(copy.Index(), original.Clone()->Index());
+        EXPECT_TRUE(copy.IsOpen());
+    }
+    EXPECT_TRUE(second.Arc(0).IsSettled() || second.Arc(1).IsSettled());
+}
+
 }  // namespace
 }  // namespace Draveth

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/accents/AccentKindSubstitutions.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
 #include "grapheme/translation/TranslationTable.h"
 #include "grapheme/translation/TwinGraphemesTable.h"
@@ -101,6 +102,21 @@ TEST(Translations, AccentsChangeTheGeometry) {
     EXPECT_EQ(GeometryOf("A:", "A:"), (TranslationGeometry{AboveCapital, Capital, Base, AnyBottom}));
     EXPECT_EQ(GeometryOf("C,", "c,"), (TranslationGeometry{XHeight, AnyTop, Descender, Base}));
     EXPECT_EQ(&GeometryOf("a:", "a:"), &GeometryOf("i", "i"));
+}
+
+// A reading without a geometry may stand anywhere, so a row that spells that geometry out repeats it.
+TEST(Translations, RepeatedRowsAreFoundByTheirGeometry) {
+    const Grapheme three = GraphemeByName("3");
+    const TranslationGeometry anywhere = AnyGeometry, low{Zones::XHeight, Zones::AnyTop, Zones::Base, Zones::AnyBottom};
+    const auto row = [&](const TranslationGeometry* geometry) {
+        CTranslationRow made{.grapheme = three, .geometry = geometry};
+        made.letters[0] = CLetterString("3")[0];
+        return made;
+    };
+    const CTranslationRow repeated[] = {row(nullptr), row(&anywhere)};
+    EXPECT_EQ(CTranslationTable(repeated, CAccentKindSubstitutions()).Rows(three).size(), 1U);
+    const CTranslationRow distinct[] = {row(nullptr), row(&low)};
+    EXPECT_THROW(CTranslationTable(distinct, CAccentKindSubstitutions()), Cvx::CAssertionFailure);
 }
 
 TEST(Translations, StemsMayBeReadAsBareSticks) {

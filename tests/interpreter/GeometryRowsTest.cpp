@@ -753,6 +753,12 @@ TEST_F(GeometryRowsTest, Points) {
     Row<Point>(28).With<Context>(&context).With<Rectangle>(box).Gives(context.Tools().InkCentre(box));
     Row<Point>(29).With<Image>(image).With<Rectangle>(box).Gives(context.Tools().InkCentre(box));
     Row<Point>(29).With<Image>(nullptr).With<Rectangle>(box).Fails();
+    // An image without ink has the empty frame at the origin: a rectangle beside it has the middle of what it shares
+    // with the frame grown by a pixel, and one further away fails the check.
+    const ImageRef blank = image->CreateEmptyLike();
+    Row<Point>(29).With<Image>(blank).With<Rectangle>(R(0, 0, 0, 0)).Gives(P(0, 0));
+    Row<Point>(29).With<Image>(blank).With<Rectangle>(R(-3, -3, 5, 5)).Gives(P(0, 0));
+    Row<Point>(29).With<Image>(blank).With<Rectangle>(box).Fails();
     const ImageRef slanted = image->CreateCopy();
     slanted->Slant(45);
     Row<Point>(30).With<Image>(slanted).With<Point>(P(30, 40)).Gives(slanted->SlantPoint(P(30, 40)));
@@ -1053,12 +1059,12 @@ TEST_F(GeometryRowsTest, ContourPixels) {
         .With<Direction>(90)
         .Gives(tools.ExtremePixel(R(18, 20, 25, 30), 90));
     Row<ContourPixel>(24).With<Image>(nullptr).With<Point>(far).Fails();
-    // An image without ink has no contours, and a search over none finds the undefined pixel.
+    // An image without ink has no outer contours to search, and the rule ends there as on the set of them.
     const ImageRef blank = image->CreateEmptyLike();
-    Row<ContourPixel>(24).With<Image>(blank).With<Point>(far).Gives(CContourPixel());
-    Row<ContourPixel>(25).With<Image>(blank).With<Point>(far).With<Direction>(0).Gives(CContourPixel());
-    Row<ContourPixel>(26).With<Image>(blank).With<Point>(far).With<Direction>(-180).With<Direction>(-90).Gives(
-        CContourPixel());
+    Row<ContourPixel>(24).With<Image>(blank).With<Point>(far).Fails();
+    Row<ContourPixel>(25).With<Image>(blank).With<Point>(far).With<Direction>(0).Fails();
+    Row<ContourPixel>(26).With<Image>(blank).With<Point>(far).With<Direction>(-180).With<Direction>(-90).Fails();
+    Row<MultipleContourParts>(8).With<Image>(blank).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);
     Row<ContourPixel>(31).With<Arc>(arc).Gives(arc.start);
@@ -1222,13 +1228,19 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
         search({.direction = 90, .dif = 5, .startPoint = top, .side = false, .hf = true}));
     EXPECT_TRUE(search({.direction = 90, .startPoint = top, .side = false, .end = true}));
     Row<Stick>(3).With<Image>(nullptr).With<Point>(side).Fails();
-    // An image without pixels gives the plain undefined stick, which has no source image to hand back.
-    const auto hasNoSource = [](const CImageStick& stick) {
-        EXPECT_TRUE(stick.IsUndefined());
-        EXPECT_THROW(stick.Source(), Cvx::CAssertionFailure);
-    };
-    Row<Stick>(8).With<Image>(image->CreateEmptyLike()).With<Point>(side).With<Direction>(90).Satisfies(hasNoSource);
-    Row<Stick>(3).With<Image>(image->CreateEmptyLike()).With<Point>(side).Satisfies(hasNoSource);
+    // An image without ink gives the undefined stick, and as its source an empty image like the one searched, which
+    // the image row hands back.
+    const ImageRef blank = image->CreateEmptyLike();
+    for (const CImageStick& none : {Row<Stick>(3).With<Image>(blank).With<Point>(side).Result(),
+                                    Row<Stick>(8).With<Image>(blank).With<Point>(side).With<Direction>(90).Result()}) {
+        EXPECT_TRUE(none.IsUndefined());
+        Row<Image>(8).With<Stick>(none).Satisfies([&](const ImageRef& source) {
+            ASSERT_NE(source, nullptr);
+            EXPECT_TRUE(source->IsEmpty());
+            EXPECT_NE(source, blank);
+            EXPECT_EQ(source->BaseRow(), blank->BaseRow());
+        });
+    }
 
     const auto parameters = Row<StickParameters>(0).With<Point>(P(10, 20)).With<Direction>(90).Result();
     ASSERT_NE(parameters, nullptr);

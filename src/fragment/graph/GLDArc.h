@@ -20,7 +20,8 @@ public:
     /// The vertex the arc leaves; null until the arc is added to one.
     CGLDVertex* Owner() const { return owner; }
     CGLDVertex* Target() const { return target; }
-    /// How many arcs the owner had when this one was added.
+    /// How many arcs the owner had when this one was added; a copy taken over from another vertex keeps what the copy
+    /// gave it.
     int Index() const { return index; }
 
     /// A settled arc has been rejected and is not offered to its owner again.

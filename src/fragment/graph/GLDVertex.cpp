@@ -98,6 +98,11 @@ void CGLDVertex::AddArc(const CGLDArc& held, const CGLDVertex& target) const {
 }
 
 CGLDArc& CGLDVertex::Attach(std::unique_ptr<CGLDArc> arc, CGLDVertex& target) {
+    arc->index = ArcCount();
+    return Append(std::move(arc), target);
+}
+
+CGLDArc& CGLDVertex::Append(std::unique_ptr<CGLDArc> arc, CGLDVertex& target) {
     CVX_ASSERT(graph != nullptr && target.graph != nullptr);
     CVX_ASSERT(!end);
     // A new arc belongs to no vertex; one that this vertex holds is offered again through the form above.
@@ -105,7 +110,6 @@ CGLDArc& CGLDVertex::Attach(std::unique_ptr<CGLDArc> arc, CGLDVertex& target) {
     constexpr std::size_t UsualArcCount = 8;
     if (arcs.empty())
         arcs.reserve(UsualArcCount);
-    arc->index = ArcCount();
     arc->owner = this;
     arc->target = &target;
     return *arcs.emplace_back(std::move(arc));
@@ -118,9 +122,13 @@ void CGLDVertex::MergeArcs(const CGLDVertex& other) {
     } else if (end) {
         CVX_ASSERT(arcs.empty());
     } else {
+        // The copies are appended as they are, their index left as the copy gave it: it counts the arcs a vertex had
+        // when it made the arc itself. A copy is a new arc and starts open, whatever the other vertex made of the
+        // original: its settlement is this vertex's to give, and a merge over graphics rejects a copy by the piece's
+        // own mark, which the copy keeps.
         for (const CGLDArc& arc : other.Arcs())
             if (!HasEquivalentArc(arc, *arc.target))
-                Attach(arc.Clone(), *arc.target);
+                Append(arc.Clone(), *arc.target);
     }
 }
 

@@ -143,6 +143,7 @@ private:
     bool reachable = false;
 
     CGLDArc& Attach(std::unique_ptr<CGLDArc> arc, CGLDVertex& target);
+    CGLDArc& Append(std::unique_ptr<CGLDArc> arc, CGLDVertex& target);
     void Complete();
     void GoOnWithoutAcceptedArc();
 };

@@ -20,7 +20,9 @@ size_t KeepDistinctRows(std::span<CTranslationRow> rows) {
                std::tuple(b.letters[0], b.letters[1], b.letters[2], b.flags.Bits());
     });
     const auto end = std::unique(rows.begin(), rows.end(), [](const CTranslationRow& a, const CTranslationRow& b) {
-        return a.Letters() == b.Letters() && a.flags == b.flags && a.geometry == b.geometry;
+        // By value: a row without a geometry has the one of a reading that may stand anywhere, and is a repeat of a
+        // row that spells that geometry out.
+        return a.Letters() == b.Letters() && a.flags == b.flags && a.Geometry() == b.Geometry();
     });
     const size_t count = end - rows.begin();
     for (size_t i = 1; i < count; i++)

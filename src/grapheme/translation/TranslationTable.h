@@ -24,7 +24,8 @@ struct CTranslationRow {
     /// Filled up with zeros.
     Letter letters[MaxLetters + 1] = {};
     TranslationFlags flags;
-    /// Null for a reading that may stand anywhere on the line. Within a table, equal geometries are one object.
+    /// Null for a reading that may stand anywhere on the line. Within a table, equal geometries that are given are one
+    /// object.
     const TranslationGeometry* geometry = nullptr;
 
     LetterView Letters() const { return letters; }

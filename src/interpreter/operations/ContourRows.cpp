@@ -21,14 +21,6 @@ Cvx::CPtr<CSingleContourPart> SideOf(const CImageArc& arc, const CArcSide& side)
     return arc.IsUndefined() ? nullptr : Share(side.part);
 }
 
-/// What a search finds over the outer contours of an image. An image without ink has none, and a search over none
-/// finds the undefined pixel, where the image would fail its assertion when asked for its contours and the empty set
-/// its check when searched.
-template <class Search>
-CContourPixel OverOuterContours(const ImageRef& image, Search search) {
-    return image->IsEmpty() ? CContourPixel() : search(image->OuterContours());
-}
-
 constexpr CRow<ContourPixel> Pixels[] = {
     {0, Op<>([] { return CContourPixel(); })},
     {1, Op<>([] { return CContourPixel(); })},
@@ -61,14 +53,13 @@ constexpr CRow<ContourPixel> Pixels[] = {
     {22, Op<Context, Direction>([](ContextPtr c, int32_t d) { return Deref(c).Tools().ExtremePixelInImage(d); })},
     {23, Op<Context, Rectangle, Direction>(
              [](ContextPtr c, CImageRect r, int32_t d) { return Deref(c).Tools().ExtremePixel(r, d); })},
-    {24, Op<Image, Point>([](const ImageRef& i, CImagePoint p) {
-         return OverOuterContours(i, [&](const CMultipleContourParts& m) { return m.NearestPixel(p); });
-     })},
-    {25, Op<Image, Point, Direction>([](const ImageRef& i, CImagePoint p, int32_t d) {
-         return OverOuterContours(i, [&](const CMultipleContourParts& m) { return m.PixelTowards(p, d); });
-     })},
+    // An image without ink cannot be asked for its outer contours, so over one these three end the rule, as the row
+    // that gives that set does: the rule's own failure, taken as such by whoever runs it.
+    {24, Op<Image, Point>([](const ImageRef& i, CImagePoint p) { return i->OuterContours().NearestPixel(p); })},
+    {25, Op<Image, Point, Direction>(
+             [](const ImageRef& i, CImagePoint p, int32_t d) { return i->OuterContours().PixelTowards(p, d); })},
     {26, Op<Image, Point, Direction, Direction>([](const ImageRef& i, CImagePoint p, int32_t from, int32_t to) {
-         return OverOuterContours(i, [&](const CMultipleContourParts& m) { return m.PixelInSector(p, from, to); });
+         return i->OuterContours().PixelInSector(p, from, to);
      })},
     {27, Op<Image, Line>([](const ImageRef& i, CImageLine l) { return CRasterAndContourTools(i).CastRayOutOfInk(l); })},
     {28, Op<Image, Line>([](const ImageRef& i, CImageLine l) { return CRasterAndContourTools(i).CastRayToInk(l); })},

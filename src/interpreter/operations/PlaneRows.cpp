@@ -46,6 +46,8 @@ constexpr CRow<Line> Lines[] = {
     {1, Op<Point, Point>([](CImagePoint a, CImagePoint b) { return CImageLine::FromPoints(a, b); })},
     // Mirrored about the vertical through its origin.
     {2, Op<Line>([](CImageLine l) { return CImageLine::Make(l.origin, NormalizeAngle(WrapSub(180, l.direction))); })},
+    // The wanted direction is the program's, and a program of a patterns file can hand over 270 or the undefined
+    // direction: that fault is the file's, not ours, so it fails the rule check rather than an assertion.
     {4, Op<Line, Direction>([](CImageLine l, int32_t d) { return l.OrientAlong(d); })},
     {7, Op<Segment>([](CImageSegment s) { return CImageLine::FromSegment(s); })},
     {8, Op<SingleContourPart>([](const Stretch& p) { return p->FittedLine(); })},

@@ -19,41 +19,40 @@ constexpr CRow<Arc> Arcs[] = {
     {3, Op<>([] { return CImageArc(); })},
 };
 
-/// The rule language's stick search. An image without pixels gives the plain undefined stick, with no source image,
-/// where the compiled rules' search hands back an empty image as its source.
-CImageStick StickIn(const ImageRef& image, const Parameters& parameters) {
-    return image->IsEmpty() ? CImageStick() : FindStick(image, parameters);
-}
-
-// The short forms of a stick search. What they do not name keeps the value of a new set of parameters.
+// The short forms of a stick search. What they do not name keeps the value of a new set of parameters. The search is
+// the one the compiled rules call, so an image without ink gives the undefined stick with an empty image like the one
+// searched as its source. The table of these rows says only that such an image gives the undefined stick, and leaves
+// its source unsaid; the search's own account gives it that empty image.
 constexpr CRow<Stick> Sticks[] = {
     {0, Op<>([] { return CImageStick(); })},
     {1, Op<>([] { return CImageStick(); })},
-    {3,
-     Op<Image, Point>([](const ImageRef& i, CImagePoint p) { return StickIn(i, {.direction = 90, .startPoint = p}); })},
-    {4,
-     Op<Image, Point>([](const ImageRef& i, CImagePoint p) { return StickIn(i, {.direction = 0, .startPoint = p}); })},
+    {3, Op<Image, Point>(
+            [](const ImageRef& i, CImagePoint p) { return FindStick(i, {.direction = 90, .startPoint = p}); })},
+    {4, Op<Image, Point>(
+            [](const ImageRef& i, CImagePoint p) { return FindStick(i, {.direction = 0, .startPoint = p}); })},
     {5, Op<Image, Point>([](const ImageRef& i, CImagePoint p) {
-         return StickIn(i, {.direction = 90, .startPoint = p, .side = false, .end = true});
+         return FindStick(i, {.direction = 90, .startPoint = p, .side = false, .end = true});
      })},
     {6, Op<Image, Point>([](const ImageRef& i, CImagePoint p) {
-         return StickIn(i, {.direction = 0, .startPoint = p, .side = false, .end = true});
+         return FindStick(i, {.direction = 0, .startPoint = p, .side = false, .end = true});
      })},
     {7, Op<Image, Point, Direction, Angle>([](const ImageRef& i, CImagePoint p, int32_t d, int32_t dif) {
-         return StickIn(i, {.direction = d, .dif = dif, .startPoint = p});
+         return FindStick(i, {.direction = d, .dif = dif, .startPoint = p});
      })},
-    {8, Op<Image, Point, Direction>(
-            [](const ImageRef& i, CImagePoint p, int32_t d) { return StickIn(i, {.direction = d, .startPoint = p}); })},
-    {9, Op<Image, Point, Direction, Angle, Length>([](const ImageRef& i, CImagePoint p, int32_t d, int32_t dif,
-                                                      CFixedNumber width) {
-         return StickIn(i, {.direction = d, .dif = dif, .startPoint = p, .side = false, .width = FixedToDouble(width)});
+    {8, Op<Image, Point, Direction>([](const ImageRef& i, CImagePoint p, int32_t d) {
+         return FindStick(i, {.direction = d, .startPoint = p});
      })},
+    {9, Op<Image, Point, Direction, Angle, Length>(
+            [](const ImageRef& i, CImagePoint p, int32_t d, int32_t dif, CFixedNumber width) {
+                return FindStick(
+                    i, {.direction = d, .dif = dif, .startPoint = p, .side = false, .width = FixedToDouble(width)});
+            })},
     // A width and height of -1 with their flags off would never be read, so they are left unset.
     {10, Op<Image, Point, Direction, Angle>([](const ImageRef& i, CImagePoint p, int32_t d, int32_t dif) {
-         return StickIn(i, {.direction = d, .dif = dif, .startPoint = p, .side = false, .hf = true});
+         return FindStick(i, {.direction = d, .dif = dif, .startPoint = p, .side = false, .hf = true});
      })},
     {11, Op<Image, StickParameters>([](const ImageRef& i, const std::shared_ptr<Parameters>& parameters) {
-         return StickIn(i, Deref(parameters.get()));
+         return FindStick(i, Deref(parameters.get()));
      })},
 };
 

@@ -24,8 +24,8 @@ struct CInkMoments {
     int64_t sumX = 0;
     int64_t sumY = 0;
 
+    // An image without ink has the empty frame, so the window is empty and its rows are never read.
     CInkMoments(const CMetricImage& ink, CImageRect rect) {
-        CVX_ASSERT(!ink.IsEmpty());
         Check(ExclusiveRect(rect).Intersects(ink.rect.Inflated(1, 1)));
         const Cvx::CRect window = ClipToImage(ink, rect);
         if (window.IsEmpty())
@@ -102,12 +102,14 @@ CImagePoint CRasterAndContourTools::InkCentre(CImageRect rect) const {
 }
 
 CFixedNumber CRasterAndContourTools::InkCentreX(CImageRect rect) const {
+    CVX_ASSERT(!image->IsEmpty());
     const CInkMoments ink(image->Descriptor(), rect);
     return ink.count > 0 ? FixedFromInt(image->Descriptor().rect.left) + ink.Mean(ink.sumX)
                          : (rect.Width() + 1) * 512_fx;
 }
 
 CFixedNumber CRasterAndContourTools::InkCentreY(CImageRect rect) const {
+    CVX_ASSERT(!image->IsEmpty());
     const CInkMoments ink(image->Descriptor(), rect);
     return ink.count > 0 ? FixedFromInt(image->Descriptor().rect.top) + ink.Mean(ink.sumY)
                          : (rect.Height() + 1) * 512_fx;
