@@ -47,8 +47,7 @@ void MakePrivate(int folder) {
 // given it again. That is every copy on vfat, the one file system found that refuses modes and can still exchange two
 // folders: its driver refuses a chmod only where it would change the read or execute bits that the mount gives, set a
 // set-id or sticky bit, or give the write bits to some and not all, so a copy there has its original's mode from the
-// mount, and a chmod to it succeeds. exFAT cannot exchange two folders, so its sets are refused before the copy. A
-// mode that the file system says it gave and did not, as a vfat mount with the quiet option does, is refused too.
+// mount, and a chmod to it succeeds. exFAT cannot exchange two folders, so its sets are refused before the copy.
 bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, const std::string& shown,
                       bool* isRegrouped) {
     if (fchown(copy, owner, group) != 0 && fchown(copy, -1, group) != 0) {
@@ -59,7 +58,7 @@ bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, c
     const bool isGroupKept = isStated && made.st_gid == group, isKept = isGroupKept && made.st_uid == owner;
     const mode_t dropped = (isKept ? 0 : S_ISUID | S_ISGID) | (isGroupKept ? 0 : S_IRWXG);
     const mode_t wanted = mode & 07777 & ~dropped;
-    if ((!isStated || (made.st_mode & 07777) != wanted) && !Cvx::GiveMode(copy, wanted))
+    if ((!isStated || (made.st_mode & 07777) != wanted) && fchmod(copy, wanted) != 0)
         Cvx::GenCheck(ERR_PATTERN_SET_MODE, shown, std::strerror(errno));
     if (isRegrouped != nullptr)
         *isRegrouped = !isGroupKept && (mode & S_IRWXG) != 0;
