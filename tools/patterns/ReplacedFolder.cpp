@@ -130,8 +130,9 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             if (fchown(*lock, -1, set.stx_gid) != 0) {
                 // Not this process's to give: they are the trainer's group's, as new files would be.
             }
-            // Where this mode cannot be given, as on vfat, whose mount gives every folder its mode, the new set keeps
-            // the one it was made with: warned of, as sets there always trained. The set's own is given at the commit.
+            // Where this mode is refused, the new set keeps the one it was made with: warned of, as sets there always
+            // trained. vfat, whose mount gives every folder its mode, says it gave this one: no warning, and the set
+            // keeps the mount's. The set's own is given at the commit.
             if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
                 Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(errno)));
             fsync(*lock);
