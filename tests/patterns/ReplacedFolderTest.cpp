@@ -1346,18 +1346,14 @@ TEST_F(ReplacedFolder, ACopyThatCannotBeGivenItsModeEndsTheRunUnlessItHasItAlrea
              {0644, S_IROTH,
               "Cannot replace the pattern set: \"" + folder +
                   "/Bold.pat\" could not be given its mode in the new set (Operation not permitted)"},
-             {0600, 07777, "could not be given the mode it is trained in (Operation not permitted)"},
-             // Every mode said to be given and none given, as on a vfat mount with the quiet option.
-             {0644, 0,
-              "Cannot replace the pattern set: \"" + folder +
-                  "/Bold.pat\" could not be given its mode in the new set (Operation not permitted)"}}) {
-        SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(refused));
+             {0600, 07777, "could not be given the mode it is trained in (Operation not permitted)"}}) {
+        SCOPED_TRACE(mode);
         for (const auto& [name, text] : OldSet)
             ASSERT_EQ(chmod((folder + "/" + name).c_str(), name == "Bold.pat" ? mode : 0600), 0);
         const std::string message = Testing::InChildProcess([&] {
             std::string warned;
             Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
-            refused == 0 ? Testing::SkipCall(SYS_fchmod) : Testing::RefuseCallWith(SYS_fchmod, 1, refused);
+            Testing::RefuseCallWith(SYS_fchmod, 1, refused);
             return warned + MessageOf([&] { Train(folder, [](std::string_view) {}); });
         });
         EXPECT_THAT(message, testing::HasSubstr(told));

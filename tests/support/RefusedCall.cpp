@@ -84,10 +84,6 @@ bool RefuseCallWith(long call, int argument, uint32_t bits) {
     }});
 }
 
-bool SkipCall(long call) {
-    return OnCall(call, SECCOMP_RET_ERRNO);
-}
-
 bool StopAtCall(long call) {
     return OnCall(call, SECCOMP_RET_KILL_PROCESS);
 }

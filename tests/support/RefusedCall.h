@@ -14,9 +14,6 @@ std::string InChildProcess(const std::function<std::string()>& run);
 bool RefuseCall(long call);
 /// As `RefuseCall`, for the calls whose argument numbered `argument`, from 0, has any of `bits` set.
 bool RefuseCallWith(long call, int argument, uint32_t bits);
-/// Has the system call numbered `call` return 0 in this process from now on without being made, as a file system
-/// that says it did what it did not: for a child process. Gives whether it could.
-bool SkipCall(long call);
 /// Has this process killed at its next system call numbered `call`, which leaves what it made as it was just before.
 bool StopAtCall(long call);
 

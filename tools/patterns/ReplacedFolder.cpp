@@ -130,9 +130,10 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             if (fchown(*lock, -1, set.stx_gid) != 0) {
                 // Not this process's to give: they are the trainer's group's, as new files would be.
             }
-            // Where this mode cannot be given, as on vfat, whose mount gives every folder its mode, the new set keeps
-            // the one it was made with: warned of, as sets there always trained. The set's own is given at the commit.
-            if (!Cvx::GiveMode(*lock, S_IRWXU | (set.stx_mode & S_ISGID)))
+            // Where this mode is refused, the new set keeps the one it was made with: warned of, as sets there always
+            // trained. vfat, whose mount gives every folder its mode, says it gave this one: no warning, and the set
+            // keeps the mount's. The set's own is given at the commit.
+            if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
                 Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(errno)));
             fsync(*lock);
             Step("copied");
@@ -508,7 +509,7 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
             continue;
         // Refused, the file would go into place without its bits, and the commit be taken for done: it ends the run.
         if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group &&
-            !Cvx::GiveMode(*saved, (now.st_mode & 0777) | (entry.mode & 07000)))
+            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0)
             Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(errno));
         KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
         KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
@@ -535,8 +536,7 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
         // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
         // Refused, the set would go into place the trainer's alone, and the commit be taken for done: it ends the run.
-        if (!Cvx::GiveMode(*lock,
-                           OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)))
+        if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) != 0)
             Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
         return;
     }

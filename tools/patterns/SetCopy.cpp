@@ -32,8 +32,8 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_MORE_REGROUPED{"MSG_PATTERN_SET_MORE_REG
 void MakePrivate(int folder) {
     fremovexattr(folder, "system.posix_acl_access");
     fremovexattr(folder, "system.posix_acl_default");
-    // Where this mode cannot be given, as on vfat, whose mount gives every folder its mode, the folder keeps the one it
-    // was made with; the new set's is named in a warning, and each copy is given its original's once it is filled.
+    // Where this mode is not taken, as on vfat, whose mount gives every folder its mode and says it gave this one, the
+    // folder keeps the one it was made with; each copy is given its original's once it is filled.
     fchmod(folder, S_IRWXU | (StatusOf(folder).stx_mode & S_ISGID));
 }
 
@@ -45,10 +45,10 @@ void MakePrivate(int folder) {
 // run, as the new set would go into place with other rights than the set's and the run be taken for done: for a copy
 // before anything is trained, the set left as it is and the new one removed. A copy that has its mode already is not
 // given it again. That is every copy on vfat, the one file system found that refuses modes and can still exchange two
-// folders: its driver refuses a chmod only where it would change the read or execute bits that the mount gives, set a
-// set-id or sticky bit, or give the write bits to some and not all, so a copy there has its original's mode from the
-// mount, and a chmod to it succeeds. exFAT cannot exchange two folders, so its sets are refused before the copy. A
-// mode that the file system says it gave and did not, as a vfat mount with the quiet option does, is refused too.
+// folders: a copy there has its original's mode from the mount. Its driver does not take a chmod that would change the
+// read or execute bits that the mount gives, or give the write bits to some and not all, and says it did on any mount;
+// a set-id or sticky bit it refuses, and says it gave with the quiet option. A mode said to be given is not read back:
+// the file keeps the one it has. exFAT cannot exchange two folders, so its sets are refused before the copy.
 bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, const std::string& shown,
                       bool* isRegrouped) {
     if (fchown(copy, owner, group) != 0 && fchown(copy, -1, group) != 0) {
@@ -59,7 +59,7 @@ bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode, c
     const bool isGroupKept = isStated && made.st_gid == group, isKept = isGroupKept && made.st_uid == owner;
     const mode_t dropped = (isKept ? 0 : S_ISUID | S_ISGID) | (isGroupKept ? 0 : S_IRWXG);
     const mode_t wanted = mode & 07777 & ~dropped;
-    if ((!isStated || (made.st_mode & 07777) != wanted) && !Cvx::GiveMode(copy, wanted))
+    if ((!isStated || (made.st_mode & 07777) != wanted) && fchmod(copy, wanted) != 0)
         Cvx::GenCheck(ERR_PATTERN_SET_MODE, shown, std::strerror(errno));
     if (isRegrouped != nullptr)
         *isRegrouped = !isGroupKept && (mode & S_IRWXG) != 0;

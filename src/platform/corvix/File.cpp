@@ -554,7 +554,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         struct stat made {};
         const bool isStated = fstat(temporary.file, &made) == 0;
         const mode_t wanted = old.st_mode & 0777 & ~(isStated && made.st_gid == old.st_gid ? 0 : S_IRWXG);
-        if ((!isStated || (made.st_mode & 0777) != wanted) && !GiveMode(temporary.file, wanted))
+        if ((!isStated || (made.st_mode & 0777) != wanted) && fchmod(temporary.file, wanted) != 0)
             GenCheck(ERR_SAVE_MODE, ForTerminal(path), std::strerror(errno));
     }
     if (!WriteAll(temporary.file, bytes) || fsync(temporary.file) != 0)
@@ -565,16 +565,6 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     PutInPlace(folder, temporary.name, name, path);
     isPlaced = true;
     SyncFolderOfSave(folder, path);
-}
-
-bool GiveMode(int file, mode_t mode) {
-    struct stat given {};
-    if (fchmod(file, mode) != 0 || fstat(file, &given) != 0)
-        return false;
-    if ((given.st_mode & 07777) == (mode & 07777))
-        return true;
-    errno = EPERM;
-    return false;
 }
 
 void RemoveDeadTemporaries(const std::string& folderPath, std::string_view end) {

@@ -43,10 +43,6 @@ void RemoveDeadTemporaries(const std::string& folder, std::string_view end);
 /// device, a pipe, a link or a folder found there is left and named, with `path`. `temporary` is emptied once it no
 /// longer names the file, so that a folder that then cannot be synced leaves the caller no name to remove.
 void PutTemporaryInPlace(std::string& temporary, const std::string& target, const std::string& path);
-/// Gives the open file `file` the mode `mode` (its permission, set-id and sticky bits), and tells whether it has it
-/// then; a mode that the file system says it gave but did not, as a vfat mount with the quiet option does, counts as
-/// refused: false, with `errno` EPERM.
-bool GiveMode(int file, mode_t mode);
 /// What a kind of file is called in a message: "a file", "a folder", "a pipe".
 std::string_view KindOf(mode_t mode);
 /// Leaves the sync of the open folder `folder`, after a save into it, to whoever holds it, which syncs it whole before

@@ -617,12 +617,6 @@ TEST(File, ASaveIsOpenToNoMoreThanTheFile) {
     ASSERT_EQ(chmod(path.c_str(), 0644), 0);
     EXPECT_EQ(WithCallRefused(SYS_fchmod, [&] { return RaisedError([&] { WriteTextFile(path, "lost"); }); }),
               "ERR_SAVE_MODE");
-    // As a vfat mount with the quiet option, which says that it gave a mode it did not.
-    EXPECT_EQ(InChildProcess([&] {
-                  return SkipCall(SYS_fchmod) ? RaisedError([&] { WriteTextFile(path, "lost"); })
-                                              : std::string("cannot skip the call");
-              }),
-              "ERR_SAVE_MODE");
     EXPECT_EQ(ReadTextFile(path), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "a temporary file is left";
     ASSERT_EQ(chmod(path.c_str(), 0600), 0);
