@@ -1,8 +1,12 @@
 #include "engine/module/InitList.h"
 
+#include <new>
+
 #include "engine/module/GuardedCall.h"
 #include "platform/corvix/Errors.h"
 
+// The lists handle the engine's own errors, and a memory failure with them, for the framework raised its own error
+// when memory ran out; any other exception goes on at once.
 namespace Draveth {
 namespace {
 
@@ -12,6 +16,8 @@ bool CallTermInTry(const CInitTermEntry& entry) {
             GuardedCall(entry.term);
         return true;
     } catch (const Cvx::CException&) {
+        return false;
+    } catch (const std::bad_alloc&) {
         return false;
     }
 }
@@ -24,6 +30,9 @@ void CInitList::RunInitList() {
             if (const auto init = entries[initializedCount].init)
                 init();
     } catch (const Cvx::CException&) {
+        RunTermList();
+        throw;
+    } catch (const std::bad_alloc&) {
         RunTermList();
         throw;
     }

@@ -73,6 +73,12 @@ void Step() {
 }
 
 template <char name>
+void RunsOutOfMemory() {
+    calls += name;
+    throw std::bad_alloc();
+}
+
+template <char name>
 void ThrowsForeign() {
     calls += name;
     throw std::runtime_error("not the engine's");
@@ -91,6 +97,12 @@ TEST(InitList, TearsDownWhatWasSetUpWhateverFails) {
     sound.RunInitList();
     EXPECT_FALSE(sound.RunTermList());
     EXPECT_EQ(std::exchange(calls, {}), "ACba");
+
+    // Running out of memory is handled as the engine's errors are.
+    const CInitTermEntry starved[] = {{Step<'A'>, Step<'a'>}, {Step<'B'>, Step<'b'>}, {RunsOutOfMemory<'C'>, nullptr}};
+    CInitList outOfMemory(starved);
+    EXPECT_THROW(outOfMemory.RunInitList(), std::bad_alloc);
+    EXPECT_EQ(std::exchange(calls, {}), "ABCba");
 
     // An exception that is not the engine's goes on at once: an init's leaves the entries before it set up, and a
     // term's leaves those before it for a later walk.
