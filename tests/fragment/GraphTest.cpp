@@ -123,8 +123,7 @@ TEST(Graph, AnArcAddedAgainToItsOwnTargetChangesNothing) {
     EXPECT_THROW(first.AddArc(arc, *first.Arc(1).Target()), Cvx::CAssertionFailure);
 }
 
-// Copies taken over from another vertex come as the copy made them: not numbered as the vertex's own arcs are, and open
-// whatever became of the originals.
+// Copies taken over from another vertex come as the originals are: not numbered again, and settled where they were.
 TEST(Graph, MergedArcsAreCopiesAsTheyCame) {
     CToyGraph graph;
     graph.arcs = {{'a', {{'b', 1}, {'z', 2}}}, {'b', {{'z', 1}, {'c', -1}}}, {'c', {{'z', 1}}}};
@@ -140,8 +139,9 @@ TEST(Graph, MergedArcsAreCopiesAsTheyCame) {
         const CGLDArc& copy = first.Arc(2 + i);
         EXPECT_EQ(copy.Owner(), &first);
         EXPECT_EQ(copy.Target(), original.Target());
-        EXPECT_EQ(copy.Index(), original.Clone()->Index());
-        EXPECT_TRUE(copy.IsOpen());
+        EXPECT_EQ(copy.Index(), original.Index());
+        EXPECT_EQ(copy.IsSettled(), original.IsSettled());
+        EXPECT_EQ(copy.IsFallback(), original.IsFallback());
     }
     EXPECT_TRUE(second.Arc(0).IsSettled() || second.Arc(1).IsSettled());
 }

@@ -122,13 +122,17 @@ void CGLDVertex::MergeArcs(const CGLDVertex& other) {
     } else if (end) {
         CVX_ASSERT(arcs.empty());
     } else {
-        // The copies are appended as they are, their index left as the copy gave it: it counts the arcs a vertex had
-        // when it made the arc itself. A copy is a new arc and starts open, whatever the other vertex made of the
-        // original: its settlement is this vertex's to give, and a merge over graphics rejects a copy by the piece's
-        // own mark, which the copy keeps.
-        for (const CGLDArc& arc : other.Arcs())
-            if (!HasEquivalentArc(arc, *arc.target))
-                Append(arc.Clone(), *arc.target);
+        // The copies are appended as they are, not numbered again: each keeps the original's index and settlement, so
+        // that an arc the other vertex rejected is not offered again here.
+        for (const CGLDArc& arc : other.Arcs()) {
+            if (HasEquivalentArc(arc, *arc.target))
+                continue;
+            std::unique_ptr<CGLDArc> copy = arc.Clone();
+            copy->index = arc.index;
+            copy->rejected = arc.rejected;
+            copy->fallback = arc.fallback;
+            Append(std::move(copy), *arc.target);
+        }
     }
 }
 
