@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "classify/user/Cache.h"
 #include "classify/user/PatternFileFormat.h"
 #include "classify/user/PatternFileReader.h"
@@ -102,9 +104,12 @@ bool CCache::LoadResolutions(CPatternFileReader& reader, bool recordsFailed) {
         return true;
     }
     try {
-        // Each value is added as it is read, so those read before damage stay, with every resolution after them.
+        // The whole list is read before any of it is added: a list cut short is damage, and none of it is kept.
+        std::vector<int32_t> stored;
         for (int32_t left = reader.ReadResolutionCount(); left > 0; --left)
-            AddResolution(reader.ReadResolution());
+            stored.push_back(reader.ReadResolution());
+        for (const int32_t resolution : stored)
+            AddResolution(resolution);
         return true;
     } catch (const Cvx::CException& failure) {
         reader.ConfirmRecovery(failure, reader.RecordCount());
