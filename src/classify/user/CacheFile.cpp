@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "classify/user/Cache.h"
 #include "classify/user/PatternFileFormat.h"
 #include "classify/user/PatternFileReader.h"
@@ -73,14 +75,9 @@ void CCache::Load(Cvx::CArchive& archive) {
     const Cvx::CScopeExit unlock(&UnlockUserGraphemeNotifications);
     const bool arePatternsAsStored = LoadPatterns(reader);
     const bool areResolutionsAsStored = LoadResolutions(reader, !arePatternsAsStored);
-    // A file without resolutions ends with its last record, so bytes after that are often lost patterns: a record
-    // count damaged from 5 to 3 would read as 3 whole patterns and a saved set, and the next save would drop the other
-    // two for good. So they are asked about as damage after the last record, and the set then knows that it lost
-    // records. A file read to the end of its resolutions is whole, whatever follows them; a count short of its records
-    // shows there, as the next record then reads as the list. Where the records were not taken as stored, the
-    // resolutions were passed over, and so is the end.
-    const bool endsAsStored = !arePatternsAsStored || reader.HasResolutions() || reader.ConfirmEnd();
-    SetModified(!arePatternsAsStored || !areResolutionsAsStored || !endsAsStored);
+    // A file without resolutions ends with its last counted record: whatever follows it is not read, and does not make
+    // the set differ from the file.
+    SetModified(!arePatternsAsStored || !areResolutionsAsStored);
     hasLostRecords = reader.HasLostRecords();
 }
 
@@ -107,9 +104,12 @@ bool CCache::LoadResolutions(CPatternFileReader& reader, bool recordsFailed) {
         return true;
     }
     try {
-        // Each value is added as it is read, so those read before damage stay, with every resolution after them.
+        // The whole list is read before any of it is added: a list cut short is damage, and none of it is kept.
+        std::vector<int32_t> stored;
         for (int32_t left = reader.ReadResolutionCount(); left > 0; --left)
-            AddResolution(reader.ReadResolution());
+            stored.push_back(reader.ReadResolution());
+        for (const int32_t resolution : stored)
+            AddResolution(resolution);
         return true;
     } catch (const Cvx::CException& failure) {
         reader.ConfirmRecovery(failure, reader.RecordCount());

@@ -263,16 +263,6 @@ void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int rec
     troubles.Set(Trouble::Recovered);
 }
 
-bool CPatternFileReader::ConfirmEnd() {
-    if (troubles.Has(Trouble::Recovered) || archive.Remaining() == 0)
-        return true;
-    const std::string remaining = std::to_string(archive.Remaining());
-    ConfirmRecovery(Cvx::CCheckException(ERR_DV_USER_PATTERN_TRAILING_BYTES,
-                                         ERR_DV_USER_PATTERN_TRAILING_BYTES.Text(archive.Name(), remaining)),
-                    recordCount);
-    return false;
-}
-
 bool CPatternFileReader::HasLostRecords() const {
     return troubles.HasAny({Trouble::CorruptedItems, Trouble::Recovered});
 }

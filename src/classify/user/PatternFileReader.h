@@ -31,10 +31,6 @@ public:
     /// Reports why reading cannot go on and asks whether to keep the records read so far; if not, cancels the load.
     /// Where nobody can answer, keeps them and says so.
     void ConfirmRecovery(const Cvx::CException& failure, int recordsRead);
-    /// Bytes after the last record of a file without resolutions may be records that a damaged count leaves out: they
-    /// are damage, met as a failure after the last record. True where the file ends there, or where reading already
-    /// stopped at damage.
-    bool ConfirmEnd();
     /// Whether records were dropped as damaged or lost after damage that reading could not pass: a save would leave
     /// them out for good.
     bool HasLostRecords() const;

@@ -484,9 +484,9 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
         Load(FileOf(5, {}, tail));
         EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && cache.HasResolutionNear(72));
     }
-    // A list cut short keeps the resolutions read before the damage, and takes every resolution besides.
-    Load(FileOf(5, {}, {3, 300, 600}));
-    EXPECT_EQ(std::vector(cache.Resolutions().begin(), cache.Resolutions().end()), (std::vector{300, 600, -1}));
+    // A list cut short keeps none of the resolutions read before the damage, only every resolution.
+    Load(FileOf(5, {}, {3, 300}));
+    EXPECT_EQ(std::vector(cache.Resolutions().begin(), cache.Resolutions().end()), (std::vector{-1}));
 
     agrees = false;
     EXPECT_THROW(Load(file), Cvx::CUserException);
@@ -504,9 +504,6 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
     Bytes cut = FileOf(5, {{}, {}, {}});
     cut.resize(cut.size() - 20);
-    const Bytes sound = FileOf(4, {{}, {}}), record = FileOf(4, {{}}, {});
-    Bytes trailing = sound;
-    trailing.insert(trailing.end(), record.end() - 200, record.end());
     const struct {
         const char* name;
         Bytes file;
@@ -515,7 +512,6 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     } cases[] = {
         {"the second record without a width", FileOf(5, {{}, {.rasterWidth = 0}, {}}), 1, "1 of its 3"},
         {"a file cut in its last record", cut, 2, "2 of its 3"},
-        {"bytes after the end", trailing, 2, "2 of its 2"},
         {"two records of no letter case", FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {.itemWords = {0, 0, 0, 9}}, {}}),
          2, "damaged and have been left out"},
     };
@@ -536,40 +532,18 @@ TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     }
 }
 
-// Bytes after the last record of a file without resolutions may be patterns that a damaged count leaves out, so they
-// are damage met after the last record: the user is asked, and the set knows that it lost records. A file read to the
-// end of its resolutions is whole, whatever follows them; there a short count shows in the list.
-TEST_F(UserPatternFile, BytesAfterTheRecordsOfAFileWithoutResolutionsAreDamage) {
-    const Bytes record = FileOf(4, {{}}, {});
-    const Bytes padding(record.end() - 200, record.end());
-    Bytes file = FileOf(4, {{}, {}});
-    file.insert(file.end(), padding.begin(), padding.end());
-    Load(file);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("2 of its 2"), std::string::npos) << messages[0];
-    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
-    EXPECT_TRUE(cache.HasResolutionNear(72));
-
-    Load(FileOf(4, {{}, {}}));
-    EXPECT_TRUE(messages.empty() && !cache.IsModified());
-
-    Cvx::SetMessageBoxHandler({});
-    Load(file);
-    EXPECT_TRUE(cache.PatternCount() == 2 && cache.HasLostRecords());
-    Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons, Cvx::MessageIcon) {
-        messages.emplace_back(text);
-        return agrees ? Cvx::MessageAnswer::Yes : Cvx::MessageAnswer::No;
-    });
-    agrees = false;
-    EXPECT_THROW(Load(file), Cvx::CUserException);
-
-    agrees = true;
-    Bytes padded = FileOf(5, {{}, {}}, {2, 300, 600});
-    padded.insert(padded.end(), padding.begin(), padding.end());
-    Load(padded);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(cache.PatternCount() == 2 && !cache.IsModified() && !cache.HasLostRecords());
-    EXPECT_EQ(std::vector(cache.Resolutions().begin(), cache.Resolutions().end()), (std::vector{300, 600}));
+// A file reads as far as its counts go: what follows the last record of a file without resolutions, or the list of
+// one with them, is not read and changes nothing. A count short of the records shows only where the next record is
+// then read as the resolution list.
+TEST_F(UserPatternFile, BytesAfterTheEndAreNotRead) {
+    for (const int subVersion : {4, 5}) {
+        SCOPED_TRACE(subVersion);
+        Bytes file = FileOf(subVersion, {{}});
+        file.insert(file.end(), {1, 2, 3, 4});
+        Load(file);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(cache.PatternCount() == 1 && !cache.IsModified() && !cache.HasLostRecords());
+    }
 
     // The count of three records said to be two: the third is read as the resolution list, which it is not.
     Bytes miscounted = FileOf(5, {{}, {}, {}});
