@@ -31,8 +31,15 @@ enum class WordVertexFlag : uint32_t {
     ReliableWordBelow = 0x10,  ///< Some path from here holds a reliable word.
     LongReliableWord = 0x40,   ///< A reliable word of several pieces leads from here to a space.
     StartsLaterPart = 0x100,   ///< The first cut of a fragment other than the first.
-    AtSpace = 0x400,           ///< A word may start here.
-    BelowLineLimit = 0x1000,   ///< A word may start here, and its piece stands below the line's lower limit row.
+    /// The second bit of the later-part pair. Nothing sets it: the word splitter marks the start of a later part with
+    /// `StartsLaterPart` alone. But a word's tests of its vertices read both bits of the pair (`LaterPartFlags`), as
+    /// they read the vertical pair.
+    StartsLaterPartAlso = 0x200,
+    AtSpace = 0x400,  ///< A word may start here.
+    /// The second bit of the word-start pair, which nothing sets either: the splitter marks a place where a word may
+    /// start with `AtSpace` alone, and a word's tests read both bits (`WordStartFlags`).
+    AtSpaceAlso = 0x800,
+    BelowLineLimit = 0x1000,  ///< A word may start here, and its piece stands below the line's lower limit row.
     /// The second bit of the vertical-test pair. The word splitter sets `BelowLineLimit` alone when it inserts a
     /// vertex (the vertex's flags give no other vertical bit, and nothing else writes a vertex's word flags), but the
     /// tests that ask whether a vertex failed the vertical test read both bits of the pair (`VerticalTestFlags`).
@@ -40,6 +47,11 @@ enum class WordVertexFlag : uint32_t {
     SlantConflict = 0x4000,  ///< The path from here mixes upright and italic words.
 };
 
+/// Either bit says that the vertex is the first cut of a later part.
+inline constexpr Cvx::CFlags<WordVertexFlag> LaterPartFlags{WordVertexFlag::StartsLaterPart,
+                                                            WordVertexFlag::StartsLaterPartAlso};
+/// Either bit says that a word may start at the vertex.
+inline constexpr Cvx::CFlags<WordVertexFlag> WordStartFlags{WordVertexFlag::AtSpace, WordVertexFlag::AtSpaceAlso};
 /// Either bit says that the piece at the vertex failed the vertical test.
 inline constexpr Cvx::CFlags<WordVertexFlag> VerticalTestFlags{WordVertexFlag::BelowLineLimit,
                                                                WordVertexFlag::BelowLineLimitAlso};
