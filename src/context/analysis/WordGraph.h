@@ -37,7 +37,7 @@ enum class WordVertexFlag : uint32_t {
     StartsLaterPartAlso = 0x200,
     AtSpace = 0x400,  ///< A word may start here.
     /// The second bit of the word-start pair, which nothing sets either: the splitter marks a place where a word may
-    /// start with `AtSpace` alone, and a word's tests read both bits (`WordStartFlags`).
+    /// start with `AtSpace` alone, and the tests of a word and of the splitter read both bits (`WordStartFlags`).
     AtSpaceAlso = 0x800,
     BelowLineLimit = 0x1000,  ///< A word may start here, and its piece stands below the line's lower limit row.
     /// The second bit of the vertical-test pair. The word splitter sets `BelowLineLimit` alone when it inserts a
@@ -45,6 +45,9 @@ enum class WordVertexFlag : uint32_t {
     /// tests that ask whether a vertex failed the vertical test read both bits of the pair (`VerticalTestFlags`).
     BelowLineLimitAlso = 0x2000,
     SlantConflict = 0x4000,  ///< The path from here mixes upright and italic words.
+    /// The second bit of the slant-conflict pair. Nothing sets it either: the splitter marks a path that mixes slants
+    /// with `SlantConflict` alone, and the chain of a word put in front of it reads both bits (`SlantConflictFlags`).
+    SlantConflictAlso = 0x8000,
 };
 
 /// Either bit says that the vertex is the first cut of a later part.
@@ -55,6 +58,9 @@ inline constexpr Cvx::CFlags<WordVertexFlag> WordStartFlags{WordVertexFlag::AtSp
 /// Either bit says that the piece at the vertex failed the vertical test.
 inline constexpr Cvx::CFlags<WordVertexFlag> VerticalTestFlags{WordVertexFlag::BelowLineLimit,
                                                                WordVertexFlag::BelowLineLimitAlso};
+/// Either bit says that the path from the vertex mixes upright and italic words.
+inline constexpr Cvx::CFlags<WordVertexFlag> SlantConflictFlags{WordVertexFlag::SlantConflict,
+                                                                WordVertexFlag::SlantConflictAlso};
 
 /// A boundary between candidate words. The word splitter derives from it; its arcs are `CContextFragment`s.
 class CWordVertex : public CGLDVertex {

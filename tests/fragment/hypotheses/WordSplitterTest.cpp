@@ -73,5 +73,31 @@ TEST(WordSplitter, NotesTheCutsOfLowLettersBeforeTheNextWord) {
     }
 }
 
+// A vertex marks a path that mixes upright and italic words by either bit of a pair, and a word put in front of that
+// path inherits the conflict, so that the chain with fewer letters voting against their word's slant wins.
+TEST(WordSplitter, EitherBitOfTheSlantConflictPairCarriesTheConflict) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord line(analizer, "ab");
+    line.Recognize();
+    CContextFragment& word = line.Word();
+    word.slantVotes = {.upright = 6, .italic = 1};
+    const struct {
+        Cvx::CFlags<WordVertexFlag> beyond;
+        bool isConflict;
+    } cases[] = {{{}, false},
+                 {WordVertexFlag::SlantConflict, true},
+                 {WordVertexFlag::SlantConflictAlso, true},
+                 {WordVertexFlag::BelowLineLimitAlso, false}};
+    for (const auto& [beyond, isConflict] : cases) {
+        const CWordChain chain = CWordChain{}.After(word, beyond);
+        EXPECT_EQ(chain.hasSlantConflict, isConflict) << beyond.Bits();
+        CWordChain moreAgainst = chain;
+        moreAgainst.minorityVotes++;
+        EXPECT_EQ(chain.IsBetterThan(moreAgainst), isConflict) << beyond.Bits();
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

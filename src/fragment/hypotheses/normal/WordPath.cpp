@@ -127,7 +127,7 @@ CChosenWords ChooseWords(const CWordSplitter& first) {
 // the row its base line stands on, against the two limits of its fragment, strong and ordinary, in that order. It is
 // the word's own piece: a word may start at a cut that the fragment's best path passes over.
 bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {
-    if (next.Start().wordFlags.HasAny({WordVertexFlag::StartsLaterPart, WordVertexFlag::AtSpace}))
+    if (next.Start().wordFlags.HasAny(LaterPartFlags | WordStartFlags))
         return false;
     const CImageRecognizer* piece = FirstPieceOf(next);
     if (!piece)

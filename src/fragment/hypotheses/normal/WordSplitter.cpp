@@ -54,7 +54,7 @@ bool IsBelowLineLimit(const CImageSplitter& cut) {
     return baseRow && *baseRow > cut.Line().Description().bottomRow;
 }
 
-CWordChain CWordChain::After(CContextFragment& word) const {
+CWordChain CWordChain::After(CContextFragment& word, Cvx::CFlags<WordVertexFlag> startFlags) const {
     const bool isReliable = IsReliable(word);
     const int length = word.Best().BodyLength();
     const SlantVote vote = ClassifySlantVotes(word.slantVotes);
@@ -66,7 +66,8 @@ CWordChain CWordChain::After(CContextFragment& word) const {
             .undecidedWords = undecidedWords + isUndecided,
             .minorityVotes = minorityVotes + std::min(word.slantVotes.upright, word.slantVotes.italic),
             .slant = slant == SlantVote::Undecided ? vote : slant,
-            .hasSlantConflict = hasSlantConflict || (slant != SlantVote::Undecided && !isUndecided && slant != vote),
+            .hasSlantConflict = startFlags.HasAny(SlantConflictFlags) ||
+                                (slant != SlantVote::Undecided && !isUndecided && slant != vote),
             .isAllReliable = isAllReliable && isReliable};
 }
 
@@ -193,7 +194,8 @@ bool CWordSplitter::JoinsPunctuationUpTo(const CWordSplitter& target) const {
 // passes a piece for the chain of clear spaces.
 bool CWordSplitter::HasClearSpaceBefore(const CWordSplitter& target) const {
     for (const CWordVertex* between = NextVertex(); between != &target; between = between->NextVertex())
-        if (between->wordFlags.Has(AtSpace) && between->Cut().gapWidth > between->Cut().Fragment().SpaceLimits().strong)
+        if (between->wordFlags.HasAny(WordStartFlags) &&
+            between->Cut().gapWidth > between->Cut().Fragment().SpaceLimits().strong)
             return true;
     return false;
 }
@@ -252,11 +254,11 @@ void CWordSplitter::OnArcAccepted(CGLDArc& arc) {
     if (IsReliable(word)) {
         const int length = word.Best().BodyLength();
         maxReliableSpan = std::max(maxReliableSpan, length + target.maxReliableSpan);
-        if (length > 1 && target.wordFlags.Has(AtSpace))
+        if (length > 1 && target.wordFlags.HasAny(WordStartFlags))
             wordFlags.Set(LongReliableWord);
     }
 
-    const CWordChain candidate = target.chain.After(word);
+    const CWordChain candidate = target.chain.After(word, target.wordFlags);
     if (hasChain && !candidate.IsBetterThan(chain))
         return;
     chain = candidate;
