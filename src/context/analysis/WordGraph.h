@@ -26,11 +26,21 @@ public:
 };
 
 enum class WordVertexFlag : uint32_t {
-    ReliableToEnd = 0x01,      ///< Reliable words lead from here to an end vertex.
+    ReliableToEnd = 0x01,  ///< Reliable words lead from here to an end vertex.
+    /// The second bit of the reliable-path pair. Nothing sets it: an end vertex clears it and sets `ReliableToEnd`,
+    /// and taking a chain writes the pair as one value, 0 or 1, so `ReliableToEnd` alone. The splitter's tests and the
+    /// judgement of the chosen path read both bits (`ReliableToEndFlags`).
+    ReliableToEndAlso = 0x02,
     ReliableFromStart = 0x04,  ///< The first vertex, or the end of a reliable word.
     ReliableWordBelow = 0x10,  ///< Some path from here holds a reliable word.
-    LongReliableWord = 0x40,   ///< A reliable word of several pieces leads from here to a space.
-    StartsLaterPart = 0x100,   ///< The first cut of a fragment other than the first.
+    /// The second bit of the reliable-below pair. Nothing sets it: the splitter marks a reliable word below with
+    /// `ReliableWordBelow` alone, and keeps either bit of the pair as that mark (`ReliableWordBelowFlags`).
+    ReliableWordBelowAlso = 0x20,
+    LongReliableWord = 0x40,  ///< A reliable word of several pieces leads from here to a space.
+    /// The second bit of the long-reliable pair. Nothing sets it: the splitter marks a long reliable word with
+    /// `LongReliableWord` alone, and its tests and the keeping of the mark read both bits (`LongReliableWordFlags`).
+    LongReliableWordAlso = 0x80,
+    StartsLaterPart = 0x100,  ///< The first cut of a fragment other than the first.
     /// The second bit of the later-part pair. Nothing sets it: the word splitter marks the start of a later part with
     /// `StartsLaterPart` alone. But a word's tests of its vertices read both bits of the pair (`LaterPartFlags`), as
     /// they read the vertical pair.
@@ -50,6 +60,15 @@ enum class WordVertexFlag : uint32_t {
     SlantConflictAlso = 0x8000,
 };
 
+/// Either bit says that reliable words lead from the vertex to an end vertex.
+inline constexpr Cvx::CFlags<WordVertexFlag> ReliableToEndFlags{WordVertexFlag::ReliableToEnd,
+                                                                WordVertexFlag::ReliableToEndAlso};
+/// Either bit says that some path from the vertex holds a reliable word.
+inline constexpr Cvx::CFlags<WordVertexFlag> ReliableWordBelowFlags{WordVertexFlag::ReliableWordBelow,
+                                                                    WordVertexFlag::ReliableWordBelowAlso};
+/// Either bit says that a reliable word of several pieces leads from the vertex to a space.
+inline constexpr Cvx::CFlags<WordVertexFlag> LongReliableWordFlags{WordVertexFlag::LongReliableWord,
+                                                                   WordVertexFlag::LongReliableWordAlso};
 /// Either bit says that the vertex is the first cut of a later part.
 inline constexpr Cvx::CFlags<WordVertexFlag> LaterPartFlags{WordVertexFlag::StartsLaterPart,
                                                             WordVertexFlag::StartsLaterPartAlso};

@@ -18,9 +18,10 @@ CWords BestChain(const CWordSplitter& first) {
 }
 
 /// Whether the words themselves bear out the spaces between them.
-bool IsConvincing(const CWordChain& chain, const CWords& words) {
-    if (chain.isAllReliable)
+bool IsConvincing(const CWordSplitter& first, const CWords& words) {
+    if (first.wordFlags.HasAny(ReliableToEndFlags))
         return true;
+    const CWordChain& chain = first.Chain();
     if (chain.reliableSpan >= 5 &&
         (chain.reliableSpan > 3 * chain.reliableWords || 4 * chain.reliableSpan >= 3 * chain.span))
         return true;
@@ -96,7 +97,7 @@ bool EndsAtLaterPart(const CWords& words) {
 CChosenWords ChooseWords(const CWordSplitter& first) {
     CVX_ASSERT(first.HasChain());
     const CWords best = BestChain(first);
-    if (IsConvincing(first.Chain(), best)) {
+    if (IsConvincing(first, best)) {
         for (int i = 0; i + 1 < best.size(); i++)
             GlueIfTight(*best[i], *best[i + 1]);
         // The path kept for its slant conflicts takes the mark only where it is cut at a later part, as the chain of
