@@ -70,6 +70,12 @@ CGraphicBounds::CGraphicBounds(const CLine& line, bool lineWalk) : cut(line.Boun
     OwnCut().SetRange(line.GetGap(0).start, line.GetGap(0).end);
 }
 
+CGraphicBounds CGraphicBounds::Unplaced() {
+    CGraphicBounds bound;
+    bound.column = NoGap;
+    return bound;
+}
+
 CGraphicBounds CGraphicBounds::AsFragmentBound() const {
     CGraphicBounds bound = *this;
     bound.lineWalk = false;

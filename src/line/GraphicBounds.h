@@ -18,7 +18,12 @@ struct CRecVariant;
 /// Copies are cheap: they share the cut until one of them moves. The line must outlive them.
 class CGraphicBounds {
 public:
+    /// The gap index of a bound that is on no line yet: past every gap that a line can have.
+    static constexpr int NoGap = 0x7fffffff;
+
     CGraphicBounds() = default;
+    /// A bound on no line, with no gap, which a line holds until it has found its gaps.
+    static CGraphicBounds Unplaced();
     /// A bound in the line's left margin. The raster line's own bound (`lineWalk`), which it walks its words with,
     /// also passes, when it advances to a column, each next gap that ends before that column; the others stop at the
     /// first gap that lies right of the cut.

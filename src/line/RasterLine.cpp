@@ -31,7 +31,9 @@ void MoveToEdge(const CLine& line, CRLEBound& cut, int x, int gapIndex, bool isG
 
 }  // namespace
 
-CRasterLine::CRasterLine(CLineSource source) : CLine(std::move(source)) {}
+CRasterLine::CRasterLine(CLineSource source) : CLine(std::move(source)) {
+    startBound = CGraphicBounds::Unplaced();
+}
 
 bool CRasterLine::Prepare() {
     BuildGapList();

@@ -5,6 +5,7 @@
 #include "classify/patterns/PatternList.h"
 #include "classify/patterns/PatternsManager.h"
 #include "grapheme/StandardGraphemeSets.h"
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Text.h"
 #include "shape/MetricImage.h"
 
@@ -30,6 +31,8 @@ void CRasterPatterns::Assign(CRasterFile contents) {
 }
 
 void CRasterPatterns::Load(const std::string& fileName, const CPatternList* selection) {
+    // A set is read once, into a fresh object: reading again would drop the differential patterns it holds.
+    CVX_ASSERT(diffPatterns.Records().empty());
     CRasterDiffLayout layout;
     Assign(ReadRasterFile(fileName, selection, &layout));
     diffLayout = std::move(layout);

@@ -70,9 +70,9 @@ bool CContextFragment::IsWorseThan(const CGLDArc& other) const {
 }
 
 int CContextFragment::SortClass() const {
-    if (End().wordFlags.Has(WordVertexFlag::StartsLaterPart))
+    if (End().wordFlags.HasAny(LaterPartFlags))
         return 0;
-    if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
+    if (Start().wordFlags.HasAny(WordStartFlags) && End().wordFlags.HasAny(WordStartFlags))
         return 3;
     // A piece's group is its fragment: the first cut of a fragment stands for the group's first piece, the last cut
     // for its last one.
@@ -110,14 +110,13 @@ void CContextFragment::Recognize() {
 bool CContextFragment::MayBeWordPart() const {
     int innerSpaces = 0;
     for (const CWordVertex* vertex = Start().NextVertex(); vertex != &End(); vertex = vertex->NextVertex())
-        innerSpaces += vertex->wordFlags.Has(WordVertexFlag::AtSpace);
+        innerSpaces += vertex->wordFlags.HasAny(WordStartFlags);
     if (innerSpaces >= 4)
         return false;
     if ((!Start().Prev() && !liveState.flags.Has(StateFlag::AtWordStart)) ||
-        (!End().Next() && !liveState.flags.Has(StateFlag::NoCarryAtEnd)) ||
-        Start().wordFlags.Has(WordVertexFlag::StartsLaterPart))
+        (!End().Next() && !liveState.flags.Has(StateFlag::NoCarryAtEnd)) || Start().wordFlags.HasAny(LaterPartFlags))
         return true;
-    if (!End().wordFlags.Has(WordVertexFlag::StartsLaterPart))
+    if (!End().wordFlags.HasAny(LaterPartFlags))
         return false;
     // The piece check is the fragment's and takes no piece: the end vertex's piece names the fragment asked, that of
     // the later part starting there, as the hypothesis asks that part when its last word ends there.

@@ -7,6 +7,7 @@
 #include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternList.h"
 #include "grapheme/translation/UserGraphemes.h"
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Random.h"
 #include "support/RaisedError.h"
@@ -70,6 +71,14 @@ TEST_F(PatternFiles, RoundTripInTheirFixedLayouts) {
     EXPECT_EQ(Cvx::ReadFile(pat).size(), 40 + 4 + 6 * 78 + 68 + 4 + 2 * (92 + 3 * 14) + 10 + rows * 32 + 44 + 12);
     EXPECT_EQ(Cvx::ReadFile(pts).size(), 40 + 16 + 6 * 232 + rows * 48 + 4 + 3 * 12 + 4 + 4 + 2 * 8 + 52);
     EXPECT_EQ(Cvx::ReadFile(pdi).size(), 40u + 4 + 2 * (86 + 2 * 14));
+}
+
+TEST_F(PatternFiles, ARasterSetIsReadOnlyOnce) {
+    CRasterPatterns set(u"Normal");
+    set.Load(pts, nullptr);
+    // A second read would replace the differential patterns that the set holds.
+    EXPECT_THROW(set.Load(pts, nullptr), Cvx::CAssertionFailure);
+    EXPECT_EQ(set.DiffPatterns().Records(), files.raster.diffPatterns);
 }
 
 TEST_F(PatternFiles, ARasterGroupThatRepeatsItsFirstPatternStaysApart) {

@@ -251,18 +251,31 @@ std::vector<int> OrderOfWords(CWordVertex& vertex) {
     return ends;
 }
 
+/// "ab^cd ef", with words from its first vertex to each later one.
+struct CWordsFromTheStart {
+    CHandBuiltWord line;
+    CWordVertex &start, &atJoin, &atSpace, &end;
+    const CLeftContext context;
+
+    explicit CWordsFromTheStart(CContextAnalizer& analizer)
+        : line(analizer, "ab^cd ef"),
+          start(line.Words().at(0)->Start()),
+          atJoin(line.Words().at(1)->Start()),
+          atSpace(line.Words().at(2)->Start()),
+          end(line.Words().at(2)->End()),
+          context{.height = line.Words()[0]->height} {
+        const CContextFragment& first = *line.Words()[0];
+        for (CWordVertex* target : {&atSpace, &end})
+            start.AddArc(std::make_unique<CContextFragment>(first.InitialState(), first.LiveState(), &context, 0,
+                                                            target->position),
+                         *target);
+    }
+};
+
 TEST(WordRecognitionTest, WordsBetweenSpacesAreTriedFirstAndWordsThatEndAtALaterPartLast) {
     const auto analizer = MakeAnalizer();
-    CHandBuiltWord line(*analizer, "ab^cd ef");
-    const std::vector<CContextFragment*>& words = line.Words();
-    ASSERT_EQ(words.size(), 3U);
-    CWordVertex &start = words[0]->Start(), &atJoin = words[1]->Start(), &atSpace = words[2]->Start(),
-                &end = words[2]->End();
-    const CLeftContext context{.height = words[0]->height};
-    for (CWordVertex* target : {&atSpace, &end})
-        start.AddArc(std::make_unique<CContextFragment>(words[0]->InitialState(), words[0]->LiveState(), &context, 0,
-                                                        target->position),
-                     *target);
+    CWordsFromTheStart words(*analizer);
+    auto& [line, start, atJoin, atSpace, end, context] = words;
 
     // Every vertex may start a word: one class, the shortest word first.
     EXPECT_EQ(OrderOfWords(start), (std::vector{2, 4, 6}));
@@ -280,6 +293,38 @@ TEST(WordRecognitionTest, WordsBetweenSpacesAreTriedFirstAndWordsThatEndAtALater
     // A word that reaches the start of a later part comes after all of them.
     end.wordFlags.Set(WordVertexFlag::StartsLaterPart);
     EXPECT_EQ(OrderOfWords(start), (std::vector{4, 2, 6}));
+}
+
+TEST(WordRecognitionTest, EitherBitOfAVertexPairMarksIt) {
+    const auto analizer = MakeAnalizer();
+    const struct {
+        WordVertexFlag wordStart;
+        WordVertexFlag laterPart;
+    } pairs[] = {
+        {WordVertexFlag::AtSpace, WordVertexFlag::StartsLaterPart},
+        {WordVertexFlag::AtSpaceAlso, WordVertexFlag::StartsLaterPartAlso},
+    };
+    for (const auto [wordStart, laterPart] : pairs) {
+        CWordsFromTheStart words(*analizer);
+        auto& [line, start, atJoin, atSpace, end, context] = words;
+        for (CWordVertex* vertex : {&start, &atJoin, &end})
+            vertex->wordFlags = wordStart;
+        atSpace.wordFlags = {};
+        // The words between two places where a word may start come first, the word to a later part last.
+        EXPECT_EQ(OrderOfWords(start), (std::vector{2, 6, 4})) << static_cast<int>(wordStart);
+        end.wordFlags.Set(laterPart);
+        EXPECT_EQ(OrderOfWords(start), (std::vector{2, 4, 6})) << static_cast<int>(laterPart);
+
+        // A word inside the line may be the end of one broken over from the part before it.
+        CContextFragment& between = *line.Words()[1];
+        between.Recognize();
+        EXPECT_FALSE(between.flags.Has(WordArcFlag::MayBeWordPart));
+        CHandBuiltWord broken(*analizer, "ab^cd ef");
+        CContextFragment& inner = *broken.Words()[1];
+        inner.Start().wordFlags.Set(laterPart);
+        inner.Recognize();
+        EXPECT_TRUE(inner.flags.Has(WordArcFlag::MayBeWordPart)) << static_cast<int>(laterPart);
+    }
 }
 
 TEST(WordRecognitionTest, AWordRunsOnOrIsInDoubtByTheMarksOfTheWordAfterIt) {

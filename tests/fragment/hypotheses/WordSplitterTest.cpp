@@ -73,5 +73,42 @@ TEST(WordSplitter, NotesTheCutsOfLowLettersBeforeTheNextWord) {
     }
 }
 
+// A vertex marks a path that mixes upright and italic words, and a path of reliable words to the end, by either bit of
+// a pair each. A word put in front of that path inherits the conflict, so that the chain with fewer letters voting
+// against their word's slant wins, and a reliable word keeps the path reliable, so that the chain beats one that is
+// not.
+TEST(WordSplitter, EitherBitOfAPairCarriesItsMarkToTheWordInFront) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord line(analizer, "ab");
+    line.Recognize();
+    CContextFragment& word = line.Word();
+    word.slantVotes = {.upright = 6, .italic = 1};
+    word.flags.Set(WordArcFlag::Reliable);
+    const CWordChain unreliable = CWordChain{}.After(word, {});
+    ASSERT_FALSE(unreliable.isAllReliable);
+    const struct {
+        Cvx::CFlags<WordVertexFlag> beyond;
+        bool isConflict;
+        bool isReliable;
+    } cases[] = {{{}, false, false},
+                 {WordVertexFlag::SlantConflict, true, false},
+                 {WordVertexFlag::SlantConflictAlso, true, false},
+                 {WordVertexFlag::BelowLineLimitAlso, false, false},
+                 {WordVertexFlag::ReliableToEnd, false, true},
+                 {WordVertexFlag::ReliableToEndAlso, false, true},
+                 {WordVertexFlag::LongReliableWordAlso, false, false}};
+    for (const auto& [beyond, isConflict, isReliable] : cases) {
+        const CWordChain chain = CWordChain{}.After(word, beyond);
+        EXPECT_EQ(chain.hasSlantConflict, isConflict) << beyond.Bits();
+        CWordChain moreAgainst = chain;
+        moreAgainst.minorityVotes++;
+        EXPECT_EQ(chain.IsBetterThan(moreAgainst), isConflict) << beyond.Bits();
+        EXPECT_EQ(chain.isAllReliable, isReliable) << beyond.Bits();
+        EXPECT_EQ(chain.IsBetterThan(unreliable), isReliable) << beyond.Bits();
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

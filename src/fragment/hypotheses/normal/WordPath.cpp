@@ -18,9 +18,10 @@ CWords BestChain(const CWordSplitter& first) {
 }
 
 /// Whether the words themselves bear out the spaces between them.
-bool IsConvincing(const CWordChain& chain, const CWords& words) {
-    if (chain.isAllReliable)
+bool IsConvincing(const CWordSplitter& first, const CWords& words) {
+    if (first.wordFlags.HasAny(ReliableToEndFlags))
         return true;
+    const CWordChain& chain = first.Chain();
     if (chain.reliableSpan >= 5 &&
         (chain.reliableSpan > 3 * chain.reliableWords || 4 * chain.reliableSpan >= 3 * chain.span))
         return true;
@@ -96,7 +97,7 @@ bool EndsAtLaterPart(const CWords& words) {
 CChosenWords ChooseWords(const CWordSplitter& first) {
     CVX_ASSERT(first.HasChain());
     const CWords best = BestChain(first);
-    if (IsConvincing(first.Chain(), best)) {
+    if (IsConvincing(first, best)) {
         for (int i = 0; i + 1 < best.size(); i++)
             GlueIfTight(*best[i], *best[i + 1]);
         // The path kept for its slant conflicts takes the mark only where it is cut at a later part, as the chain of
@@ -127,7 +128,7 @@ CChosenWords ChooseWords(const CWordSplitter& first) {
 // the row its base line stands on, against the two limits of its fragment, strong and ordinary, in that order. It is
 // the word's own piece: a word may start at a cut that the fragment's best path passes over.
 bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {
-    if (next.Start().wordFlags.HasAny({WordVertexFlag::StartsLaterPart, WordVertexFlag::AtSpace}))
+    if (next.Start().wordFlags.HasAny(LaterPartFlags | WordStartFlags))
         return false;
     const CImageRecognizer* piece = FirstPieceOf(next);
     if (!piece)

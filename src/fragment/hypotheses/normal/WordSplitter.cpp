@@ -54,7 +54,7 @@ bool IsBelowLineLimit(const CImageSplitter& cut) {
     return baseRow && *baseRow > cut.Line().Description().bottomRow;
 }
 
-CWordChain CWordChain::After(CContextFragment& word) const {
+CWordChain CWordChain::After(CContextFragment& word, Cvx::CFlags<WordVertexFlag> startFlags) const {
     const bool isReliable = IsReliable(word);
     const int length = word.Best().BodyLength();
     const SlantVote vote = ClassifySlantVotes(word.slantVotes);
@@ -66,8 +66,9 @@ CWordChain CWordChain::After(CContextFragment& word) const {
             .undecidedWords = undecidedWords + isUndecided,
             .minorityVotes = minorityVotes + std::min(word.slantVotes.upright, word.slantVotes.italic),
             .slant = slant == SlantVote::Undecided ? vote : slant,
-            .hasSlantConflict = hasSlantConflict || (slant != SlantVote::Undecided && !isUndecided && slant != vote),
-            .isAllReliable = isAllReliable && isReliable};
+            .hasSlantConflict = startFlags.HasAny(SlantConflictFlags) ||
+                                (slant != SlantVote::Undecided && !isUndecided && slant != vote),
+            .isAllReliable = startFlags.HasAny(ReliableToEndFlags) && isReliable};
 }
 
 bool CWordChain::IsBetterThan(const CWordChain& other) const {
@@ -101,6 +102,7 @@ void CWordSplitter::GenerateArcs() {
     if (Cut().IsEnd() || wordFlags.Has(StartsLaterPart)) {
         MakeEnd();
         hasChain = true;
+        wordFlags.Clear(ReliableToEndAlso);
         wordFlags.Set(ReliableToEnd);
         return;
     }
@@ -169,15 +171,15 @@ bool CWordSplitter::IsWorthReading(const CWordSplitter& target) const {
         return true;
     // The whole fragment as one word is what remains when no division convinces.
     if (position == 0 &&
-        (target.Cut().IsEnd() || (target.wordFlags.Has(StartsLaterPart) && !wordFlags.Has(ReliableToEnd))))
+        (target.Cut().IsEnd() || (target.wordFlags.Has(StartsLaterPart) && !wordFlags.HasAny(ReliableToEndFlags))))
         return true;
     if (acceptedArcs >= MaxAcceptedArcs)
         return false;
     if (JoinsPunctuationUpTo(target))
         return true;
-    if (wordFlags.HasAny({ReliableToEnd, LongReliableWord}) || HasClearSpaceBefore(target))
+    if (wordFlags.HasAny(ReliableToEndFlags | LongReliableWordFlags) || HasClearSpaceBefore(target))
         return false;
-    return target.wordFlags.Has(ReliableToEnd) || IsWithinBudget(target);
+    return target.wordFlags.HasAny(ReliableToEndFlags) || IsWithinBudget(target);
 }
 
 bool CWordSplitter::JoinsPunctuationUpTo(const CWordSplitter& target) const {
@@ -193,7 +195,8 @@ bool CWordSplitter::JoinsPunctuationUpTo(const CWordSplitter& target) const {
 // passes a piece for the chain of clear spaces.
 bool CWordSplitter::HasClearSpaceBefore(const CWordSplitter& target) const {
     for (const CWordVertex* between = NextVertex(); between != &target; between = between->NextVertex())
-        if (between->wordFlags.Has(AtSpace) && between->Cut().gapWidth > between->Cut().Fragment().SpaceLimits().strong)
+        if (between->wordFlags.HasAny(WordStartFlags) &&
+            between->Cut().gapWidth > between->Cut().Fragment().SpaceLimits().strong)
             return true;
     return false;
 }
@@ -207,7 +210,7 @@ bool CWordSplitter::IsWithinBudget(const CWordSplitter& target) const {
 
     if (acceptedArcs < 3) {
         const bool leadsToReliable = target.maxReliableSpan > 0 || target.IsEnd();
-        if (leadsToReliable && (!wordFlags.Has(ReliableWordBelow) || maxReliableSpan == 0))
+        if (leadsToReliable && (!wordFlags.HasAny(ReliableWordBelowFlags) || maxReliableSpan == 0))
             return true;
         if (maxReliableSpan == 0 && chain.firstWord->endPosition > target.position)
             return true;
@@ -247,20 +250,21 @@ void CWordSplitter::OnArcAccepted(CGLDArc& arc) {
     if (!MayPrecedeChain(word))
         return;
     const CWordSplitter& target = EndOf(word);
-    if (target.maxReliableSpan > 0)
-        wordFlags.Set(ReliableWordBelow);
+    wordFlags.Set(ReliableWordBelow, wordFlags.HasAny(ReliableWordBelowFlags) || target.maxReliableSpan > 0);
     if (IsReliable(word)) {
         const int length = word.Best().BodyLength();
         maxReliableSpan = std::max(maxReliableSpan, length + target.maxReliableSpan);
-        if (length > 1 && target.wordFlags.Has(AtSpace))
-            wordFlags.Set(LongReliableWord);
+        wordFlags.Set(LongReliableWord, wordFlags.HasAny(LongReliableWordFlags) ||
+                                            (length > 1 && target.wordFlags.HasAny(WordStartFlags)));
     }
 
-    const CWordChain candidate = target.chain.After(word);
+    const CWordChain candidate = target.chain.After(word, target.wordFlags);
     if (hasChain && !candidate.IsBetterThan(chain))
         return;
     chain = candidate;
     hasChain = true;
+    // The pair holds one value, whether the chain is reliable to its end.
+    wordFlags.Clear(ReliableToEndFlags);
     wordFlags.Set(ReliableToEnd, chain.isAllReliable);
     wordFlags.Set(SlantConflict, chain.hasSlantConflict);
 }

@@ -37,8 +37,10 @@ struct CWordChain {
     bool hasSlantConflict = false;
     bool isAllReliable = true;
 
-    /// This chain with a word put in front.
-    CWordChain After(CContextFragment& word) const;
+    /// This chain with a word put in front. The flags are those of the vertex that the chain starts from: its marks of
+    /// a slant conflict and of a reliable path to the end, either bit of each pair, are those of the chain beyond the
+    /// word.
+    CWordChain After(CContextFragment& word, Cvx::CFlags<WordVertexFlag> startFlags) const;
     /// Both must start at the same vertex.
     bool IsBetterThan(const CWordChain& other) const;
 };
