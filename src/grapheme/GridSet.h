@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "grapheme/Grapheme.h"
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/BitSet.h"
 
 namespace Draveth {
@@ -31,6 +33,34 @@ public:
         });
     }
 
+    /// Whether the set was built: every construction sets the flag and a copy takes that of its source, so only a
+    /// set whose storage no constructor filled is without it. Each operation below on such a set is an assertion.
+    constexpr bool IsValid() const { return valid != 0; }
+
+    /// Removes every member.
+    constexpr void Empty() {
+        CVX_ASSERT(IsValid());
+        CBitSet::Empty();
+    }
+    /// Whether every member of `other` is one of this set.
+    constexpr bool Contains(const CGridSet& other) const {
+        CVX_ASSERT(IsValid() && other.IsValid());
+        return CBitSet::Contains(other);
+    }
+    // The binary forms copy the left operand, its flag with it, and apply these.
+    constexpr CGridSet& operator|=(const CGridSet& other) {
+        CVX_ASSERT(IsValid() && other.IsValid());
+        return CBitSet::operator|=(other);
+    }
+    constexpr CGridSet& operator&=(const CGridSet& other) {
+        CVX_ASSERT(IsValid() && other.IsValid());
+        return CBitSet::operator&=(other);
+    }
+    constexpr CGridSet& operator-=(const CGridSet& other) {
+        CVX_ASSERT(IsValid() && other.IsValid());
+        return CBitSet::operator-=(other);
+    }
+
     /// Adds every grapheme that is valid now.
     void AddAll();
     bool IsAll() const;
@@ -39,6 +69,9 @@ public:
 
     /// The names of the members, separated by blanks, or "@ALL".
     std::string ToString() const;
+
+private:
+    int32_t valid = 1;
 };
 
 /// The standard graphemes and the user graphemes that are allocated now.

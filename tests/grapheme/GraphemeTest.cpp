@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <span>
@@ -136,6 +139,33 @@ TEST(GridSet, OrdersByTheFirstDifferingByteOfTheBitmap) {
     emptied.Remove(300);
     EXPECT_EQ(emptied.Compare(CGridSet()), 0);
     EXPECT_EQ(emptied.First(), -1);
+}
+
+TEST(GridSet, ASetThatNoConstructorFilledRefusesEveryOperationOnTwoSets) {
+    // Storage set aside and zero-filled but never built; a copy takes the flag of its source, invalid or not.
+    const auto unfilled = std::bit_cast<CGridSet>(std::array<std::byte, sizeof(CGridSet)>{});
+    const CGridSet built{38};
+    CGridSet copy = unfilled;
+    EXPECT_FALSE(copy.IsValid());
+    copy = built;
+    EXPECT_TRUE(copy.IsValid());
+    using COperation = void (*)(const CGridSet&, const CGridSet&);
+    const COperation operations[] = {
+        [](const CGridSet& a, const CGridSet& b) { CGridSet(a) |= b; },
+        [](const CGridSet& a, const CGridSet& b) { CGridSet(a) &= b; },
+        [](const CGridSet& a, const CGridSet& b) { CGridSet(a) -= b; },
+        [](const CGridSet& a, const CGridSet& b) { static_cast<void>(a | b); },
+        [](const CGridSet& a, const CGridSet& b) { static_cast<void>(a & b); },
+        [](const CGridSet& a, const CGridSet& b) { static_cast<void>(a - b); },
+        [](const CGridSet& a, const CGridSet& b) { static_cast<void>(a.Contains(b)); },
+        [](const CGridSet& a, const CGridSet&) { CGridSet(a).Empty(); },
+    };
+    for (size_t i = 0; i < std::size(operations); i++) {
+        EXPECT_NO_THROW(operations[i](built, built)) << i;
+        EXPECT_THROW(operations[i](unfilled, built), Cvx::CAssertionFailure) << i;
+    }
+    for (size_t i = 0; i + 1 < std::size(operations); i++)
+        EXPECT_THROW(operations[i](built, unfilled), Cvx::CAssertionFailure) << i;
 }
 
 TEST(GridSet, StandardSetsTakeAccentedFormsButTheirUnionsDoNot) {

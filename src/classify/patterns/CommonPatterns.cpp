@@ -15,7 +15,7 @@ CCommonPatterns::CCommonPatterns(int featureCount, std::vector<CFeaturePattern> 
 
 void CCommonPatterns::BuildIndex() {
     index = CGraphemeIndex(records, [](const CFeaturePattern& record) { return record.id.grapheme; });
-    graphemes = CGridSet();
+    graphemes.Empty();
     for (const CFeaturePattern& record : records)
         graphemes.Add(record.id.grapheme);
     kernel = CFeatureKernel(records, featureCount);

@@ -76,9 +76,7 @@ void CPatternList::Intersect(const CPatternList& other) {
         if (Has(id) && !Holds(extraIds, id))
             extraIds.push_back(id);
     }
-    // No validity of the two sets is asserted: every grapheme set is whole from its construction on and each copy
-    // stays so, nothing ever makes one unsound, so a flag for it would always be set and the assertion never fail.
-    graphemes &= other.graphemes;
+    graphemes &= other.graphemes;  // which asserts that both sets are valid
     std::erase_if(excludedIds, [&](CPatternId id) { return !graphemes.Has(id.grapheme); });
     for (const CPatternId id : other.excludedIds) {
         if (graphemes.Has(id.grapheme) && !Holds(excludedIds, id))

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstddef>
+
 #include "classify/patterns/PatternList.h"
 #include "classify/patterns/PatternsManager.h"
 #include "classify/patterns/RecVariantList.h"
@@ -122,6 +126,15 @@ TEST(PatternList, IntersectionSelectsWhatBothSelect) {
     EXPECT_EQ(lists[1].GetGraphemeState(A), GraphemeSelection::Some);
     EXPECT_EQ(lists[2].ToGridSet(true), CGridSet({A, B}));
     EXPECT_TRUE(lists[1].ToGridSet(false).IsEmpty());
+}
+
+TEST(PatternList, AnIntersectionWithASetThatNoConstructorFilledIsAnAssertion) {
+    // Storage set aside and zero-filled but never built as a grapheme set.
+    const CPatternList unfilled(std::bit_cast<CGridSet>(std::array<std::byte, sizeof(CGridSet)>{}));
+    CPatternList whole(CGridSet{A});
+    EXPECT_FALSE(unfilled.ToGridSet(true).IsValid());
+    EXPECT_THROW(whole.Intersect(unfilled), Cvx::CAssertionFailure);
+    EXPECT_THROW(CPatternList(unfilled).Intersect(whole), Cvx::CAssertionFailure);
 }
 
 TEST(PatternId, AnInvalidIdInAFileIsAFaultOfTheFile) {
