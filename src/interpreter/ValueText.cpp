@@ -65,6 +65,8 @@ std::u16string ValueText(const CContourPixel& value) {
     return value.IsDefined() ? ValueText(value.Point()) : u"Undefined";
 }
 
+// A null plain pointer shows as "Null", like a null counted one, where reading its record would dereference null; so
+// for the variant, the feature pair, the context and the probable graphemes below.
 std::u16string ValueText(const CStructFirstLevelDecision* value) {
     return value != nullptr ? Utf16(std::string(StructDecisionName(value->State()))) : u"Null";
 }
@@ -123,7 +125,7 @@ std::u16string ValueText(const std::shared_ptr<CStickExtractionParams>& value) {
     return value != nullptr ? value->ToText() : u"Null";
 }
 
-std::u16string ValueText(CStructPatternsProbableGraphemes* value) {
+std::u16string ValueText(const CStructPatternsProbableGraphemes* value) {
     std::u16string text;
     if (value == nullptr)
         return u"Null";
@@ -148,11 +150,19 @@ std::unique_ptr<const CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* const
     return value != nullptr ? std::make_unique<const CDiffFeaturesVector>(*value) : nullptr;
 }
 
+std::unique_ptr<const CStructPatternsProbableGraphemes> SnapshotOf(CStructPatternsProbableGraphemes* const& value) {
+    return value != nullptr ? std::make_unique<const CStructPatternsProbableGraphemes>(*value) : nullptr;
+}
+
 std::u16string ValueText(const std::unique_ptr<const CStructFirstLevelDecision>& value) {
     return ValueText(value.get());
 }
 
 std::u16string ValueText(const std::unique_ptr<const CDiffFeaturesVector>& value) {
+    return ValueText(value.get());
+}
+
+std::u16string ValueText(const std::unique_ptr<const CStructPatternsProbableGraphemes>& value) {
     return ValueText(value.get());
 }
 

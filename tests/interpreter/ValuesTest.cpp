@@ -68,6 +68,7 @@ TEST_F(ValuesTest, TheLogKeepsItsOwnCopiesOfADecisionAndAPairThatOutliveTheRun) 
     first.grapheme = "3"_grapheme;
     second.grapheme = "5"_grapheme;
     std::u16string pairText;
+    Cvx::CPtr<Qel::IQelVariableWrapper> graphemes;
     {
         // The run's own records, which go when it ends.
         auto decision = std::make_unique<CStructFirstLevelDecision>();
@@ -79,21 +80,23 @@ TEST_F(ValuesTest, TheLogKeepsItsOwnCopiesOfADecisionAndAPairThatOutliveTheRun) 
         Interp::PushVariable(state.variables, decision.get());
         Interp::PushVariable(state.variables, features.get());
         log.Fill(state);
-        const auto graphemes =
-            Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision->probableGraphemes).MakeWrapper();
-        // The rule goes on after the tracer took its copies; the graphemes, which are not copied, show that.
+        decision->probableGraphemes.Add("3"_grapheme, 0.5);
+        graphemes = Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision->probableGraphemes).MakeWrapper();
+        // The rule goes on after the tracer took its copies.
         decision->Approve();
         decision->probableGraphemes.Add("5"_grapheme, 0.5);
         features->PushFeature(4_fx);
-        EXPECT_EQ(graphemes->ValueText(), u"5 ");
     }
     first.grapheme = "8"_grapheme;
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[1].valueText, u"Don't know");
     EXPECT_EQ(log[1].value->ValueText(), u"Don't know");
     EXPECT_EQ(log[2].value->ValueText(), pairText);
+    // The graphemes are the decision's own, and went with it.
+    EXPECT_EQ(graphemes->ValueText(), u"3 ");
     EXPECT_EQ(WrapperText<CStructFirstLevelDecision*>(nullptr), u"Null");
     EXPECT_EQ(WrapperText<CDiffFeaturesVector*>(nullptr), u"Null");
+    EXPECT_EQ(WrapperText<CStructPatternsProbableGraphemes*>(nullptr), u"Null");
 }
 
 // A copy of a pair outlives the list that its readings stood in: it keeps each whole entry, the list's word with the
