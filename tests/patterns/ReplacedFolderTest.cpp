@@ -77,6 +77,20 @@ std::string MessageOf(const std::function<void()>& run) {
     return "no error";
 }
 
+// The warnings that `run` gives, then its message, or that of the memory that ran out in it.
+std::string WarnedAndMessageOf(const std::function<void()>& run) {
+    std::string warned, error;
+    const Cvx::WarningSink was =
+        Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+    try {
+        error = MessageOf(run);
+    } catch (const std::bad_alloc& failure) {
+        error = failure.what();
+    }
+    Cvx::SetWarningSink(was);
+    return warned + error;
+}
+
 struct ReplacedFolder : testing::Test {
     Testing::CTemporaryFolder place;
     std::string folder = place.File("patterns");
@@ -1291,6 +1305,44 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
         fs::remove(folder + "/report.txt");
         if (isAttribute)
             removexattr((folder + refused).c_str(), "user.note");
+    }
+}
+
+// A set made anew that fails at its end says so as it is: no set was there to be left as it was, nothing was put in
+// its place, and the new set is kept beside that place, named.
+TEST_F(ReplacedFolder, ASetMadeAnewThatFailsAtTheEndIsKeptBesideItsPlace) {
+    const std::string fresh = place.File("fresh");
+    for (const auto& [refused, why] : std::vector<std::pair<std::string, std::string>>{
+             {"mode", "could not be given the mode it is made with (Operation not permitted)"},
+             {"sync", "could not be written to the disk (Operation not permitted), so nothing was put in its place"},
+             {"memory", "as the run failed as it put the new set there"}}) {
+        SCOPED_TRACE(refused);
+        const std::string message = Testing::InChildProcess([&] {
+            return WarnedAndMessageOf([&] {
+                CReplacedFolder patterns(fresh, [&](std::string_view at) {
+                    refused == "memory" && at == "checked" ? throw std::bad_alloc() : void();
+                });
+                Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
+                if (refused == "mode")
+                    Testing::RefuseCall(SYS_fchmod);
+                else if (refused == "sync")
+                    Testing::RefuseCall(SYS_fsync);
+                patterns.Commit();
+            });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(why));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("left as it is")));
+        EXPECT_FALSE(fs::exists(fresh));
+        std::vector<std::string> beside;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name != "patterns")
+                beside.push_back(name);
+        ASSERT_EQ(beside.size(), 1u);
+        EXPECT_THAT(beside[0], testing::MatchesRegex("fresh\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_THAT(message, testing::ContainsRegex("[Nn]othing was put"));
+        EXPECT_THAT(message, testing::HasSubstr("kept beside that place as \"" + place.File(beside[0]) + "\""));
+        EXPECT_EQ(ContentsOf(place.File(beside[0])), (Contents{{"Normal.pat", "new pat"}}));
+        fs::remove_all(place.File(beside[0]));
     }
 }
 

@@ -39,6 +39,12 @@ constexpr Cvx::CError ERR_PATTERN_SET_OLD_CHANGED{"ERR_PATTERN_SET_OLD_CHANGED"}
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
+// The texts for a set made anew, where no set was before that could be left as it is.
+constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_FIRST{"ERR_PATTERN_SET_NEW_MOVED_FIRST"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_FIRST{"ERR_PATTERN_SET_NOT_SYNCED_FIRST"};
+constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE_FIRST{"ERR_PATTERN_SET_KEPT_ASIDE_FIRST"};
+constexpr Cvx::CError ERR_PATTERN_SET_MODE_FIRST{"ERR_PATTERN_SET_MODE_FIRST"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST{"MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
 constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
@@ -450,7 +456,8 @@ void CReplacedFolder::PutOutputsBack() {
 void CReplacedFolder::KeepNewSetAside() {
     PutOutputsBack();
     if (!KeepAside(lock, KeptSetEnd))
-        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
+                      Escaped(newSet));
 }
 
 // The old set, kept aside after the exchange because of `why`, where it can no longer be named.
@@ -524,7 +531,8 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
 void CReplacedFolder::KeepNewSetAsideUnsynced() {
     const int error = errno;
     KeepNewSetAside();
-    Cvx::GenCheck(ERR_PATTERN_SET_NOT_SYNCED, shownFolder, std::strerror(error), Escaped(newSet));
+    Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_SYNCED : ERR_PATTERN_SET_NOT_SYNCED_FIRST, shownFolder,
+                  std::strerror(error), Escaped(newSet));
 }
 
 // The new set takes the set folder's own owner, group, mode and attributes as they are now, which the user may have
@@ -537,7 +545,7 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
         // Refused, the set would go into place the trainer's alone, and the commit be taken for done: it ends the run.
         if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) != 0)
-            Cvx::GenCheck(ERR_PATTERN_SET_MODE, shownFolder, std::strerror(errno));
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE_FIRST, shownFolder, std::strerror(errno));
         return;
     }
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
@@ -559,7 +567,8 @@ void CReplacedFolder::Commit() {
     // exchange: the set is left as it is, and what is there too.
     if (!Holds(*parent, newName, *lock)) {
         isCommitted = true;
-        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
+                      Escaped(newSet));
     }
     // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
     // with the run's report, and the new set kept beside it under a name that no run removes.
@@ -602,13 +611,15 @@ void CReplacedFolder::Commit() {
         if (isCommitted)
             throw;
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_KEPT_ASIDE, shownFolder, error.what(), Escaped(newSet));
+        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_KEPT_ASIDE : ERR_PATTERN_SET_KEPT_ASIDE_FIRST, shownFolder,
+                      error.what(), Escaped(newSet));
     } catch (...) {
         // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
         // it is named here, before that message.
         if (!isCommitted) {
             KeepNewSetAside();
-            Cvx::Warning(MSG_PATTERN_SET_KEPT_ON_FAILURE.Text(shownFolder, Escaped(newSet)));
+            Cvx::Warning((hasOldSet ? MSG_PATTERN_SET_KEPT_ON_FAILURE : MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST)
+                             .Text(shownFolder, Escaped(newSet)));
         }
         throw;
     }
@@ -660,7 +671,8 @@ void CReplacedFolder::Commit() {
         isCommitted = true;
         if (isInPlace && Holds(*parent, newName, *lock))
             KeepAsideFromWhatIsInPlace();
-        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
+                      Escaped(newSet));
     }
     isCommitted = true;
     // An exchange that may not have reached the disk may be undone when the system stops, and the old set, emptied by
