@@ -63,7 +63,10 @@ CPatternsModel::CPatternsModel(CCache& patterns, QObject* parent) : QAbstractTab
 
 void CPatternsModel::DeleteRows(const std::vector<int>& rows) {
     beginResetModel();
-    images.clear();
+    // The other rows keep their pictures. A set that keeps no undo record frees a deleted pattern, whose address may
+    // then go to a pattern made later; so the deleted one's picture goes with it, not to be shown for that one.
+    for (const int row : rows)
+        std::erase_if(images, [&](const CPictures& cached) { return cached.pattern == list.Items()[row].pattern; });
     list.Delete(rows);
     endResetModel();
 }
@@ -102,11 +105,11 @@ void CPatternsModel::SetReportView(bool report) {
 }
 
 QPixmap CPatternsModel::ImageOf(const CCachePattern& pattern) const {
+    if (std::ssize(images) > MaxCachedImages)
+        ResetImages();
     const auto found = std::ranges::find(images, &pattern, &CPictures::pattern);
     if (found != images.end())
         return isReportView ? found->small : found->large;
-    if (std::ssize(images) > MaxCachedImages)
-        ResetImages();
     CBitmapExt large = PatternBitmap(pattern, {ImageSize, ImageSize});
     QPainter& frame = large.BeginDraw();
     frame.setPen(FromColorRef(PatternImageBorderColor));
@@ -171,7 +174,10 @@ bool CPatternsModel::setData(const QModelIndex& index, const QVariant& value, in
     if (index.column() > 0 && role == Qt::CheckStateRole) {
         const CPatternColumn& column = PatternColumns[index.column()];
         column.set(list.Items()[index.row()], list.Patterns(), value.toInt() == Qt::Checked);
-        emit dataChanged(this->index(index.row(), 1), this->index(index.row(), PatternColumnCount - 1));
+        // Subscript and superscript exclude each other, so the cell of the one that was cleared is shown anew too.
+        for (int shown = 1; shown < PatternColumnCount; ++shown)
+            if (shown == index.column() || (column.linked & (1u << shown)) != 0)
+                emit dataChanged(this->index(index.row(), shown), this->index(index.row(), shown));
         return true;
     }
     return false;
@@ -222,16 +228,16 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     propertiesButton->setObjectName("3501");
     reportButton->setObjectName("3521");
     iconButton->setObjectName("3522");
-    // A face that is not installed resolves through fontconfig to its nearest match. Names are used whole: Qt keeps no
-    // fixed 31-character field to cut them to. Nor is a character set chosen for the face: a Qt font carries none, and
-    // letters that the face lacks, those of a Greek or Cyrillic interface in a Latin face, come from a fallback face.
-    QFont face(QString::fromStdString(ControlFontName.Get()), font().pointSize());
+    // Without a face of its own the list is left in the dialog's font. A face that is not installed resolves through
+    // fontconfig to its nearest match. Names are used whole: Qt keeps no fixed 31-character field to cut them to. Nor
+    // is a character set chosen for the face: a Qt font carries none, and letters that the face lacks, those of a Greek
+    // or Cyrillic interface in a Latin face, come from a fallback face.
     if (!fontName.isEmpty()) {
         CVX_ASSERT(fontSize > 0);
-        face = QFont(fontName, fontSize);
+        const QFont face(fontName, fontSize);
+        iconView->setFont(face);
+        reportView->setFont(face);
     }
-    iconView->setFont(face);
-    reportView->setFont(face);
     iconView->setObjectName("icons");
     reportView->setObjectName("report");
     for (QAbstractItemView* view :
@@ -305,7 +311,9 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
             this, [this, row] { static_cast<QAbstractItemView*>(views->currentWidget())->edit(model->index(row, 0)); },
             Qt::QueuedConnection);
     };
-    SelectView(PatternsIsReportView);
+    // The views open on the icons, as the radio buttons that `UpdateControls` sets will show.
+    if (PatternsIsReportView)
+        SelectView(true);
     if (model->rowCount() > 0)
         selection->setCurrentIndex(model->index(0, 0), QItemSelectionModel::NoUpdate);
     Initialize();

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -394,6 +395,64 @@ TEST_F(Properties, RowPicturesAreDrawnAsHighAsTheTallerOfTheListAndDialogText) {
     ASSERT_EQ(icon.size(), QSize(64, 64));
     EXPECT_EQ(icon.pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(icon.pixelColor(63, 40), QColor(0xC0, 0xC0, 0xC0));
+}
+
+// An edit redraws only what it changes: a style click its own cell and the one it excludes, a deletion no picture of
+// the patterns left. With no face given, the list keeps the dialog's font.
+TEST_F(Properties, AnEditRedrawsOnlyWhatItChanges) {
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    EXPECT_EQ(editor.IconView().font().family(), editor.font().family());
+    EXPECT_EQ(editor.ReportView().font().family(), editor.font().family());
+    editor.show();
+    editor.SelectView(true);
+    QApplication::processEvents();
+    QSignalSpy repainted(&editor.Model(), &QAbstractItemModel::dataChanged);
+    const int x = RowOf(editor, u"x");
+    ClickBox(editor.ReportView(), editor.Model().index(x, 3));
+    std::vector<int> cells;
+    for (const QList<QVariant>& change : repainted) {
+        const auto from = change[0].value<QModelIndex>(), to = change[1].value<QModelIndex>();
+        EXPECT_EQ(from.row(), x);
+        EXPECT_EQ(to.row(), x);
+        for (int column = from.column(); column <= to.column(); ++column)
+            cells.push_back(column);
+    }
+    std::ranges::sort(cells);
+    EXPECT_EQ(cells, (std::vector{3, 4}));
+    ASSERT_EQ(Shown(*patterns)[0].position, PositionMark::Subscript);
+
+    const CCachePattern& y = *editor.Model().List().Items()[RowOf(editor, u"y")].pattern;
+    const qint64 drawn = editor.Model().ImageOf(y).cacheKey();
+    editor.ReportView().selectRow(x);
+    editor.DeleteSelected();
+    ASSERT_EQ(editor.Model().rowCount(), 2);
+    EXPECT_EQ(editor.Model().ImageOf(y).cacheKey(), drawn);
+    editor.reject();
+}
+
+// Once more pictures are kept than the bound, the next one asked for drops them all, a kept one too.
+TEST_F(Properties, PicturesPastTheBoundAreDroppedBeforeAKeptOneIsShown) {
+    auto many = Cvx::CreateObject<CCache>(UserPatternClassName);
+    many->SetTrainingMode(true);
+    const CRenderedLine line = RenderLine("x", {.font = WideSerifFont});
+    const CRenderedLetter& letter = line.letters[0];
+    const CMetricImage image(line.image.CutRect(letter.box), letter.box, line.baseLine - letter.box.top, line.xHeight,
+                             1);
+    CTrainingItem item{.grapheme = GraphemeByName(u"x"), .letters = CLetterString::FromUnicodeText(u"x")};
+    ASSERT_TRUE(TextToTrainingItem(u"x", item));
+    // Style bits that no check box shows keep the same image apart as so many patterns.
+    for (int i = 0; i <= CPatternsModel::MaxCachedImages + 1; ++i) {
+        item.styleFlags = static_cast<uint32_t>(i) << 16;
+        many->AddPattern(image, item, nullptr, SampleKind::Taught, CRecVariant::NoPercentage);
+    }
+    CPatternsModel model(*many, nullptr);
+    const auto& items = model.List().Items();
+    ASSERT_EQ(std::ssize(items), CPatternsModel::MaxCachedImages + 2);
+    const qint64 first = model.ImageOf(*items[0].pattern).cacheKey();
+    EXPECT_EQ(model.ImageOf(*items[0].pattern).cacheKey(), first);
+    for (int i = 1; i <= CPatternsModel::MaxCachedImages; ++i)
+        model.ImageOf(*items[i].pattern);
+    EXPECT_NE(model.ImageOf(*items[0].pattern).cacheKey(), first);
 }
 
 TEST_F(Properties, TypeAheadStartsNoFurtherThanTheEndOfTheList) {
