@@ -36,6 +36,19 @@ void FillWithWaitCursor(CPatternsList& list) {
     list.Fill();
 }
 
+/// A face at a size in points, or at the size of the font shown now when the size is 0. Weight, slant and the rest are
+/// the face's own, not taken from the font it replaces.
+QFont ListFont(const QString& faceName, int pointSize, const QFont& shown) {
+    QFont face(faceName);
+    if (pointSize != 0)
+        face.setPointSize(pointSize);
+    else if (shown.pointSizeF() > 0)
+        face.setPointSizeF(shown.pointSizeF());
+    else
+        face.setPixelSize(shown.pixelSize());
+    return face;
+}
+
 }  // namespace
 
 template <class View>
@@ -228,16 +241,18 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     propertiesButton->setObjectName("3501");
     reportButton->setObjectName("3521");
     iconButton->setObjectName("3522");
-    // Without a face of its own the list is left in the dialog's font. A face that is not installed resolves through
-    // fontconfig to its nearest match. Names are used whole: Qt keeps no fixed 31-character field to cut them to. Nor
-    // is a character set chosen for the face: a Qt font carries none, and letters that the face lacks, those of a Greek
-    // or Cyrillic interface in a Latin face, come from a fallback face.
+    // The list shows the settings' face at the height of the dialog's text, or the face and size that the caller
+    // gives. A face that is not installed resolves through fontconfig to its nearest match. Names are used whole: Qt
+    // keeps no fixed 31-character field to cut them to. Nor is a character set chosen for the face: a Qt font carries
+    // none, and letters that the face lacks, those of a Greek or Cyrillic interface in a Latin face, come from a
+    // fallback face.
+    QFont face = ListFont(QString::fromStdString(ControlFontName.Get()), 0, font());
     if (!fontName.isEmpty()) {
         CVX_ASSERT(fontSize > 0);
-        const QFont face(fontName, fontSize);
-        iconView->setFont(face);
-        reportView->setFont(face);
+        face = ListFont(fontName, fontSize, face);
     }
+    iconView->setFont(face);
+    reportView->setFont(face);
     iconView->setObjectName("icons");
     reportView->setObjectName("report");
     for (QAbstractItemView* view :

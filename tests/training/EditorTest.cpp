@@ -17,12 +17,15 @@
 #include <QTimer>
 
 #include <fstream>
+#include <tuple>
 
 #include "classify/user/Cache.h"
 #include "client/Reader.h"
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Factory.h"
+#include "platform/corvix/ScopeExit.h"
+#include "platform/corvix/Settings.h"
 #include "support/RenderedLine.h"
 #include "support/TemporaryFolder.h"
 #include "training/CacheEditor.h"
@@ -397,12 +400,29 @@ TEST_F(Properties, RowPicturesAreDrawnAsHighAsTheTallerOfTheListAndDialogText) {
     EXPECT_EQ(icon.pixelColor(63, 40), QColor(0xC0, 0xC0, 0xC0));
 }
 
+// With no face given, the list shows the settings' face at the size of the dialog's text; a face given comes with its
+// size. The column titles stay in the dialog's font.
+TEST_F(Properties, TheListShowsTheSettingsFaceUnlessOneIsGiven) {
+    Cvx::ResetSettings();
+    const Cvx::CScopeExit reset([] { Cvx::ResetSettings(); });
+    Cvx::SetSetting("Fonts", "ControlFontName", "DejaVu Serif");
+    for (const auto& [given, size, face] :
+         {std::tuple<QString, int, QString>{"", 0, "DejaVu Serif"}, {"DejaVu Sans", 7, "DejaVu Sans"}}) {
+        CCacheEditor editor(*patterns, given, size, nullptr);
+        const qreal points = size == 0 ? editor.font().pointSizeF() : size;
+        for (const QWidget* view :
+             {static_cast<QWidget*>(&editor.IconView()), static_cast<QWidget*>(&editor.ReportView())}) {
+            EXPECT_EQ(view->font().family().toStdString(), face.toStdString()) << view->objectName().toStdString();
+            EXPECT_EQ(view->font().pointSizeF(), points) << view->objectName().toStdString();
+        }
+        EXPECT_EQ(editor.ReportView().horizontalHeader()->font().family(), editor.font().family());
+    }
+}
+
 // An edit redraws only what it changes: a style click its own cell and the one it excludes, a deletion no picture of
-// the patterns left. With no face given, the list keeps the dialog's font.
+// the patterns left.
 TEST_F(Properties, AnEditRedrawsOnlyWhatItChanges) {
     CCacheEditor editor(*patterns, "", 0, nullptr);
-    EXPECT_EQ(editor.IconView().font().family(), editor.font().family());
-    EXPECT_EQ(editor.ReportView().font().family(), editor.font().family());
     editor.show();
     editor.SelectView(true);
     QApplication::processEvents();
