@@ -274,7 +274,6 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     reportView->setShowGrid(true);
     reportView->setSortingEnabled(false);
     reportView->verticalHeader()->hide();
-    reportView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // The titles are the dialog's own words, not text in the face being trained.
     QFont titles = font();
     titles.setFamily(titles.family());  // set explicitly, or the header would inherit the view's face
@@ -414,7 +413,20 @@ void CCacheEditor::accept() {
     CDialogExt::accept();
 }
 
+void CCacheEditor::CreateColumns() {
+    // The columns share the list's width once, when the report is first shown and its width is known; from then on
+    // they keep the widths that the user drags them to.
+    areColumnsMade = true;
+    const auto width = static_cast<unsigned>(std::max(reportView->viewport()->width(), 0));
+    QHeaderView& header = *reportView->horizontalHeader();
+    CVX_ASSERT(header.count() == PatternColumnCount);
+    for (int column = 0; column < PatternColumnCount; ++column)
+        header.resizeSection(column, static_cast<int>(width / PatternColumnCount));
+}
+
 bool CCacheEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == reportView && !areColumnsMade)
+        CreateColumns();
     if (event->type() == QEvent::KeyPress && (watched == iconView || watched == reportView)) {
         auto* view = static_cast<QAbstractItemView*>(watched);
         switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -419,6 +419,48 @@ TEST_F(Properties, TheListShowsTheSettingsFaceUnlessOneIsGiven) {
     }
 }
 
+// The report's columns share the list's width when it is first shown, also when the editor opens on it; from then on
+// they keep the widths the user gives them, across a switch of view and a deletion. OK in the icons opens them next.
+TEST_F(Properties, TheReportColumnsShareTheWidthOnceAndThenKeepTheirs) {
+    Cvx::ResetSettings();
+    const Cvx::CScopeExit reset([] { Cvx::ResetSettings(); });
+    Cvx::SetSetting("Draveth\\Training", "PatternsIsReportView", "1");
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    editor.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.IsReportView());
+    EXPECT_TRUE(editor.findChild<QRadioButton*>("3521")->isChecked());
+    QHeaderView& header = *editor.ReportView().horizontalHeader();
+    const int share = editor.ReportView().viewport()->width() / PatternColumnCount;
+    const auto widths = [&] {
+        std::vector<int> shown;
+        for (int column = 0; column < PatternColumnCount; ++column)
+            shown.push_back(header.sectionSize(column));
+        return shown;
+    };
+    EXPECT_EQ(widths(), std::vector<int>(PatternColumnCount, share));
+    EXPECT_EQ(header.sectionResizeMode(1), QHeaderView::Interactive);
+    header.resizeSection(1, share + 20);
+    const std::vector<int> given = {share, share + 20, share, share, share};
+    EXPECT_EQ(widths(), given);
+
+    QTest::mouseClick(editor.findChild<QWidget*>("3522"), Qt::LeftButton);
+    editor.resize(editor.width() + 100, editor.height());
+    QApplication::processEvents();
+    QTest::mouseClick(editor.findChild<QWidget*>("3521"), Qt::LeftButton);
+    ASSERT_TRUE(editor.IsReportView());
+    EXPECT_EQ(widths(), given);
+    editor.ReportView().selectRow(0);
+    editor.DeleteSelected();
+    ASSERT_EQ(editor.Model().rowCount(), 2);
+    EXPECT_EQ(widths(), given);
+
+    QTest::mouseClick(editor.findChild<QWidget*>("3522"), Qt::LeftButton);
+    ASSERT_FALSE(editor.IsReportView());
+    QTest::mouseClick(editor.findChild<QWidget*>("1"), Qt::LeftButton);
+    EXPECT_FALSE((Cvx::CSetup<bool>{"Draveth\\Training", "PatternsIsReportView", true}.Get()));
+}
+
 // An edit redraws only what it changes: a style click its own cell and the one it excludes, a deletion no picture of
 // the patterns left.
 TEST_F(Properties, AnEditRedrawsOnlyWhatItChanges) {
