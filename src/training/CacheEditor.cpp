@@ -260,7 +260,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
         view->setModel(model);
         view->setSelectionModel(selection);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view->setEditTriggers(QAbstractItemView::EditKeyPressed);
+        // A click on the pattern that is already selected renames it in place, as F2 does (see `eventFilter`).
+        view->setEditTriggers(QAbstractItemView::SelectedClicked);
         view->installEventFilter(this);
         connect(view, &QAbstractItemView::doubleClicked, this, [this] { ShowProperties(); });
     }

@@ -419,6 +419,28 @@ TEST_F(Properties, TheListShowsTheSettingsFaceUnlessOneIsGiven) {
     }
 }
 
+// A click on the pattern that is already selected opens its name for editing, as F2 does; the click that selects it
+// does not.
+TEST_F(Properties, AClickOnTheSelectedPatternRenamesIt) {
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    editor.show();
+    editor.SelectView(false);
+    QListView& icons = editor.IconView();
+    QApplication::processEvents();
+    const QPoint y = icons.visualRect(editor.Model().index(RowOf(editor, u"y"), 0)).center();
+    const auto field = [&] { return icons.viewport()->findChild<QLineEdit*>(); };
+    QTest::mouseClick(icons.viewport(), Qt::LeftButton, {}, y);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ASSERT_EQ(field(), nullptr);
+    QTest::mouseClick(icons.viewport(), Qt::LeftButton, {}, y);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field() != nullptr; }));
+    field()->selectAll();
+    QTest::keyClicks(field(), "w");
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListedNames(editor) == u"wxz"; }));
+    editor.reject();
+}
+
 // The report's columns share the list's width when it is first shown, also when the editor opens on it; from then on
 // they keep the widths the user gives them, across a switch of view and a deletion. OK in the icons opens them next.
 TEST_F(Properties, TheReportColumnsShareTheWidthOnceAndThenKeepTheirs) {
