@@ -154,8 +154,11 @@ QVariant CPatternsModel::data(const QModelIndex& index, int role) const {
             return ImageOf(*item.pattern);
         return {};
     }
-    if (role == Qt::CheckStateRole)
+    if (role == Qt::CheckStateRole) {
+        // The style cells exist only in the report; the icons show the name column alone.
+        CVX_ASSERT(isReportView);
         return column.get(item) ? Qt::Checked : Qt::Unchecked;
+    }
     return {};
 }
 

@@ -539,6 +539,16 @@ TEST_F(Properties, PicturesPastTheBoundAreDroppedBeforeAKeptOneIsShown) {
     EXPECT_NE(model.ImageOf(*items[0].pattern).cacheKey(), first);
 }
 
+// The style cells are asked for only in the report, which the icons never show.
+TEST_F(Properties, OnlyTheReportShowsTheStyleCells) {
+    SetStyle(u'x', RVS_Bold);
+    CPatternsModel model(*patterns, nullptr);
+    EXPECT_THROW(model.data(model.index(0, 1), Qt::CheckStateRole), Cvx::CAssertionFailure);
+    model.SetReportView(true);
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::CheckStateRole), Qt::Unchecked);
+}
+
 TEST_F(Properties, TypeAheadStartsNoFurtherThanTheEndOfTheList) {
     list.Fill();
     EXPECT_EQ(list.FindItem(u"Y", -3, false), 1);
