@@ -36,6 +36,19 @@ void FillWithWaitCursor(CPatternsList& list) {
     list.Fill();
 }
 
+/// A face at a size in points, or at the size of the font shown now when the size is 0. Weight, slant and the rest are
+/// the face's own, not taken from the font it replaces.
+QFont ListFont(const QString& faceName, int pointSize, const QFont& shown) {
+    QFont face(faceName);
+    if (pointSize != 0)
+        face.setPointSize(pointSize);
+    else if (shown.pointSizeF() > 0)
+        face.setPointSizeF(shown.pointSizeF());
+    else
+        face.setPixelSize(shown.pixelSize());
+    return face;
+}
+
 }  // namespace
 
 template <class View>
@@ -141,8 +154,11 @@ QVariant CPatternsModel::data(const QModelIndex& index, int role) const {
             return ImageOf(*item.pattern);
         return {};
     }
-    if (role == Qt::CheckStateRole)
+    if (role == Qt::CheckStateRole) {
+        // The style cells exist only in the report; the icons show the name column alone.
+        CVX_ASSERT(isReportView);
         return column.get(item) ? Qt::Checked : Qt::Unchecked;
+    }
     return {};
 }
 
@@ -228,16 +244,18 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     propertiesButton->setObjectName("3501");
     reportButton->setObjectName("3521");
     iconButton->setObjectName("3522");
-    // Without a face of its own the list is left in the dialog's font. A face that is not installed resolves through
-    // fontconfig to its nearest match. Names are used whole: Qt keeps no fixed 31-character field to cut them to. Nor
-    // is a character set chosen for the face: a Qt font carries none, and letters that the face lacks, those of a Greek
-    // or Cyrillic interface in a Latin face, come from a fallback face.
+    // The list shows the settings' face at the height of the dialog's text, or the face and size that the caller
+    // gives. A face that is not installed resolves through fontconfig to its nearest match. Names are used whole: Qt
+    // keeps no fixed 31-character field to cut them to. Nor is a character set chosen for the face: a Qt font carries
+    // none, and letters that the face lacks, those of a Greek or Cyrillic interface in a Latin face, come from a
+    // fallback face.
+    QFont face = ListFont(QString::fromStdString(ControlFontName.Get()), 0, font());
     if (!fontName.isEmpty()) {
         CVX_ASSERT(fontSize > 0);
-        const QFont face(fontName, fontSize);
-        iconView->setFont(face);
-        reportView->setFont(face);
+        face = ListFont(fontName, fontSize, face);
     }
+    iconView->setFont(face);
+    reportView->setFont(face);
     iconView->setObjectName("icons");
     reportView->setObjectName("report");
     for (QAbstractItemView* view :
@@ -245,7 +263,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
         view->setModel(model);
         view->setSelectionModel(selection);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view->setEditTriggers(QAbstractItemView::EditKeyPressed);
+        // A click on the pattern that is already selected renames it in place, as F2 does (see `eventFilter`).
+        view->setEditTriggers(QAbstractItemView::SelectedClicked);
         view->installEventFilter(this);
         connect(view, &QAbstractItemView::doubleClicked, this, [this] { ShowProperties(); });
     }
@@ -259,7 +278,6 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     reportView->setShowGrid(true);
     reportView->setSortingEnabled(false);
     reportView->verticalHeader()->hide();
-    reportView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // The titles are the dialog's own words, not text in the face being trained.
     QFont titles = font();
     titles.setFamily(titles.family());  // set explicitly, or the header would inherit the view's face
@@ -399,7 +417,20 @@ void CCacheEditor::accept() {
     CDialogExt::accept();
 }
 
+void CCacheEditor::CreateColumns() {
+    // The columns share the list's width once, when the report is first shown and its width is known; from then on
+    // they keep the widths that the user drags them to.
+    areColumnsMade = true;
+    const auto width = static_cast<unsigned>(std::max(reportView->viewport()->width(), 0));
+    QHeaderView& header = *reportView->horizontalHeader();
+    CVX_ASSERT(header.count() == PatternColumnCount);
+    for (int column = 0; column < PatternColumnCount; ++column)
+        header.resizeSection(column, static_cast<int>(width / PatternColumnCount));
+}
+
 bool CCacheEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == reportView && !areColumnsMade)
+        CreateColumns();
     if (event->type() == QEvent::KeyPress && (watched == iconView || watched == reportView)) {
         auto* view = static_cast<QAbstractItemView*>(watched);
         switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -113,8 +113,10 @@ private:
     QRadioButton* iconButton;
     QString fontName;
     int fontSize;
+    bool areColumnsMade = false;
 
     std::vector<int> SelectedRows() const;
+    void CreateColumns();
     void SelectOnly(int row);
 };
 

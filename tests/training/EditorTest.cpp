@@ -17,12 +17,15 @@
 #include <QTimer>
 
 #include <fstream>
+#include <tuple>
 
 #include "classify/user/Cache.h"
 #include "client/Reader.h"
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Factory.h"
+#include "platform/corvix/ScopeExit.h"
+#include "platform/corvix/Settings.h"
 #include "support/RenderedLine.h"
 #include "support/TemporaryFolder.h"
 #include "training/CacheEditor.h"
@@ -397,12 +400,93 @@ TEST_F(Properties, RowPicturesAreDrawnAsHighAsTheTallerOfTheListAndDialogText) {
     EXPECT_EQ(icon.pixelColor(63, 40), QColor(0xC0, 0xC0, 0xC0));
 }
 
+// With no face given, the list shows the settings' face at the size of the dialog's text; a face given comes with its
+// size. The column titles stay in the dialog's font.
+TEST_F(Properties, TheListShowsTheSettingsFaceUnlessOneIsGiven) {
+    Cvx::ResetSettings();
+    const Cvx::CScopeExit reset([] { Cvx::ResetSettings(); });
+    Cvx::SetSetting("Fonts", "ControlFontName", "DejaVu Serif");
+    for (const auto& [given, size, face] :
+         {std::tuple<QString, int, QString>{"", 0, "DejaVu Serif"}, {"DejaVu Sans", 7, "DejaVu Sans"}}) {
+        CCacheEditor editor(*patterns, given, size, nullptr);
+        const qreal points = size == 0 ? editor.font().pointSizeF() : size;
+        for (const QWidget* view :
+             {static_cast<QWidget*>(&editor.IconView()), static_cast<QWidget*>(&editor.ReportView())}) {
+            EXPECT_EQ(view->font().family().toStdString(), face.toStdString()) << view->objectName().toStdString();
+            EXPECT_EQ(view->font().pointSizeF(), points) << view->objectName().toStdString();
+        }
+        EXPECT_EQ(editor.ReportView().horizontalHeader()->font().family(), editor.font().family());
+    }
+}
+
+// A click on the pattern that is already selected opens its name for editing, as F2 does; the click that selects it
+// does not.
+TEST_F(Properties, AClickOnTheSelectedPatternRenamesIt) {
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    editor.show();
+    editor.SelectView(false);
+    QListView& icons = editor.IconView();
+    QApplication::processEvents();
+    const QPoint y = icons.visualRect(editor.Model().index(RowOf(editor, u"y"), 0)).center();
+    const auto field = [&] { return icons.viewport()->findChild<QLineEdit*>(); };
+    QTest::mouseClick(icons.viewport(), Qt::LeftButton, {}, y);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ASSERT_EQ(field(), nullptr);
+    QTest::mouseClick(icons.viewport(), Qt::LeftButton, {}, y);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field() != nullptr; }));
+    field()->selectAll();
+    QTest::keyClicks(field(), "w");
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListedNames(editor) == u"wxz"; }));
+    editor.reject();
+}
+
+// The report's columns share the list's width when it is first shown, also when the editor opens on it; from then on
+// they keep the widths the user gives them, across a switch of view and a deletion. OK in the icons opens them next.
+TEST_F(Properties, TheReportColumnsShareTheWidthOnceAndThenKeepTheirs) {
+    Cvx::ResetSettings();
+    const Cvx::CScopeExit reset([] { Cvx::ResetSettings(); });
+    Cvx::SetSetting("Draveth\\Training", "PatternsIsReportView", "1");
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    editor.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.IsReportView());
+    EXPECT_TRUE(editor.findChild<QRadioButton*>("3521")->isChecked());
+    QHeaderView& header = *editor.ReportView().horizontalHeader();
+    const int share = editor.ReportView().viewport()->width() / PatternColumnCount;
+    const auto widths = [&] {
+        std::vector<int> shown;
+        for (int column = 0; column < PatternColumnCount; ++column)
+            shown.push_back(header.sectionSize(column));
+        return shown;
+    };
+    EXPECT_EQ(widths(), std::vector<int>(PatternColumnCount, share));
+    EXPECT_EQ(header.sectionResizeMode(1), QHeaderView::Interactive);
+    header.resizeSection(1, share + 20);
+    const std::vector<int> given = {share, share + 20, share, share, share};
+    EXPECT_EQ(widths(), given);
+
+    QTest::mouseClick(editor.findChild<QWidget*>("3522"), Qt::LeftButton);
+    editor.resize(editor.width() + 100, editor.height());
+    QApplication::processEvents();
+    QTest::mouseClick(editor.findChild<QWidget*>("3521"), Qt::LeftButton);
+    ASSERT_TRUE(editor.IsReportView());
+    EXPECT_EQ(widths(), given);
+    editor.ReportView().selectRow(0);
+    editor.DeleteSelected();
+    ASSERT_EQ(editor.Model().rowCount(), 2);
+    EXPECT_EQ(widths(), given);
+
+    QTest::mouseClick(editor.findChild<QWidget*>("3522"), Qt::LeftButton);
+    ASSERT_FALSE(editor.IsReportView());
+    QTest::mouseClick(editor.findChild<QWidget*>("1"), Qt::LeftButton);
+    EXPECT_FALSE((Cvx::CSetup<bool>{"Draveth\\Training", "PatternsIsReportView", true}.Get()));
+}
+
 // An edit redraws only what it changes: a style click its own cell and the one it excludes, a deletion no picture of
-// the patterns left. With no face given, the list keeps the dialog's font.
+// the patterns left.
 TEST_F(Properties, AnEditRedrawsOnlyWhatItChanges) {
     CCacheEditor editor(*patterns, "", 0, nullptr);
-    EXPECT_EQ(editor.IconView().font().family(), editor.font().family());
-    EXPECT_EQ(editor.ReportView().font().family(), editor.font().family());
     editor.show();
     editor.SelectView(true);
     QApplication::processEvents();
@@ -453,6 +537,16 @@ TEST_F(Properties, PicturesPastTheBoundAreDroppedBeforeAKeptOneIsShown) {
     for (int i = 1; i <= CPatternsModel::MaxCachedImages; ++i)
         model.ImageOf(*items[i].pattern);
     EXPECT_NE(model.ImageOf(*items[0].pattern).cacheKey(), first);
+}
+
+// The style cells are asked for only in the report, which the icons never show.
+TEST_F(Properties, OnlyTheReportShowsTheStyleCells) {
+    SetStyle(u'x', RVS_Bold);
+    CPatternsModel model(*patterns, nullptr);
+    EXPECT_THROW(model.data(model.index(0, 1), Qt::CheckStateRole), Cvx::CAssertionFailure);
+    model.SetReportView(true);
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::CheckStateRole), Qt::Unchecked);
 }
 
 TEST_F(Properties, TypeAheadStartsNoFurtherThanTheEndOfTheList) {
