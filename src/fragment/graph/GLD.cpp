@@ -15,6 +15,28 @@ void CGLD::Start(std::unique_ptr<CGLDVertex> vertex) {
     }
 }
 
+// An arc opened again leads on as the best arc of a vertex that accepted none does: its target is completed, and its
+// owner is not told, since the owner's choice stands.
+void CGLD::CompleteWalk() {
+    CVX_ASSERT(!IsEmpty());
+    for (CGLDVertex* vertex = first; vertex; vertex = vertex->next)
+        vertex->reachable = vertex == first;
+    try {
+        // Arcs lead rightwards, so a vertex is reached before the list comes to it; one that completing a vertex puts
+        // in is to its right.
+        for (CGLDVertex* vertex = first; vertex; vertex = vertex->next) {
+            if (!vertex->reachable)
+                continue;
+            vertex->EnsureState(VertexState::Completed);
+            for (const CGLDArc& arc : vertex->Arcs())
+                if (arc.IsOpen())
+                    arc.Target()->reachable = true;
+        }
+    } catch (const CGLDRollbackException&) {
+        CVX_FAIL();  // Some vertex must stop every rollback.
+    }
+}
+
 CGLDVertex& CGLD::Link(std::unique_ptr<CGLDVertex> owned, CGLDVertex* before) {
     CVX_ASSERT(before == nullptr || before->graph == this);
     CGLDVertex* const vertex = owned.release();

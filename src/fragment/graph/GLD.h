@@ -47,6 +47,9 @@ public:
 
     /// Walks an empty graph from the given vertex until everything reachable over accepted arcs is complete.
     void Start(std::unique_ptr<CGLDVertex> vertex);
+    /// Walks a started graph on after its owner opened arcs again or set vertices back: every vertex that open arcs
+    /// reach from the first one is completed.
+    void CompleteWalk();
     /// Puts the vertex in front of `before` (null: at the end) and calls its OnInsert.
     template <class Vertex>
     Vertex& Insert(std::unique_ptr<Vertex> vertex, CGLDVertex* before = nullptr) {

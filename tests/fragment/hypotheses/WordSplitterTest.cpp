@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "context/analysis/LeftContext.h"
 #include "fragment/LineFragment.h"
 #include "fragment/ScriptedFragment.h"
 #include "fragment/hypotheses/normal/WordPath.h"
@@ -8,6 +9,8 @@
 #include "support/TestLanguage.h"
 
 #include <climits>
+#include <memory>
+#include <vector>
 
 namespace Draveth::Testing {
 namespace {
@@ -107,6 +110,59 @@ TEST(WordSplitter, EitherBitOfAPairCarriesItsMarkToTheWordInFront) {
         EXPECT_EQ(chain.IsBetterThan(moreAgainst), isConflict) << beyond.Bits();
         EXPECT_EQ(chain.isAllReliable, isReliable) << beyond.Bits();
         EXPECT_EQ(chain.IsBetterThan(unreliable), isReliable) << beyond.Bits();
+    }
+}
+
+// A chain that is kept has the spaces after all its words checked; where nothing bears the best words out, only the
+// first vertex's words are opened again, so only the space after the first word is. Either way the graph ends at the
+// later part and the walk is completed again: the vertex after the first word, which the first walk never reached,
+// is walked now. Opened again, a longer word from the first vertex leads the walk past the cut, to the vertices
+// beyond it that the cut set back; kept, the chain alone is open and they stay set back.
+TEST(WordSplitter, WalksOnFromTheFirstVertexOrTheKeptChainAndChecksTheSpacesTheyOpen) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    for (const bool isKept : {true, false}) {
+        SCOPED_TRACE(isKept ? "kept" : "walked again");
+        CHandBuiltWord line(analizer, "ab cd ef gh");
+        line.Recognize();
+        ASSERT_EQ(line.Words().size(), 4u);
+        const std::vector<CContextFragment*> words(line.Words().begin(), line.Words().begin() + 3);
+        CWordGraph& graph = words[0]->WordGraph();
+        // Every gap is tight for a space, and no vertex is a sure place for a word to start.
+        words[0]->Fragment().RemarkSpaces({.strong = 1000, .ordinary = 1000}, 0);
+        for (CWordVertex& vertex : graph.Vertices<CWordVertex>()) {
+            vertex.wordFlags.Clear(WordVertexFlag::AtSpace);
+            vertex.SetState(VertexState::Completed);
+        }
+        // The first walk refused the first word and the whole line as one.
+        words[0]->Reject();
+        words[1]->Start().SetState(VertexState::Created);
+        CWordVertex& later = words[2]->End();
+        CWordVertex& end = *later.NextVertex();
+        const CLeftContext context{};
+        CContextFragment& whole =
+            words[0]->Start().AddArc(std::make_unique<CContextFragment>(words[0]->InitialState(), words[0]->LiveState(),
+                                                                        &context, 0, end.position),
+                                     end);
+        whole.Reject();
+        // The last word starts a later part, which ends every word.
+        later.DeleteArcs();
+        later.wordFlags.Set(WordVertexFlag::StartsLaterPart);
+
+        if (isKept)
+            SettleChosenWords(graph, words);
+        else
+            WalkAgainFromFirstVertex(graph, words);
+
+        EXPECT_TRUE(words[0]->flags.Has(WordArcFlag::DoubtfulSpace));
+        EXPECT_EQ(words[1]->flags.Has(WordArcFlag::DoubtfulSpace), isKept);
+        EXPECT_FALSE(words[2]->flags.Has(WordArcFlag::DoubtfulSpace));
+        EXPECT_TRUE(words[0]->IsOpen());
+        EXPECT_EQ(whole.IsOpen(), !isKept);
+        EXPECT_EQ(words[1]->Start().State(), VertexState::Completed);
+        EXPECT_TRUE(later.IsEnd());
+        EXPECT_EQ(end.State(), isKept ? VertexState::Generated : VertexState::Completed);
     }
 }
 

@@ -83,45 +83,25 @@ void GlueIfTight(CContextFragment& word, const CContextFragment& next) {
         word.SetGlued(true);
 }
 
-struct CChosenWords {
-    CWords words;
-    /// Whether the way the words were chosen takes the pass's dictionary mark: the path kept for its slant
-    /// conflicts and the chain of clear spaces where they were cut at a later part, the fallback never.
-    bool takesDictionaryMark = false;
-};
-
-bool EndsAtLaterPart(const CWords& words) {
+bool EndsAtLaterPart(std::span<CContextFragment* const> words) {
     return words.back()->End().wordFlags.Has(WordVertexFlag::StartsLaterPart);
 }
 
-CChosenWords ChooseWords(const CWordSplitter& first) {
-    CVX_ASSERT(first.HasChain());
-    const CWords best = BestChain(first);
-    if (IsConvincing(first, best)) {
-        for (int i = 0; i + 1 < best.size(); i++)
-            GlueIfTight(*best[i], *best[i + 1]);
-        // The path kept for its slant conflicts takes the mark only where it is cut at a later part, as the chain of
-        // clear spaces does, and not always. Such a path is mostly one of dictionary words to its end, and the word
-        // summary starts from the mark as its doubt: marked, the reading of "A definite way to produce" lost to one
-        // of "ivay", and "with" to "xvith". Marked always, the books went from 0.47% to 0.69% of their characters
-        // wrong (1.51% to 2.16% of their words), all the books' pages from 0.66% to 0.93% (1.98% to 2.75%), at
-        // 0.23 s a page against 0.15.
-        return {best, EndsAtLaterPart(best)};
+/// The graph ends at the vertex: the walk goes no further, and every vertex beyond it is sorted and completed again
+/// should the walk come to it.
+void CutAt(CGLDVertex& vertex) {
+    vertex.MakeEnd();
+    for (CGLDVertex* later = vertex.Next(); later; later = later->Next())
+        later->SetState(VertexState::Generated);
+}
+
+/// Leaves each word the only open arc of its vertex.
+void KeepOnly(std::span<CContextFragment* const> words) {
+    for (CContextFragment* word : words) {
+        for (CGLDArc& rival : word->Start().Arcs())
+            rival.Reject();
+        word->Reopen();
     }
-    if (CWords words = ChainOfClearSpaces(first); !words.empty()) {
-        const bool isCutAtLaterPart = EndsAtLaterPart(words);
-        return {std::move(words), isCutAtLaterPart};
-    }
-    // Walked again from the first vertex, whose words are all read and compared as before, the best words stand.
-    // Reading taken where the steps disagree: the harvest wants one arc at every vertex of the path, which clearing
-    // the first vertex alone would not leave, so the whole best chain is kept and its rivals dropped. Reading taken
-    // for "cut in the same way": the same cut at a later part, without the spacing check, which is asked for only on
-    // the path kept for its slant conflicts; the word corrections below look at these spaces as at any others. A chain
-    // of clear spaces that fails part way leaves none of its choices behind, so it never mixes with the best chain;
-    // and either chain is cut where it reaches a later part's first vertex, so a word running across one is kept.
-    // Reading taken for the word corrections: every word of the kept chain is unsettled when its rivals are dropped,
-    // so the spaces are checked between every pair of its words, as on the path kept for its slant conflicts.
-    return {best, false};
 }
 
 // The next word's first piece, the piece of its first letter as the line meets it, is set by its vertical position,
@@ -145,23 +125,69 @@ bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next)
     return !(position && *position >= limits.ordinary && !isAdded && wordsVouchForIt);
 }
 
+/// The spaces after the first `reopened` words are checked, and the letters of every word that stand low before the
+/// next one are told.
+void CorrectWords(std::span<CContextFragment* const> words, int reopened) {
+    for (int i = 0; i < static_cast<int>(words.size()); i++) {
+        CContextFragment& word = *words[i];
+        CContextFragment* next = i + 1 < static_cast<int>(words.size()) ? words[i + 1] : nullptr;
+        if (i < reopened && next && IsSpaceDoubtful(word, *next))
+            word.flags.Set(WordArcFlag::DoubtfulSpace);
+        NoteLowLetters(word, next);
+    }
+}
+
 }  // namespace
 
-bool SettleWordPath(CWordGraph& graph) {
-    const auto [words, takesDictionaryMark] = ChooseWords(static_cast<CWordSplitter&>(*graph.First()));
-    for (int i = 0; i < words.size(); i++) {
-        CContextFragment& word = *words[i];
-        if (i + 1 < words.size() && IsSpaceDoubtful(word, *words[i + 1]))
-            word.flags.Set(WordArcFlag::DoubtfulSpace);
-        NoteLowLetters(word, i + 1 < words.size() ? words[i + 1] : nullptr);
+void SettleChosenWords(CWordGraph& graph, std::span<CContextFragment* const> words) {
+    KeepOnly(words);
+    if (EndsAtLaterPart(words))
+        CutAt(words.back()->End());
+    CorrectWords(words, static_cast<int>(words.size()));
+    graph.CompleteWalk();
+}
 
-        for (CGLDArc& rival : word.Start().Arcs())
-            rival.Reject();
+void WalkAgainFromFirstVertex(CWordGraph& graph, std::span<CContextFragment* const> words) {
+    for (CGLDArc& word : graph.First()->Arcs())
         word.Reopen();
+    for (CWordVertex& vertex : graph.Vertices<CWordVertex>())
+        if (vertex.wordFlags.Has(WordVertexFlag::StartsLaterPart)) {
+            CutAt(vertex);
+            break;
+        }
+    CorrectWords(words, 1);
+    graph.CompleteWalk();
+}
+
+bool SettleWordPath(CWordGraph& graph) {
+    auto& first = static_cast<CWordSplitter&>(*graph.First());
+    CVX_ASSERT(first.HasChain());
+    const CWords best = BestChain(first);
+    bool takesDictionaryMark = false;
+    if (IsConvincing(first, best)) {
+        for (int i = 0; i + 1 < best.size(); i++)
+            GlueIfTight(*best[i], *best[i + 1]);
+        SettleChosenWords(graph, best);
+        // The path kept for its slant conflicts takes the mark only where it is cut at a later part, as the chain of
+        // clear spaces does, and not always. Such a path is mostly one of dictionary words to its end, and the word
+        // summary starts from the mark as its doubt: marked, the reading of "A definite way to produce" lost to one
+        // of "ivay", and "with" to "xvith". Marked always, the books went from 0.47% to 0.69% of their characters
+        // wrong (1.51% to 2.16% of their words), all the books' pages from 0.66% to 0.93% (1.98% to 2.75%), at
+        // 0.23 s a page against 0.15.
+        takesDictionaryMark = EndsAtLaterPart(best);
+    } else if (const CWords words = ChainOfClearSpaces(first); !words.empty()) {
+        // A chain of clear spaces that fails part way leaves none of its choices behind, so it never mixes with the
+        // best chain; and either chain is cut where it reaches a later part's first vertex, so a word running across
+        // one is kept.
+        SettleChosenWords(graph, words);
+        takesDictionaryMark = EndsAtLaterPart(words);
+    } else {
+        WalkAgainFromFirstVertex(graph, best);
+        // Reading taken for what the harvest is given: every vertex of its path keeps one arc alone, so the graph is
+        // cut down to the best chain from the first vertex as the walk has left it.
+        KeepOnly(BestChain(first));
     }
-    // Reading taken for completing the walk again: the rivals are rejected and every vertex off the chain goes with
-    // its arcs, which leaves the chain walked to its end. Its words are read already and are not read again, so the
-    // graph's counts of accepted words stay as the first walk left them.
+    CVX_ASSERT(graph.First() != nullptr);
     graph.PruneGraph();
     return takesDictionaryMark;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace Draveth {
 
 class CContextFragment;
@@ -8,6 +10,14 @@ class CWordGraph;
 /// Cuts a walked graph of word splitters down to one chain of words, and marks the spaces that are in doubt. Answers
 /// whether the chain was chosen in a way that takes the pass's dictionary mark (see the word summary).
 bool SettleWordPath(CWordGraph& graph);
+/// Settles a chain of words chosen from the first vertex to an end: each is left the only open arc of its vertex,
+/// the graph ends where they reach a later part, the spaces between all of them are checked, and the walk is
+/// completed again.
+void SettleChosenWords(CWordGraph& graph, std::span<CContextFragment* const> words);
+/// Settles the best words from the first vertex when nothing bears them out: the first vertex's words are all opened
+/// again, the graph ends at its first later part, only the space after the first word is checked, and the walk is
+/// completed again from there.
+void WalkAgainFromFirstVertex(CWordGraph& graph, std::span<CContextFragment* const> words);
 /// Tells the fragments of the cuts inside a chosen word whose letters stand low on the line of the next word's first
 /// piece, for the text writer to point out. The last word, with no next word, has none told.
 void NoteLowLetters(const CContextFragment& word, const CContextFragment* next);
