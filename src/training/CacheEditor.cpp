@@ -36,10 +36,15 @@ void FillWithWaitCursor(CPatternsList& list) {
     list.Fill();
 }
 
-/// A face at a size in points, or at the size of the font shown now when the size is 0. Weight, slant and the rest are
-/// the face's own, not taken from the font it replaces.
+/// A face at a size in points, or at the size of the font shown now when the size is 0. The font is plain: normal
+/// weight, upright, neither underlined nor struck out, whatever the font it replaces or the dialog's font has.
 QFont ListFont(const QString& faceName, int pointSize, const QFont& shown) {
     QFont face(faceName);
+    // Set explicitly, or a widget given this font would take them from its window's font.
+    face.setWeight(QFont::Normal);
+    face.setItalic(false);
+    face.setUnderline(false);
+    face.setStrikeOut(false);
     if (pointSize != 0)
         face.setPointSize(pointSize);
     else if (shown.pointSizeF() > 0)
