@@ -288,6 +288,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     titles.setFamily(titles.family());  // set explicitly, or the header would inherit the view's face
     titles.setPointSizeF(titles.pointSizeF());
     reportView->horizontalHeader()->setFont(titles);
+    // The titles stand at the left of their columns, as the names and the boxes below them do.
+    reportView->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     reportView->horizontalHeader()->setSectionsClickable(true);
     // A row's picture is as high as the taller of the list's text and the dialog's: a small face does not shrink it.
     const int rowImage = std::max(reportView->fontMetrics().height(), fontMetrics().height());

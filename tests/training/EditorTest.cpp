@@ -476,6 +476,7 @@ TEST_F(Properties, TheReportColumnsShareTheWidthOnceAndThenKeepTheirs) {
     };
     EXPECT_EQ(widths(), std::vector<int>(PatternColumnCount, share));
     EXPECT_EQ(header.sectionResizeMode(1), QHeaderView::Interactive);
+    EXPECT_EQ(header.defaultAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     header.resizeSection(1, share + 20);
     const std::vector<int> given = {share, share + 20, share, share, share};
     EXPECT_EQ(widths(), given);
