@@ -36,10 +36,15 @@ void FillWithWaitCursor(CPatternsList& list) {
     list.Fill();
 }
 
-/// A face at a size in points, or at the size of the font shown now when the size is 0. Weight, slant and the rest are
-/// the face's own, not taken from the font it replaces.
+/// A face at a size in points, or at the size of the font shown now when the size is 0. The font is plain: normal
+/// weight, upright, neither underlined nor struck out, whatever the font it replaces or the dialog's font has.
 QFont ListFont(const QString& faceName, int pointSize, const QFont& shown) {
     QFont face(faceName);
+    // Set explicitly, or a widget given this font would take them from its window's font.
+    face.setWeight(QFont::Normal);
+    face.setItalic(false);
+    face.setUnderline(false);
+    face.setStrikeOut(false);
     if (pointSize != 0)
         face.setPointSize(pointSize);
     else if (shown.pointSizeF() > 0)
@@ -283,6 +288,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     titles.setFamily(titles.family());  // set explicitly, or the header would inherit the view's face
     titles.setPointSizeF(titles.pointSizeF());
     reportView->horizontalHeader()->setFont(titles);
+    // The titles stand at the left of their columns, as the names and the boxes below them do.
+    reportView->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     reportView->horizontalHeader()->setSectionsClickable(true);
     // A row's picture is as high as the taller of the list's text and the dialog's: a small face does not shrink it.
     const int rowImage = std::max(reportView->fontMetrics().height(), fontMetrics().height());

@@ -401,10 +401,20 @@ TEST_F(Properties, RowPicturesAreDrawnAsHighAsTheTallerOfTheListAndDialogText) {
 }
 
 // With no face given, the list shows the settings' face at the size of the dialog's text; a face given comes with its
-// size. The column titles stay in the dialog's font.
+// size. Either is plain, though the program's font is bold, italic and underlined. The column titles stay in the
+// dialog's font.
 TEST_F(Properties, TheListShowsTheSettingsFaceUnlessOneIsGiven) {
     Cvx::ResetSettings();
-    const Cvx::CScopeExit reset([] { Cvx::ResetSettings(); });
+    const QFont program = QApplication::font();
+    const Cvx::CScopeExit reset([program] {
+        Cvx::ResetSettings();
+        QApplication::setFont(program);
+    });
+    QFont styled = program;
+    styled.setBold(true);
+    styled.setItalic(true);
+    styled.setUnderline(true);
+    QApplication::setFont(styled);
     Cvx::SetSetting("Fonts", "ControlFontName", "DejaVu Serif");
     for (const auto& [given, size, face] :
          {std::tuple<QString, int, QString>{"", 0, "DejaVu Serif"}, {"DejaVu Sans", 7, "DejaVu Sans"}}) {
@@ -414,7 +424,11 @@ TEST_F(Properties, TheListShowsTheSettingsFaceUnlessOneIsGiven) {
              {static_cast<QWidget*>(&editor.IconView()), static_cast<QWidget*>(&editor.ReportView())}) {
             EXPECT_EQ(view->font().family().toStdString(), face.toStdString()) << view->objectName().toStdString();
             EXPECT_EQ(view->font().pointSizeF(), points) << view->objectName().toStdString();
+            EXPECT_EQ(view->font().weight(), QFont::Normal) << view->objectName().toStdString();
+            EXPECT_FALSE(view->font().italic()) << view->objectName().toStdString();
+            EXPECT_FALSE(view->font().underline()) << view->objectName().toStdString();
         }
+        ASSERT_TRUE(editor.font().bold() && editor.font().italic());
         EXPECT_EQ(editor.ReportView().horizontalHeader()->font().family(), editor.font().family());
     }
 }
@@ -462,6 +476,7 @@ TEST_F(Properties, TheReportColumnsShareTheWidthOnceAndThenKeepTheirs) {
     };
     EXPECT_EQ(widths(), std::vector<int>(PatternColumnCount, share));
     EXPECT_EQ(header.sectionResizeMode(1), QHeaderView::Interactive);
+    EXPECT_EQ(header.defaultAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     header.resizeSection(1, share + 20);
     const std::vector<int> given = {share, share + 20, share, share, share};
     EXPECT_EQ(widths(), given);
