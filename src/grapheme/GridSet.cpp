@@ -1,5 +1,7 @@
 #include "grapheme/GridSet.h"
 
+#include <algorithm>
+
 namespace Draveth {
 
 void CGridSet::AddAll() {
@@ -12,7 +14,8 @@ bool CGridSet::IsAll() const {
 
 void CGridSet::ClearPages(int from, int to) {
     constexpr int PageSize = 256;
-    for (int code = Next(from * PageSize - 1); code >= 0 && code < to * PageSize; code = Next(code))
+    // No page lies below the first, so a start before it clears from the first page on.
+    for (int code = Next(std::max(from, 0) * PageSize - 1); code >= 0 && code < to * PageSize; code = Next(code))
         Remove(code);
 }
 

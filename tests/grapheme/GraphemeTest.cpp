@@ -122,6 +122,8 @@ TEST(GridSet, ListsOfNames) {
     all.ClearPages(1, 2);
     EXPECT_EQ(all.Next(254), 255);
     EXPECT_EQ(all.Next(255), 512);
+    all.ClearPages(-1, 1);  // A start before the first page clears from the first page on.
+    EXPECT_EQ(all.First(), 512);
 }
 
 TEST(GridSet, OrdersByTheFirstDifferingByteOfTheBitmap) {

@@ -84,6 +84,9 @@ TEST(Translations, SmallCapitalsReadCapitalShapesAsSmallLetters) {
     // A small capital is as high as the small letters.
     EXPECT_EQ(GeometryOf("R", "R", true).top, Zones::Capital);
     EXPECT_EQ(GeometryOf("R", "r", true).top, Zones::XHeight);
+    // The geometries made for small capitals are kept apart from the others, even where they are alike.
+    EXPECT_EQ(GeometryOf("X", "x", true), GeometryOf("x", "x"));
+    EXPECT_NE(&GeometryOf("X", "x", true), &GeometryOf("x", "x"));
 
     const CGridMap& map = PrimaryGridMaps(0);
     EXPECT_EQ(Readings(map, "R", true), "R, r");
@@ -115,6 +118,17 @@ TEST(Translations, RepeatedRowsAreFoundByTheirGeometry) {
     };
     const CTranslationRow repeated[] = {row(nullptr), row(&anywhere)};
     EXPECT_EQ(CTranslationTable(repeated, CAccentKindSubstitutions()).Rows(three).size(), 1U);
+    // Of two repeats among many rows, the one given first stays.
+    std::vector<CTranslationRow> many;
+    for (const char* letter : {"z", "y", "x", "w", "v", "u", "t", "s", "r", "q", "p", "o", "n", "m", "l", "k", "j"}) {
+        many.push_back(row(nullptr));
+        many.back().letters[0] = CLetterString(letter)[0];
+    }
+    for (const TranslationGeometry* geometry : {&anywhere, static_cast<const TranslationGeometry*>(nullptr)})
+        many.insert(many.begin() + 8, row(geometry));
+    const CTranslationTable table(many, CAccentKindSubstitutions());
+    ASSERT_EQ(table.Rows(three).size(), 18U);
+    EXPECT_EQ(table.Find(three, CLetterString("3"), false)->geometry, nullptr);
     const CTranslationRow distinct[] = {row(nullptr), row(&low)};
     EXPECT_THROW(CTranslationTable(distinct, CAccentKindSubstitutions()), Cvx::CAssertionFailure);
 }

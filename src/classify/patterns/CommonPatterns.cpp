@@ -60,8 +60,11 @@ std::vector<CFeaturePattern> ReadFeaturePatterns(Cvx::CArchive& archive, const C
         const std::span<const uint8_t> descriptors = archive.ReadBytes(MaxFeatureCount);
         CheckNotCorrupted(archive, IsValidGrapheme(id.grapheme));
         // Only the kept records are indexed, so only they must be in order and of one pattern of a standard grapheme.
-        // For a record of one pattern this answers as `Has`; one of any variant, as ("A", 0xFFFF) in a damaged file,
-        // cannot be asked of `Has`, so it stays when its grapheme is selected and is named as damage with the others.
+        // A kept variant number that reads below 0 (0x8000 to 0xFFFF) is damage, with a selection or without: a file
+        // of the one record ("A", 0x8000) would load, and then the first piece read as "A" without an omnifont measure
+        // would fail the assertion that the nearest pattern of a grapheme has a number of 0 or more, at recognition.
+        // For a record of one pattern this answers as `Has`; one of any variant, as ("A", 0xFFFF), cannot be asked of
+        // `Has`, so it stays when its grapheme is selected and is named as damage with the others.
         if (selection == nullptr || selection->HasAnyVariant(id)) {
             order.Next(archive, id);
             std::ranges::copy(descriptors, records.emplace_back(CFeaturePattern{id}).descriptors.begin());

@@ -5,7 +5,7 @@
 #include "engine/module/GuardedCall.h"
 #include "platform/corvix/Errors.h"
 
-// The lists handle the engine's own errors, and a memory failure with them, for the framework raised its own error
+// A term walk handles the engine's own errors, and a memory failure with them, for the framework raised its own error
 // when memory ran out; any other exception goes on at once.
 namespace Draveth {
 namespace {
@@ -29,10 +29,8 @@ void CInitList::RunInitList() {
         for (initializedCount = 0; initializedCount < entries.size(); initializedCount++)
             if (const auto init = entries[initializedCount].init)
                 init();
-    } catch (const Cvx::CException&) {
-        RunTermList();
-        throw;
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        // Whatever the failure, no one else would tear these down: the caller counts the list as not run.
         RunTermList();
         throw;
     }

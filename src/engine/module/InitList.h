@@ -16,8 +16,7 @@ class CInitList {
 public:
     constexpr explicit CInitList(std::span<const CInitTermEntry> entries) : entries(entries) {}
 
-    /// If an entry throws an error of the engine's, those before it are torn down and the error goes on. Any other
-    /// exception goes on at once, and leaves them set up for `RunTermList`.
+    /// If an entry throws, those before it are torn down and the exception goes on.
     void RunInitList();
     /// Goes on after an entry that throws an error of the engine's or faults, and then answers false. Any other
     /// exception ends the walk and goes on.

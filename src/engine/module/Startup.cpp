@@ -19,6 +19,7 @@
 #include "interpreter/InterpretedRule.h"
 #include "line/monospace/MonospaceLine.h"
 #include "platform/corvix/Factory.h"
+#include "platform/corvix/File.h"
 #include "platform/qel/Assembly.h"
 #include "platform/region/PredefinedLanguages.h"
 #include "platform/region/Region.h"
@@ -36,7 +37,7 @@ void Unregister() {
 
 // The sibling libraries (morphology, expressions, the rule scripts) are linked into the engine, not files loaded from
 // the folder of the engine's own file: the rule-script library is always the one announced here, so there is no
-// run-time library to fall back to when it is missing, and the folder of the engine's file is asked for nothing.
+// run-time library to fall back to when it is missing, and loading them asks nothing of `GetModuleFolder`.
 void LoadRuleLibrary() {
     Qel::RegisterQelModule();
     Cvx::LoadModule("Qel");
@@ -81,6 +82,11 @@ constinit bool isModuleRunning = false;
 
 CInitList& SessionInitList() {
     return sessionList;
+}
+
+// The engine is a static library, so the file that holds it is the program's.
+std::string GetModuleFolder() {
+    return Cvx::FileSystem::GetFolder(Cvx::FileSystem::GetCanonicalPath("/proc/self/exe"));
 }
 
 // The host's start-up of a loaded module is Windows mechanics that the design replaces with this call: no module entry

@@ -71,8 +71,8 @@ bool ToSmallLetters(CTranslationRow& row) {
 
 class CDeriver {
 public:
-    CDeriver(const CAccentKindSubstitutions& substitutions, std::deque<TranslationGeometry>& geometries)
-        : substitutions(substitutions), geometries(geometries) {}
+    CDeriver(const CAccentKindSubstitutions& substitutions, CGeometryPools pools)
+        : substitutions(substitutions), pools(pools) {}
 
     std::vector<CTranslationRow> Derive(std::span<const CTranslationRow> sources) {
         rows.reserve(2 * sources.size());
@@ -87,7 +87,7 @@ private:
     const CGridAccentTable& graphemeAccents = GetGridAccentTable();
     const CLetterAccentTable& letterAccents = GetLetterAccentTable();
     const CAccentKindSubstitutions& substitutions;
-    std::deque<TranslationGeometry>& geometries;
+    CGeometryPools pools;
     std::map<std::pair<const TranslationGeometry*, GeometryChange>, const TranslationGeometry*> changedGeometries;
     std::vector<CTranslationRow> rows;
 
@@ -97,9 +97,10 @@ private:
             return nullptr;
         const TranslationGeometry*& interned = changedGeometries[{original, change}];
         if (interned == nullptr) {
+            std::deque<TranslationGeometry>& pool = change == GeometryChange::SmallCaps ? pools.smallCaps : pools.given;
             const TranslationGeometry geometry = Changed(*original, change);
-            const auto found = std::ranges::find(geometries, geometry);
-            interned = found != geometries.end() ? &*found : &geometries.emplace_back(geometry);
+            const auto found = std::ranges::find(pool, geometry);
+            interned = found != pool.end() ? &*found : &pool.emplace_back(geometry);
         }
         return interned;
     }
@@ -197,8 +198,8 @@ private:
 
 std::vector<CTranslationRow> DeriveTranslations(std::span<const CTranslationRow> sources,
                                                 const CAccentKindSubstitutions& accentSubstitutions,
-                                                std::deque<TranslationGeometry>& geometries) {
-    return CDeriver(accentSubstitutions, geometries).Derive(sources);
+                                                CGeometryPools pools) {
+    return CDeriver(accentSubstitutions, pools).Derive(sources);
 }
 
 }  // namespace Draveth

@@ -15,7 +15,7 @@ using enum TranslationFlag;
 
 /// Sorts the rows of one grapheme and drops repeats. What is left has one row for a string in each mode.
 size_t KeepDistinctRows(std::span<CTranslationRow> rows) {
-    std::ranges::sort(rows, [](const CTranslationRow& a, const CTranslationRow& b) {
+    std::ranges::stable_sort(rows, [](const CTranslationRow& a, const CTranslationRow& b) {
         return std::tuple(a.letters[0], a.letters[1], a.letters[2], a.flags.Bits()) <
                std::tuple(b.letters[0], b.letters[1], b.letters[2], b.flags.Bits());
     });
@@ -41,7 +41,7 @@ const CTranslationRow* FindRow(std::span<const CTranslationRow> rows, Predicate 
 
 CTranslationTable::CTranslationTable(std::span<const CTranslationRow> sources,
                                      const CAccentKindSubstitutions& accentSubstitutions)
-    : rows(DeriveTranslations(sources, accentSubstitutions, geometries), KeepDistinctRows) {
+    : rows(DeriveTranslations(sources, accentSubstitutions, {geometries, caseGeometries}), KeepDistinctRows) {
     CVX_ASSERT(!Rows().empty());
     IndexLetters();
 }

@@ -24,8 +24,8 @@ struct CTranslationRow {
     /// Filled up with zeros.
     Letter letters[MaxLetters + 1] = {};
     TranslationFlags flags;
-    /// Null for a reading that may stand anywhere on the line. Within a table, equal geometries that are given are one
-    /// object.
+    /// Null for a reading that may stand anywhere on the line. Within a table, equal geometries of the readings given
+    /// or derived for accents are one object, and so are those of the readings derived for small capitals.
     const TranslationGeometry* geometry = nullptr;
 
     LetterView Letters() const { return letters; }
@@ -72,6 +72,8 @@ private:
     };
 
     std::deque<TranslationGeometry> geometries;
+    /// The geometries of the small capitals' readings, pooled apart from the others.
+    std::deque<TranslationGeometry> caseGeometries;
     CRowsByGrapheme<CTranslationRow, &CTranslationRow::grapheme> rows;
     /// The letter searches look here, since the usual graphemes have dozens of rows. An open-addressed hash table,
     /// at most four fifths full; the empty key 0 belongs to no grapheme.

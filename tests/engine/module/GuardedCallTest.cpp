@@ -1,5 +1,6 @@
 #include "engine/module/GuardedCall.h"
 
+#include <errno.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -8,6 +9,8 @@
 
 #include "engine/module/InitList.h"
 #include "engine/module/SehException.h"
+#include "engine/module/Startup.h"
+#include "platform/corvix/File.h"
 
 namespace Draveth {
 namespace {
@@ -104,16 +107,28 @@ TEST(InitList, TearsDownWhatWasSetUpWhateverFails) {
     EXPECT_THROW(outOfMemory.RunInitList(), std::bad_alloc);
     EXPECT_EQ(std::exchange(calls, {}), "ABCba");
 
-    // An exception that is not the engine's goes on at once: an init's leaves the entries before it set up, and a
-    // term's leaves those before it for a later walk.
-    const CInitTermEntry foreign[] = {
-        {Step<'A'>, Step<'a'>}, {Step<'B'>, ThrowsForeign<'b'>}, {ThrowsForeign<'C'>, nullptr}};
-    CInitList unhandled(foreign);
-    EXPECT_THROW(unhandled.RunInitList(), std::runtime_error);
-    EXPECT_EQ(std::exchange(calls, {}), "ABC");
+    // So is an exception that is not the engine's, from an init.
+    const CInitTermEntry foreignInit[] = {
+        {Step<'A'>, Step<'a'>}, {Step<'B'>, Step<'b'>}, {ThrowsForeign<'C'>, nullptr}};
+    CInitList failingForeign(foreignInit);
+    EXPECT_THROW(failingForeign.RunInitList(), std::runtime_error);
+    EXPECT_EQ(std::exchange(calls, {}), "ABCba");
+    EXPECT_TRUE(failingForeign.RunTermList());
+    EXPECT_EQ(calls, "");
+
+    // From a term it goes on at once, and leaves the entries before it for a later walk.
+    const CInitTermEntry foreignTerm[] = {{Step<'A'>, Step<'a'>}, {Step<'B'>, ThrowsForeign<'b'>}};
+    CInitList unhandled(foreignTerm);
+    unhandled.RunInitList();
     EXPECT_THROW(unhandled.RunTermList(), std::runtime_error);
     EXPECT_TRUE(unhandled.RunTermList());
-    EXPECT_EQ(std::exchange(calls, {}), "ba");
+    EXPECT_EQ(std::exchange(calls, {}), "ABba");
+}
+
+TEST(Module, FolderHoldsTheRunningProgram) {
+    const std::string folder = GetModuleFolder();
+    EXPECT_TRUE(folder.starts_with('/')) << folder;
+    EXPECT_TRUE(Cvx::FileSystem::Exists(Cvx::FileSystem::Merge(folder, program_invocation_short_name))) << folder;
 }
 
 }  // namespace
