@@ -724,17 +724,23 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
         EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
         EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
     }
-    // Half of an odd count is taken exactly: one raised letter of three is below it, two of three reach it.
-    for (const auto& [raised, expected] : {std::pair{1, 2}, std::pair{2, 1}}) {
-        const auto reading = [&](const char* shape, int i) {
+    // Half of an odd count is rounded down: one raised letter of three reaches it, as two of four do and one of four
+    // does not.
+    for (const auto& [count, raised, expected] :
+         {std::tuple{3, 0, 2}, std::tuple{3, 1, 1}, std::tuple{4, 1, 2}, std::tuple{4, 2, 1}}) {
+        const auto reading = [&](const std::string& shape, int i) {
             return CHandPiece{
                 i, i + 1, {{shape, 55, i < raised ? ScriptPosition::Superscript : ScriptPosition::Normal}}};
         };
-        Print("abc", {reading("a", 0), reading("b", 1), reading("c", 2)});
-        CContextVariant& variant = Read(words, "abc");
+        const std::string_view text = std::string_view("abcd").substr(0, count);
+        std::vector<CHandPiece> pieces;
+        for (int i = 0; i < count; i++)
+            pieces.push_back(reading(std::string(text.substr(i, 1)), i));
+        Print(text, pieces);
+        CContextVariant& variant = Read(words, text);
         variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
         Word().variants.Take(variant);
-        EXPECT_EQ(Word().GetReliabilityClass(), expected) << raised;
+        EXPECT_EQ(Word().GetReliabilityClass(), expected) << raised << " of " << count;
     }
 }
 
