@@ -685,19 +685,25 @@ TEST_F(ComparatorRulesTest, TheMeanLengthOfTwoWordsRoundsHalfUp) {
     EXPECT_EQ(Compare("SpellingCompare", vouched, plain), words.Allowance(4, 100) - words.Allowance(4, 0));
 }
 
-TEST_F(ComparatorRulesTest, ASlashIsMeasuredByExactFractionsOfItsSize) {
-    // A slash 14 wide and 10 high needs a gap of 3.5 and a drop of 3.3 between the two marks it could be.
+TEST_F(ComparatorRulesTest, ASlashIsMeasuredByWholeFractionsOfItsSize) {
+    // The gap between the two marks must reach a quarter of the slash's width and their drop a third of its height,
+    // each rounded down and at least 3: a slash 10 high takes a drop of 3, one 18 wide and 13 high a gap and a drop
+    // of 4.
     Print("l.", {{0, 1, {{"l"}}}, {1, 2, {{"."}}}, {0, 2, {{"/"}}}});
     const CContextVariant &slash = Read(unmodelled, "/", {{0, 2}}), &marks = Read(unmodelled, "l.", {{0, 1}, {1, 2}});
-    PieceOf(slash[0]).rect = {0, 0, 14, 10};
     PieceOf(marks[0]).rect = {0, 6, 5, 10};
     const struct {
-        Cvx::CShortRect upper;
+        Cvx::CShortRect slash, upper;
         int score;
-    } cases[] = {{{8, 0, 14, 3}, 0}, {{9, 0, 14, 3}, 0}, {{8, 0, 14, 2}, 0}, {{9, 0, 14, 2}, -5}};
-    for (const auto& [upper, score] : cases) {
+    } cases[] = {
+        {{0, 0, 14, 10}, {8, 0, 14, 3}, -5}, {{0, 0, 14, 10}, {7, 0, 14, 3}, 0}, {{0, 0, 14, 10}, {8, 0, 14, 4}, 0},
+        {{0, 0, 18, 13}, {9, 0, 18, 2}, -5}, {{0, 0, 18, 13}, {8, 0, 18, 2}, 0}, {{0, 0, 18, 13}, {9, 0, 18, 3}, 0},
+    };
+    for (const auto& [size, upper, score] : cases) {
+        PieceOf(slash[0]).rect = size;
         PieceOf(marks[1]).rect = upper;
-        EXPECT_EQ(CompareStretches("SlashWithGapCompare", slash, marks), score) << upper.left << ' ' << upper.bottom;
+        EXPECT_EQ(CompareStretches("SlashWithGapCompare", slash, marks), score)
+            << size.right << 'x' << size.bottom << ' ' << upper.left << ' ' << upper.bottom;
     }
 }
 
