@@ -252,6 +252,10 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     PieceOf(li[0]).rightCut = CutLocation::Middle;
     PieceOf(li[1]).leftCut = CutLocation::Top;
     EXPECT_EQ(CompareStretches("CutCompare", h, li), 15);
+    // A boundary counts only between two pieces that have an image.
+    PieceOf(li[1]).flags.Set(LetterPieceFlag::NoImage);
+    EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
+    PieceOf(li[1]).flags.Set(LetterPieceFlag::NoImage, false);
     PieceOf(h[0]).flags.Set(LetterPieceFlag::MergeRejected);
     EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
 }
