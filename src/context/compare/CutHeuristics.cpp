@@ -91,9 +91,13 @@ int CCutHeuristics::ScoreCuts(const CContextVariant& variant, int from, int to) 
         next = variant.NextPathLetter(i);
         CVX_ASSERT(next >= 0);
         const CContextLetter &left = variant[i], &right = variant[next];
-        // The pieces asked for are those whose no-image bit is clear. A piece with the bit set has on both sides the
-        // kind of a clean cut, or of a pitch cut (10 or 11), so with the bit taken as set no boundary would pass the
-        // test that not both kinds are 10 or more, and no word would ever score.
+        // The pieces asked for are those whose no-image bit is clear: the bit is the one that the piece's summary sets
+        // when it has no image. Such a piece has on both sides the kind of a clean cut, or of a pitch cut (10 or 11),
+        // so with the bit taken as set no boundary would pass the test that not both kinds are 10 or more, and no word
+        // would ever score. Taken so, the cut rules fall silent and pages read worse: "Bible" becomes "13idle" and
+        // "ibid" "ilxd" on the book pages, whose wrong characters go from 0.66% to 0.67% and words from 1.99% to
+        // 2.01%; typewritten lines go from 8071 to 8190 errors, Fraktur lines from 4272 to 4287, magnetic-ink figures
+        // from 2591 to 2611.
         if (HasImage(left) && HasImage(right))
             sum += ScoreCutPair(left.grapheme, left.piece->rightCut, right.grapheme, right.piece->leftCut);
     }

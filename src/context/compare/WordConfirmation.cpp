@@ -19,9 +19,8 @@ bool IsShortWordSure(const CContextVariant& variant, int superscripts) {
         return false;
     if (!variant.flags.Has(VariantFlag::FirstChoice) && variant.errorCount != 0)
         return false;
-    // Sure while fewer than half the letters are raised, half of an odd count taken exactly: with three letters one
-    // raised letter is below the half.
-    return 2 * superscripts < std::max(2, variant.LetterCount());
+    // Sure while fewer letters are raised than half the letters, that half rounded down and at least one.
+    return superscripts < std::max(1, variant.LetterCount() / 2);
 }
 
 /// A slash in a compound may well be a misread letter of one word.

@@ -252,6 +252,10 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     PieceOf(li[0]).rightCut = CutLocation::Middle;
     PieceOf(li[1]).leftCut = CutLocation::Top;
     EXPECT_EQ(CompareStretches("CutCompare", h, li), 15);
+    // A boundary counts only between two pieces that have an image.
+    PieceOf(li[1]).flags.Set(LetterPieceFlag::NoImage);
+    EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
+    PieceOf(li[1]).flags.Set(LetterPieceFlag::NoImage, false);
     PieceOf(h[0]).flags.Set(LetterPieceFlag::MergeRejected);
     EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
 }
@@ -685,19 +689,25 @@ TEST_F(ComparatorRulesTest, TheMeanLengthOfTwoWordsRoundsHalfUp) {
     EXPECT_EQ(Compare("SpellingCompare", vouched, plain), words.Allowance(4, 100) - words.Allowance(4, 0));
 }
 
-TEST_F(ComparatorRulesTest, ASlashIsMeasuredByExactFractionsOfItsSize) {
-    // A slash 14 wide and 10 high needs a gap of 3.5 and a drop of 3.3 between the two marks it could be.
+TEST_F(ComparatorRulesTest, ASlashIsMeasuredByWholeFractionsOfItsSize) {
+    // The gap between the two marks must reach a quarter of the slash's width and their drop a third of its height,
+    // each rounded down and at least 3: a slash 10 high takes a drop of 3, one 18 wide and 13 high a gap and a drop
+    // of 4.
     Print("l.", {{0, 1, {{"l"}}}, {1, 2, {{"."}}}, {0, 2, {{"/"}}}});
     const CContextVariant &slash = Read(unmodelled, "/", {{0, 2}}), &marks = Read(unmodelled, "l.", {{0, 1}, {1, 2}});
-    PieceOf(slash[0]).rect = {0, 0, 14, 10};
     PieceOf(marks[0]).rect = {0, 6, 5, 10};
     const struct {
-        Cvx::CShortRect upper;
+        Cvx::CShortRect slash, upper;
         int score;
-    } cases[] = {{{8, 0, 14, 3}, 0}, {{9, 0, 14, 3}, 0}, {{8, 0, 14, 2}, 0}, {{9, 0, 14, 2}, -5}};
-    for (const auto& [upper, score] : cases) {
+    } cases[] = {
+        {{0, 0, 14, 10}, {8, 0, 14, 3}, -5}, {{0, 0, 14, 10}, {7, 0, 14, 3}, 0}, {{0, 0, 14, 10}, {8, 0, 14, 4}, 0},
+        {{0, 0, 18, 13}, {9, 0, 18, 2}, -5}, {{0, 0, 18, 13}, {8, 0, 18, 2}, 0}, {{0, 0, 18, 13}, {9, 0, 18, 3}, 0},
+    };
+    for (const auto& [size, upper, score] : cases) {
+        PieceOf(slash[0]).rect = size;
         PieceOf(marks[1]).rect = upper;
-        EXPECT_EQ(CompareStretches("SlashWithGapCompare", slash, marks), score) << upper.left << ' ' << upper.bottom;
+        EXPECT_EQ(CompareStretches("SlashWithGapCompare", slash, marks), score)
+            << size.right << 'x' << size.bottom << ' ' << upper.left << ' ' << upper.bottom;
     }
 }
 
@@ -724,17 +734,23 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
         EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
         EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
     }
-    // Half of an odd count is taken exactly: one raised letter of three is below it, two of three reach it.
-    for (const auto& [raised, expected] : {std::pair{1, 2}, std::pair{2, 1}}) {
-        const auto reading = [&](const char* shape, int i) {
+    // Half of an odd count is rounded down: one raised letter of three reaches it, as two of four do and one of four
+    // does not.
+    for (const auto& [count, raised, expected] :
+         {std::tuple{3, 0, 2}, std::tuple{3, 1, 1}, std::tuple{4, 1, 2}, std::tuple{4, 2, 1}}) {
+        const auto reading = [&](const std::string& shape, int i) {
             return CHandPiece{
                 i, i + 1, {{shape, 55, i < raised ? ScriptPosition::Superscript : ScriptPosition::Normal}}};
         };
-        Print("abc", {reading("a", 0), reading("b", 1), reading("c", 2)});
-        CContextVariant& variant = Read(words, "abc");
+        const std::string_view text = std::string_view("abcd").substr(0, count);
+        std::vector<CHandPiece> pieces;
+        for (int i = 0; i < count; i++)
+            pieces.push_back(reading(std::string(text.substr(i, 1)), i));
+        Print(text, pieces);
+        CContextVariant& variant = Read(words, text);
         variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
         Word().variants.Take(variant);
-        EXPECT_EQ(Word().GetReliabilityClass(), expected) << raised;
+        EXPECT_EQ(Word().GetReliabilityClass(), expected) << raised << " of " << count;
     }
 }
 

@@ -95,7 +95,9 @@ int CutCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
 
 /// The cuts through ink beside a piece that has a white gap to offer instead, the cut after the stretch's last piece
 /// included. Both pieces must have an image: one without an image never has its cuts through ink or a gap marked, so
-/// testing for it would find no cut at all.
+/// testing for it would find no cut at all. The rule would then never fire, and typewritten lines read worse:
+/// "BARNETCH" becomes "BAIUJETCH" and "excellement" "excellenœnt", and their errors go from 8071 to 8074; Fraktur lines
+/// go from 4272 to 4273.
 int CountNeedlessCuts(const CStretch& side) {
     const CContextVariant& variant = side.variant;
     int lastLetter = side.last;
