@@ -127,7 +127,6 @@ void CLineFragment::Recognize() {
     if (const CImageSplitter* last = LastSplitter()) {
         position.baseRow = last->Baseline();
         position.baseColumn = last->BaselineX();
-        position.passIndicator = entry.intervalIndex;
     }
     NumberVertices(0);
     GroupVertices();
