@@ -129,6 +129,8 @@ void CLineFragment::Recognize() {
         position.baseColumn = last->BaselineX();
     }
     NumberVertices(0);
+    // Word recognition asks of each cut whether it stands alone at its joint or beside alternatives; the fragment's
+    // own steps leave the groups unset, so they are formed here, over the vertices that survived the pruning.
     GroupVertices();
     for (CImageSplitter& splitter : Splitters())
         FinishVertex(splitter);
