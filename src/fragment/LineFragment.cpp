@@ -127,9 +127,10 @@ void CLineFragment::Recognize() {
     if (const CImageSplitter* last = LastSplitter()) {
         position.baseRow = last->Baseline();
         position.baseColumn = last->BaselineX();
-        position.passIndicator = entry.intervalIndex;
     }
     NumberVertices(0);
+    // Word recognition asks of each cut whether it stands alone at its joint or beside alternatives; the fragment's
+    // own steps leave the groups unset, so they are formed here, over the vertices that survived the pruning.
     GroupVertices();
     for (CImageSplitter& splitter : Splitters())
         FinishVertex(splitter);

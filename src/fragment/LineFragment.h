@@ -94,7 +94,6 @@ public:
     const CRLEBound& EndBound() const { return entry.rightCut; }
     /// Whether the cut lies at or left of the fragment's end.
     bool Contains(const CRLEBound& cut) const;
-    int LastGap() const { return entry.Interval().lastGap; }
     /// The usual width of a character, and the least worth cutting off in a first reading.
     int ExpectedWidth() const { return expectedWidth; }
     int MinPieceWidth() const { return minPieceWidth; }

@@ -13,7 +13,9 @@ namespace Draveth {
 
 CRasterLineFragment::CRasterLineFragment(const CRecognitionState& state, const CQueuedInterval& entry,
                                          FragmentFlags flags, const CLineFragment* earlier)
-    : CLineFragment(state, entry, flags, earlier) {
+    : CLineFragment(state, entry, flags, earlier),
+      firstGap(entry.Interval().firstGap),
+      lastGap(entry.Interval().lastGap) {
     CVX_ASSERT(entry.Interval().right == EndBound().Left());
 }
 

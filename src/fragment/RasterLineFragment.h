@@ -10,9 +10,17 @@ public:
     CRasterLineFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentFlags flags,
                         const CLineFragment* earlier);
 
+    /// The gaps of the line at which the interval starts and ends; out of order when it spans none.
+    int FirstGap() const { return firstGap; }
+    int LastGap() const { return lastGap; }
+
 protected:
     std::unique_ptr<CImageSplitter> CreateFirstVertex() override;
     void BuildGraph() override;
+
+private:
+    const int firstGap;
+    const int lastGap;
 };
 
 /// A leader: known to be one character, or nothing, and so not split.

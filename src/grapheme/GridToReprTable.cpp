@@ -17,13 +17,7 @@ void CGridToReprTable::SetRepr(Grapheme grapheme, std::string_view representatio
     CVX_ASSERT(grapheme >= 0 && !IsUserGrapheme(grapheme) && Position(grapheme) == NoRepr);
     if (grapheme > LastGrapheme())
         positions.resize(grapheme + 1, NoRepr);
-    // The table keeps one copy of the string for each grapheme, appended with its 0, as the language data files lay
-    // their pools out: the trigram compiler, which alone fills these tables, writes the pool as it stands. Sharing
-    // equal strings and tails is `AddReprStringToPool`'s, above, the vocabulary's own insertion for a pool whose
-    // strings are shared; no table of the engine fills its pool that way, so only its tests call it.
-    positions[grapheme] = static_cast<int>(pool.size());
-    pool.append(representation);
-    pool += '\0';
+    positions[grapheme] = AddReprStringToPool(pool, representation);
 }
 
 int CGridToReprTable::Position(Grapheme grapheme) const {

@@ -15,14 +15,15 @@ using ReprStringPool = std::string;
 /// or the tail of a longer one; the string is appended first when there is none.
 int AddReprStringToPool(ReprStringPool& pool, std::string_view representation);
 
-/// Gives standard graphemes their representation strings, each its own copy in a pool that several tables may share.
+/// Gives standard graphemes their representation strings in a pool that several tables may share, where equal
+/// strings and tails are stored once.
 class CGridToReprTable {
 public:
     static constexpr int NoRepr = -1;
 
     explicit CGridToReprTable(ReprStringPool& pool) : pool(pool) {}
 
-    /// Once for a grapheme: the string and its 0 go at the end of the pool.
+    /// Once for a grapheme: the string takes the place that `AddReprStringToPool` gives it.
     void SetRepr(Grapheme grapheme, std::string_view representation);
     /// The position of the grapheme's string in the pool, or `NoRepr`.
     int Position(Grapheme grapheme) const;

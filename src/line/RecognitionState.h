@@ -18,7 +18,7 @@ class CLine;
 /// How far reading has come within a line. Every fragment works on a copy and hands it back.
 struct CLinePosition {
     int lineNumber = 0;
-    int passIndicator = -1;  ///< the interval of this line that last set baseRow; negative before one has
+    int passIndicator = -1;  ///< negative from the start of a line; reading its fragments leaves it so
     int fragmentCount = 0;   ///< fragments of this line so far; 1 within the first
     int baseRow = 0;         ///< in the line image; follows the drift of the base line
     int baseColumn = 0;      ///< page column at which baseRow was measured; negative when it has not been yet

@@ -206,8 +206,6 @@ TEST(GridArray, KeepsOrderAndMovesOverlappingStretches) {
     EXPECT_THROW(MoveGraphemes(list, 3, list, 0, 2), Cvx::CAssertionFailure);
 }
 
-// The pool's own insertion shares equal strings and tails; the table gives each grapheme a copy of its own, as the
-// language file lays its pool out.
 TEST(GridToReprTable, EqualStringsAndTailsShareTheirPlaceInThePool) {
     ReprStringPool pool;
     EXPECT_EQ(AddReprStringToPool(pool, "ab"), 0);
@@ -220,16 +218,18 @@ TEST(GridToReprTable, EqualStringsAndTailsShareTheirPlaceInThePool) {
     // A head of a stored string is no match: it is not followed by a 0.
     EXPECT_EQ(AddReprStringToPool(pool, "a"), 7);
 
-    CGridToReprTable table(pool);
-    table.SetRepr(9, "bc");
+    // The table stores its strings the same way, so graphemes that read alike share one string.
+    ReprStringPool shared;
+    CGridToReprTable table(shared);
     table.SetRepr(5, "ab");
     table.SetRepr(6, "ab");
-    EXPECT_EQ(table.Position(9), 9);
-    EXPECT_EQ(table.Position(5), 12);
-    EXPECT_EQ(table.Position(6), 15);
+    table.SetRepr(9, "b");
+    EXPECT_EQ(table.Position(5), 0);
+    EXPECT_EQ(table.Position(6), 0);
+    EXPECT_EQ(table.Position(9), 1);
     EXPECT_EQ(table.Position(7), CGridToReprTable::NoRepr);
     EXPECT_EQ(table.LastGrapheme(), 9);
-    EXPECT_EQ(pool, std::string("ab\0abc\0a\0bc\0ab\0ab\0", 18));
+    EXPECT_EQ(shared, std::string("ab\0", 3));
     EXPECT_THROW(table.SetRepr(5, "c"), Cvx::CAssertionFailure);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "fragment/LineFragment.h"
+#include "fragment/RasterLineFragment.h"
 #include "fragment/splitters/FirstPassSplitter.h"
 #include "platform/corvix/Text.h"
 #include "support/LineSource.h"
@@ -70,9 +70,9 @@ private:
     std::optional<bool> isThroughInk;
 };
 
-struct CIdleFragment final : CLineFragment {
+struct CIdleFragment final : CRasterLineFragment {
     CIdleFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentFlags flags)
-        : CLineFragment(state, entry, flags, nullptr) {}
+        : CRasterLineFragment(state, entry, flags, nullptr) {}
     std::unique_ptr<CImageSplitter> CreateFirstVertex() override { CVX_FAIL(); }
 };
 

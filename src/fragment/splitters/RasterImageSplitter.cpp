@@ -1,7 +1,7 @@
 #include "fragment/splitters/RasterImageSplitter.h"
 
 #include "fragment/FragmentServices.h"
-#include "fragment/LineFragment.h"
+#include "fragment/RasterLineFragment.h"
 #include "fragment/pieces/OpenBoundRecognizer.h"
 #include "fragment/pieces/RasterImageRecognizer.h"
 #include "grapheme/StandardGraphemeSets.h"
@@ -11,7 +11,7 @@ namespace Draveth {
 
 CRasterImageSplitter::CRasterImageSplitter(const CGraphicBounds& bound, int baseline, CLineFragment& fragment)
     : CImageSplitter(bound, baseline, fragment) {
-    CVX_ASSERT(LeftEdge() <= fragment.EndBound().Left());
+    CVX_ASSERT(dynamic_cast<const CRasterLineFragment*>(&fragment) && LeftEdge() <= fragment.EndBound().Left());
 }
 
 const CGap& CRasterImageSplitter::Gap(int gapIndex) const {
@@ -19,7 +19,7 @@ const CGap& CRasterImageSplitter::Gap(int gapIndex) const {
 }
 
 int CRasterImageSplitter::LastGap() const {
-    return Fragment().LastGap();
+    return static_cast<const CRasterLineFragment&>(Fragment()).LastGap();
 }
 
 int CRasterImageSplitter::EndColumn() const {

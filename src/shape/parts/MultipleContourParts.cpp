@@ -162,7 +162,7 @@ int CMultipleContourParts::Length() const {
 }
 
 CFixedNumber CMultipleContourParts::ExtentAlong(int direction) const {
-    const CImagePoint back = ExtremePixel(NormalizeAngle(direction) + 180).Point();
+    const CImagePoint back = ExtremePixel(NormalizeAngle(direction + 180)).Point();
     return FixedFromInt(PointDistance(back, ExtremePixel(direction).Point()));
 }
 

@@ -412,6 +412,27 @@ TEST(ContourSets, MergeAndCutStretches) {
     EXPECT_THROW(square->OuterContours().MergePart(foreign), Cvx::CException);
 }
 
+// The far end is looked for against the direction brought round first, so that a thin stroke, whose extremes are
+// found by the side that faces second best, is measured at every direction.
+TEST(ContourSets, MeasureThinStrokesAlongEveryDirection) {
+    const CImage bar = Place(ImageFromArt({"#######"}));
+    EXPECT_EQ(bar->OuterContours().ExtentAlong(0), 6 * 1024_fx);
+    const CImage diagonal = Place(ImageFromArt({"#....", ".#...", "..#..", "...#.", "....#"}));
+    for (const CImage& image : {bar, diagonal}) {
+        const CContour& contour = image->ContourImage().AllContours().front();
+        const int count = contour.PixelCount();
+        for (int start = 0; start < count; ++start) {
+            const CMultipleContourParts set =
+                CMultipleContourParts::FromPart({contour, start, (start + count / 2) % count});
+            for (int direction = 1; direction <= 180; ++direction) {
+                const int length =
+                    PointDistance(set.ExtremePixel(direction - 180).Point(), set.ExtremePixel(direction).Point());
+                EXPECT_EQ(set.ExtentAlong(direction), FixedFromInt(length)) << start << " " << direction;
+            }
+        }
+    }
+}
+
 TEST(ContourSets, FollowTheNestingOfContours) {
     const CImage image = Place(ImageFromArt({
         "#########...",  //
