@@ -153,7 +153,7 @@ TEST(WordSplitter, WalksOnFromTheFirstVertexOrTheKeptChainAndChecksTheSpacesThey
         if (isKept)
             SettleChosenWords(graph, words);
         else
-            WalkAgainFromFirstVertex(graph, words);
+            WalkAgainFromFirstVertex(graph, words, 1);
 
         EXPECT_TRUE(words[0]->flags.Has(WordArcFlag::DoubtfulSpace));
         EXPECT_EQ(words[1]->flags.Has(WordArcFlag::DoubtfulSpace), isKept);
@@ -163,6 +163,59 @@ TEST(WordSplitter, WalksOnFromTheFirstVertexOrTheKeptChainAndChecksTheSpacesThey
         EXPECT_EQ(words[1]->Start().State(), VertexState::Completed);
         EXPECT_TRUE(later.IsEnd());
         EXPECT_EQ(end.State(), isKept ? VertexState::Generated : VertexState::Completed);
+    }
+}
+
+// The chain of clear spaces is searched vertex by vertex: each vertex it comes to has its words rejected and the one it
+// takes opened again. A search that fails part way keeps what it did, the vertex it failed at left with no word open,
+// and the walk again from the first vertex goes on from there: it opens the first vertex's words again, and checks the
+// spaces after every word that the search took.
+TEST(WordSplitter, ChainOfClearSpacesKeepsItsRejectionsWhereItFails) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    for (const bool isFound : {true, false}) {
+        SCOPED_TRACE(isFound ? "found" : "failed");
+        CHandBuiltWord line(analizer, "ab cd ef gh");
+        line.Recognize();
+        ASSERT_EQ(line.Words().size(), 4u);
+        const std::vector<CContextFragment*>& words = line.Words();
+        CWordGraph& graph = words[0]->WordGraph();
+        words[0]->Fragment().RemarkSpaces({.strong = 1000, .ordinary = 1000}, 0);
+        for (CWordVertex& vertex : graph.Vertices<CWordVertex>()) {
+            vertex.wordFlags.Clear(WordVertexFlag::AtSpace);
+            vertex.SetState(VertexState::Completed);
+        }
+        // The spaces after "ab" and "cd" are clear, the one after "ef" only where the chain is found.
+        for (int i = 0; i < (isFound ? 3 : 2); i++) {
+            CImageSplitter& cut = words[i]->End().Cut();
+            cut.flags.Set(SplitterFlag::StrongSpaceMark);
+            cut.gapWidth = 2000;
+        }
+        const CLeftContext context{};
+        CWordVertex& end = words[3]->End();
+        CContextFragment& whole =
+            words[0]->Start().AddArc(std::make_unique<CContextFragment>(words[0]->InitialState(), words[0]->LiveState(),
+                                                                        &context, 0, end.position),
+                                     end);
+
+        CChosenWords taken;
+        EXPECT_EQ(TakeChainOfClearSpaces(words[0]->Start(), taken), isFound);
+        ASSERT_EQ(taken.size(), isFound ? 4 : 2);
+        for (int i = 0; i < taken.size(); i++)
+            EXPECT_EQ(taken[i], words[i]);
+        EXPECT_FALSE(whole.IsOpen());
+        EXPECT_TRUE(words[0]->IsOpen() && words[1]->IsOpen());
+        EXPECT_EQ(words[2]->IsOpen(), isFound);
+        if (isFound)
+            continue;
+
+        WalkAgainFromFirstVertex(graph, words, static_cast<int>(taken.size()));
+        EXPECT_TRUE(whole.IsOpen());
+        EXPECT_FALSE(words[2]->IsOpen());
+        EXPECT_TRUE(words[0]->flags.Has(WordArcFlag::DoubtfulSpace));
+        EXPECT_TRUE(words[1]->flags.Has(WordArcFlag::DoubtfulSpace));
+        EXPECT_FALSE(words[2]->flags.Has(WordArcFlag::DoubtfulSpace));
     }
 }
 

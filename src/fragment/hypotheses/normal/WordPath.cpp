@@ -5,10 +5,12 @@
 #include "fragment/hypotheses/normal/WordSplitter.h"
 #include "fragment/passes/WordSpaces.h"
 
+#include <algorithm>
+
 namespace Draveth {
 namespace {
 
-using CWords = Cvx::CFastArray<CContextFragment*, 8>;
+using CWords = CChosenWords;
 
 CWords BestChain(const CWordSplitter& first) {
     CWords words;
@@ -53,18 +55,23 @@ CContextFragment* ShortestWord(const CWordVertex& start, auto mayEndAt) {
     return shortest;
 }
 
-/// The words from one clear space to the next; none when one of them was not read.
-CWords ChainOfClearSpaces(const CWordVertex& first) {
-    CWords words;
-    for (const CWordVertex* vertex = &first; !vertex->IsEnd(); vertex = &words.back()->End()) {
+}  // namespace
+
+bool TakeChainOfClearSpaces(CWordVertex& first, CChosenWords& taken) {
+    for (CWordVertex* vertex = &first; !vertex->IsEnd(); vertex = &taken.back()->End()) {
+        for (CGLDArc& word : vertex->Arcs())
+            word.Reject();
         CContextFragment* word =
             ShortestWord(*vertex, [](const CWordVertex& end) { return end.IsEnd() || IsClearSpace(end.Cut()); });
         if (!word)
-            return {};
-        words.push_back(word);
+            return false;
+        word->Reopen();
+        taken.push_back(word);
     }
-    return words;
+    return true;
 }
+
+namespace {
 
 /// Takes back a space that, between the letters as they were finally read, is no wider than a gap within a word.
 void GlueIfTight(CContextFragment& word, const CContextFragment& next) {
@@ -147,7 +154,7 @@ void SettleChosenWords(CWordGraph& graph, std::span<CContextFragment* const> wor
     graph.CompleteWalk();
 }
 
-void WalkAgainFromFirstVertex(CWordGraph& graph, std::span<CContextFragment* const> words) {
+void WalkAgainFromFirstVertex(CWordGraph& graph, std::span<CContextFragment* const> words, int reopened) {
     for (CGLDArc& word : graph.First()->Arcs())
         word.Reopen();
     for (CWordVertex& vertex : graph.Vertices<CWordVertex>())
@@ -155,7 +162,7 @@ void WalkAgainFromFirstVertex(CWordGraph& graph, std::span<CContextFragment* con
             CutAt(vertex);
             break;
         }
-    CorrectWords(words, 1);
+    CorrectWords(words, std::max(reopened, 1));
     graph.CompleteWalk();
 }
 
@@ -175,17 +182,32 @@ bool SettleWordPath(CWordGraph& graph) {
         // wrong (1.51% to 2.16% of their words), all the books' pages from 0.66% to 0.93% (1.98% to 2.75%), at
         // 0.23 s a page against 0.15.
         takesDictionaryMark = EndsAtLaterPart(best);
-    } else if (const CWords words = ChainOfClearSpaces(first); !words.empty()) {
-        // A chain of clear spaces that fails part way leaves none of its choices behind, so it never mixes with the
-        // best chain; and either chain is cut where it reaches a later part's first vertex, so a word running across
-        // one is kept.
-        SettleChosenWords(graph, words);
-        takesDictionaryMark = EndsAtLaterPart(words);
     } else {
-        WalkAgainFromFirstVertex(graph, best);
-        // Reading taken for what the harvest is given: every vertex of its path keeps one arc alone, so the graph is
-        // cut down to the best chain from the first vertex as the walk has left it.
-        KeepOnly(BestChain(first));
+        // The search leaves what it chose where it stopped, found or not: the words it took are the first of their
+        // vertices' chains, alone open there, and the vertex it stopped at has every word rejected. Where it failed,
+        // the walk goes on from that state.
+        CWords taken;
+        const bool isFound = TakeChainOfClearSpaces(first, taken);
+        for (CContextFragment* word : taken)
+            static_cast<CWordSplitter&>(word->Start()).TakeFirstWord(*word);
+        if (isFound) {
+            SettleChosenWords(graph, taken);
+            takesDictionaryMark = EndsAtLaterPart(taken);
+        } else {
+            // A vertex that the search reached and failed at may hold no chain of its own, where every word read from
+            // it was passed over; the chain from the first vertex then stops short of an end and could not be
+            // harvested, so the best chain as the walk found it is kept in its place.
+            const CWords chosen = BestChain(first);
+            const bool reachesEnd = chosen.back()->End().IsEnd();
+            WalkAgainFromFirstVertex(graph, reachesEnd ? chosen : best,
+                                     reachesEnd ? static_cast<int>(taken.size()) : 1);
+            // Reading taken for what the harvest is given: every vertex of its path keeps one arc alone, so the graph
+            // is cut down to the chain from the first vertex as the walk has left it. At the vertex where the search
+            // failed that chain's word is opened again: with every word there rejected, the pruning would drop the
+            // vertex as a dead end, and with it the words that the search took before it, leaving the first vertex
+            // with all its words and no path to harvest.
+            KeepOnly(reachesEnd ? BestChain(first) : best);
+        }
     }
     CVX_ASSERT(graph.First() != nullptr);
     graph.PruneGraph();

@@ -269,6 +269,11 @@ void CWordSplitter::OnArcAccepted(CGLDArc& arc) {
     wordFlags.Set(SlantConflict, chain.hasSlantConflict);
 }
 
+void CWordSplitter::TakeFirstWord(CContextFragment& word) {
+    CVX_ASSERT(&word.Start() == this);
+    chain.firstWord = &word;
+}
+
 // A word that shows a space inside it asks for a shorter one, which may have been passed over by then.
 int CWordSplitter::ProcessArcs() {
     int accepted = CGLDVertex::ProcessArcs();

@@ -56,6 +56,8 @@ public:
     /// False until a word from here has led to an end.
     bool HasChain() const { return hasChain; }
     const CWordChain& Chain() const { return chain; }
+    /// Makes a word from here the first of the chain. The chain's counts stay those of the chain found by the walk.
+    void TakeFirstWord(CContextFragment& word);
 
 private:
     CWordChain chain;
