@@ -88,7 +88,8 @@ const CAccentsRecognizer::CAccentRecord* CAccentsRecognizer::RecognizeAccent(Sid
     if (!ink.HasInk())
         return nullptr;
     const CRowRange inked{rows.first + ink.emptyTop, rows.end - ink.emptyBottom};
-    const CMetricImage mark = CutOutRows(inked, inked.end - inked.first, true);
+    // The mark is taken whole: a speck apart from it stays part of its ink and its rectangle.
+    const CMetricImage mark = CutOutRows(inked, inked.end - inked.first, false);
     const Cvx::CRect& under = body.image.rect;
     // The centre and the fifths are exact, not rounded: compared as tenths of columns.
     const int centre = 5 * (mark.rect.left + mark.rect.right);

@@ -177,10 +177,13 @@ void CNormalHypothesis::SummarizeWords() {
     flags.Set(MayBeMisdivided, words.size() > 1 && (flags.Has(MayBeMisdivided) || slants.IsMixed()));
     // The doubt that asks for a bolder reading is kept where the flags word whose 0x02 the very-thin test also reads
     // has that bit. That test stops on the live state's mode word with 0x02, the word whose 0x20 the comparison reads
-    // as matrix print: the kinds of the line, where 0x02 is Bold. Read as the careful cuts of the reading mode, a plain
-    // reading never keeps the doubt, so the very bold and the lighter readings are never tried on it: the smeared
-    // rendered line "enormous numbers everywhere" read "enonnous numbers eveiywhere", the books went from 0.47% to
-    // 0.48% of their characters wrong (1.51% to 1.54% of their words) and all the books' pages from 0.66% to 0.67%.
+    // as matrix print: the kinds of the line, where 0x02 is Bold. Read as the careful bit of the reading mode, a plain
+    // reading never keeps the doubt, so the very bold and the lighter readings are never tried on it. Then the rendered
+    // Armenian at 150 dpi reads every "հ" as "ճ" ("հացթուխ" as "ճացթուխ"), from 0.00% to 2.19% of its characters
+    // wrong; a smeared "everyevening..." reads "eveiyevening..."; the Hebrew "רצה" in Shofar at 14 points reads "רעה";
+    // the books go from 0.47% to 0.48% of their characters wrong (1.51% to 1.53% of their words) and all the books'
+    // pages from 1.99% to 2.00% of their words, the text of 41 of the 184 changing. Only the degraded rendered page
+    // (0.57% to 0.42%) and the Armenian italic (0.73% to 0.36%) read better.
     flags.Set(DoubtfulBold, flags.Has(DoubtfulBold) && liveState.position.lineType.Has(LineType::Bold));
     flags.Set(MayBeSuperThin, CheckSuperThin());
 
