@@ -16,8 +16,10 @@ CRasterImageRecognizer::CRasterImageRecognizer(const CRasterImageRecognizer& oth
       leftCut(other.leftCut),
       progress(other.progress) {}
 
-// A clone leaves the summary unset: the finish writes it again, without the confirmations that recognition left
-// there. Kept instead, the 184 book pages read the same, to the letter and the box.
+// Of the two copies that a piece can make, the clone is the one that shares the images, the readings and the second
+// reading but leaves the summary unset, as a new piece has it; only a piece taken over into a later reading keeps its
+// summary. The clone's own finish writes the summary afresh, so the one and comma confirmations that recognition put
+// there stay with the original.
 std::unique_ptr<CGLDArc> CRasterImageRecognizer::Clone() const {
     std::unique_ptr<CRasterImageRecognizer> copy(new CRasterImageRecognizer(*this, Fragment()));
     copy->summary = {};
@@ -80,10 +82,10 @@ bool CRasterImageRecognizer::IsBaselinePiece() const {
         return false;
     const int threshold = BestWeight() < ExcellentWeight ? std::max(BestWeight() - 20, 15) : BestWeight() - 5;
     const bool isBaselineKnown = Line().PageColumn(From().LeftEdge()) - From().BaselineX() < 4 * Line().Height();
-    // Some typewriters have figures that hang below the base line like descenders. The flag that asks for this test
-    // is the typewriter kind among the line kinds, the parameter flags that the classifiers are given; the fragment's
-    // other flag words say how the line is being read, not how it was printed.
-    const bool mayHaveOldStyleFigures = LineKinds().Has(LineType::Typewriter);
+    // Some typewriters have figures that hang below the base line like descenders. The recognition parameters that a
+    // piece holds are its fragment's copy of the line position, and their one flag word is the kinds of the line (the
+    // word whose italic bit picks the user patterns for slanted print): its bit 0x40 is the typewriter kind.
+    const bool mayHaveOldStyleFigures = ParamsFlags().Has(LineType::Typewriter);
     const CGridSet& onBaseline = *Fragment().Graphemes().onBaseline;
     for (const CRecVariant& reading : result) {
         if (reading.weight < threshold)
