@@ -1312,10 +1312,20 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
 // its place, and the new set is kept beside that place, named.
 TEST_F(ReplacedFolder, ASetMadeAnewThatFailsAtTheEndIsKeptBesideItsPlace) {
     const std::string fresh = place.File("fresh");
-    for (const auto& [refused, why] : std::vector<std::pair<std::string, std::string>>{
-             {"mode", "could not be given the mode it is made with (Operation not permitted)"},
-             {"sync", "could not be written to the disk (Operation not permitted), so nothing was put in its place"},
-             {"memory", "as the run failed as it put the new set there"}}) {
+    // A rename into the place that the system refuses refuses the kept name too: the new set stays under its own,
+    // marked so that the next run keeps it.
+    const Contents trained = {{"Normal.pat", "new pat"}}, marked = {{"Normal.pat", "new pat"}, {".draveth-kept", ""}};
+    for (const auto& [refused, why, keptAs, kept] :
+         std::vector<std::tuple<std::string, std::string, std::string, Contents>>{
+             {"mode", "could not be given the mode it is made with (Operation not permitted)", "trained", trained},
+             {"sync", "could not be written to the disk (Operation not permitted), so nothing was put in its place",
+              "trained", trained},
+             {"memory", "as the run failed as it put the new set there", "trained", trained},
+             {"rename", "the new set could not be renamed into its place (Operation not permitted), so nothing was put",
+              "new", marked},
+             {"unsupported rename",
+              "its file system would not rename the new set into its place (Invalid argument), so nothing was put",
+              "new", marked}}) {
         SCOPED_TRACE(refused);
         const std::string message = Testing::InChildProcess([&] {
             return WarnedAndMessageOf([&] {
@@ -1327,21 +1337,26 @@ TEST_F(ReplacedFolder, ASetMadeAnewThatFailsAtTheEndIsKeptBesideItsPlace) {
                     Testing::RefuseCall(SYS_fchmod);
                 else if (refused == "sync")
                     Testing::RefuseCall(SYS_fsync);
+                else if (refused == "rename")
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
+                else if (refused == "unsupported rename")
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE, EINVAL);
                 patterns.Commit();
             });
         });
         EXPECT_THAT(message, testing::HasSubstr(why));
         EXPECT_THAT(message, testing::Not(testing::HasSubstr("left as it is")));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("exchange")));
         EXPECT_FALSE(fs::exists(fresh));
         std::vector<std::string> beside;
         for (const std::string& name : NamesIn(place.Path()))
             if (name != "patterns")
                 beside.push_back(name);
         ASSERT_EQ(beside.size(), 1u);
-        EXPECT_THAT(beside[0], testing::MatchesRegex("fresh\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_THAT(beside[0], testing::MatchesRegex("\\.?fresh\\.draveth-[a-z2-7]{12}\\." + keptAs));
         EXPECT_THAT(message, testing::ContainsRegex("[Nn]othing was put"));
         EXPECT_THAT(message, testing::HasSubstr("kept beside that place as \"" + place.File(beside[0]) + "\""));
-        EXPECT_EQ(ContentsOf(place.File(beside[0])), (Contents{{"Normal.pat", "new pat"}}));
+        EXPECT_EQ(ContentsOf(place.File(beside[0])), kept);
         fs::remove_all(place.File(beside[0]));
     }
 }

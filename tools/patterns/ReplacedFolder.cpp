@@ -44,6 +44,8 @@ constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_FIRST{"ERR_PATTERN_SET_NEW_MOVED
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_FIRST{"ERR_PATTERN_SET_NOT_SYNCED_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE_FIRST{"ERR_PATTERN_SET_KEPT_ASIDE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_MODE_FIRST{"ERR_PATTERN_SET_MODE_FIRST"};
+constexpr Cvx::CError ERR_PATTERN_SET_LEFT_FIRST{"ERR_PATTERN_SET_LEFT_FIRST"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_FIRST{"ERR_PATTERN_SET_NOT_EXCHANGED_FIRST"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST{"MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
@@ -653,11 +655,15 @@ void CReplacedFolder::Commit() {
         if ((!hasOldSet && error == EEXIST) || (hasOldSet && error == ENOENT && Holds(*parent, newName, *lock)))
             KeepAsideFromWhatIsInPlace();
         KeepNewSetAside();
+        // A set made anew was renamed into an empty place, not exchanged, and no set was there to be left as it is.
         if (error != EINVAL && error != ENOSYS && error != EXDEV)
-            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder,
-                          std::string("the exchange with the new set failed (") + std::strerror(error) + ")",
+            Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_LEFT : ERR_PATTERN_SET_LEFT_FIRST, shownFolder,
+                          std::string(hasOldSet ? "the exchange with the new set failed ("
+                                                : "the new set could not be renamed into its place (") +
+                              std::strerror(error) + ")",
                           Escaped(newSet));
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, shownFolder, std::strerror(error), Escaped(newSet));
+        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_EXCHANGED : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST, shownFolder,
+                      std::strerror(error), Escaped(newSet));
     }
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
     // Where the new set went into place, what it took the place of was not the set, which is named; otherwise the new
