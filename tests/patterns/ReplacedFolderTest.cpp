@@ -1308,6 +1308,33 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
     }
 }
 
+// Memory that runs out as the report goes back into the set, for the warning that it could not, leaves the report in
+// the new set: that is kept beside the set with it, and named, never removed as the run ends.
+TEST_F(ReplacedFolder, AFailureAsTheReportGoesBackKeepsTheNewSetWithIt) {
+    Cvx::WriteTextFile(folder + "/report.txt", "");
+    const std::string message = Testing::InChildProcess([&] {
+        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+        dup2(report, 1);
+        (void)!write(1, "report line\n", 12);
+        return WarnedAndMessageOf([&] {
+            Train(folder, [](std::string_view at) {
+                at == "checked" || at == "putting back report.txt" ? throw std::bad_alloc() : void();
+            });
+        });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("std::bad_alloc"));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+    EXPECT_THAT(message, testing::HasSubstr("what it did not put back stays in the new set, which is kept beside it "
+                                            "as \"" +
+                                            place.File(names[1]) + "\""));
+    Contents kept = NewSet;
+    kept["report.txt"] = "report line\n";
+    EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+}
+
 // A set made anew that fails at its end says so as it is: no set was there to be left as it was, nothing was put in
 // its place, and the new set is kept beside that place, named.
 TEST_F(ReplacedFolder, ASetMadeAnewThatFailsAtTheEndIsKeptBesideItsPlace) {

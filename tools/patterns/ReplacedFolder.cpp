@@ -65,6 +65,7 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_NAMED{"MSG_PATTERN_SET_NOT_NAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_DRAWN{"MSG_PATTERN_SET_NOT_DRAWN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE{"MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
@@ -445,6 +446,7 @@ void CReplacedFolder::PutOutputsBack() {
     const bool isOldSetInPlace = movedOutputs == 0 || Holds(*parent, name, *oldSet);
     for (; movedOutputs > 0; movedOutputs--) {
         const std::string& output = ownOutputs[movedOutputs - 1];
+        Step("putting back " + output);
         if (!isOldSetInPlace)
             Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output),
                                                               "the set is no longer in its place"));
@@ -456,10 +458,25 @@ void CReplacedFolder::PutOutputsBack() {
 
 // The new set, kept aside after a failure, where it can no longer be named.
 void CReplacedFolder::KeepNewSetAside() {
-    PutOutputsBack();
+    // A failure as the report goes back, as memory that runs out for a warning, leaves the rest of it in the new set,
+    // which is kept all the same, never removed with it: the user is told where, and then of the failure.
+    std::exception_ptr failure;
+    try {
+        PutOutputsBack();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!KeepAside(lock, KeptSetEnd))
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
+    if (!failure)
+        return;
+    try {
+        Cvx::Warning(MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE.Text(shownFolder, Escaped(newSet)));
+    } catch (...) {
+        // Memory that ran out again: the failure's own message follows, and the set is kept, marked where need be.
+    }
+    std::rethrow_exception(failure);
 }
 
 // The old set, kept aside after the exchange because of `why`, where it can no longer be named.
