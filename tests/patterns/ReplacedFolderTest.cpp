@@ -1861,6 +1861,65 @@ TEST_F(ReplacedFolder, AFolderAboveThatCannotBeListedOrWrittenInIsNamed) {
     }
 }
 
+// A folder of the set that its owner may not write in, as 0555, is copied so once it is filled: a run that ends before
+// the commit gives it back the rights it was made with, the trainer's alone, to remove the new set whole. A folder that
+// someone else closed in the new set is not opened again: what is left is named where it is.
+TEST_F(ReplacedFolder, ANewSetWithFoldersClosedToItsOwnerGoesWhenTheRunEnds) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user, whom a folder closed to its owner keeps out";
+    constexpr uid_t User = 4321;
+    const std::string set = GiveSet(folder, User), home = place.File("home");
+    // Copied in this order: "closed" is filled and closed before "open" is copied.
+    for (const std::string inner : {"closed", "open"}) {
+        fs::create_directory(set + "/" + inner);
+        Cvx::WriteTextFile(set + "/" + inner + "/Bold.pat", "old bold");
+        for (const std::string& path : {set + "/" + inner, set + "/" + inner + "/Bold.pat"})
+            ASSERT_EQ(chown(path.c_str(), User, User), 0);
+    }
+    ASSERT_EQ(chmod((set + "/closed").c_str(), 0555), 0);
+    const bool hasAttribute = setxattr((set + "/open/Bold.pat").c_str(), "user.note", "kept", 4, 0) == 0;
+    for (const std::string ending : {"the run ends", "the copy fails", "someone else closed a folder"}) {
+        SCOPED_TRACE(ending);
+        if (ending == "the copy fails" && !hasAttribute)
+            continue;
+        const std::string message = Testing::InChildProcess([&] {
+            if (setgroups(0, nullptr) != 0 || setgid(User) != 0 || setuid(User) != 0)
+                return std::string("cannot become the user");
+            // The copy of "open/Bold.pat" ends the run, as a full disk refuses its attribute.
+            if (ending == "the copy fails")
+                Testing::RefuseCall(SYS_fsetxattr);
+            return WarnedAndMessageOf([&] {
+                const CReplacedFolder patterns(set, [&](std::string_view at) {
+                    if (at != "copied" || ending != "someone else closed a folder")
+                        return;
+                    for (const std::string& name : NamesIn(home))
+                        if (name.ends_with(".new"))
+                            chmod((home + "/" + name + "/open").c_str(), 0500);
+                });
+            });
+        });
+        EXPECT_EQ(fs::status(set + "/closed").permissions(), fs::perms(0555));
+        const std::vector<std::string> names = NamesIn(home);
+        if (ending != "someone else closed a folder") {
+            EXPECT_THAT(message, testing::HasSubstr(ending == "the copy fails" ? "user.note" : "no error"));
+            EXPECT_EQ(names, std::vector<std::string>{"patterns"});
+            continue;
+        }
+        ASSERT_EQ(names.size(), 2u);
+        const std::string left = home + "/" + names[0];
+        EXPECT_THAT(names[0], testing::MatchesRegex("\\.patterns\\.draveth-[a-z2-7]{12}\\.new"));
+        EXPECT_THAT(message,
+                    testing::HasSubstr("could not be wholly removed as the run ended (\"open/Bold.pat\" in it "
+                                       "could not be removed (Permission denied)), so what is left of it stays "
+                                       "as \"" +
+                                       left + "\""));
+        // Left as someone closed it, given no rights back.
+        EXPECT_EQ(fs::status(left + "/open").permissions(), fs::perms(0500));
+        fs::permissions(left + "/open", fs::perms(0700));
+        fs::remove_all(left);
+    }
+}
+
 // A change to a folder's access list or other attributes while the set trains would be undone at the exchange, as a
 // change to a file's would: the set is left as it is, and the new one kept beside it.
 TEST_F(ReplacedFolder, AFolderOfTheSetWhoseAttributesChangeWhileItTrainsIsLeft) {

@@ -67,6 +67,7 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE{"MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_REMOVED{"MSG_PATTERN_SET_NEW_NOT_REMOVED"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -133,7 +134,7 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
         writtenSet = isHeld ? held : newSet;
         Step("made");
         if (hasOldSet) {
-            copied = Copy(oldSet, lock, bounds);
+            copied = Copy(oldSet, lock, bounds, &closedCopies);
             // The files made in it are the old set's group's.
             const struct statx set = StatusOf(*oldSet);
             if (fchown(*lock, -1, set.stx_gid) != 0) {
@@ -319,8 +320,18 @@ void CReplacedFolder::ProbeExchange() {
 // The new set and the folders made above it go with a run that ends before the commit.
 void CReplacedFolder::RemoveWhatWasMade() {
     std::string failure;
-    if (lock.IsOpen() && parent.IsOpen())
+    if (lock.IsOpen() && parent.IsOpen()) {
+        OpenClosedCopies();
         RemoveHeld(*parent, newName, lock, bounds, failure);
+        // What is left is told where it is, never left unsaid.
+        if (!failure.empty()) {
+            try {
+                Cvx::Warning(MSG_PATTERN_SET_NEW_NOT_REMOVED.Text(shownFolder, Escaped(newSet), failure));
+            } catch (...) {
+                // Memory that ran out as the run ends: what is left stays under the name of a stopped run's.
+            }
+        }
+    }
     // Each by the folder it was made in, whatever now stands on its path: under its name, or another it was given.
     for (auto made = madeAbove.rbegin(); made != madeAbove.rend(); ++made) {
         std::vector<std::string> names;
@@ -333,6 +344,23 @@ void CReplacedFolder::RemoveWhatWasMade() {
             unlinkat(*made->in, made->name.c_str(), AT_REMOVEDIR);
     }
     madeAbove.clear();
+}
+
+// A folder of the copy that the copy gave its original's mode, as 0555, cannot be emptied by the trainer, who is not
+// root: it gets back the rights that the run made it with, the trainer's alone and no more, so that the new set can go
+// whole. Only a folder that still has the owner's rights that the copy gave it, the trainer's own, is opened so: one
+// that someone closed since is left as it is, and named with what is left. Outer folders first, to reach the inner.
+void CReplacedFolder::OpenClosedCopies() {
+    for (auto closed = closedCopies.rbegin(); closed != closedCopies.rend(); ++closed) {
+        CDescriptor in = Again(lock);
+        for (size_t index = 0; in.IsOpen() && index + 1 < closed->names.size(); index++)
+            in = CDescriptor(OpenFolder(*in, closed->names[index]));
+        const char* const name = closed->names.back().c_str();
+        if (struct stat found{}; in.IsOpen() && fstatat(*in, name, &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                 S_ISDIR(found.st_mode) && found.st_uid == geteuid() &&
+                                 (found.st_mode & S_IRWXU) == (closed->mode & S_IRWXU))
+            fchmodat(*in, name, S_IRWXU, AT_SYMLINK_NOFOLLOW);
+    }
 }
 
 CReplacedFolder::~CReplacedFolder() {

@@ -160,9 +160,18 @@ void CopyLink(int from, int to, const std::string& name, const CSetEntry& entry,
 bool CopyFile(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& place,
               const CSetBounds& bounds);
 
+/// A folder of a copy that the copy itself gave a mode in which its owner may not empty it, as its original's 0555: by
+/// the names that lead to it from the copy's top, and the mode that it was given.
+struct CClosedCopy {
+    std::vector<std::string> names;
+    uint32_t mode = 0;
+};
+
 /// Copies the open folder `set` into `into`, within the set's file system: links as links, files by their data, and
 /// what a set cannot hold refused. Gives every entry that it copied, and names those whose group it could not keep.
-std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds);
+/// Adds to `closed`, as it goes, each folder that it closed to its owner, inner ones first.
+std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds,
+                            std::vector<CClosedCopy>* closed = nullptr);
 
 /// An open file's or folder's own entry as a copy takes it, to be compared: its owner, group and mode, its extended
 /// attributes, its access list among them, and its flags. Not its times, which a removal of what is in it changes.
