@@ -1862,8 +1862,10 @@ TEST_F(ReplacedFolder, AFolderAboveThatCannotBeListedOrWrittenInIsNamed) {
 }
 
 // A folder of the set that its owner may not write in, as 0555, is copied so once it is filled: a run that ends before
-// the commit gives it back the rights it was made with, the trainer's alone, to remove the new set whole. A folder that
-// someone else closed in the new set is not opened again: what is left is named where it is.
+// the commit gives it back the rights it was made with, the trainer's alone, through the folder itself, to remove the
+// new set whole, where /proc is not mounted too; a run killed first leaves that to the next. A folder that someone else
+// closed in the new set is not opened again, and one that cannot be opened is named: what is left is named where it is.
+// A new set that someone moved is left whole where it is, named there, and the name it had is not taken for it.
 TEST_F(ReplacedFolder, ANewSetWithFoldersClosedToItsOwnerGoesWhenTheRunEnds) {
     if (geteuid() != 0)
         GTEST_SKIP() << "trains as a user, whom a folder closed to its owner keeps out";
@@ -1878,44 +1880,138 @@ TEST_F(ReplacedFolder, ANewSetWithFoldersClosedToItsOwnerGoesWhenTheRunEnds) {
     }
     ASSERT_EQ(chmod((set + "/closed").c_str(), 0555), 0);
     const bool hasAttribute = setxattr((set + "/open/Bold.pat").c_str(), "user.note", "kept", 4, 0) == 0;
-    for (const std::string ending : {"the run ends", "the copy fails", "someone else closed a folder"}) {
+    const auto newSetIn = [&] {
+        const std::vector<std::string> names = NamesIn(home);
+        const auto found = std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(".new"); });
+        return found == names.end() ? std::string() : home + "/" + *found;
+    };
+    for (const std::string ending :
+         {"the run ends", "the copy fails", "there is no /proc", "the run is killed", "the next run cannot open it",
+          "someone else closed a folder", "the folder cannot be opened again", "the new set is moved",
+          "the new set is moved out of sight"}) {
         SCOPED_TRACE(ending);
         if (ending == "the copy fails" && !hasAttribute)
             continue;
-        const std::string message = Testing::InChildProcess([&] {
+        const auto asUser = [&](const std::function<std::string()>& run) {
             if (setgroups(0, nullptr) != 0 || setgid(User) != 0 || setuid(User) != 0)
                 return std::string("cannot become the user");
+            return run();
+        };
+        const auto train = [&] {
             // The copy of "open/Bold.pat" ends the run, as a full disk refuses its attribute.
             if (ending == "the copy fails")
                 Testing::RefuseCall(SYS_fsetxattr);
             return WarnedAndMessageOf([&] {
                 const CReplacedFolder patterns(set, [&](std::string_view at) {
-                    if (at != "copied" || ending != "someone else closed a folder")
+                    if (at != "copied")
                         return;
-                    for (const std::string& name : NamesIn(home))
-                        if (name.ends_with(".new"))
-                            chmod((home + "/" + name + "/open").c_str(), 0500);
+                    const std::string made = newSetIn();
+                    if (ending == "the run is killed" || ending == "the next run cannot open it")
+                        _exit(9);
+                    if (ending == "someone else closed a folder")
+                        chmod((made + "/open").c_str(), 0500);
+                    if (ending == "the folder cannot be opened again")
+                        Testing::RefuseCall(SYS_fchmod);
+                    // Moved away, and another folder put under its name.
+                    if (ending == "the new set is moved") {
+                        rename(made.c_str(), (home + "/moved").c_str());
+                        fs::create_directory(made);
+                        Cvx::WriteTextFile(made + "/other.txt", "another's");
+                    }
+                    if (ending == "the new set is moved out of sight") {
+                        fs::create_directory(home + "/away");
+                        rename(made.c_str(), (home + "/away/moved").c_str());
+                    }
                 });
             });
-        });
+        };
+        std::string message = ending == "there is no /proc" ? WithoutProc([&] { return asUser(train); })
+                                                            : Testing::InChildProcess([&] { return asUser(train); });
+        if (ending == "the run is killed" || ending == "the next run cannot open it") {
+            EXPECT_EQ(message, "");
+            const std::string left = newSetIn();
+            ASSERT_NE(left, "");
+            // The next run removes what the killed one left, with no word, or names what it cannot.
+            message = Testing::InChildProcess([&] {
+                return asUser([&] {
+                    if (ending == "the next run cannot open it")
+                        Testing::RefuseCall(SYS_fchmod);
+                    return WarnedAndMessageOf([&] { const CReplacedFolder patterns(set); });
+                });
+            });
+            if (ending == "the next run cannot open it") {
+                EXPECT_THAT(message, testing::HasSubstr("The folder \"" + left +
+                                                        "/closed\" that a stopped run left beside \"" + set +
+                                                        "\" could not be given back its owner's rights, to be removed "
+                                                        "(Operation not permitted)."));
+                EXPECT_THAT(message, testing::HasSubstr("What a stopped run left beside \"" + set + "\", \"" + left +
+                                                        "\", could not be wholly removed (\"closed/Bold.pat\" in it "
+                                                        "could not be moved to be removed (Permission denied)): what "
+                                                        "is left of it stays there."));
+                EXPECT_EQ(fs::status(left + "/closed").permissions(), fs::perms(0555));
+                for (const std::string& name : NamesIn(home))
+                    if (name.ends_with(".new")) {
+                        fs::permissions(home + "/" + name + "/closed", fs::perms(0700));
+                        fs::remove_all(home + "/" + name);
+                    }
+                continue;
+            }
+        }
         EXPECT_EQ(fs::status(set + "/closed").permissions(), fs::perms(0555));
         const std::vector<std::string> names = NamesIn(home);
-        if (ending != "someone else closed a folder") {
-            EXPECT_THAT(message, testing::HasSubstr(ending == "the copy fails" ? "user.note" : "no error"));
+        if (ending == "the run ends" || ending == "the copy fails" || ending == "there is no /proc" ||
+            ending == "the run is killed") {
+            if (ending == "the copy fails")
+                EXPECT_THAT(message, testing::HasSubstr("user.note"));
+            else
+                EXPECT_EQ(message, "no error");
             EXPECT_EQ(names, std::vector<std::string>{"patterns"});
             continue;
         }
+        const std::string left = newSetIn();
+        if (ending == "the new set is moved") {
+            EXPECT_EQ(names.size(), 3u);
+            EXPECT_THAT(message, testing::HasSubstr("The new set of \"" + set +
+                                                    "\" is no longer where the run left it, so nothing of it was "
+                                                    "removed as the run ended: it is now \"" +
+                                                    home + "/moved\"."));
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr(left)));
+            EXPECT_EQ(ContentsOf(left), (Contents{{"other.txt", "another's"}}));
+            // Left whole, and as the copy made it.
+            EXPECT_EQ(ContentsOf(home + "/moved/closed"), (Contents{{"Bold.pat", "old bold"}}));
+            EXPECT_EQ(fs::status(home + "/moved/closed").permissions(), fs::perms(0555));
+            fs::permissions(home + "/moved/closed", fs::perms(0700));
+            fs::remove_all(home + "/moved");
+            fs::remove_all(left);
+            continue;
+        }
+        if (ending == "the new set is moved out of sight") {
+            EXPECT_EQ(names, (std::vector<std::string>{"away", "patterns"}));
+            EXPECT_THAT(message, testing::HasSubstr("is no longer where the run left it, as someone who may write in "
+                                                    "the folder that holds the set may have moved it, so nothing of "
+                                                    "it was removed as the run ended, and where it is now is not "
+                                                    "known."));
+            EXPECT_EQ(fs::status(home + "/away/moved/closed").permissions(), fs::perms(0555));
+            fs::permissions(home + "/away/moved/closed", fs::perms(0700));
+            fs::remove_all(home + "/away");
+            continue;
+        }
         ASSERT_EQ(names.size(), 2u);
-        const std::string left = home + "/" + names[0];
-        EXPECT_THAT(names[0], testing::MatchesRegex("\\.patterns\\.draveth-[a-z2-7]{12}\\.new"));
+        EXPECT_THAT(left, testing::MatchesRegex(".*/\\.patterns\\.draveth-[a-z2-7]{12}\\.new"));
+        const std::string closed = ending == "someone else closed a folder" ? "open" : "closed";
+        if (ending == "the folder cannot be opened again") {
+            EXPECT_THAT(message, testing::HasSubstr("The folder \"" + left + "/closed\" of the new set of \"" + set +
+                                                    "\" could not be given back its owner's rights, to be removed as "
+                                                    "the run ended (Operation not permitted)."));
+        }
         EXPECT_THAT(message,
-                    testing::HasSubstr("could not be wholly removed as the run ended (\"open/Bold.pat\" in it "
-                                       "could not be removed (Permission denied)), so what is left of it stays "
-                                       "as \"" +
+                    testing::HasSubstr("could not be wholly removed as the run ended (\"" + closed +
+                                       "/Bold.pat\" in it could not be removed (Permission denied)), so what is "
+                                       "left of it stays as \"" +
                                        left + "\""));
-        // Left as someone closed it, given no rights back.
-        EXPECT_EQ(fs::status(left + "/open").permissions(), fs::perms(0500));
-        fs::permissions(left + "/open", fs::perms(0700));
+        // Left as it was closed, given no rights back.
+        EXPECT_EQ(fs::status(left + "/" + closed).permissions(), fs::perms(closed == "open" ? 0500 : 0555));
+        fs::permissions(left + "/" + closed, fs::perms(0700));
         fs::remove_all(left);
     }
 }

@@ -68,6 +68,9 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE{"MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_REMOVED{"MSG_PATTERN_SET_NEW_NOT_REMOVED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_OPENED{"MSG_PATTERN_SET_NEW_NOT_OPENED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_AWAY{"MSG_PATTERN_SET_NEW_MOVED_AWAY"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_UNSEEN{"MSG_PATTERN_SET_NEW_MOVED_UNSEEN"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -319,17 +322,28 @@ void CReplacedFolder::ProbeExchange() {
 
 // The new set and the folders made above it go with a run that ends before the commit.
 void CReplacedFolder::RemoveWhatWasMade() {
-    std::string failure;
     if (lock.IsOpen() && parent.IsOpen()) {
-        OpenClosedCopies();
-        RemoveHeld(*parent, newName, lock, bounds, failure);
-        // What is left is told where it is, never left unsaid.
-        if (!failure.empty()) {
-            try {
-                Cvx::Warning(MSG_PATTERN_SET_NEW_NOT_REMOVED.Text(shownFolder, Escaped(newSet), failure));
-            } catch (...) {
-                // Memory that ran out as the run ends: what is left stays under the name of a stopped run's.
+        // What is not removed is told, never left unsaid; memory that runs out as the run ends leaves only that unsaid.
+        try {
+            std::string failure;
+            // A new set that someone moved away is not changed, nor is its former name, which may now hold another's.
+            if (Holds(*parent, newName, *lock)) {
+                try {
+                    OpenClosedCopies();
+                } catch (...) {
+                    // Memory that ran out as one was named: the removal still takes what it can.
+                }
+                RemoveHeld(*parent, newName, lock, bounds, failure);
+            } else {
+                failure = NoLongerThere;
             }
+            if (failure == NoLongerThere)
+                TellNewSetMoved();
+            else if (!failure.empty())
+                Cvx::Warning(MSG_PATTERN_SET_NEW_NOT_REMOVED.Text(shownFolder, Escaped(newSet), failure));
+        } catch (...) {
+            // Memory that ran out as the run ends: what is left stays under the name of a stopped run's, unless it
+            // moved.
         }
     }
     // Each by the folder it was made in, whatever now stands on its path: under its name, or another it was given.
@@ -346,20 +360,32 @@ void CReplacedFolder::RemoveWhatWasMade() {
     madeAbove.clear();
 }
 
+// A new set no longer under its name, moved by someone who may write in the folder that holds the set, is left whole
+// where it is: named there where it is found beside the set, and otherwise said to be somewhere not known.
+void CReplacedFolder::TellNewSetMoved() const {
+    std::vector<std::string> names;
+    const bool isListed = ListNames(*parent, names);
+    const auto found =
+        std::ranges::find_if(names, [&](const std::string& entry) { return isListed && Holds(*parent, entry, *lock); });
+    if (found == names.end())
+        Cvx::Warning(MSG_PATTERN_SET_NEW_MOVED_UNSEEN.Text(shownFolder));
+    else
+        Cvx::Warning(MSG_PATTERN_SET_NEW_MOVED_AWAY.Text(shownFolder, Escaped(Beside(parentPath, *found))));
+}
+
 // A folder of the copy that the copy gave its original's mode, as 0555, cannot be emptied by the trainer, who is not
 // root: it gets back the rights that the run made it with, the trainer's alone and no more, so that the new set can go
-// whole. Only a folder that still has the owner's rights that the copy gave it, the trainer's own, is opened so: one
-// that someone closed since is left as it is, and named with what is left. Outer folders first, to reach the inner.
+// whole. Only the folder that the copy made, still the trainer's with the owner's rights that the copy gave it, is
+// opened so: one that someone closed since is left as it is, and named with what is left. Outer folders first, to
+// reach the inner; one that cannot be opened is named.
 void CReplacedFolder::OpenClosedCopies() {
     for (auto closed = closedCopies.rbegin(); closed != closedCopies.rend(); ++closed) {
-        CDescriptor in = Again(lock);
-        for (size_t index = 0; in.IsOpen() && index + 1 < closed->names.size(); index++)
-            in = CDescriptor(OpenFolder(*in, closed->names[index]));
-        const char* const name = closed->names.back().c_str();
-        if (struct stat found{}; in.IsOpen() && fstatat(*in, name, &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                 S_ISDIR(found.st_mode) && found.st_uid == geteuid() &&
-                                 (found.st_mode & S_IRWXU) == (closed->mode & S_IRWXU))
-            fchmodat(*in, name, S_IRWXU, AT_SYMLINK_NOFOLLOW);
+        if (const std::string failure = OpenClosedCopy(lock, *closed); !failure.empty()) {
+            std::string place;
+            for (const std::string& name : closed->names)
+                place += "/" + name;
+            Cvx::Warning(MSG_PATTERN_SET_NEW_NOT_OPENED.Text(shownFolder, Escaped(newSet + place), failure));
+        }
     }
 }
 

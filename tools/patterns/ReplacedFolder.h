@@ -119,6 +119,7 @@ private:
     void ProbeExchange();
     void RemoveWhatWasMade();
     void OpenClosedCopies();
+    void TellNewSetMoved() const;
     [[noreturn]] void KeepAsideFromWhatIsInPlace();
     std::string ChangeSinceCopied() const;
     void KeepUnchangedSet();

@@ -230,12 +230,8 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
             // Noted before anything else can fail, so that a run that ends now can still empty the copy.
             if (struct stat given{}; closed != nullptr && fstat(*to, &given) == 0 && given.st_uid == geteuid() &&
                                      (given.st_mode & S_IRWXU) != S_IRWXU) {
-                CClosedCopy folder{{}, static_cast<uint32_t>(given.st_mode & 07777)};
-                for (size_t start = 0, end = 0; start <= at.place.size(); start = end + 1) {
-                    end = std::min(at.place.find('/', start), at.place.size());
-                    folder.names.push_back(at.place.substr(start, end - start));
-                }
-                closed->push_back(std::move(folder));
+                closed->push_back({NamesOnTheWay(at.place), given.st_dev, given.st_ino,
+                                   static_cast<uint32_t>(given.st_mode & 07777)});
             }
             KeepAttributes(*from, *to, shown);
             KeepFlags(*from, *to, shown);
