@@ -1308,14 +1308,51 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
     }
 }
 
+// Memory that runs out as the report goes back into the set, for the warning that it could not, leaves the report in
+// the new set: that is kept beside the set with it, and named, never removed as the run ends.
+TEST_F(ReplacedFolder, AFailureAsTheReportGoesBackKeepsTheNewSetWithIt) {
+    Cvx::WriteTextFile(folder + "/report.txt", "");
+    const std::string message = Testing::InChildProcess([&] {
+        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+        dup2(report, 1);
+        (void)!write(1, "report line\n", 12);
+        return WarnedAndMessageOf([&] {
+            Train(folder, [](std::string_view at) {
+                at == "checked" || at == "putting back report.txt" ? throw std::bad_alloc() : void();
+            });
+        });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("std::bad_alloc"));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+    EXPECT_THAT(message, testing::HasSubstr("what it did not put back stays in the new set, which is kept beside it "
+                                            "as \"" +
+                                            place.File(names[1]) + "\""));
+    Contents kept = NewSet;
+    kept["report.txt"] = "report line\n";
+    EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+}
+
 // A set made anew that fails at its end says so as it is: no set was there to be left as it was, nothing was put in
 // its place, and the new set is kept beside that place, named.
 TEST_F(ReplacedFolder, ASetMadeAnewThatFailsAtTheEndIsKeptBesideItsPlace) {
     const std::string fresh = place.File("fresh");
-    for (const auto& [refused, why] : std::vector<std::pair<std::string, std::string>>{
-             {"mode", "could not be given the mode it is made with (Operation not permitted)"},
-             {"sync", "could not be written to the disk (Operation not permitted), so nothing was put in its place"},
-             {"memory", "as the run failed as it put the new set there"}}) {
+    // A rename into the place that the system refuses refuses the kept name too: the new set stays under its own,
+    // marked so that the next run keeps it.
+    const Contents trained = {{"Normal.pat", "new pat"}}, marked = {{"Normal.pat", "new pat"}, {".draveth-kept", ""}};
+    for (const auto& [refused, why, keptAs, kept] :
+         std::vector<std::tuple<std::string, std::string, std::string, Contents>>{
+             {"mode", "could not be given the mode it is made with (Operation not permitted)", "trained", trained},
+             {"sync", "could not be written to the disk (Operation not permitted), so nothing was put in its place",
+              "trained", trained},
+             {"memory", "as the run failed as it put the new set there", "trained", trained},
+             {"rename", "the new set could not be renamed into its place (Operation not permitted), so nothing was put",
+              "new", marked},
+             {"unsupported rename",
+              "its file system would not rename the new set into its place (Invalid argument), so nothing was put",
+              "new", marked}}) {
         SCOPED_TRACE(refused);
         const std::string message = Testing::InChildProcess([&] {
             return WarnedAndMessageOf([&] {
@@ -1327,21 +1364,26 @@ TEST_F(ReplacedFolder, ASetMadeAnewThatFailsAtTheEndIsKeptBesideItsPlace) {
                     Testing::RefuseCall(SYS_fchmod);
                 else if (refused == "sync")
                     Testing::RefuseCall(SYS_fsync);
+                else if (refused == "rename")
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
+                else if (refused == "unsupported rename")
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE, EINVAL);
                 patterns.Commit();
             });
         });
         EXPECT_THAT(message, testing::HasSubstr(why));
         EXPECT_THAT(message, testing::Not(testing::HasSubstr("left as it is")));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("exchange")));
         EXPECT_FALSE(fs::exists(fresh));
         std::vector<std::string> beside;
         for (const std::string& name : NamesIn(place.Path()))
             if (name != "patterns")
                 beside.push_back(name);
         ASSERT_EQ(beside.size(), 1u);
-        EXPECT_THAT(beside[0], testing::MatchesRegex("fresh\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_THAT(beside[0], testing::MatchesRegex("\\.?fresh\\.draveth-[a-z2-7]{12}\\." + keptAs));
         EXPECT_THAT(message, testing::ContainsRegex("[Nn]othing was put"));
         EXPECT_THAT(message, testing::HasSubstr("kept beside that place as \"" + place.File(beside[0]) + "\""));
-        EXPECT_EQ(ContentsOf(place.File(beside[0])), (Contents{{"Normal.pat", "new pat"}}));
+        EXPECT_EQ(ContentsOf(place.File(beside[0])), kept);
         fs::remove_all(place.File(beside[0]));
     }
 }
@@ -1816,6 +1858,161 @@ TEST_F(ReplacedFolder, AFolderAboveThatCannotBeListedOrWrittenInIsNamed) {
                     testing::HasSubstr("the folder that holds it, \"" + above + "\", cannot be " + why));
         ASSERT_EQ(chmod(above.c_str(), 0755), 0);
         EXPECT_EQ(NamesIn(above), names);
+    }
+}
+
+// A folder of the set that its owner may not write in, as 0555, is copied so once it is filled: a run that ends before
+// the commit gives it back the rights it was made with, the trainer's alone, through the folder itself, to remove the
+// new set whole, where /proc is not mounted too; a run killed first leaves that to the next. A folder that someone else
+// closed in the new set is not opened again, and one that cannot be opened is named: what is left is named where it is.
+// A new set that someone moved is left whole where it is, named there, and the name it had is not taken for it.
+TEST_F(ReplacedFolder, ANewSetWithFoldersClosedToItsOwnerGoesWhenTheRunEnds) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user, whom a folder closed to its owner keeps out";
+    constexpr uid_t User = 4321;
+    const std::string set = GiveSet(folder, User), home = place.File("home");
+    // Copied in this order: "closed" is filled and closed before "open" is copied.
+    for (const std::string inner : {"closed", "open"}) {
+        fs::create_directory(set + "/" + inner);
+        Cvx::WriteTextFile(set + "/" + inner + "/Bold.pat", "old bold");
+        for (const std::string& path : {set + "/" + inner, set + "/" + inner + "/Bold.pat"})
+            ASSERT_EQ(chown(path.c_str(), User, User), 0);
+    }
+    ASSERT_EQ(chmod((set + "/closed").c_str(), 0555), 0);
+    const bool hasAttribute = setxattr((set + "/open/Bold.pat").c_str(), "user.note", "kept", 4, 0) == 0;
+    const auto newSetIn = [&] {
+        const std::vector<std::string> names = NamesIn(home);
+        const auto found = std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(".new"); });
+        return found == names.end() ? std::string() : home + "/" + *found;
+    };
+    for (const std::string ending :
+         {"the run ends", "the copy fails", "there is no /proc", "the run is killed", "the next run cannot open it",
+          "someone else closed a folder", "the folder cannot be opened again", "the new set is moved",
+          "the new set is moved out of sight"}) {
+        SCOPED_TRACE(ending);
+        if (ending == "the copy fails" && !hasAttribute)
+            continue;
+        const auto asUser = [&](const std::function<std::string()>& run) {
+            if (setgroups(0, nullptr) != 0 || setgid(User) != 0 || setuid(User) != 0)
+                return std::string("cannot become the user");
+            return run();
+        };
+        const auto train = [&] {
+            // The copy of "open/Bold.pat" ends the run, as a full disk refuses its attribute.
+            if (ending == "the copy fails")
+                Testing::RefuseCall(SYS_fsetxattr);
+            return WarnedAndMessageOf([&] {
+                const CReplacedFolder patterns(set, [&](std::string_view at) {
+                    if (at != "copied")
+                        return;
+                    const std::string made = newSetIn();
+                    if (ending == "the run is killed" || ending == "the next run cannot open it")
+                        _exit(9);
+                    if (ending == "someone else closed a folder")
+                        chmod((made + "/open").c_str(), 0500);
+                    if (ending == "the folder cannot be opened again")
+                        Testing::RefuseCall(SYS_fchmod);
+                    // Moved away, and another folder put under its name.
+                    if (ending == "the new set is moved") {
+                        rename(made.c_str(), (home + "/moved").c_str());
+                        fs::create_directory(made);
+                        Cvx::WriteTextFile(made + "/other.txt", "another's");
+                    }
+                    if (ending == "the new set is moved out of sight") {
+                        fs::create_directory(home + "/away");
+                        rename(made.c_str(), (home + "/away/moved").c_str());
+                    }
+                });
+            });
+        };
+        std::string message = ending == "there is no /proc" ? WithoutProc([&] { return asUser(train); })
+                                                            : Testing::InChildProcess([&] { return asUser(train); });
+        if (ending == "the run is killed" || ending == "the next run cannot open it") {
+            EXPECT_EQ(message, "");
+            const std::string left = newSetIn();
+            ASSERT_NE(left, "");
+            // The next run removes what the killed one left, with no word, or names what it cannot.
+            message = Testing::InChildProcess([&] {
+                return asUser([&] {
+                    if (ending == "the next run cannot open it")
+                        Testing::RefuseCall(SYS_fchmod);
+                    return WarnedAndMessageOf([&] { const CReplacedFolder patterns(set); });
+                });
+            });
+            if (ending == "the next run cannot open it") {
+                EXPECT_THAT(message, testing::HasSubstr("The folder \"" + left +
+                                                        "/closed\" that a stopped run left beside \"" + set +
+                                                        "\" could not be given back its owner's rights, to be removed "
+                                                        "(Operation not permitted)."));
+                EXPECT_THAT(message, testing::HasSubstr("What a stopped run left beside \"" + set + "\", \"" + left +
+                                                        "\", could not be wholly removed (\"closed/Bold.pat\" in it "
+                                                        "could not be moved to be removed (Permission denied)): what "
+                                                        "is left of it stays there."));
+                EXPECT_EQ(fs::status(left + "/closed").permissions(), fs::perms(0555));
+                for (const std::string& name : NamesIn(home))
+                    if (name.ends_with(".new")) {
+                        fs::permissions(home + "/" + name + "/closed", fs::perms(0700));
+                        fs::remove_all(home + "/" + name);
+                    }
+                continue;
+            }
+        }
+        EXPECT_EQ(fs::status(set + "/closed").permissions(), fs::perms(0555));
+        const std::vector<std::string> names = NamesIn(home);
+        if (ending == "the run ends" || ending == "the copy fails" || ending == "there is no /proc" ||
+            ending == "the run is killed") {
+            if (ending == "the copy fails")
+                EXPECT_THAT(message, testing::HasSubstr("user.note"));
+            else
+                EXPECT_EQ(message, "no error");
+            EXPECT_EQ(names, std::vector<std::string>{"patterns"});
+            continue;
+        }
+        const std::string left = newSetIn();
+        if (ending == "the new set is moved") {
+            EXPECT_EQ(names.size(), 3u);
+            EXPECT_THAT(message, testing::HasSubstr("The new set of \"" + set +
+                                                    "\" is no longer where the run left it, so nothing of it was "
+                                                    "removed as the run ended: it is now \"" +
+                                                    home + "/moved\"."));
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr(left)));
+            EXPECT_EQ(ContentsOf(left), (Contents{{"other.txt", "another's"}}));
+            // Left whole, and as the copy made it.
+            EXPECT_EQ(ContentsOf(home + "/moved/closed"), (Contents{{"Bold.pat", "old bold"}}));
+            EXPECT_EQ(fs::status(home + "/moved/closed").permissions(), fs::perms(0555));
+            fs::permissions(home + "/moved/closed", fs::perms(0700));
+            fs::remove_all(home + "/moved");
+            fs::remove_all(left);
+            continue;
+        }
+        if (ending == "the new set is moved out of sight") {
+            EXPECT_EQ(names, (std::vector<std::string>{"away", "patterns"}));
+            EXPECT_THAT(message, testing::HasSubstr("is no longer where the run left it, as someone who may write in "
+                                                    "the folder that holds the set may have moved it, so nothing of "
+                                                    "it was removed as the run ended, and where it is now is not "
+                                                    "known."));
+            EXPECT_EQ(fs::status(home + "/away/moved/closed").permissions(), fs::perms(0555));
+            fs::permissions(home + "/away/moved/closed", fs::perms(0700));
+            fs::remove_all(home + "/away");
+            continue;
+        }
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(left, testing::MatchesRegex(".*/\\.patterns\\.draveth-[a-z2-7]{12}\\.new"));
+        const std::string closed = ending == "someone else closed a folder" ? "open" : "closed";
+        if (ending == "the folder cannot be opened again") {
+            EXPECT_THAT(message, testing::HasSubstr("The folder \"" + left + "/closed\" of the new set of \"" + set +
+                                                    "\" could not be given back its owner's rights, to be removed as "
+                                                    "the run ended (Operation not permitted)."));
+        }
+        EXPECT_THAT(message,
+                    testing::HasSubstr("could not be wholly removed as the run ended (\"" + closed +
+                                       "/Bold.pat\" in it could not be removed (Permission denied)), so what is "
+                                       "left of it stays as \"" +
+                                       left + "\""));
+        // Left as it was closed, given no rights back.
+        EXPECT_EQ(fs::status(left + "/" + closed).permissions(), fs::perms(closed == "open" ? 0500 : 0555));
+        fs::permissions(left + "/" + closed, fs::perms(0700));
+        fs::remove_all(left);
     }
 }
 

@@ -71,7 +71,7 @@ bool RefuseCall(long call) {
     return OnCall(call, Refused);
 }
 
-bool RefuseCallWith(long call, int argument, uint32_t bits) {
+bool RefuseCallWith(long call, int argument, uint32_t bits, int error) {
     // The low half of the argument, as numbers lie in memory here.
     const auto at = static_cast<uint32_t>(offsetof(seccomp_data, args) + sizeof(uint64_t) * argument);
     return Install(std::array<sock_filter, 6>{{
@@ -79,7 +79,7 @@ bool RefuseCallWith(long call, int argument, uint32_t bits) {
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call), 0, 3),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at),
         BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bits, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, Refused),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<uint32_t>(error) & SECCOMP_RET_DATA)),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     }});
 }

@@ -44,6 +44,8 @@ constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_FIRST{"ERR_PATTERN_SET_NEW_MOVED
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_FIRST{"ERR_PATTERN_SET_NOT_SYNCED_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE_FIRST{"ERR_PATTERN_SET_KEPT_ASIDE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_MODE_FIRST{"ERR_PATTERN_SET_MODE_FIRST"};
+constexpr Cvx::CError ERR_PATTERN_SET_LEFT_FIRST{"ERR_PATTERN_SET_LEFT_FIRST"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_FIRST{"ERR_PATTERN_SET_NOT_EXCHANGED_FIRST"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST{"MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
@@ -63,7 +65,12 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_NAMED{"MSG_PATTERN_SET_NOT_NAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_DRAWN{"MSG_PATTERN_SET_NOT_DRAWN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE{"MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_REMOVED{"MSG_PATTERN_SET_NEW_NOT_REMOVED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_OPENED{"MSG_PATTERN_SET_NEW_NOT_OPENED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_AWAY{"MSG_PATTERN_SET_NEW_MOVED_AWAY"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_UNSEEN{"MSG_PATTERN_SET_NEW_MOVED_UNSEEN"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -130,7 +137,7 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
         writtenSet = isHeld ? held : newSet;
         Step("made");
         if (hasOldSet) {
-            copied = Copy(oldSet, lock, bounds);
+            copied = Copy(oldSet, lock, bounds, &closedCopies);
             // The files made in it are the old set's group's.
             const struct statx set = StatusOf(*oldSet);
             if (fchown(*lock, -1, set.stx_gid) != 0) {
@@ -315,9 +322,30 @@ void CReplacedFolder::ProbeExchange() {
 
 // The new set and the folders made above it go with a run that ends before the commit.
 void CReplacedFolder::RemoveWhatWasMade() {
-    std::string failure;
-    if (lock.IsOpen() && parent.IsOpen())
-        RemoveHeld(*parent, newName, lock, bounds, failure);
+    if (lock.IsOpen() && parent.IsOpen()) {
+        // What is not removed is told, never left unsaid; memory that runs out as the run ends leaves only that unsaid.
+        try {
+            std::string failure;
+            // A new set that someone moved away is not changed, nor is its former name, which may now hold another's.
+            if (Holds(*parent, newName, *lock)) {
+                try {
+                    OpenClosedCopies();
+                } catch (...) {
+                    // Memory that ran out as one was named: the removal still takes what it can.
+                }
+                RemoveHeld(*parent, newName, lock, bounds, failure);
+            } else {
+                failure = NoLongerThere;
+            }
+            if (failure == NoLongerThere)
+                TellNewSetMoved();
+            else if (!failure.empty())
+                Cvx::Warning(MSG_PATTERN_SET_NEW_NOT_REMOVED.Text(shownFolder, Escaped(newSet), failure));
+        } catch (...) {
+            // Memory that ran out as the run ends: what is left stays under the name of a stopped run's, unless it
+            // moved.
+        }
+    }
     // Each by the folder it was made in, whatever now stands on its path: under its name, or another it was given.
     for (auto made = madeAbove.rbegin(); made != madeAbove.rend(); ++made) {
         std::vector<std::string> names;
@@ -330,6 +358,35 @@ void CReplacedFolder::RemoveWhatWasMade() {
             unlinkat(*made->in, made->name.c_str(), AT_REMOVEDIR);
     }
     madeAbove.clear();
+}
+
+// A new set no longer under its name, moved by someone who may write in the folder that holds the set, is left whole
+// where it is: named there where it is found beside the set, and otherwise said to be somewhere not known.
+void CReplacedFolder::TellNewSetMoved() const {
+    std::vector<std::string> names;
+    const bool isListed = ListNames(*parent, names);
+    const auto found =
+        std::ranges::find_if(names, [&](const std::string& entry) { return isListed && Holds(*parent, entry, *lock); });
+    if (found == names.end())
+        Cvx::Warning(MSG_PATTERN_SET_NEW_MOVED_UNSEEN.Text(shownFolder));
+    else
+        Cvx::Warning(MSG_PATTERN_SET_NEW_MOVED_AWAY.Text(shownFolder, Escaped(Beside(parentPath, *found))));
+}
+
+// A folder of the copy that the copy gave its original's mode, as 0555, cannot be emptied by the trainer, who is not
+// root: it gets back the rights that the run made it with, the trainer's alone and no more, so that the new set can go
+// whole. Only the folder that the copy made, still the trainer's with the owner's rights that the copy gave it, is
+// opened so: one that someone closed since is left as it is, and named with what is left. Outer folders first, to
+// reach the inner; one that cannot be opened is named.
+void CReplacedFolder::OpenClosedCopies() {
+    for (auto closed = closedCopies.rbegin(); closed != closedCopies.rend(); ++closed) {
+        if (const std::string failure = OpenClosedCopy(lock, *closed); !failure.empty()) {
+            std::string place;
+            for (const std::string& name : closed->names)
+                place += "/" + name;
+            Cvx::Warning(MSG_PATTERN_SET_NEW_NOT_OPENED.Text(shownFolder, Escaped(newSet + place), failure));
+        }
+    }
 }
 
 CReplacedFolder::~CReplacedFolder() {
@@ -443,6 +500,7 @@ void CReplacedFolder::PutOutputsBack() {
     const bool isOldSetInPlace = movedOutputs == 0 || Holds(*parent, name, *oldSet);
     for (; movedOutputs > 0; movedOutputs--) {
         const std::string& output = ownOutputs[movedOutputs - 1];
+        Step("putting back " + output);
         if (!isOldSetInPlace)
             Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output),
                                                               "the set is no longer in its place"));
@@ -454,10 +512,25 @@ void CReplacedFolder::PutOutputsBack() {
 
 // The new set, kept aside after a failure, where it can no longer be named.
 void CReplacedFolder::KeepNewSetAside() {
-    PutOutputsBack();
+    // A failure as the report goes back, as memory that runs out for a warning, leaves the rest of it in the new set,
+    // which is kept all the same, never removed with it: the user is told where, and then of the failure.
+    std::exception_ptr failure;
+    try {
+        PutOutputsBack();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!KeepAside(lock, KeptSetEnd))
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
+    if (!failure)
+        return;
+    try {
+        Cvx::Warning(MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE.Text(shownFolder, Escaped(newSet)));
+    } catch (...) {
+        // Memory that ran out again: the failure's own message follows, and the set is kept, marked where need be.
+    }
+    std::rethrow_exception(failure);
 }
 
 // The old set, kept aside after the exchange because of `why`, where it can no longer be named.
@@ -653,11 +726,15 @@ void CReplacedFolder::Commit() {
         if ((!hasOldSet && error == EEXIST) || (hasOldSet && error == ENOENT && Holds(*parent, newName, *lock)))
             KeepAsideFromWhatIsInPlace();
         KeepNewSetAside();
+        // A set made anew was renamed into an empty place, not exchanged, and no set was there to be left as it is.
         if (error != EINVAL && error != ENOSYS && error != EXDEV)
-            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder,
-                          std::string("the exchange with the new set failed (") + std::strerror(error) + ")",
+            Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_LEFT : ERR_PATTERN_SET_LEFT_FIRST, shownFolder,
+                          std::string(hasOldSet ? "the exchange with the new set failed ("
+                                                : "the new set could not be renamed into its place (") +
+                              std::strerror(error) + ")",
                           Escaped(newSet));
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, shownFolder, std::strerror(error), Escaped(newSet));
+        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_EXCHANGED : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST, shownFolder,
+                      std::strerror(error), Escaped(newSet));
     }
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
     // Where the new set went into place, what it took the place of was not the set, which is named; otherwise the new

@@ -30,6 +30,7 @@ private:
 };
 
 struct CSetEntry;
+struct CClosedCopy;
 
 /// A folder made on the way to a set made anew: the folder it was made in, its name there, and itself.
 struct CMadeFolder {
@@ -103,6 +104,9 @@ private:
     /// The mode that a set made anew is given at the commit, as the folder would have been made.
     uint32_t freshMode = 0;
     std::vector<CSetEntry> copied;
+    /// The folders of the copy that it closed to the trainer, as they were given their originals' modes: a run that
+    /// ends before the commit opens them again to remove the new set, and only them.
+    std::vector<CClosedCopy> closedCopies;
     /// The set folder's own entry as the new set was given it.
     std::string givenEntry;
     bool hasOldSet = false;
@@ -114,6 +118,8 @@ private:
     void DrawNewSet();
     void ProbeExchange();
     void RemoveWhatWasMade();
+    void OpenClosedCopies();
+    void TellNewSetMoved() const;
     [[noreturn]] void KeepAsideFromWhatIsInPlace();
     std::string ChangeSinceCopied() const;
     void KeepUnchangedSet();

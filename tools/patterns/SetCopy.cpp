@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -203,7 +204,8 @@ void NameRegrouped(const CSetBounds& bounds, const std::string& place, uint32_t 
         MSG_PATTERN_SET_REGROUPED.Text(bounds.shown, place.empty() ? "." : Shortened(place), GroupName(group)));
 }
 
-std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds) {
+std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds,
+                            std::vector<CClosedCopy>* closed) {
     std::vector<CSetEntry> entries;
     // Named as the copy ends, the first few each, so that a set restored with a group of others is not a page of them.
     std::vector<int> regrouped;
@@ -225,6 +227,12 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
             if (bool isRegrouped = false;
                 KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode, shown, &isRegrouped), isRegrouped)
                 regrouped.push_back(filled);
+            // Noted before anything else can fail, so that a run that ends now can still empty the copy.
+            if (struct stat given{}; closed != nullptr && fstat(*to, &given) == 0 && given.st_uid == geteuid() &&
+                                     (given.st_mode & S_IRWXU) != S_IRWXU) {
+                closed->push_back({NamesOnTheWay(at.place), given.st_dev, given.st_ino,
+                                   static_cast<uint32_t>(given.st_mode & 07777)});
+            }
             KeepAttributes(*from, *to, shown);
             KeepFlags(*from, *to, shown);
             if (!IsSynced(*to))

@@ -30,6 +30,13 @@ constexpr Cvx::CError ERR_PATTERN_SET_LEFTOVER_KEPT{"ERR_PATTERN_SET_LEFTOVER_KE
 constexpr Cvx::CError ERR_PATTERN_SET_STOPPED_AT_EXCHANGE{"ERR_PATTERN_SET_STOPPED_AT_EXCHANGE"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_UNDER_NEW{"ERR_PATTERN_SET_KEPT_UNDER_NEW"};
 constexpr Cvx::CError ERR_PATTERN_SET_LIVE_EXCHANGE{"ERR_PATTERN_SET_LIVE_EXCHANGE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED{"MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_LEFTOVER_NOT_OPENED{"MSG_PATTERN_SET_LEFTOVER_NOT_OPENED"};
+
+bool IsClosedCopy(const struct stat& found, const CClosedCopy& closed) {
+    return S_ISDIR(found.st_mode) && found.st_dev == closed.device && found.st_ino == closed.inode &&
+           found.st_uid == geteuid() && (found.st_mode & S_IRWXU) == (closed.mode & S_IRWXU);
+}
 
 /// What this user's stopped run cannot have left in a leftover of its name, as another user's file or a folder that
 /// others may write in, or nothing. Gives in `entries` what the leftover holds.
@@ -327,13 +334,45 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
         unlinkat(*top, movedFolder.c_str(), AT_REMOVEDIR);
 }
 
+std::vector<std::string> NamesOnTheWay(const std::string& place) {
+    std::vector<std::string> names;
+    for (size_t start = 0, end = 0; start <= place.size(); start = end + 1) {
+        end = std::min(place.find('/', start), place.size());
+        names.push_back(place.substr(start, end - start));
+    }
+    return names;
+}
+
+std::string OpenClosedCopy(const CDescriptor& top, const CClosedCopy& closed) {
+    CDescriptor in = Again(top);
+    for (size_t index = 0; in.IsOpen() && index + 1 < closed.names.size(); index++)
+        in = CDescriptor(OpenFolder(*in, closed.names[index]));
+    const char* const name = closed.names.back().c_str();
+    if (struct stat found{};
+        !in.IsOpen() || fstatat(*in, name, &found, AT_SYMLINK_NOFOLLOW) != 0 || !IsClosedCopy(found, closed))
+        return {};
+    // Opened itself, where its owner may read it, as 0555, and changed through that, so that no other folder put under
+    // its name meanwhile is: the change needs nothing but the folder, where /proc is not mounted too.
+    const CDescriptor folder(OpenFolder(*in, name));
+    if (folder.IsOpen()) {
+        if (struct stat opened{}; fstat(*folder, &opened) != 0 || !IsClosedCopy(opened, closed))
+            return {};
+        return fchmod(*folder, S_IRWXU) == 0 ? std::string() : std::strerror(errno);
+    }
+    if (const int error = errno; error != EACCES)
+        return std::strerror(error);
+    // One its owner may not read, copied from a folder that the trainer reads as one of its group or of others, is
+    // changed by its name, following no link; only this user, or root, can enter the copy to put another there.
+    return fchmodat(*in, name, S_IRWXU, AT_SYMLINK_NOFOLLOW) == 0 ? std::string() : std::strerror(errno);
+}
+
 // Removes the folder that was checked, by its open descriptor, and its name only while the name holds it; with
 // `ownEntry`, only while its own mode, owner, access list and attributes are still that.
 void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
                 std::string& failure, const std::vector<CSetEntry>* known, const std::string* ownEntry,
                 const CReplacedFolder::StepHook* step) {
     if (!Holds(parent, name, *held)) {
-        failure = "it was moved";
+        failure = NoLongerThere;
         return;
     }
     CDescriptor folder = Again(held);
@@ -361,7 +400,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         return;
     }
     struct CLeftover {
-        std::string entry;
+        std::string entry, shown;
         CDescriptor folder;
         std::vector<CSetEntry> held;
     };
@@ -400,11 +439,36 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         std::vector<CSetEntry> held;
         if (const std::string why = NotLeftByARun(folder, leftover, held); !why.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_LEFTOVER_KEPT, bounds.shown, shown, why);
-        leftovers.push_back({entry, std::move(folder), std::move(held)});
+        leftovers.push_back({entry, shown, std::move(folder), std::move(held)});
     }
-    for (const CLeftover& leftover : leftovers) {
+    for (CLeftover& leftover : leftovers) {
         std::string failure;
-        RemoveHeld(parent, leftover.entry, leftover.folder, bounds, failure, &leftover.held);
+        // A folder of it that the stopped run's copy closed to its owner, as the copy of a folder of mode 0555, gets
+        // back the rights that the run made it with, the user's alone and no more, outer ones first to reach the inner;
+        // the leftover is then looked at again, as it is now, to be removed.
+        bool isOpened = false;
+        struct stat top {};
+        const bool isSeen = fstat(*leftover.folder, &top) == 0;
+        for (size_t index = 0; isSeen && index < leftover.held.size(); index++) {
+            const CSetEntry& entry = leftover.held[index];
+            if (!S_ISDIR(entry.mode) || entry.owner != geteuid() || (entry.mode & S_IRWXU) == S_IRWXU)
+                continue;
+            const std::string place = PlaceOf(leftover.held, static_cast<int>(index));
+            const CClosedCopy closed{NamesOnTheWay(place), top.st_dev, static_cast<ino_t>(entry.inode), entry.mode};
+            if (const std::string why = OpenClosedCopy(leftover.folder, closed); !why.empty())
+                Cvx::Warning(MSG_PATTERN_SET_LEFTOVER_NOT_OPENED.Text(bounds.shown,
+                                                                      leftover.shown + "/" + Shortened(place), why));
+            isOpened = true;
+        }
+        CSetBounds left = bounds;
+        left.shown = leftover.shown;
+        if (isOpened)
+            failure = NotLeftByARun(leftover.folder, left, leftover.held);
+        if (failure.empty())
+            RemoveHeld(parent, leftover.entry, leftover.folder, bounds, failure, &leftover.held);
+        // One that someone moved away meanwhile is no longer this run's to name.
+        if (!failure.empty() && failure != NoLongerThere)
+            Cvx::Warning(MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED.Text(bounds.shown, leftover.shown, failure));
     }
 }
 

@@ -160,9 +160,29 @@ void CopyLink(int from, int to, const std::string& name, const CSetEntry& entry,
 bool CopyFile(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& place,
               const CSetBounds& bounds);
 
+/// A folder of a copy that the copy itself gave a mode in which its owner may not empty it, as its original's 0555: by
+/// the names that lead to it from the copy's top, the file and inode that it is, and the mode that it was given.
+struct CClosedCopy {
+    std::vector<std::string> names;
+    dev_t device = 0;
+    ino_t inode = 0;
+    uint32_t mode = 0;
+};
+
+/// The names that lead to the place `place` of a set, as "a/b", from its top.
+std::vector<std::string> NamesOnTheWay(const std::string& place);
+
+/// Gives the folder `closed`, below the open folder `top`, the rights its owner made it with, the owner's alone and no
+/// more, so that it can be emptied: only while that name still holds the very folder, this user's, with the owner's
+/// rights it was given. Reached and changed through open folders, following no link. Gives what went wrong; nothing
+/// where it was opened so, or is no longer there as it was, which the removal that follows tells.
+std::string OpenClosedCopy(const CDescriptor& top, const CClosedCopy& closed);
+
 /// Copies the open folder `set` into `into`, within the set's file system: links as links, files by their data, and
 /// what a set cannot hold refused. Gives every entry that it copied, and names those whose group it could not keep.
-std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds);
+/// Adds to `closed`, as it goes, each folder that it closed to its owner, inner ones first.
+std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds,
+                            std::vector<CClosedCopy>* closed = nullptr);
 
 /// An open file's or folder's own entry as a copy takes it, to be compared: its owner, group and mode, its extended
 /// attributes, its access list among them, and its flags. Not its times, which a removal of what is in it changes.
@@ -174,6 +194,9 @@ std::string OwnEntryOf(int descriptor);
 /// test may stop the removal with `step` at "looked at" and "moved aside" and an entry's place.
 void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure,
            const std::vector<CSetEntry>* known = nullptr, const CReplacedFolder::StepHook* step = nullptr);
+
+/// The failure that `RemoveHeld` gives when the name no longer holds the folder, of which it then removed nothing.
+inline constexpr std::string_view NoLongerThere = "it was moved";
 
 void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
                 std::string& failure, const std::vector<CSetEntry>* known = nullptr,
