@@ -196,7 +196,7 @@ void CTeachCacheDialog::Answer(TrainingAction action) {
 }
 
 void CTeachCacheDialog::OnOK() {
-    if (IsShowingFragment() && ExchangeData(true))
+    if (IsShowingFragment() && UpdateDataExt(true))
         Answer(TrainingAction::Train);
 }
 

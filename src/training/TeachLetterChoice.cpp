@@ -51,7 +51,7 @@ void CTeachCacheDialog::ProposeItem() {
             proposed = TryVariant(readings[i]);
         }
     }
-    ExchangeData(false);
+    UpdateDataExt(false);
     letters->selectAll();
     Changed();
 }
