@@ -163,9 +163,8 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     path->setText(patternsPath);
     show();
     preselected = SortPieces(pieces, preselected);
-    // Every candidate starts at the one cut, and the graph holds cuts only as far as the farthest of them ends, so a
-    // frame may reach no further. Pieces cut from a dragged frame are built from that cut's base row, as the
-    // candidates were.
+    // Every candidate starts at the one cut. A frame may reach as far as the farthest of them ends, and a piece cut
+    // from a dragged frame is built from that cut's base row, as the candidates were.
     int rightLimit = 0;
     for (const CImageRecognizer* piece : pieces)
         rightLimit = std::max<int>(rightLimit, piece->Rect().right);
