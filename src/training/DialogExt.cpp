@@ -104,6 +104,10 @@ bool CDialogExt::ValidateData() {
     return RunExchange(Exchange::Validate);
 }
 
+bool CDialogExt::UpdateDataExt(bool save) {
+    return ExchangeData(save);
+}
+
 bool CDialogExt::RunExchange(Exchange mode) {
     try {
         CDataExchangeExt exchange(mode, *this);
@@ -162,7 +166,7 @@ void CDialogExt::showEvent(QShowEvent* event) {
 }
 
 void CDialogExt::accept() {
-    if (ExchangeData(true))
+    if (UpdateDataExt(true))
         QDialog::accept();
 }
 

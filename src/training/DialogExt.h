@@ -35,6 +35,10 @@ public:
     bool ExchangeData(bool save);
     /// Checks the controls without storing anything; false when one failed.
     bool ValidateData();
+    /// The window library's exchange in the given direction, then the dialog's own; true only when both succeed. Qt has
+    /// no exchange of its own, so a dialog does the library's part in the storing and loading passes of its own
+    /// exchange, and one run of that does both.
+    bool UpdateDataExt(bool save);
 
     /// Call after every command or notification; it does not recurse. Each dialog calls it after the events that
     /// change what its `UpdateControls` reads, as Qt has no one hook that every command passes.

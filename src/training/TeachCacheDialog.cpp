@@ -145,6 +145,7 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     CTrainingResult result;
     const Cvx::CScopeExit idle([&] {
         pieces.clear();
+        framed = -1;
         view->Clear();
         letters->clear();
         path->clear();
@@ -162,7 +163,14 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     path->setText(patternsPath);
     show();
     preselected = SortPieces(pieces, preselected);
-    view->SetPieces(pieces, preselected, item.translationTable != 0);
+    // Every candidate starts at the one cut. A frame may reach as far as the farthest of them ends, and a piece cut
+    // from a dragged frame is built from that cut's base row, as the candidates were.
+    int rightLimit = 0;
+    for (const CImageRecognizer* piece : pieces)
+        rightLimit = std::max<int>(rightLimit, piece->Rect().right);
+    view->SetImage(pieces.front()->Line().Image(), rightLimit, pieces.front()->From().Baseline(),
+                   item.translationTable != 0);
+    ShowPiece(preselected);
     Changed();
     letters->setFocus();
     letters->selectAll();
@@ -196,7 +204,7 @@ void CTeachCacheDialog::Answer(TrainingAction action) {
 }
 
 void CTeachCacheDialog::OnOK() {
-    if (IsShowingFragment() && ExchangeData(true))
+    if (IsShowingFragment() && UpdateDataExt(true))
         Answer(TrainingAction::Train);
 }
 
@@ -220,7 +228,7 @@ void CTeachCacheDialog::OnPreviousPiece() {
         return;
     const int before = FindNeighbours().before;
     CVX_ASSERT(before >= 0);
-    view->Select(before);
+    ShowPiece(before);
     letters->setFocus();
     MakeDefault(okButton);
 }
@@ -230,9 +238,18 @@ void CTeachCacheDialog::OnNextPiece() {
         return;
     const int after = FindNeighbours().after;
     CVX_ASSERT(after >= 0);
-    view->Select(after);
+    ShowPiece(after);
     letters->setFocus();
     MakeDefault(okButton);
+}
+
+void CTeachCacheDialog::ShowPiece(int index) {
+    CVX_ASSERT(index >= 0 && index < std::ssize(pieces));
+    framed = index;
+    const CImageRecognizer& piece = *pieces[index];
+    const CImageSplitter& start = piece.From();
+    // The frame starts where the ink after the piece's first cut begins, whatever rows the piece itself keeps.
+    view->SetPiece(start.Bound(), piece.To().Bound(), piece.Piece(), start.RightEdge());
 }
 
 void CTeachCacheDialog::OnAcceptPiece() {

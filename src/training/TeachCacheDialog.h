@@ -61,6 +61,8 @@ protected:
 private:
     CTrainingManager& manager;
     std::vector<CImageRecognizer*> pieces;
+    /// The candidate last framed; the user may have dragged the frame since.
+    int framed = -1;
     bool canGoBack = false;
     QString patternsPath;
     CTrainingItem item;
@@ -93,6 +95,8 @@ private:
         int after = -1;
     };
     CNeighbours FindNeighbours() const;
+    /// Frames the candidate with this index.
+    void ShowPiece(int index);
     void Answer(TrainingAction action);
     /// Runs a handler; what it throws waits until the loop has returned.
     template <class Handler>

@@ -35,7 +35,7 @@ CChooserContext HeightContext(int letterHeight, const CMetricImage& piece) {
 
 void CTeachCacheDialog::ProposeItem() {
     CVX_ASSERT(IsShowingFragment());
-    const CImageRecognizer& candidate = *pieces[view->Selected()];
+    const CImageRecognizer& candidate = *pieces[framed];
     const uint32_t style = item.styleFlags;
     item = {};
     item.translationTable = candidate.Fragment().Direction();
@@ -51,7 +51,7 @@ void CTeachCacheDialog::ProposeItem() {
             proposed = TryVariant(readings[i]);
         }
     }
-    ExchangeData(false);
+    UpdateDataExt(false);
     letters->selectAll();
     Changed();
 }

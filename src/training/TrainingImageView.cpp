@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "fragment/LineFragment.h"
-#include "fragment/pieces/ImageRecognizer.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Settings.h"
 #include "training/DialogExt.h"
@@ -51,105 +49,90 @@ CTrainingImageView::CTrainingImageView(CTeachCacheDialog& owner) : QWidget(&owne
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int index, bool mirrored) {
-    // A fragment is shown on a view that shows none, and so has no scale.
-    CVX_ASSERT(pieces.empty() && transform.scale == 0 && !shown.empty());
-    pieces.assign(shown.begin(), shown.end());
-    const CRLEImage& line = pieces.front()->Line().Image();
+void CTrainingImageView::SetImage(const CRLEImage& image, int limit, int base, bool mirrored) {
+    // A line is shown on a view that shows none, and so has no scale.
+    CVX_ASSERT(line == nullptr && transform.scale == 0);
+    line = &image;
+    rightLimit = limit;
+    baseline = base;
     inkBox = {};
-    line.ForEachRun([&](int y, const CRun& run) {
+    image.ForEachRun([&](int y, const CRun& run) {
         const Cvx::CRect r{run.start, y, run.end, y + 1};
         inkBox = inkBox.IsEmpty() ? r
                                   : Cvx::CRect(std::min(inkBox.left, r.left), std::min(inkBox.top, r.top),
                                                std::max(inkBox.right, r.right), std::max(inkBox.bottom, r.bottom));
     });
-    // The dialog hands over its candidates, not the line with a right limit, a start and the piece builder's base row:
-    // those are read off the candidates, which lie on that line, start at one cut and were built from that cut's base
-    // row, and the frame may reach as far as the farthest of them ends.
-    rightLimit = 0;
-    startX = pieces.front()->Rect().left;
-    for (const CImageRecognizer* piece : pieces) {
-        rightLimit = std::max<int>(rightLimit, piece->Rect().right);
-        startX = std::min<int>(startX, piece->Rect().left);
-    }
     transform.scale = TrainingViewScale(inkBox.Height(), ClientSizeOf(*this).height());
     transform.isMirrored = mirrored;
     transform.viewWidth = width();
-    Select(index);
 }
 
 void CTrainingImageView::Clear() {
-    pieces.clear();
+    line = nullptr;
+    hasPiece = false;
     picture = {};
     dragging.reset();
     isDrawn = false;
-    drawnPiece = {};
-    selected = -1;
+    leftCut = rightCut = {};
+    piece = {};
     selection = inkBox = {};
-    rightLimit = startX = 0;
+    rightLimit = baseline = 0;
     transform = {};
     update();
 }
 
-void CTrainingImageView::Select(int index) {
-    CVX_ASSERT(index >= 0 && index < std::ssize(pieces));
-    selected = index;
+void CTrainingImageView::SetPiece(const CGraphicBounds& left, const CGraphicBounds& right, const CMetricImage& shown,
+                                  int startX) {
+    CVX_ASSERT(line != nullptr && transform.scale != 0);
+    leftCut = left;
+    rightCut = right;
+    piece = shown;
+    hasPiece = true;
     isDrawn = false;
-    selection = pieces[index]->Rect();
+    selection = piece.rect;
     selection.left = startX;
     Render(true);
     owner.ProposeItem();
 }
 
 void CTrainingImageView::CenterOnSelection() {
-    CVX_ASSERT(!pieces.empty() && transform.scale != 0);
+    CVX_ASSERT(line != nullptr && transform.scale != 0);
     const QSize client = ClientSizeOf(*this);
     const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
     transform.visible = CenterVisibleArea({0, 0, size.width, size.height}, selection, inkBox);
 }
 
 void CTrainingImageView::Render(bool isToCenter) {
-    CVX_ASSERT(!pieces.empty() && transform.scale != 0);
+    CVX_ASSERT(line != nullptr && transform.scale != 0);
     if (isToCenter)
         CenterOnSelection();
-    picture = RenderTrainingPicture(ClientSizeOf(*this), transform, pieces.front()->Line().Image(),
-                                    FromColorRef(NotTrainedImageColor), Piece());
+    picture = RenderTrainingPicture(ClientSizeOf(*this), transform, *line, FromColorRef(NotTrainedImageColor), piece);
     update();
 }
 
-const CMetricImage& CTrainingImageView::Piece() const {
-    return isDrawn ? drawnPiece : pieces[selected]->Piece();
-}
-
-const CGraphicBounds& CTrainingImageView::RightCut() const {
-    return isDrawn ? drawnCut : pieces[selected]->To().Bound();
-}
-
 void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
-    const CImageRecognizer& start = *pieces[selected];
-    const CGraphicBounds& left = start.From().Bound();
-    CGraphicBounds right(RightCut().Line());
+    CGraphicBounds right(rightCut.Line());
     right.AdvanceTo(wanted.right);
     // A fresh cut at the frame's edge crosses the left cut where that winds right of the edge: framed to 12, a left
     // cut at 14 in the upper rows and at 9 in the lower ones has ink between the cuts below and the cuts crossed
     // above. The splitter reads a framed piece only up to a cut that lies right of its own, row by row (and asserts
     // so), and the graph's cuts only move right, so that frame could be neither read nor taught. So in each row the
     // right cut keeps to the left one where it would lie left of it.
-    right.MaxWith(left.Cut());
-    drawnCut = right;
-    drawnPiece = left.MakePieceImage(right, start.From().Baseline(), false);
+    right.MaxWith(leftCut.Cut());
+    rightCut = right;
+    piece = leftCut.MakePieceImage(rightCut, baseline, false);
     selection = wanted;
-    if (drawnPiece.image) {
-        const Cvx::CRect kept = drawnPiece.rect.Intersection(wanted);
+    if (piece.image) {
+        const Cvx::CRect kept = piece.rect.Intersection(wanted);
         // A frame drawn over white paper gives a blank piece, which the piece builder makes in place of none here.
         // Cropping asserts that the piece holds ink, so a blank one would stop there; it is emptied as a crop to no
         // ink would leave it, with the frame as dragged.
-        if (kept.IsEmpty() || drawnPiece.InkTotal() == 0) {
-            drawnPiece = {};
+        if (kept.IsEmpty() || piece.InkTotal() == 0) {
+            piece = {};
         } else {
-            drawnPiece.Normalize(kept.top - drawnPiece.rect.top, kept.bottom - drawnPiece.rect.top, false);
-            if (drawnPiece.image)
-                selection = {wanted.left, drawnPiece.rect.top, drawnPiece.rect.right, drawnPiece.rect.bottom};
+            piece.Normalize(kept.top - piece.rect.top, kept.bottom - piece.rect.top, false);
+            if (piece.image)
+                selection = {wanted.left, piece.rect.top, piece.rect.right, piece.rect.bottom};
         }
     }
     isDrawn = true;
@@ -168,7 +151,7 @@ CLeftBoundedTracker CTrainingImageView::Tracker() const {
 void CTrainingImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (selected < 0)
+    if (!hasPiece)
         return;
     if (!picture.IsNull())
         picture.Draw(painter, 0, 0, 0, 0, picture.GetSize().width(), picture.GetSize().height(), RasterOp::Copy);
@@ -187,7 +170,7 @@ void CTrainingImageView::resizeEvent(QResizeEvent*) {
     // size would have from the start: scaled to its height and placed round the selection. Kept at the old scale and
     // corner, a view made lower would cut off the ink and the frame (ink 28 rows high at scale 4 in a view brought
     // from 140 to 70 pixels shows 17 of its rows), and no frame can lie outside the ink in sight that bounds it.
-    if (selected < 0)
+    if (!hasPiece)
         return;
     dragging.reset();
     transform.scale = TrainingViewScale(inkBox.Height(), ClientSizeOf(*this).height());
@@ -196,7 +179,7 @@ void CTrainingImageView::resizeEvent(QResizeEvent*) {
 }
 
 void CTrainingImageView::mousePressEvent(QMouseEvent* event) {
-    if (selected < 0 || event->button() != Qt::LeftButton)
+    if (!hasPiece || event->button() != Qt::LeftButton)
         return;
     const Cvx::CPoint point = ToPoint(event->position());
     CLeftBoundedTracker tracker = Tracker();
@@ -210,7 +193,7 @@ void CTrainingImageView::mousePressEvent(QMouseEvent* event) {
 void CTrainingImageView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging) {
         const TrackerHandle handle =
-            selected < 0 ? TrackerHandle::None : Tracker().HitTestHandles(ToPoint(event->position()));
+            !hasPiece ? TrackerHandle::None : Tracker().HitTestHandles(ToPoint(event->position()));
         setCursor(CursorOf(handle, transform.isMirrored));
         return;
     }

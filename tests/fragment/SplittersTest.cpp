@@ -192,7 +192,8 @@ TEST(TeachImageSplitter, AsksOnlyAboutTheSlantOfPiecesAlreadyTaken) {
 }
 
 // The user may frame a piece anew that lies just where a candidate lies, but holds other ink: that is taught as a piece
-// of its own, and the candidate is put aside.
+// of its own, and the candidate is put aside. The new piece ends at the splitter where the candidate ended, one
+// splitter for the one cut, and the walk goes on from there.
 TEST(TeachImageSplitter, TeachesAFramedPieceOfOtherInkAsANewPiece) {
     const CRenderedLine rendered = RenderLine("ox", {});
     const Cvx::CRect o = rendered.letters[0].box;
@@ -207,6 +208,8 @@ TEST(TeachImageSplitter, TeachesAFramedPieceOfOtherInkAsANewPiece) {
     public:
         using CTrainingServices::CTrainingServices;
         CMetricImage framed;
+        /// Where the candidate that the frame lies on ends.
+        const CImageSplitter* candidateEnd = nullptr;
 
         void TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int, bool) override {
             const auto isO = [](const CImageRecognizer* piece) { return piece->BestGrapheme() == "O"_grapheme; };
@@ -214,6 +217,7 @@ TEST(TeachImageSplitter, TeachesAFramedPieceOfOtherInkAsANewPiece) {
             const auto o = std::ranges::find_if(pieces, isO), narrow = std::ranges::find_if(pieces, isNarrow);
             if (!framed.IsEmpty() || o == pieces.end() || narrow == pieces.end())
                 return;
+            candidateEnd = &(*o)->To();
             result.action = TrainingAction::Train;
             result.rightCut = (*o)->To().Bound();
             result.metricImage = (*o)->Piece();
@@ -235,7 +239,10 @@ TEST(TeachImageSplitter, TeachesAFramedPieceOfOtherInkAsANewPiece) {
         return piece.IsOpen() && piece.Rect() == services.framed.rect &&
                piece.Piece().image.IsEqual(services.framed.image);
     };
-    EXPECT_TRUE(first.Pieces().Find(isFramed));
+    const CImageRecognizer* taught = first.Pieces().Find(isFramed);
+    ASSERT_NE(taught, nullptr);
+    EXPECT_EQ(&taught->To(), services.candidateEnd);
+    EXPECT_EQ(taught->To().State(), VertexState::Completed);
 }
 
 /// Training services that note which candidate the dialog would show first.

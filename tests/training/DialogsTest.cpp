@@ -793,6 +793,48 @@ TEST(DialogExchangeTest, AFailureFocusesTheControlPreparedLast) {
     EXPECT_THROW(exchange.PrepareCtrl(0, false), Cvx::CAssertionFailure);
 }
 
+// Both directions of the full exchange run each pass once: loading puts the member into its field, and storing, as
+// OK does, checks the field first and takes it only when it passes.
+TEST(DialogExchangeTest, TheFullExchangeRunsEachPassOnceAndStoresOnlyWhatPasses) {
+    App();
+    using enum CDialogExt::Exchange;
+    struct CNameDialog : CDialogExt {
+        CNameDialog() : CDialogExt("REC_IDD_INSERT_SYMBOL", nullptr) { field.setObjectName("3503"); }
+        QLineEdit field{this};
+        QString name = "old";
+        std::vector<Exchange> passes;
+        void DoDataExchangeExt(CDataExchangeExt& exchange) override {
+            passes.push_back(exchange.mode);
+            exchange.PrepareCtrl(3503, true);
+            if (exchange.mode == Load)
+                field.setText(name);
+            else if (exchange.mode == Save)
+                name = field.text();
+            else if (field.text().isEmpty())
+                exchange.Fail();
+        }
+    };
+    CNameDialog dialog;
+    EXPECT_TRUE(dialog.UpdateDataExt(false));
+    EXPECT_EQ(dialog.field.text(), "old");
+    dialog.field.setText("new");
+    EXPECT_TRUE(dialog.UpdateDataExt(true));
+    EXPECT_EQ(dialog.name, "new");
+    dialog.field.clear();
+    EXPECT_FALSE(dialog.UpdateDataExt(true));
+    EXPECT_EQ(dialog.name, "new");
+    EXPECT_EQ(dialog.passes, (std::vector{Load, Validate, Save, Validate}));
+
+    dialog.show();
+    QDialog& ok = dialog;
+    ok.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.field.setText("newer");
+    ok.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.name, "newer");
+}
+
 // A dialog hidden and shown again is live again: it loads its members and enables its controls as the first time.
 TEST(DialogExchangeTest, ADialogShownAgainUpdatesItsControlsAgain) {
     App();

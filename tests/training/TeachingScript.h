@@ -52,15 +52,15 @@ inline Step Teach(QString name, Step beforeTraining = {}) {
         QWidget* next = dialog.findChild<QWidget*>("3506");
         while (previous->isEnabled())
             QTest::mouseClick(previous, Qt::LeftButton);
-        int widest = 0, width = 0;
-        for (int i = 0;; ++i) {
+        int widest = 0, width = 0, last = 0;
+        for (;; ++last) {
             if (view->Selection().Width() > width)
-                widest = i, width = view->Selection().Width();
+                widest = last, width = view->Selection().Width();
             if (!next->isEnabled())
                 break;
             QTest::mouseClick(next, Qt::LeftButton);
         }
-        while (view->Selected() > widest)
+        for (; last > widest; --last)
             QTest::mouseClick(previous, Qt::LeftButton);
         auto* letters = dialog.findChild<QLineEdit*>("3503");
         letters->selectAll();

@@ -375,6 +375,39 @@ TEST_F(Teaching, AViewMadeLowerScalesItsLineAgain) {
     EXPECT_TRUE(steps.empty());
 }
 
+// The frame starts where the dialog says, not where the piece's ink does: its fixed edge, and the bound that the
+// tracker keeps it to, stand at that column, and a drag keeps them there while the piece is cut afresh.
+TEST_F(Teaching, TheFrameStartsAtTheColumnGivenWhereTheInkBeginsFurtherRight) {
+    steps = {[&](CTeachCacheDialog& dialog) {
+        auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
+        ASSERT_GT(view->Scale(), 1);
+        const CMetricImage piece = view->Piece();
+        ASSERT_FALSE(piece.IsEmpty());
+        const int start = piece.rect.left - 6;
+        view->SetPiece(view->LeftCut(), view->RightCut(), piece, start);
+        EXPECT_EQ(view->Selection(), Cvx::CRect(start, piece.rect.top, piece.rect.right, piece.rect.bottom));
+        EXPECT_EQ(view->Piece().rect, piece.rect);
+        const Cvx::CRect frame = view->Transform().ImageToView(view->Selection());
+        EXPECT_EQ(view->Tracker().Rect(), frame);
+
+        // One pixel less to the right: the piece is cut there, the frame still starts at the column given.
+        const Cvx::CRect handle = view->Tracker().HandleRect(TrackerHandle::Right);
+        const QPoint from((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2);
+        const QPoint to(from.x() - view->Scale(), from.y());
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        ASSERT_TRUE(view->IsDrawn());
+        EXPECT_EQ(view->Selection().left, start);
+        EXPECT_EQ(view->Selection().right, piece.rect.right - 1);
+        EXPECT_GT(view->Piece().rect.left, start);
+        EXPECT_EQ(view->Tracker().Rect().left, frame.left);
+        QTest::mouseClick(dialog.findChild<QWidget*>("3507"), Qt::LeftButton);
+    }};
+    ReadWhileTraining();
+    EXPECT_TRUE(steps.empty());
+}
+
 // Every candidate is framed from the one place where the pieces start. A press on a handle that does not move leaves
 // the frame as it was, wherever on the handle it fell, but commits it as any drag that is not cancelled: the piece is
 // cut afresh at the frame and proposed again. A drag builds the piece that the frame holds, also where it ends on a

@@ -175,11 +175,18 @@ void CTeachImageSplitter::ApplyTraining(const CTrainingResult& result) {
     for (CImageRecognizer& piece : Pieces())
         if (&piece != chosen)
             piece.Reject();
-    if (chosen)
+    if (chosen) {
         chosen->Reopen();
-    else
+    } else {
+        // A frame whose top or bottom the user dragged, its right edge left on a candidate's, holds other ink than any
+        // candidate but ends at the cut where that candidate's splitter stands. It leads to that splitter, as every
+        // piece proposed to a cut does. A second splitter there would stand before it, so that a lookup of the cut
+        // finds only the new one; the candidates passed over would end at one that nothing walks, and the merge pass
+        // and the overlap checks, which take two pieces to end together only where they lead to one splitter, would
+        // part the taught piece from its rivals.
         chosen = &AddArc(std::make_unique<CRasterImageRecognizer>(result.metricImage, Fragment(), Bound()),
                          FindOrCreateSuccessor(result.rightCut));
+    }
     static_cast<CRasterImageRecognizer*>(chosen)->TeachPiece(result.item);
 }
 
