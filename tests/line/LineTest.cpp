@@ -7,6 +7,7 @@
 #include "classify/user/CachePattern.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/GridSet.h"
+#include "image/measure/IntHistogram.h"
 #include "line/RecognitionState.h"
 #include "line/gaps/GapHistogram.h"
 #include "line/kinds/IndexLine.h"
@@ -16,6 +17,7 @@
 #include "line/words/WordDivision.h"
 #include "platform/corvix/Errors.h"
 #include "support/LineSource.h"
+#include "support/RaisedError.h"
 #include "support/TextArt.h"
 
 namespace Draveth::Testing {
@@ -317,6 +319,17 @@ TEST(Line, WeighsStrokes) {
     };
     EXPECT_TRUE(weigh(hairline).superThin);
     EXPECT_FALSE(weigh(bold).superThin);
+}
+
+TEST(Line, TheStrokeWidthIsExactOrAnError) {
+    // Runs of 30 and 31 pixels: their mean is the fraction itself, up to a total length of 2^31 - 1.
+    CIntHistogram lengths(0, 39);
+    lengths[30] = 71'582'787;
+    lengths[31] = 1;
+    EXPECT_EQ(MeanRunLength(lengths, 30, 32), Cvx::rational(2'147'483'641, 71'582'788));
+    EXPECT_EQ(MeanRunLength(lengths, 0, 30), Cvx::rational(0));
+    lengths[31] = 2;
+    EXPECT_EQ(RaisedError([&] { MeanRunLength(lengths, 30, 32); }), "ERR_RATIONAL_OVERFLOW");
 }
 
 TEST(Line, ALeaderIsAnIntervalOfItsOwnIfItsCharacterMayBeRead) {

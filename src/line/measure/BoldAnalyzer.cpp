@@ -4,8 +4,10 @@
 #include "image/rle/RleRowMeasures.h"
 #include "line/QueuedInterval.h"
 #include "line/RecognitionState.h"
+#include "platform/corvix/Errors.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Draveth {
 
@@ -16,15 +18,19 @@ namespace {
 constexpr Cvx::rational LineBoldDensity{9, 16};
 constexpr Cvx::rational FragmentBoldDensity{7, 10};
 
-/// Over the lengths [from, to); 0 when there are no such runs.
-Cvx::rational MeanLength(const CIntHistogram& lengths, int from, int to) {
-    int64_t sum = 0;
+/// The runs of the lengths [from, to): how many they are and how long together.
+struct CLengthSum {
+    int64_t total = 0;
     int64_t count = 0;
+};
+
+CLengthSum SumLengths(const CIntHistogram& lengths, int from, int to) {
+    CLengthSum sum;
     for (int length = from; length < to; ++length) {
-        sum += int64_t{length} * lengths.Bin(length);
-        count += lengths.Bin(length);
+        sum.total += int64_t{length} * lengths.Bin(length);
+        sum.count += lengths.Bin(length);
     }
-    return count > 0 ? Cvx::rational(sum, count) : Cvx::rational(0);
+    return sum;
 }
 
 /// The commonest length within half of the mean.
@@ -42,6 +48,15 @@ int PeakLength(const CIntHistogram& lengths, int mean, int limit) {
 }
 
 }  // namespace
+
+Cvx::rational MeanRunLength(const CIntHistogram& lengths, int from, int to) {
+    const CLengthSum sum = SumLengths(lengths, from, to);
+    if (sum.count == 0)
+        return 0;
+    // The width is kept exact: lengths too long together for a fraction of 32 bits are an error, not a near value.
+    Cvx::CheckOrThrow(sum.total <= INT32_MAX, Cvx::ERR_RATIONAL_OVERFLOW);
+    return {sum.total, sum.count};
+}
 
 CBoldAnalyzer::CBoldAnalyzer(const CLine& line)
     : image(line.Image()),
@@ -108,9 +123,11 @@ void CBoldAnalyzer::MeasureStrokeWidth(CStrokeWeight& weight) const {
             ++lengths[run.Length()];
     });
     weight.valid = lengths.Sum(0, limit - 1) >= height;
-    const int peak = PeakLength(lengths, MeanLength(lengths, 0, limit).Round(), limit);
+    const CLengthSum all = SumLengths(lengths, 0, limit);
+    const int mean = all.count > 0 ? static_cast<int>(Cvx::RoundDiv(all.total, all.count)) : 0;
+    const int peak = PeakLength(lengths, mean, limit);
     const int radius = std::max(peak / 4, 2);
-    weight.strokeWidth = MeanLength(lengths, std::max(peak - radius, 0), std::min(peak + radius, limit));
+    weight.strokeWidth = MeanRunLength(lengths, std::max(peak - radius, 0), std::min(peak + radius, limit));
 }
 
 }  // namespace Draveth

@@ -7,6 +7,7 @@
 
 namespace Draveth {
 
+class CIntHistogram;
 class CLine;
 class CRLEImage;
 struct CQueuedInterval;
@@ -23,6 +24,10 @@ struct CStrokeWeight {
     bool bold = false;
     bool superThin = false;  ///< never set for a whole line
 };
+
+/// The mean of the run lengths [from, to) of the histogram, 0 when there are none. Runs that are longer together than
+/// 32 bits hold raise `ERR_RATIONAL_OVERFLOW`.
+Cvx::rational MeanRunLength(const CIntHistogram& lengths, int from, int to);
 
 /// Measures how heavy the strokes of a line or of one word interval are.
 class CBoldAnalyzer {

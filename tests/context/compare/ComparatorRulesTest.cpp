@@ -668,14 +668,21 @@ TEST_F(ComparatorRulesTest, OnlyTheClosedShapesOfTheListExcuseACutBeforeThem) {
 TEST_F(ComparatorRulesTest, ATwoStemLetterIsTallAgainstTheMainHeightEvenWhenTheHeightIsUnsure) {
     Print("1l", {{0, 1, {{"1"}}}, {1, 2, {{"l"}}}, {0, 2, {{"||"}}}});
     const CContextVariant &one = Read(words, "n", {{0, 2}}), &two = Read(words, "1l", {{0, 1}, {1, 2}});
-    const int tall = one[0].piece->height;
+    PieceOf(one[0]).height = 20;
+    // On a line of unknown height its estimate of 30 stands in: a letter 20 high is not tall there, and one of 31 is.
     Word().height = 0;
-    for (const auto& [mainHeight, score] : {std::pair{tall - 1, -4}, {tall, 0}}) {
-        Word().mainHeight = mainHeight;
-        EXPECT_EQ(CompareSplit("TwoStem1Compare", one, two), score) << mainHeight;
+    Word().mainHeight = 30;
+    EXPECT_EQ(CompareSplit("TwoStem1Compare", one, two), 0);
+    // A known height is the main height too.
+    for (const auto& [height, score] : {std::pair{19, -4}, {20, 0}}) {
+        Word().height = Word().mainHeight = height;
+        EXPECT_EQ(CompareSplit("TwoStem1Compare", one, two), score) << height;
     }
+    Word().height = 0;
+    Word().mainHeight = 30;
+    PieceOf(one[0]).height = 31;
+    EXPECT_EQ(CompareSplit("TwoStem1Compare", one, two), -4);
     PieceOf(two[0]).flags.Set(LetterPieceFlag::OneConfirmed);
-    Word().mainHeight = tall - 1;
     EXPECT_EQ(CompareSplit("TwoStem1Compare", one, two), -12);
 }
 

@@ -209,8 +209,10 @@ int PseudoLigatureCompare(const CBoundWord&, const CStretch& one, const CStretch
 }
 
 /// A tall letter of two stems whose first one has the flag of a one is a number.
-// The arc's main height is its field of that name, `mainHeight`: the main letter height `height` where that is known,
-// the line's letter height where it is 0, against which every piece would count as tall.
+// Tall is against `mainHeight`: the letter height `height` that the line is sure of where that is known, the line's
+// estimate where it is 0, against which every such letter would count as tall. Taken against `height`, a Fraktur
+// line reads "ſinn" as "fliin" (2205 lines, 4272 errors become 4275), and a book page's "born 11 May", read
+// "born n May", becomes "born ii May".
 int TwoStem1Compare(const CBoundWord& word, const CStretch& one, const CStretch& two) {
     if (!HasTwoStems(BestGrapheme(one[0])) || one[0].piece->height <= word.arc.mainHeight ||
         BestGrapheme(two[0]) != GraphemeOne || !StickGraphemes.Has(BestGrapheme(two[1])))
