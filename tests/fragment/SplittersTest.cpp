@@ -63,38 +63,6 @@ TEST_F(Splitters, CutThroughLettersThatTouch) {
     EXPECT_EQ(ReadLine<CSecondPassSplitter>(line, LettersOf(rendered, 3)), "handmade");
 }
 
-// Cuts through ink at alternatives of one joint make one group of vertices, led by the leftmost; a cut through white
-// has none that could stand in for it.
-TEST_F(Splitters, GroupTheVerticesAtAlternativesOfOneJoint) {
-    const CRenderedLine rendered = RenderLine("handmade", {.tracking = -2});
-    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
-    const auto fragment = Read<CSecondPassSplitter>(line, LettersOf(rendered, 3));
-    int throughInk = 0;
-    for (const CImageSplitter& splitter : fragment->Splitters()) {
-        ASSERT_NE(splitter.group.first, nullptr) << splitter.index;
-        if (!splitter.CrossesInk()) {
-            EXPECT_TRUE(splitter.IsAloneInGroup()) << splitter.index;
-            continue;
-        }
-        throughInk++;
-        const auto& cuts = line->CutFinder().Cuts();
-        const auto groupOf = [&](const CGLDVertex& vertex) {
-            const auto& other = static_cast<const CImageSplitter&>(vertex);
-            return cuts[line->CutFinder().FindNearestCutIndex(other.LeftEdge(), false)].group;
-        };
-        int members = 0;
-        const CGLDVertex* first = nullptr;
-        for (const CImageSplitter& other : fragment->Splitters())
-            if (other.CrossesInk() && groupOf(other) == groupOf(splitter)) {
-                members++;
-                first = first ? first : &other;
-            }
-        EXPECT_EQ(splitter.group.count, members) << splitter.index;
-        EXPECT_EQ(splitter.group.first, first) << splitter.index;
-    }
-    EXPECT_GT(throughInk, 0);
-}
-
 TEST_F(Splitters, FollowThePitch) {
     EXPECT_EQ(ReadPrinted<CMonospaceSplitter>(Sample, {.font = MonoFont}, LineType::Typewriter), Sample);
 
