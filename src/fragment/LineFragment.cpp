@@ -146,12 +146,12 @@ void CLineFragment::BuildGraph() {
     MergePieces(*this);
 }
 
-// Beside the truncated mark, a truncation would test one state mark and clear it and another (0x20 and 0x80 of the
-// state flags). No reading of a fragment sets either and both start clear, so the truncated mark alone is read.
 void CLineFragment::TruncateGraph() {
-    if (!stateFlags.Has(FragmentStateFlag::Truncated)) {
+    if (!stateFlags.HasAny({FragmentStateFlag::Truncated, FragmentStateFlag::TruncationUnmarked})) {
         stateFlags.Set(FragmentStateFlag::Truncated);
-        stateFlags.Set(FragmentStateFlag::TruncatedEarly, !Last()->IsEnd());
+        stateFlags.Clear({FragmentStateFlag::TruncationUnmarked, FragmentStateFlag::Defective});
+        if (!Last()->IsEnd())
+            stateFlags.Set(FragmentStateFlag::TruncatedEarly);
     }
     Last()->MakeEnd();
 }

@@ -122,6 +122,8 @@ protected:
     virtual std::unique_ptr<CImageSplitter> CreateFirstVertex() = 0;
     /// The walk, then the merging of pieces.
     virtual void BuildGraph();
+    /// For a kind of fragment that learns more of its reading than the common steps do.
+    void SetStateFlags(FragmentStateFlags marks, bool on = true) { stateFlags.Set(marks, on); }
 
 private:
     static constexpr int MemoryAllowance = 0x90000;

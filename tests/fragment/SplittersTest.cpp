@@ -415,6 +415,46 @@ private:
     }
 };
 
+/// A fragment whose graph is its first cut alone, given up at once with the given state marks already set.
+class CGivenUpFragment : public CRasterLineFragment {
+public:
+    CGivenUpFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentStateFlags marks)
+        : CRasterLineFragment(state, entry, {}, nullptr), marks(marks) {}
+
+private:
+    FragmentStateFlags marks;
+
+    void BuildGraph() override {
+        Insert(CreateFirstVertex());
+        SetStateFlags(marks);
+        TruncateGraph();
+    }
+};
+
+// A truncation is marked once, and not at all while it is to go unmarked; marking it clears the other defect mark,
+// which the truncation stands for from then on. The last cut becomes an end either way.
+TEST_F(Splitters, MarkAGraphGivenUpOnceAndOnlyWhenItMayBe) {
+    using enum FragmentStateFlag;
+    const FragmentStateFlags marks = {Truncated, TruncationUnmarked, TruncatedEarly, Defective};
+    const struct {
+        FragmentStateFlags before, after;
+    } cases[] = {
+        {{}, {Truncated, TruncatedEarly}},
+        {Defective, {Truncated, TruncatedEarly}},
+        {Truncated, Truncated},
+        {TruncationUnmarked, TruncationUnmarked},
+        {{TruncationUnmarked, Defective}, {TruncationUnmarked, Defective}},
+    };
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(RenderLine("ab")));
+    for (const auto& [before, after] : cases) {
+        CGivenUpFragment fragment(state, CQueuedInterval(line, 0), before);
+        fragment.Recognize();
+        EXPECT_EQ((fragment.StateFlags() & marks).Bits(), after.Bits()) << before.Bits();
+        ASSERT_FALSE(fragment.IsEmpty());
+        EXPECT_TRUE(fragment.LastSplitter()->IsEnd());
+    }
+}
+
 // A speckle from a page, 4 pixels to its line's small letters. A cut after a matched pattern left the upper rows in
 // front of the ink and crossed the lower ones near column 10; with nothing read, the piece that falls back to the
 // next gap must still end right of that cut in every row, though the cut's right edge is column 0.
