@@ -24,12 +24,14 @@ using FragmentFlags = Cvx::CFlags<FragmentFlag>;
 
 /// What is known about a fragment and what became of its graph.
 enum class FragmentStateFlag : uint32_t {
-    SuperThin = 0x001,        ///< the strokes are very thin
-    WordGoesOn = 0x004,       ///< no word space follows the fragment
-    Truncated = 0x010,        ///< the graph outgrew its memory allowance
-    TruncatedEarly = 0x040,   ///< ... before any path had reached the end
-    Empty = 0x100,            ///< no path survived
-    EndsAtNarrowGap = 0x400,  ///< the gap after the fragment is no wider than a doubtful space
+    SuperThin = 0x001,           ///< the strokes are very thin
+    WordGoesOn = 0x004,          ///< no word space follows the fragment
+    Truncated = 0x010,           ///< the graph outgrew its memory allowance
+    TruncationUnmarked = 0x020,  ///< a truncation of the graph is not to be marked
+    TruncatedEarly = 0x040,      ///< ... before any path had reached the end
+    Defective = 0x080,           ///< the reading is flawed for another cause; a truncation marks its own instead
+    Empty = 0x100,               ///< no path survived
+    EndsAtNarrowGap = 0x400,     ///< the gap after the fragment is no wider than a doubtful space
 };
 using FragmentStateFlags = Cvx::CFlags<FragmentStateFlag>;
 

@@ -1,7 +1,5 @@
 #include "fragment/LineFragment.h"
 
-#include <map>
-
 #include "fragment/passes/BestPath.h"
 #include "fragment/passes/DiacriticOverlaps.h"
 #include "fragment/passes/GraphicsJoins.h"
@@ -129,9 +127,6 @@ void CLineFragment::Recognize() {
         position.baseColumn = last->BaselineX();
     }
     NumberVertices(0);
-    // Word recognition asks of each cut whether it stands alone at its joint or beside alternatives; the fragment's
-    // own steps leave the groups unset, so they are formed here, over the vertices that survived the pruning.
-    GroupVertices();
     for (CImageSplitter& splitter : Splitters())
         FinishVertex(splitter);
     bestPath = FindBestPath(*this);
@@ -146,53 +141,17 @@ void CLineFragment::FinishVertex(CImageSplitter& splitter) {
         piece.FinishResult();
 }
 
-namespace {
-
-/// The group of the line's proposed cuts that a cut through ink stands at, or -1. Cuts of one group are alternatives
-/// for one joint between letters, and a splitter's cut stands at the proposed cut nearest to it, as the splitters
-/// themselves relate two cuts through ink when they ask whether both part the same joint. A cut through white has no
-/// alternative: the cut finder proposes no cut in a blank column.
-int CutGroupOf(const CImageSplitter& splitter) {
-    if (!splitter.CrossesInk() || !splitter.Line().HasCutFinder())
-        return -1;
-    const CCutFinder& finder = splitter.Line().CutFinder();
-    const int nearest = finder.FindNearestCutIndex(splitter.LeftEdge(), false);
-    return nearest < 0 ? -1 : finder.Cuts()[nearest].group;
-}
-
-}  // namespace
-
-// The vertices that stand at proposed cuts of one group make one vertex group; every other vertex is a group of its
-// own. Formed once the pruned graph is numbered, so that only the vertices that the readings can reach take part.
-void CLineFragment::GroupVertices() {
-    std::map<int, CVertexGroup> groups;
-    for (CImageSplitter& splitter : Splitters()) {
-        const int key = CutGroupOf(splitter);
-        if (key < 0) {
-            splitter.group = {.first = &splitter, .count = 1};
-            continue;
-        }
-        CVertexGroup& group = groups[key];
-        if (!group.first)
-            group.first = &splitter;
-        group.count++;
-    }
-    for (CImageSplitter& splitter : Splitters())
-        if (const int key = CutGroupOf(splitter); key >= 0)
-            splitter.group = groups[key];
-}
-
 void CLineFragment::BuildGraph() {
     Start(CreateFirstVertex());
     MergePieces(*this);
 }
 
-// Beside the truncated mark, a truncation would test one state mark and clear it and another (0x20 and 0x80 of the
-// state flags). No reading of a fragment sets either and both start clear, so the truncated mark alone is read.
 void CLineFragment::TruncateGraph() {
-    if (!stateFlags.Has(FragmentStateFlag::Truncated)) {
+    if (!stateFlags.HasAny({FragmentStateFlag::Truncated, FragmentStateFlag::TruncationUnmarked})) {
         stateFlags.Set(FragmentStateFlag::Truncated);
-        stateFlags.Set(FragmentStateFlag::TruncatedEarly, !Last()->IsEnd());
+        stateFlags.Clear({FragmentStateFlag::TruncationUnmarked, FragmentStateFlag::Defective});
+        if (!Last()->IsEnd())
+            stateFlags.Set(FragmentStateFlag::TruncatedEarly);
     }
     Last()->MakeEnd();
 }

@@ -58,8 +58,6 @@ public:
     const std::vector<CImageRecognizer*>& BestPath() const { return bestPath; }
     /// Gives the splitters their indexes, counting from `first`; returns the next free one.
     int NumberVertices(int first);
-    /// Gathers the vertices that stand at alternatives of one division point into one group each.
-    void GroupVertices();
     /// Looks at the pieces that end the fragment.
     CFragmentEnding CheckPieces() const;
     /// Leads every end of this fragment over a new-line piece to the start of `next`; both must have a graph.
@@ -124,6 +122,8 @@ protected:
     virtual std::unique_ptr<CImageSplitter> CreateFirstVertex() = 0;
     /// The walk, then the merging of pieces.
     virtual void BuildGraph();
+    /// For a kind of fragment that learns more of its reading than the common steps do.
+    void SetStateFlags(FragmentStateFlags marks, bool on = true) { stateFlags.Set(marks, on); }
 
 private:
     static constexpr int MemoryAllowance = 0x90000;

@@ -141,7 +141,6 @@ public:
     /// The cut straight through a gap whose start lies left of its end. Every cut of the line that lies left of the
     /// gap arrives there in the same rows, so the first such cut to ask, `from`, makes it for all that follow.
     const CRLEBound& CutThroughGap(int gapIndex, const CRLEBound& from) const;
-    bool HasCutFinder() const { return cutFinder.has_value(); }
     const CCutFinder& CutFinder() const {
         CVX_ASSERT(cutFinder);
         return *cutFinder;

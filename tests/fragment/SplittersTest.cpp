@@ -63,38 +63,6 @@ TEST_F(Splitters, CutThroughLettersThatTouch) {
     EXPECT_EQ(ReadLine<CSecondPassSplitter>(line, LettersOf(rendered, 3)), "handmade");
 }
 
-// Cuts through ink at alternatives of one joint make one group of vertices, led by the leftmost; a cut through white
-// has none that could stand in for it.
-TEST_F(Splitters, GroupTheVerticesAtAlternativesOfOneJoint) {
-    const CRenderedLine rendered = RenderLine("handmade", {.tracking = -2});
-    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
-    const auto fragment = Read<CSecondPassSplitter>(line, LettersOf(rendered, 3));
-    int throughInk = 0;
-    for (const CImageSplitter& splitter : fragment->Splitters()) {
-        ASSERT_NE(splitter.group.first, nullptr) << splitter.index;
-        if (!splitter.CrossesInk()) {
-            EXPECT_TRUE(splitter.IsAloneInGroup()) << splitter.index;
-            continue;
-        }
-        throughInk++;
-        const auto& cuts = line->CutFinder().Cuts();
-        const auto groupOf = [&](const CGLDVertex& vertex) {
-            const auto& other = static_cast<const CImageSplitter&>(vertex);
-            return cuts[line->CutFinder().FindNearestCutIndex(other.LeftEdge(), false)].group;
-        };
-        int members = 0;
-        const CGLDVertex* first = nullptr;
-        for (const CImageSplitter& other : fragment->Splitters())
-            if (other.CrossesInk() && groupOf(other) == groupOf(splitter)) {
-                members++;
-                first = first ? first : &other;
-            }
-        EXPECT_EQ(splitter.group.count, members) << splitter.index;
-        EXPECT_EQ(splitter.group.first, first) << splitter.index;
-    }
-    EXPECT_GT(throughInk, 0);
-}
-
 TEST_F(Splitters, FollowThePitch) {
     EXPECT_EQ(ReadPrinted<CMonospaceSplitter>(Sample, {.font = MonoFont}, LineType::Typewriter), Sample);
 
@@ -453,6 +421,46 @@ private:
         return std::make_unique<CScriptedSplitter<Splitter>>(bound, real->Baseline(), *this, unreadable);
     }
 };
+
+/// A fragment whose graph is its first cut alone, given up at once with the given state marks already set.
+class CGivenUpFragment : public CRasterLineFragment {
+public:
+    CGivenUpFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentStateFlags marks)
+        : CRasterLineFragment(state, entry, {}, nullptr), marks(marks) {}
+
+private:
+    FragmentStateFlags marks;
+
+    void BuildGraph() override {
+        Insert(CreateFirstVertex());
+        SetStateFlags(marks);
+        TruncateGraph();
+    }
+};
+
+// A truncation is marked once, and not at all while it is to go unmarked; marking it clears the other defect mark,
+// which the truncation stands for from then on. The last cut becomes an end either way.
+TEST_F(Splitters, MarkAGraphGivenUpOnceAndOnlyWhenItMayBe) {
+    using enum FragmentStateFlag;
+    const FragmentStateFlags marks = {Truncated, TruncationUnmarked, TruncatedEarly, Defective};
+    const struct {
+        FragmentStateFlags before, after;
+    } cases[] = {
+        {{}, {Truncated, TruncatedEarly}},
+        {Defective, {Truncated, TruncatedEarly}},
+        {Truncated, Truncated},
+        {TruncationUnmarked, TruncationUnmarked},
+        {{TruncationUnmarked, Defective}, {TruncationUnmarked, Defective}},
+    };
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(RenderLine("ab")));
+    for (const auto& [before, after] : cases) {
+        CGivenUpFragment fragment(state, CQueuedInterval(line, 0), before);
+        fragment.Recognize();
+        EXPECT_EQ((fragment.StateFlags() & marks).Bits(), after.Bits()) << before.Bits();
+        ASSERT_FALSE(fragment.IsEmpty());
+        EXPECT_TRUE(fragment.LastSplitter()->IsEnd());
+    }
+}
 
 // A speckle from a page, 4 pixels to its line's small letters. A cut after a matched pattern left the upper rows in
 // front of the ink and crossed the lower ones near column 10; with nothing read, the piece that falls back to the

@@ -163,7 +163,6 @@ struct CHandBuiltWord::CParts {
             graph.cuts.push_back(&cut);
         }
         graph.cuts.back()->MakeEnd();
-        fragment->GroupVertices();
     }
 };
 

@@ -84,13 +84,13 @@ int CContextFragment::SortClass() const {
 
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
-    // A word starts alone at a vertex that is the first and only member of its group, but only at the line's first
-    // cut. A vertex group gathers the cuts that are alternatives for one joint through ink, and a cut through white
-    // has none, so nearly every such cut stands alone. Read everywhere, the mark lets the number model take a lone
-    // raised number and the punctuation strings a lone bullet after any space, as both rules are written: the French
-    // elision line of the command-line tests reads "n'osa" as "n1 osa" (the apostrophe a raised one) and fails, and
-    // the books' 184 pages read 1.99% of words wrong against 1.98% (e056 "says—-" as "says—•", 0.21% of letters
-    // against 0.11%; h023 "but no" as "but 110", 0.77% against 0.64%); the 40 pages read the same.
+    // A word starts alone at a vertex that is the first and only member of its group, but only at the line's first cut.
+    // A vertex starts as the one member of its group and the fragment groups none, so every cut stands alone. Read
+    // everywhere, the mark lets the number model take a lone raised number and the punctuation strings a lone bullet
+    // after any space, as both rules are written: the French elision line of the command-line tests reads "n'osa" as
+    // "n1 osa" (the apostrophe a raised one) and fails, and the books' 184 pages read 1.99% of words wrong against
+    // 1.98% (e056 "says—-" as "says—•", 0.21% of letters against 0.11%; h023 "but no" as "but 110", 0.77% against
+    // 0.64%); the 40 pages read the same.
     flags.Set(WordArcFlag::StartsAlone,
               Start().Cut().IsAloneInGroup() && !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
     mainHeight = height != 0 ? height : Fragment().Line().Height();

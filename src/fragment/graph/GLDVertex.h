@@ -78,8 +78,8 @@ public:
     void MakeEnd();
     void MakeOrdinary() { end = false; }
 
-    /// The vertices at alternatives of this one's division point, this one among them; set by the graph's owner.
-    CVertexGroup group;
+    /// The vertices at alternatives of this one's division point, this one among them; a vertex starts alone.
+    CVertexGroup group{.first = this, .count = 1};
     /// No other vertex of the graph stands in for this one.
     bool IsAloneInGroup() const { return group.first == this && group.count == 1; }
 

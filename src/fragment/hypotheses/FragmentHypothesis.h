@@ -46,7 +46,7 @@ enum class ContextFlag : uint8_t {
 
 /// Flaws and traits that some part of a reading has.
 enum class DefectFlag : uint16_t {
-    Truncated = 0x01,  ///< A fragment's graph was given up before its end.
+    Truncated = 0x01,  ///< A fragment's graph was given up before its end, or the fragment is marked defective.
     EmergencyWord = 0x02,
     UnmodelledWord = 0x04,
     DoubtfulPunctuation = 0x08,

@@ -137,8 +137,8 @@ struct CBreakCounts {
     }
 };
 
-bool HasFragmentWith(const auto& fragments, FragmentStateFlag flag) {
-    return std::ranges::any_of(fragments, [=](const auto& fragment) { return fragment->StateFlags().Has(flag); });
+bool HasFragmentWithAny(const auto& fragments, FragmentStateFlags marks) {
+    return std::ranges::any_of(fragments, [=](const auto& fragment) { return fragment->StateFlags().HasAny(marks); });
 }
 
 /// Whether some fragment was read for training or with the careful cuts: the mode the caller gave it, not what its
@@ -189,15 +189,16 @@ void CNormalHypothesis::SummarizeWords() {
 
     summary.defectFlags.Set(readingFlags.Has(ReadingFlag::FixedPitch) ? DefectFlag::MonospaceText
                                                                       : DefectFlag::ProportionalText);
-    // This defect is a fragment given up before its end, told by the fragments' own state as the comparison of
-    // readings has it, and not by the path's pieces merge-rejected (0x40) or taken over (0x80). The careful repeat of
-    // a doubtful reading takes over the pieces of the reading it repeats, so read from the pieces the defect marks
-    // every such repeat, and the comparison, for which the defect decides, never keeps one. So the Fraktur line
-    // "ihrem Fenster hinter der Gardine stand und versteckt" (Eichendorff) stays "... stand lind versteckt", though
-    // the repeat reads "und". Read from the pieces, all the Fraktur lines went from 4,257 errors to 15,352, the
-    // typewriter lines from 8,020 to 8,851, and the books from 0.48% to 0.55% of their characters wrong (1.54% to
-    // 1.80% of their words).
-    summary.defectFlags.Set(DefectFlag::Truncated, HasFragmentWith(fragments, FragmentStateFlag::TruncatedEarly));
+    // This defect is a fragment given up before its end, or otherwise marked defective, told by the fragments' own
+    // state as the comparison of readings has it, and not by the path's pieces merge-rejected (0x40) or taken over
+    // (0x80). The careful repeat of a doubtful reading takes over the pieces of the reading it repeats, so read from
+    // the pieces the defect marks every such repeat, and the comparison, for which the defect decides, never keeps one.
+    // So the Fraktur line "ihrem Fenster hinter der Gardine stand und versteckt" (Eichendorff) stays "... stand lind
+    // versteckt", though the repeat reads "und". Read from the pieces, all the Fraktur lines went from 4,257 errors to
+    // 15,352, the typewriter lines from 8,020 to 8,851, and the books from 0.48% to 0.55% of their characters wrong
+    // (1.54% to 1.80% of their words).
+    summary.defectFlags.Set(DefectFlag::Truncated, HasFragmentWithAny(fragments, {FragmentStateFlag::TruncatedEarly,
+                                                                                  FragmentStateFlag::Defective}));
 }
 
 /// Whether enough letters are broken for a reading with thicker strokes to be worth a try.
