@@ -25,8 +25,8 @@ protected:
         const Script script = [&](const Cvx::CRect& piece) {
             return piece == drawnFigure ? std::vector{Reading(figure, 54)} : std::vector<CRecVariant>{};
         };
-        CScriptedFragment<CFirstPassSplitter> fragment(
-            state, CQueuedInterval(CreateLine(LineSourceOf(drawn, type)), 0), script, flags);
+        CScriptedFragment<CFirstPassSplitter> fragment(state, CQueuedInterval(CreateLine(LineSourceOf(drawn, type)), 0),
+                                                       script, flags);
         fragment.Recognize();
         for (const CImageRecognizer& piece : fragment.FirstSplitter()->Pieces())
             if (piece.FindReadingOf(GraphemeByNameA(figure)))
