@@ -37,9 +37,10 @@ public:
     virtual CCache* GetUserPatternCache(bool italic) = 0;
     /// Whether a drop capital belongs to the line; if so, its image in line coordinates and its readings.
     virtual bool FindDropCapital(const CLine& line, CMetricImage& image, CRecResult& result) = 0;
-    /// Rids `band`, one of a line's binarisations, of all that the line's own image was rid of.
+    /// Rids `band`, one of a line's binarisations, of all that the line's own image was rid of. `option` is the line
+    /// filter's own option, which the line carries in its flags.
     virtual CRLEImage FilterLineImage(const CRLEImage& band, const CImageWithThresholds& /*images*/,
-                                      CLineTypeFlags /*lineType*/) {
+                                      CLineTypeFlags /*lineType*/, bool /*option*/) {
         return band;
     }
     /// The first splitter of a fragment that the user is to teach.

@@ -111,6 +111,23 @@ TEST_F(Passes, MergeTheHalvesOfBrokenLetters) {
     }
 }
 
+/// A splitter whose spans of two pieces hold no ink, as when all of a span is cut away as detached from its halves.
+class CInklessSpanSplitter : public CFirstPassSplitter {
+public:
+    using CFirstPassSplitter::CFirstPassSplitter;
+    std::unique_ptr<CImageRecognizer> MakeMergedArc(const CImageRecognizer&, const CImageRecognizer&) override {
+        return nullptr;
+    }
+};
+
+// Halves whose span makes no piece add nothing: no piece across them, and the reading goes on without one.
+TEST_F(Passes, MergeNothingWhereTheSpanOfTheHalvesMakesNoPiece) {
+    services.readable = "v w"_graphemes;
+    const auto fragment = Read<CInklessSpanSplitter>(Draw({{"v", 50}, {"v", 51}}), script);
+    EXPECT_EQ(fragment->FirstSplitter()->ArcCount(), 1);
+    EXPECT_EQ(fragment->BestPath().size(), 2U);
+}
+
 TEST_F(Passes, MergeRulesWidenAnAlphabetByItsHalves) {
     CGridSet graphemes = "m --"_graphemes;
     AddMergeRuleGraphemes(graphemes);

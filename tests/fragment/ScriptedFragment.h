@@ -72,7 +72,8 @@ public:
     }
     std::unique_ptr<CImageRecognizer> MakeMergedArc(const CImageRecognizer& left,
                                                     const CImageRecognizer& right) override {
-        return std::make_unique<Piece>(*Splitter::MakeMergedArc(left, right), script);
+        const auto real = Splitter::MakeMergedArc(left, right);
+        return real ? std::make_unique<Piece>(*real, script) : nullptr;
     }
 
 private:

@@ -96,10 +96,10 @@ bool CSessionState::FindDropCapital(const CLine& line, CMetricImage& image, CRec
 }
 
 CRLEImage CSessionState::FilterLineImage(const CRLEImage& band, const CImageWithThresholds& images,
-                                         CLineTypeFlags lineType) {
-    // The binarisations are made of the grey band itself, only when the block is read in grey: the filter's grey
-    // option, which the extractor takes from its setting, is always on for the lines that have them.
-    return CLineImageFilter({&images.record, 1}, lineType, images.resolution, true)
+                                         CLineTypeFlags lineType, bool option) {
+    // The option is the filter's one switch, its grey passes, set as the line's flags keep it rather than as the
+    // extractor took it from its setting.
+    return CLineImageFilter({&images.record, 1}, lineType, images.resolution, option)
         .Filter(band, images.topLimit, 0)
         .image;
 }

@@ -34,8 +34,8 @@ public:
     CCharPatternSets GetPatternSets(CLineTypeFlags lineType) override;
     CCache* GetUserPatternCache(bool italic) override;
     bool FindDropCapital(const CLine& line, CMetricImage& image, CRecResult& result) override;
-    CRLEImage FilterLineImage(const CRLEImage& band, const CImageWithThresholds& images,
-                              CLineTypeFlags lineType) override;
+    CRLEImage FilterLineImage(const CRLEImage& band, const CImageWithThresholds& images, CLineTypeFlags lineType,
+                              bool option) override;
     std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds& bound, int baseline,
                                                               CLineFragment& fragment) override;
     bool IsTraining() const override { return training.Mode() == TrainingMode::Training; }

@@ -108,7 +108,7 @@ private:
     void ProposeMerges(CImageRecognizer& piece);
     void ApplyMergeRules(const CHalf& left, int depth);
     void ApplyRule(const FragmentMergeRule& rule, const CHalf& left, const CHalf& right, int depth);
-    CImageRecognizer& AddMergedArc(const CHalf& left, const CHalf& right, const CRecVariant* reading);
+    CImageRecognizer* AddMergedArc(const CHalf& left, const CHalf& right, const CRecVariant* reading);
     void AddMergedVariant(CImageRecognizer& whole, CRecVariant reading, const CImageSplitter& middle);
 };
 
@@ -196,18 +196,21 @@ void CMergePass::ApplyRule(const FragmentMergeRule& rule, const CHalf& left, con
         return;
     }
     const CRecVariant reading = MakeReading(rule.result, weight, RVF_Merge);
-    CImageRecognizer& whole = AddMergedArc(left, right, &reading);
+    CImageRecognizer* const whole = AddMergedArc(left, right, &reading);
     // Only a result that starts rules itself goes on, and then by its class: a "1" made of two pieces stops here.
-    if (rules.IsLeftHalf(rule.result))
-        ApplyMergeRules({&whole, rules.ClassOf(rule.result), weight, {}}, depth + 1);
+    if (whole && rules.IsLeftHalf(rule.result))
+        ApplyMergeRules({whole, rules.ClassOf(rule.result), weight, {}}, depth + 1);
 }
 
-CImageRecognizer& CMergePass::AddMergedArc(const CHalf& left, const CHalf& right, const CRecVariant* reading) {
+// Null when the halves span no ink: the merge then adds nothing.
+CImageRecognizer* CMergePass::AddMergedArc(const CHalf& left, const CHalf& right, const CRecVariant* reading) {
     CImageSplitter& from = left.piece->From();
     CImageSplitter& to = right.piece->To();
     CImageRecognizer* whole = FindSpanningPiece(from, to, left.piece->Rect().Union(right.piece->Rect()));
     if (!whole) {
         auto made = from.MakeMergedArc(*left.piece, *right.piece);
+        if (!made)
+            return nullptr;
         whole = FindSpanningPiece(from, to, made->Rect());
         if (!whole) {
             whole = &from.AddArc(std::move(made), to);
@@ -224,7 +227,7 @@ CImageRecognizer& CMergePass::AddMergedArc(const CHalf& left, const CHalf& right
     // An arc that is not open is rejected already; an open one stays so only while it can compete.
     if (!from.IsCompetitive(*whole))
         whole->Reject();
-    return *whole;
+    return whole;
 }
 
 void CMergePass::AddMergedVariant(CImageRecognizer& whole, CRecVariant reading, const CImageSplitter& middle) {

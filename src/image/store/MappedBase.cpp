@@ -107,6 +107,7 @@ void CMappedBase::Create() {
     targetPath = target;
     Grow(HeaderSize);
     new (view) CHeader;
+    OnCreated();
 }
 
 void CMappedBase::OpenExisting() {
@@ -117,6 +118,7 @@ void CMappedBase::OpenExisting() {
     Cvx::CheckOrThrow(status.st_size >= HeaderSize, ERR_DV_MB_INVALID_FORMAT, path);
     Map(static_cast<size_t>(status.st_size));
     CheckHeader();
+    OnOpened();
 }
 
 void CMappedBase::CheckHeader() const {
@@ -160,8 +162,9 @@ void CMappedBase::Close() {
     CVX_ASSERT(file >= 0 || !modified);
     if (file < 0)
         return;
-    CVX_ASSERT(!readOnly || !modified);
     const Cvx::CScopeExit releaser([this] { ReleaseFile(); });
+    OnClosing();
+    CVX_ASSERT(!readOnly || !modified);
     if (modified)
         Commit();
     Unmap();

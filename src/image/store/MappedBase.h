@@ -37,16 +37,13 @@ enum class BaseOpenMode { OpenExisting, CreateNew, OpenOrCreate, CreateAlways };
 ///
 /// A new file is written under a temporary name and takes its own when it is closed, so whoever has the old one
 /// mapped is not disturbed. An existing file is locked: for many readers or for one writer.
-///
-/// It has no hooks for a subclass at opening, creation or closing: the constructor and the destructor would call them,
-/// where no override is reached, and nothing derives from it.
 class CMappedBase {
 public:
     CMappedBase(const std::string& filePath, BaseOpenMode mode, bool openReadOnly);
     CMappedBase(const CMappedBase&) = delete;
     CMappedBase& operator=(const CMappedBase&) = delete;
     /// Closes, and can only warn of a failure. A new file is discarded when an exception has cut its writing short.
-    ~CMappedBase();
+    virtual ~CMappedBase();
 
     /// Writes the changes out and cuts off the room that was reserved for growth.
     void Close();
@@ -92,6 +89,19 @@ public:
     void AddHead(CBlockListHead& head, BlockOffset node);
     void AddTail(CBlockListHead& head, BlockOffset node);
     void InsertAfter(CBlockListHead& head, BlockOffset position, BlockOffset node);
+
+protected:
+    // Each does nothing here. Opening and creation run inside the constructor, where a call reaches this class's own
+    // hook and never a subclass's override, as the subclass is not built yet; so does the closing that the destructor
+    // does. Only a Close called by the owner on a base still open reaches an override of OnClosing, with the file
+    // still mapped and writable.
+
+    /// After an existing file was opened and its header checked.
+    virtual void OnOpened() {}
+    /// After a new file's header was written.
+    virtual void OnCreated() {}
+    /// When an open base begins to close, before anything is written out or unmapped.
+    virtual void OnClosing() {}
 
 private:
     struct CHeader;

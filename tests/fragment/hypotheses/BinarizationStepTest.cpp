@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fragment/hypotheses/transforms/BinarHypothesis.h"
 #include "image/measure/FloodingAnalyzer.h"
 #include "line/LineFactory.h"
@@ -9,13 +11,27 @@
 namespace Draveth::Testing {
 namespace {
 
-// A binarisation one step away that looks just like the normal one must give every part back as the line has it:
-// in its own columns, and with its dots joined when the line's were.
+/// Keeps the filter's options that it was asked for, and filters nothing.
+class CFilterWatch : public CFakeFragmentServices {
+public:
+    using CFakeFragmentServices::CFakeFragmentServices;
+    std::vector<bool> options;
+
+    CRLEImage FilterLineImage(const CRLEImage& band, const CImageWithThresholds&, CLineTypeFlags,
+                              bool option) override {
+        options.push_back(option);
+        return band;
+    }
+};
+
+// A binarisation one step away that looks just like the normal one must give every part back as the line has it, in
+// its own columns. It is cleaned with the filter's option that the line keeps in its flags.
 TEST(BinarizationStep, AnEqualImageGivesThePartsBackAsTheLineHasThem) {
-    const CFakeFragmentServices services{ValidGraphemes()};
+    CFilterWatch services{ValidGraphemes()};
     const CRenderedLine rendered = RenderLine("three hundred barrels");
     for (const bool flooded : {false, true}) {
         SCOPED_TRACE(flooded);
+        services.options.clear();
         CLineSource source = LineSourceOf(rendered);
         const CLineRecord record(rendered.baseLine, rendered.baseLine - rendered.xHeight, rendered.image.Height(), 0);
         source.binarizations = Cvx::MakeObject<CImageWithThresholds>(rendered.gray, record, 0);
@@ -33,6 +49,7 @@ TEST(BinarizationStep, AnEqualImageGivesThePartsBackAsTheLineHasThem) {
             for (const int step : {CBinarHypothesis::StepSize, -CBinarHypothesis::StepSize})
                 EXPECT_TRUE(CBinarHypothesis::MakeImage(part, step).IsEqual(part.image)) << index << " " << step;
         }
+        EXPECT_EQ(services.options, std::vector<bool>(2 * line->IntervalCount(), flooded));
     }
 }
 

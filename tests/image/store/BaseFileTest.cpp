@@ -136,6 +136,37 @@ TEST_F(BaseFile, ALinkAloneMarksTheBaseChanged) {
     EXPECT_EQ(base.Get<CBlockListHead>(base.GetRoot()).first, node);
 }
 
+/// A base that adds a last block of its own when its owner closes it.
+class CSealedBase : public CMappedBase {
+public:
+    using CMappedBase::CMappedBase;
+    int closings = 0;
+
+protected:
+    void OnClosing() override {
+        closings++;
+        if (!IsReadOnly())
+            SetRoot(Allocate(0));
+    }
+};
+
+// The owner's Close reaches the hook once, while the base can still be changed, and what it adds is written out with
+// the rest; the destructor's closing that follows finds nothing left to do.
+TEST_F(BaseFile, ASubclassHasTheLastWordWhenItsBaseIsClosed) {
+    WriteOneBlock(42);
+    const auto size = std::filesystem::file_size(path);
+    {
+        CSealedBase base(path, OpenExisting, false);
+        base.Close();
+        EXPECT_EQ(base.closings, 1);
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), size + 2);
+    CSealedBase base(path, OpenExisting, true);
+    EXPECT_EQ(base.GetRoot(), size + 2);
+    base.Close();
+    EXPECT_EQ(base.closings, 1);
+}
+
 // The temporary beside it takes no more of the folder's limit than a saved file's does.
 TEST_F(BaseFile, IsWrittenUnderANameAsLongAsAFolderHolds) {
     const std::string longest = folder.File(std::string(255, 'n'));

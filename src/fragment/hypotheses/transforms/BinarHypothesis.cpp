@@ -1,7 +1,6 @@
 #include "fragment/hypotheses/transforms/BinarHypothesis.h"
 
 #include "fragment/FragmentServices.h"
-#include "image/measure/FloodingAnalyzer.h"
 #include "line/kinds/MultiFragmentLine.h"
 
 namespace Draveth {
@@ -80,12 +79,11 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     const CImageWithThresholds& images = *line.Binarizations();
     CVX_ASSERT(ImageAfterStep(images, step));
     const CLineDescription& description = line.Description();
-    // The filter's option for the line is whether its dots were joined: the other binarisation is cleaned and
-    // joined so, and then scaled as the line was.
-    CRLEImage whole = IFragmentServices::Current().FilterLineImage(ImageAfterStep(images, step), images, line.Type());
-    if (description.flags.Has(LineFlag::Flooded))
-        whole = CFloodingAnalyzer(whole, description.height, description.scale, false).Run();
-    whole = whole.ScaleByPowerOfTwo(description.scaleExponent);
+    // The other binarisation is cleaned with the filter's option that the line keeps, and scaled as the line was.
+    CRLEImage whole = IFragmentServices::Current()
+                          .FilterLineImage(ImageAfterStep(images, step), images, line.Type(),
+                                           description.flags.Has(LineFlag::Flooded))
+                          .ScaleByPowerOfTwo(description.scaleExponent);
     // A line read right to left was made from its image turned over, and its pieces count their columns in that
     // image: the other binarisation is turned the same way, or the piece would be cut from the wrong end.
     if (line.DirectionIndex() == 1)
