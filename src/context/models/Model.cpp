@@ -90,6 +90,12 @@ std::span<const Cvx::CPtr<Morphology::IContextLanguage>> CModel::ContextLanguage
     return contextLanguages;
 }
 
+void CModel::CollectLanguageObjects(Morphology::CContextLanguages& languages, DictionaryMode& dictionary) const {
+    for (const auto& language : contextLanguages)
+        languages.push_back(language.Ptr());
+    dictionary = dictionaryMode;
+}
+
 bool CModel::HasDictionaryOf(uint32_t dictionaries, LanguageId language) const {
     for (size_t i = 0; i < contextLanguages.size() && i < 32; i++) {
         const Morphology::CDictionary* dictionary = contextLanguages[i]->GetDictionary();

@@ -12,10 +12,7 @@
 #include "platform/corvix/Flags.h"
 #include "platform/corvix/Object.h"
 #include "platform/corvix/Settings.h"
-
-namespace Morphology {
-class IContextLanguage;
-}
+#include "platform/morphology/ContextPattern.h"
 
 namespace Draveth {
 
@@ -37,11 +34,7 @@ int WordAllowedErrors(int length);
 int NumberAllowedErrors(int length);
 
 /// Which compounds the dictionaries of a model are asked for.
-enum class DictionaryMode {
-    Plain = 0,
-    AllLanguagesOfPass = 1,  ///< Parts of any language of the pass.
-    Combined = 2,            ///< Parts of the model's own languages, or digits.
-};
+using DictionaryMode = Morphology::DictionaryMode;
 
 /// A kind of word: a dictionary word, a number, an address. A model splits a variant into its leading part, body and
 /// trailing part, narrows its letters to those that the kind allows, and weighs what is left.
@@ -96,6 +89,8 @@ public:
     bool HasDictionaries() const { return dictionaryMode != DictionaryMode::Plain || !contextLanguages.empty(); }
     std::span<const Cvx::CPtr<Morphology::IContextLanguage>> ContextLanguages() const;
     DictionaryMode GetDictionaryMode() const { return dictionaryMode; }
+    /// Appends its languages to those that a pattern is to be matched against, and reports the dictionary they make.
+    void CollectLanguageObjects(Morphology::CContextLanguages& languages, DictionaryMode& dictionary) const;
     /// Whether one of the dictionaries that the bits name (bit i for the i-th) serves the language.
     bool HasDictionaryOf(uint32_t dictionaries, LanguageId language) const;
     /// True when its dictionaries are to judge the current word.

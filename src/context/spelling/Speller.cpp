@@ -138,15 +138,15 @@ CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantLi
 }
 
 int CSpeller::Check() {
-    TakeModelLanguages();
-    if (!CollectWords())
+    CVX_ASSERT(model != nullptr);
+    if (!CollectModelWords())
         return 0;
     return CParlexMorphologyHolder::GetChecker().Check(*this);
 }
 
 void CSpeller::Suggest() {
-    TakeModelLanguages();
-    if (CollectWords())
+    CVX_ASSERT(model != nullptr);
+    if (CollectModelWords())
         CParlexMorphologyHolder::GetChecker().Suggest(*this);
 }
 
@@ -160,27 +160,24 @@ void CSpeller::SuggestWithLanguage(CVariantList& matched, Morphology::IContextLa
     CVX_ASSERT(WordCount() == 0);
     matchedVariants = &matched;
     languages.push_back(&language);
-    // Without a model there is no dictionary mode to take, nor a text's memory to consult.
-    compounds = Morphology::Compounds::OneLanguage;
+    CollectWords();
+    // Without a model there is no dictionary to take, nor a text's memory to consult.
+    dictionary = Morphology::DictionaryMode::Plain;
     analyzer = nullptr;
-    if (CollectWords())
+    if (WordCount() > 0)
         CParlexMorphologyHolder::GetChecker().Suggest(*this);
 }
 
-// The model's languages and its dictionary mode, and the checker's memory of the text. The model gives its dictionary
-// mode with its languages, and no dictionary object: the pattern's dictionary field is that mode in the checker's
-// terms, by which the checker combines the languages' dictionaries.
-void CSpeller::TakeModelLanguages() {
-    CVX_ASSERT(model != nullptr);
-    for (const auto& language : model->ContextLanguages())
-        languages.push_back(language.Ptr());
-    if (model->GetDictionaryMode() != DictionaryMode::Plain)
-        compounds = Morphology::Compounds::Mixed;
+// The model's languages and the dictionary they make, the words, and the checker's memory of the text.
+bool CSpeller::CollectModelWords() {
+    CVX_ASSERT(WordCount() == 0);
+    model->CollectLanguageObjects(languages, dictionary);
+    CollectWords();
     analyzer = &model->Analizer().GetMorphologyChecker();
+    return WordCount() > 0;
 }
 
-bool CSpeller::CollectWords() {
-    CVX_ASSERT(WordCount() == 0);
+void CSpeller::CollectWords() {
     for (CContextVariant& variant : list) {
         if (model ? variant.flags.Has(VariantFlag::NotForDictionary)
                   : variant.FindCandidate(0, variant.LetterCount(), LetterUnknown) >= 0)
@@ -190,7 +187,6 @@ bool CSpeller::CollectWords() {
         EndWord();
         sources.push_back(&variant);
     }
-    return WordCount() > 0;
 }
 
 bool CSpeller::OnMatch(const CMatch& match) {
@@ -247,7 +243,7 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant) {
     positions.push_back(variant.bodyEnd);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
-    else if (model->GetDictionaryMode() == DictionaryMode::AllLanguagesOfPass)
+    else if (dictionary == DictionaryMode::AllLanguagesOfPass)
         copy->wordDictionaries = DictionariesHaving(match);
     list.AddFirst(copy.release());
 }

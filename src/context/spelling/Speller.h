@@ -29,8 +29,9 @@ private:
     /// The variant behind each word of the pattern.
     Cvx::CFastArray<CContextVariant*, 100> sources;
 
-    void TakeModelLanguages();
-    bool CollectWords();
+    /// False when no variant is to be looked up.
+    bool CollectModelWords();
+    void CollectWords();
 
     bool OnMatch(const Morphology::CMatch& match) override;
     bool IsBelievable(const Morphology::CMatch& match, const CContextVariant& variant) const;

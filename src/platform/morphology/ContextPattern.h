@@ -11,12 +11,15 @@ namespace Morphology {
 
 class IAnalyzer;
 
-/// What the parts of a compound may be.
-enum class Compounds {
-    /// Words of one language, with a hyphen, a dash, a slash or a plus between them.
-    OneLanguage,
-    /// Words of any of the languages, and numbers. A number needs no separator.
-    Mixed,
+/// Which compounds the dictionaries of a pattern's languages are asked for, as the word model that gives the languages
+/// sets it.
+enum class DictionaryMode {
+    /// Words of each language alone, with a hyphen, a dash, a slash or a plus between the parts of a compound.
+    Plain = 0,
+    /// Parts of any language of the pass, and numbers.
+    AllLanguagesOfPass = 1,
+    /// Parts of the model's own languages, and numbers.
+    Combined = 2,
 };
 
 /// A place where two parts of a compound meet.
@@ -49,13 +52,16 @@ struct CMatch {
     std::span<const CJoint> joints;
 };
 
+/// The languages whose dictionaries a pattern is matched against.
+using CContextLanguages = Cvx::CFastArray<const IContextLanguage*, 3>;
+
 /// Words to look up, with the candidates for each of their letters, and the receiver of what is found.
 class CContextPattern {
 public:
-    Cvx::CFastArray<const IContextLanguage*, 3> languages;
-    /// The pattern's dictionary field: how the dictionaries of the languages combine, as the model that fills the
-    /// languages reports it (its dictionary mode, in the checker's terms). Cleared, it is `OneLanguage`.
-    Compounds compounds = Compounds::OneLanguage;
+    CContextLanguages languages;
+    /// The dictionary that the languages make together: the one their word model reports with them. Cleared, each
+    /// language stands alone.
+    DictionaryMode dictionary = DictionaryMode::Plain;
     /// The memory of the text being read that the checker may consult; null when cleared. The analysers of this
     /// checker remember nothing yet, so it has nothing to ask of it.
     IAnalyzer* analyzer = nullptr;

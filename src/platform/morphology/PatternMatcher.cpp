@@ -29,7 +29,10 @@ struct CVerdict {
 class CPatternMatcher {
 public:
     CPatternMatcher(CContextPattern& pattern, bool fillsWildcards)
-        : pattern(pattern), walker(pattern.languages, pattern.compounds, true), fillsWildcards(fillsWildcards) {}
+        : pattern(pattern),
+          compounds(CompoundsOf(pattern.dictionary)),
+          walker(pattern.languages, compounds, true),
+          fillsWildcards(fillsWildcards) {}
 
     int Run() {
         const CCursors start = walker.Start();
@@ -46,6 +49,7 @@ public:
 
 private:
     CContextPattern& pattern;
+    const Compounds compounds;
     const CWordWalker walker;
     const bool fillsWildcards;
     bool isStopped = false;
@@ -95,7 +99,7 @@ private:
         CCursors next;
         for (const CCursor& cursor : cursors)
             walker.Step(cursor, letter, next);
-        if (!next.empty() && (IsSeparator(letter) || pattern.compounds == Compounds::Mixed))
+        if (!next.empty() && (IsSeparator(letter) || compounds == Compounds::Mixed))
             RemoveDuplicates(next);
         return next;
     }

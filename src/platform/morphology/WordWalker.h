@@ -19,6 +19,19 @@ constexpr bool IsSeparator(Tongara::Letter letter) {
     return letter == "-"_letter || letter == "--"_letter || letter == "/"_letter || letter == "+"_letter;
 }
 
+/// What the parts of a compound may be.
+enum class Compounds {
+    /// Words of one language, with a hyphen, a dash, a slash or a plus between them.
+    OneLanguage,
+    /// Words of any of the languages, and numbers. A number needs no separator.
+    Mixed,
+};
+
+/// A dictionary made of several languages takes its compounds from all of them.
+constexpr Compounds CompoundsOf(DictionaryMode dictionary) {
+    return dictionary == DictionaryMode::Plain ? Compounds::OneLanguage : Compounds::Mixed;
+}
+
 /// One way to read the letters so far as the beginning of a word or of a compound.
 struct CCursor {
     /// The cases in which the current part may be set.

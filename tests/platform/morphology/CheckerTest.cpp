@@ -82,12 +82,12 @@ protected:
         language->dictionary = Cvx::MakeObject<CDictionary>(path);
     }
 
-    auto Suggest(const Lattice& lattice, Compounds compounds = Compounds::OneLanguage) {
+    auto Suggest(const Lattice& lattice, DictionaryMode dictionary = DictionaryMode::Plain) {
         std::vector<CLetterString> positions(lattice.size());
         std::ranges::transform(lattice, positions.begin(), LettersOf);
         CRecorder pattern;
         pattern.languages = {language.Ptr()};
-        pattern.compounds = compounds;
+        pattern.dictionary = dictionary;
         for (const CLetterString& candidates : positions)
             pattern.AddPosition(candidates);
         pattern.EndWord();
@@ -95,8 +95,8 @@ protected:
         return pattern.matches;
     }
 
-    std::string Describe(std::string_view word, Compounds compounds = Compounds::OneLanguage) {
-        const auto matches = Suggest(Spell(word), compounds);
+    std::string Describe(std::string_view word, DictionaryMode dictionary = DictionaryMode::Plain) {
+        const auto matches = Suggest(Spell(word), dictionary);
         EXPECT_LE(matches.size(), 1u) << word;
         return matches.empty() ? "" : matches.begin()->second;
     }
@@ -218,16 +218,18 @@ TEST_F(CheckerTest, NamesAbbreviationsAndCompounds) {
         // The walks that the machine guides must not miss a word that the checker knows.
         EXPECT_EQ(MachineAccepts(Spell(word)), *description != 0) << word;
     }
-    for (const auto& [word, description] :
-         std::initializer_list<std::pair<const char*, const char*>>{{"well-12", "90 4+1"},
-                                                                    {"12well", "30 2~0"},
-                                                                    {"the12", "30 3~0"},
-                                                                    {"2a", ""},
-                                                                    {"12-3", ""},
-                                                                    {"the1", ""},
-                                                                    {"10well", ""},
-                                                                    {"well-1", "90 4+1"}})
-        EXPECT_EQ(Describe(word, Compounds::Mixed), description) << word;
+    // A dictionary of several languages, of either kind, lets numbers into its compounds.
+    for (const DictionaryMode dictionary : {DictionaryMode::AllLanguagesOfPass, DictionaryMode::Combined})
+        for (const auto& [word, description] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"well-12", "90 4+1"},
+                                                                        {"12well", "30 2~0"},
+                                                                        {"the12", "30 3~0"},
+                                                                        {"2a", ""},
+                                                                        {"12-3", ""},
+                                                                        {"the1", ""},
+                                                                        {"10well", ""},
+                                                                        {"well-1", "90 4+1"}})
+            EXPECT_EQ(Describe(word, dictionary), description) << word;
 
     EXPECT_TRUE(MachineAccepts(Spell("well-$known")));
     EXPECT_FALSE(MachineAccepts(Spell("we~ll")));
