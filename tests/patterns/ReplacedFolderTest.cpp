@@ -937,8 +937,32 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundmadecopiedone writtenoutputs movedcheckedset asideexchangedcompared againold set removedend");
+              "foundmadecopiedone writtenset asideoutputs movedcheckedexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
+// A run killed once its report is in the new set, before the exchange, leaves the report kept with the new set: the
+// next run names that set rather than removing it, report and all.
+TEST_F(ReplacedFolder, ARunKilledWithItsReportInTheNewSetLeavesTheReportToTheNext) {
+    for (const std::string step : {"outputs moved", "checked"}) {
+        SCOPED_TRACE(step);
+        Testing::InChildProcess([&] {
+            const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            dup2(report, 1);
+            (void)!write(1, "the report", 10);
+            Train(folder, [&](std::string_view at) { at == step ? _exit(9) : void(); });
+            return std::string("not killed");
+        });
+        const std::string next = Testing::InChildProcess(
+            [&] { return WarnedAndMessageOf([&] { const CReplacedFolder patterns(folder); }); });
+        std::vector<std::string> kept = NamesIn(place.Path());
+        std::erase(kept, std::string("patterns"));
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_THAT(next, testing::HasSubstr("\"" + place.File(kept[0]) + "\""));
+        EXPECT_EQ(Cvx::ReadTextFile(place.File(kept[0]) + "/report.txt"), "the report");
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        fs::remove_all(place.File(kept[0]));
+    }
 }
 
 // A log that takes both outputs ("> log.txt 2>&1") is one file, moved into the new set once.
