@@ -1885,6 +1885,37 @@ TEST_F(ReplacedFolder, AFolderAboveThatCannotBeListedOrWrittenInIsNamed) {
     }
 }
 
+// A run killed once its new set took the set's own mode, 0555, leaves a folder that its owner may not empty: the next
+// run gives it back the rights it was made with, the trainer's alone, and removes it.
+TEST_F(ReplacedFolder, ANewSetClosedAtItsTopByAKilledRunGoesWithTheNext) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user, whom a folder closed to its owner keeps out";
+    constexpr uid_t User = 4321;
+    const std::string set = GiveSet(folder, User), home = place.File("home");
+    ASSERT_EQ(chmod(set.c_str(), 0555), 0);
+    const auto asUser = [&](const std::function<std::string()>& run) {
+        if (setgroups(0, nullptr) != 0 || setgid(User) != 0 || setuid(User) != 0)
+            return std::string("cannot become the user");
+        return run();
+    };
+    const std::string killed = Testing::InChildProcess([&] {
+        return asUser([&] {
+            Train(set, [](std::string_view at) { at == "checked" ? _exit(9) : void(); });
+            return std::string("not killed");
+        });
+    });
+    EXPECT_EQ(killed, "");
+    std::vector<std::string> left = NamesIn(home);
+    std::erase(left, std::string("patterns"));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(fs::status(home + "/" + left[0]).permissions(), fs::perms(0555));
+    const std::string next = Testing::InChildProcess(
+        [&] { return asUser([&] { return WarnedAndMessageOf([&] { const CReplacedFolder patterns(set); }); }); });
+    EXPECT_EQ(next, "no error");
+    EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+    EXPECT_EQ(fs::status(set).permissions(), fs::perms(0555));
+}
+
 // A folder of the set that its owner may not write in, as 0555, is copied so once it is filled: a run that ends before
 // the commit gives it back the rights it was made with, the trainer's alone, through the folder itself, to remove the
 // new set whole, where /proc is not mounted too; a run killed first leaves that to the next. A folder that someone else
