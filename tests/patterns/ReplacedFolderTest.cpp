@@ -937,7 +937,8 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundmadecopiedone writtenset asideoutputs movedcheckedexchangedcompared againold set removedend");
+              "foundexchange probedmadecopiedone writtenset asideoutputs movedcheckedexchangedcompared againold set "
+              "removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -963,6 +964,22 @@ TEST_F(ReplacedFolder, ARunKilledWithItsReportInTheNewSetLeavesTheReportToTheNex
         EXPECT_EQ(ContentsOf(folder), OldSet);
         fs::remove_all(place.File(kept[0]));
     }
+}
+
+// A probe of the exchange that goes one way and not back leaves the new set under the probe's name: the run removes it
+// from there as it ends, with the empty probe, and does not tell it as moved by someone else.
+TEST_F(ReplacedFolder, AnExchangeProbedOnlyOneWayLeavesNothingBehind) {
+    const std::string message = Testing::InChildProcess([&] {
+        return WarnedAndMessageOf([&] {
+            Train(folder, [](std::string_view at) {
+                at == "exchange probed" ? (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE) : void();
+            });
+        });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("cannot exchange two folders in one step"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("no longer where the run left it")));
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+    EXPECT_EQ(ContentsOf(folder), OldSet);
 }
 
 // A log that takes both outputs ("> log.txt 2>&1") is one file, moved into the new set once.
@@ -1351,8 +1368,7 @@ TEST_F(ReplacedFolder, AFailureAsTheReportGoesBackKeepsTheNewSetWithIt) {
     const std::vector<std::string> names = NamesIn(place.Path());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
-    EXPECT_THAT(message, testing::HasSubstr("what it did not put back stays in the new set, which is kept beside it "
-                                            "as \"" +
+    EXPECT_THAT(message, testing::HasSubstr("what it did not put back stays in the new set beside it, \"" +
                                             place.File(names[1]) + "\""));
     Contents kept = NewSet;
     kept["report.txt"] = "report line\n";

@@ -297,12 +297,21 @@ void CReplacedFolder::DrawNewSet() {
 // move the set itself, as an overlay will not a folder of its lower layer, is found by moving the set onto the new
 // one with a folder in it, which no file system does and which leaves both as they are.
 void CReplacedFolder::ProbeExchange() {
-    const std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
+    std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
     if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0)
         Cvx::GenCheckLastError(shownFolder, "create the folder");
-    const bool canExchange = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0 &&
-                             renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
+    const bool isExchanged = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
+    if (isExchanged)
+        Step("exchange probed");
+    const bool canExchange =
+        isExchanged && renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     int error = errno;
+    // Exchanged once and not back, the new set is under the probe's name, and the probe under the new set's: the run
+    // itself moved it, and it goes from there as the run ends, as the empty probe goes now.
+    if (isExchanged && !canExchange && Holds(*parent, probe, *lock)) {
+        newName.swap(probe);
+        newSet = Beside(parentPath, newName);
+    }
     unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
     if (!canExchange)
         Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
