@@ -937,8 +937,49 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundmadecopiedone writtenoutputs movedcheckedset asideexchangedcompared againold set removedend");
+              "foundexchange probedmadecopiedone writtenset asideoutputs movedcheckedexchangedcompared againold set "
+              "removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
+// A run killed once its report is in the new set, before the exchange, leaves the report kept with the new set: the
+// next run names that set rather than removing it, report and all.
+TEST_F(ReplacedFolder, ARunKilledWithItsReportInTheNewSetLeavesTheReportToTheNext) {
+    for (const std::string step : {"outputs moved", "checked"}) {
+        SCOPED_TRACE(step);
+        Testing::InChildProcess([&] {
+            const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            dup2(report, 1);
+            (void)!write(1, "the report", 10);
+            Train(folder, [&](std::string_view at) { at == step ? _exit(9) : void(); });
+            return std::string("not killed");
+        });
+        const std::string next = Testing::InChildProcess(
+            [&] { return WarnedAndMessageOf([&] { const CReplacedFolder patterns(folder); }); });
+        std::vector<std::string> kept = NamesIn(place.Path());
+        std::erase(kept, std::string("patterns"));
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_THAT(next, testing::HasSubstr("\"" + place.File(kept[0]) + "\""));
+        EXPECT_EQ(Cvx::ReadTextFile(place.File(kept[0]) + "/report.txt"), "the report");
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        fs::remove_all(place.File(kept[0]));
+    }
+}
+
+// A probe of the exchange that goes one way and not back leaves the new set under the probe's name: the run removes it
+// from there as it ends, with the empty probe, and does not tell it as moved by someone else.
+TEST_F(ReplacedFolder, AnExchangeProbedOnlyOneWayLeavesNothingBehind) {
+    const std::string message = Testing::InChildProcess([&] {
+        return WarnedAndMessageOf([&] {
+            Train(folder, [](std::string_view at) {
+                at == "exchange probed" ? (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE) : void();
+            });
+        });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("cannot exchange two folders in one step"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("no longer where the run left it")));
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+    EXPECT_EQ(ContentsOf(folder), OldSet);
 }
 
 // A log that takes both outputs ("> log.txt 2>&1") is one file, moved into the new set once.
@@ -1327,8 +1368,7 @@ TEST_F(ReplacedFolder, AFailureAsTheReportGoesBackKeepsTheNewSetWithIt) {
     const std::vector<std::string> names = NamesIn(place.Path());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
-    EXPECT_THAT(message, testing::HasSubstr("what it did not put back stays in the new set, which is kept beside it "
-                                            "as \"" +
+    EXPECT_THAT(message, testing::HasSubstr("what it did not put back stays in the new set beside it, \"" +
                                             place.File(names[1]) + "\""));
     Contents kept = NewSet;
     kept["report.txt"] = "report line\n";
@@ -1859,6 +1899,37 @@ TEST_F(ReplacedFolder, AFolderAboveThatCannotBeListedOrWrittenInIsNamed) {
         ASSERT_EQ(chmod(above.c_str(), 0755), 0);
         EXPECT_EQ(NamesIn(above), names);
     }
+}
+
+// A run killed once its new set took the set's own mode, 0555, leaves a folder that its owner may not empty: the next
+// run gives it back the rights it was made with, the trainer's alone, and removes it.
+TEST_F(ReplacedFolder, ANewSetClosedAtItsTopByAKilledRunGoesWithTheNext) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user, whom a folder closed to its owner keeps out";
+    constexpr uid_t User = 4321;
+    const std::string set = GiveSet(folder, User), home = place.File("home");
+    ASSERT_EQ(chmod(set.c_str(), 0555), 0);
+    const auto asUser = [&](const std::function<std::string()>& run) {
+        if (setgroups(0, nullptr) != 0 || setgid(User) != 0 || setuid(User) != 0)
+            return std::string("cannot become the user");
+        return run();
+    };
+    const std::string killed = Testing::InChildProcess([&] {
+        return asUser([&] {
+            Train(set, [](std::string_view at) { at == "checked" ? _exit(9) : void(); });
+            return std::string("not killed");
+        });
+    });
+    EXPECT_EQ(killed, "");
+    std::vector<std::string> left = NamesIn(home);
+    std::erase(left, std::string("patterns"));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(fs::status(home + "/" + left[0]).permissions(), fs::perms(0555));
+    const std::string next = Testing::InChildProcess(
+        [&] { return asUser([&] { return WarnedAndMessageOf([&] { const CReplacedFolder patterns(set); }); }); });
+    EXPECT_EQ(next, "no error");
+    EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+    EXPECT_EQ(fs::status(set).permissions(), fs::perms(0555));
 }
 
 // A folder of the set that its owner may not write in, as 0555, is copied so once it is filled: a run that ends before

@@ -297,12 +297,21 @@ void CReplacedFolder::DrawNewSet() {
 // move the set itself, as an overlay will not a folder of its lower layer, is found by moving the set onto the new
 // one with a folder in it, which no file system does and which leaves both as they are.
 void CReplacedFolder::ProbeExchange() {
-    const std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
+    std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
     if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0)
         Cvx::GenCheckLastError(shownFolder, "create the folder");
-    const bool canExchange = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0 &&
-                             renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
+    const bool isExchanged = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
+    if (isExchanged)
+        Step("exchange probed");
+    const bool canExchange =
+        isExchanged && renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     int error = errno;
+    // Exchanged once and not back, the new set is under the probe's name, and the probe under the new set's: the run
+    // itself moved it, and it goes from there as the run ends, as the empty probe goes now.
+    if (isExchanged && !canExchange && Holds(*parent, probe, *lock)) {
+        newName.swap(probe);
+        newSet = Beside(parentPath, newName);
+    }
     unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
     if (!canExchange)
         Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
@@ -635,6 +644,35 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
     KeepFlags(*oldSet, *lock, shownFolder);
 }
 
+// Until the exchange the new set is under a name that a later run takes for a stopped run's and removes; after it the
+// old set would be. It first takes a name that no run removes and the next names, so that a run killed from there to
+// the exchange leaves the old set, or the new with whatever was saved or moved into it since, kept beside the set, not
+// removed unseen by the next.
+void CReplacedFolder::TakeExchangeName() {
+    const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
+    if (!drawn) {
+        const std::string why =
+            std::string("no name could be drawn for the exchange, as the system gave no random bytes (") +
+            std::strerror(errno) + ")";
+        KeepNewSetAside();
+        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+    }
+    // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
+    // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
+    flock(*oldSet, LOCK_SH | LOCK_NB);
+    const std::string kept = Stem(name) + *drawn;
+    if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
+        const std::string why =
+            std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
+        KeepNewSetAside();
+        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+    }
+    newName = kept;
+    newSet = Beside(parentPath, kept);
+    isAtExchangeName = true;
+    Step("set aside");
+}
+
 void CReplacedFolder::Commit() {
     // Another folder, or a link, put under the new set's name while it was trained would take the set's place at the
     // exchange: the set is left as it is, and what is there too.
@@ -645,11 +683,14 @@ void CReplacedFolder::Commit() {
     }
     // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
     // with the run's report, and the new set kept beside it under a name that no run removes.
-    std::string exchangedName;
     try {
         if (hasOldSet) {
             KeepAttributesOfRewrittenFiles();
             KeepUnchangedSet();
+            // A run killed once its report is in the new set must leave the set kept, with the report: the new set
+            // first takes the name that no run removes.
+            if (!ownOutputs.empty())
+                TakeExchangeName();
             // The run's own report goes on into the set that takes the old one's place. One that cannot be moved would
             // go with the old set: the set is left as it is, with its report, and the new one kept beside it.
             for (; movedOutputs < ownOutputs.size(); movedOutputs++) {
@@ -667,19 +708,8 @@ void CReplacedFolder::Commit() {
         if (!IsSynced(*lock))
             KeepNewSetAsideUnsynced();
         Step("checked");
-        // Drawn here, as a draw that fails after the report went into the new set must keep the set, with the report.
-        if (hasOldSet) {
-            const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
-            if (!drawn) {
-                const std::string why = std::string(
-                                            "no name could be drawn for the exchange, as the system gave no "
-                                            "random bytes (") +
-                                        std::strerror(errno) + ")";
-                KeepNewSetAside();
-                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
-            }
-            exchangedName = Stem(name) + *drawn;
-        }
+        if (hasOldSet && !isAtExchangeName)
+            TakeExchangeName();
     } catch (const Cvx::CCheckException& error) {
         if (isCommitted)
             throw;
@@ -696,27 +726,8 @@ void CReplacedFolder::Commit() {
         }
         throw;
     }
-    // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
-    // one was made, and goes.
-    // Until the exchange the new set is under a name that a later run takes for a stopped run's and removes; after it
-    // the old set would be. It first takes a name that no run removes and the next names, so that a run killed at the
-    // exchange leaves the old set, or the new, kept beside the set, with whatever was saved into it since, not removed
-    // unseen by the next.
-    if (hasOldSet) {
-        // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
-        // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
-        flock(*oldSet, LOCK_SH | LOCK_NB);
-        const std::string kept = exchangedName;
-        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
-            const std::string why =
-                std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
-            KeepNewSetAside();
-            Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
-        }
-        newName = kept;
-        newSet = Beside(parentPath, kept);
-        Step("set aside");
-    }
+    // One exchange of names puts the whole new set in place, with nothing between; the old set is then under the name
+    // the new one took, and goes.
     if (renameat2(*parent, newName.c_str(), *parent, name.c_str(), hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE) !=
         0) {
         // Two renames in its place would leave a moment with no set at all: the new one is kept beside it.

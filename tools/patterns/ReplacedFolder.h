@@ -101,6 +101,8 @@ private:
     std::vector<std::string> ownOutputs;
     /// How many of them the commit has moved into the new set so far, which go back if it is kept aside.
     size_t movedOutputs = 0;
+    /// Whether the new set is under the name that no run removes, which it takes before the exchange.
+    bool isAtExchangeName = false;
     /// The mode that a set made anew is given at the commit, as the folder would have been made.
     uint32_t freshMode = 0;
     std::vector<CSetEntry> copied;
@@ -127,6 +129,7 @@ private:
     void GiveSetItsOwnEntry();
     bool KeepAside(const CDescriptor& held, std::string_view end);
     void PutOutputsBack();
+    void TakeExchangeName();
     void KeepNewSetAside();
     [[noreturn]] void KeepNewSetAsideUnsynced();
     void KeepOldSetAside(const std::string& why);

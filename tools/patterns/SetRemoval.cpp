@@ -449,6 +449,15 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         bool isOpened = false;
         struct stat top {};
         const bool isSeen = fstat(*leftover.folder, &top) == 0;
+        // Its own folder too, which the stopped run may have given the set's own mode, as 0555, before it was killed:
+        // through the descriptor held since it was looked at, while its name still holds it and it is the user's.
+        if (isSeen && top.st_uid == geteuid() && (top.st_mode & S_IRWXU) != S_IRWXU &&
+            Holds(parent, leftover.entry, *leftover.folder)) {
+            if (fchmod(*leftover.folder, S_IRWXU) != 0)
+                Cvx::Warning(
+                    MSG_PATTERN_SET_LEFTOVER_NOT_OPENED.Text(bounds.shown, leftover.shown, std::strerror(errno)));
+            isOpened = true;
+        }
         for (size_t index = 0; isSeen && index < leftover.held.size(); index++) {
             const CSetEntry& entry = leftover.held[index];
             if (!S_ISDIR(entry.mode) || entry.owner != geteuid() || (entry.mode & S_IRWXU) == S_IRWXU)
