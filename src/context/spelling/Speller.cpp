@@ -55,6 +55,8 @@ bool IsConvincingSlash(const CRecVariant& reading) {
 /// Any two words make a compound, so what stands between them must be beyond doubt.
 bool HasConvincingSeparators(const CContextVariant& variant) {
     for (int i = variant.bodyStart; i < variant.bodyEnd; i++) {
+        // The piece must read as the hyphen by the recogniser's own test of a hyphen, which asks more than a reading of
+        // it: the best reading, or a usable one close behind a best that is no full stop or comma.
         if (variant.HasCandidate(i, LetterHyphen) && !variant[i].arc->HasHyphenReading())
             return false;
         if (variant.HasCandidate(i, LetterSlash) && !IsConvincingSlash(variant[i].Reading()))
@@ -196,10 +198,10 @@ bool CSpeller::OnMatch(const CMatch& match) {
         return true;
     if (model)
         AddConfirmedCopy(match, variant);
-    else if (variant.HasSeveralCandidates())
-        variant.flags.Set(VariantFlag::MayBeProhibited);
-    else
+    else if (variant.HasOneCandidateEach())
         matchedVariants->Take(variant);
+    else
+        variant.flags.Set(VariantFlag::MayBeProhibited);
     return true;
 }
 

@@ -8,8 +8,10 @@
 #include "context/models/ModelTest.h"
 #include "context/models/UnmodelWord.h"
 #include "context/models/WordModel.h"
+#include "context/spelling/ContextLanguages.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "context/spelling/OneLetterWordDictionary.h"
+#include "context/spelling/Speller.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/splitters/ImageSplitter.h"
 #include "line/RecognitionState.h"
@@ -98,6 +100,31 @@ TEST_F(SpellerCopyTest, EveryMatchMarksItsSource) {
     ASSERT_NE(source, finished.end());
     EXPECT_TRUE(source->flags.Has(VariantFlag::HasDictionaryMatch));
     EXPECT_EQ(copy->recognitionWeight, source->recognitionWeight);
+}
+
+// Without a model a match takes the variant out only when every letter is settled; a letter left with nothing, even
+// outside the body, leaves it where it is, marked.
+TEST_F(SpellerCopyTest, AForbiddenWordIsTakenOutOnlyWhenEveryLetterIsSettled) {
+    language->prohibitingDictionary = MakeDictionary(folder, {u"rather"});
+    Spell("rather.", 0, {{"r", 60}});
+    const auto source = std::ranges::find_if(
+        finished, [](const CContextVariant& variant) { return Cvx::ToUtf8(variant.Text()) == "rather."; });
+    ASSERT_NE(source, finished.end());
+    CContextVariant& variant = *source;
+    ASSERT_EQ(variant.bodyEnd, variant.LetterCount() - 1);
+    CContextLanguageOverDictionary dictionary(language->prohibitingDictionary, CLetterSet());
+    for (const bool isEmptied : {false, true}) {
+        CVariantList list;
+        CVariantList forbidden;
+        list.Take(variant);
+        if (isEmptied)
+            list.First()->KeepLettersIf(variant.LetterCount() - 1, [](Letter) { return false; });
+        CSpeller(nullptr, word->Word(), list).SuggestWithLanguage(forbidden, dictionary);
+        CVariantList& holder = isEmptied ? list : forbidden;
+        ASSERT_EQ(holder.First(), &variant) << isEmptied;
+        EXPECT_EQ(variant.flags.Has(VariantFlag::MayBeProhibited), isEmptied);
+        finished.Take(variant);
+    }
 }
 
 // The model of all the languages confirms a word of one of them as a word of that language: leaving the language of the
