@@ -71,7 +71,8 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
     const CContextAnalizer& analizer = variant.model->Analizer();
     const CTranslationTable& table = analizer.GetTranslationTable(word.Pass());
     // The line's language is the one that the line's reading state holds as the word is added, which the words
-    // before it settled; the line itself keeps none.
+    // before it settled: the line itself keeps no language, and the reading state ages the page's histogram with this
+    // same one when it starts on the line.
     const LanguageId language = word.LiveState().language;
     const rational ratio = AscenderRatio(language ? GetLanguageGraphicsType(language) : GraphicsType::None, lineType);
     const bool byLetters = IsCaseTrustworthy(word);

@@ -256,12 +256,11 @@ bool CLanguageProcessor::IsWellRecognizedLine() const {
     const auto confident = std::ranges::count_if(bestPath.steps, [](const CPathStep& step) {
         return step.arc->Summary().secondConfidence >= ConfidentPieceLevel;
     });
-    // The line's four word statistics are its words, their weight sum, the words of no weight and the largest weight:
-    // taken in the record's order the third would be the largest weight, and as no word weighs above 0, "at least 21"
-    // would never hold and no line would ever count as well read.
+    // The line's four word statistics, in the order they are counted: its words, their weight sum, the largest weight
+    // and the words of no weight (the models' values summed beside them are the models', not the line's).
     const auto& words = fragment->LiveState().words;
     return 100 * confident / bestPath.steps.size() >= 31 && words.count >= 16 && 2 * words.weightSum < words.count &&
-           words.largestWeight < 5 && words.zeroWeightCount >= 21;
+           words.largestWeight >= 21 && words.zeroWeightCount < 5;
 }
 
 CLanguageProcessor::CWalkBudget CLanguageProcessor::PlanWalks() const {

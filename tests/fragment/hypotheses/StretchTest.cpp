@@ -4,6 +4,7 @@
 #include "fragment/hypotheses/transforms/TransformHypotheses.h"
 #include "line/LineFactory.h"
 #include "support/LineSource.h"
+#include "support/TextArt.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -71,6 +72,18 @@ TEST(Stretch, ALineDerivedFromAStretchedOneLandsWhereItsColumnsDo) {
             }
         }
     }
+}
+
+TEST(Stretch, ACondensedLineTooWideToWidenIsLeftAsItWasRead) {
+    const CQueuedInterval line(CreateLine(LineSourceOf(RenderLine("minimum"))), 0);
+    // A part of a very wide page: widened by 5/2 it passes the widest run image.
+    CQueuedInterval part = line;
+    part.image = ImageFromRects(13200, line.image.Height(), {{10, 2, 13190, 8}});
+    EXPECT_EQ(StretchPart(part, rational(2, 5)), nullptr);
+    // By 5/4 it still fits.
+    const Cvx::CPtr<CLine> widened = StretchPart(part, rational(4, 5));
+    ASSERT_NE(widened, nullptr);
+    EXPECT_EQ(widened->Image().Width(), 16500);
 }
 
 }  // namespace

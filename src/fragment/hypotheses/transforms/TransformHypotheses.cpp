@@ -66,8 +66,11 @@ Cvx::CPtr<CLine> CStretchHypothesis::CreateSubHypothesis(const CQueuedInterval& 
 Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
     CVX_ASSERT(ratio > 0);
     const int width = (part.image.Width() / ratio).Round();
-    // A width that no run image can have ends the reading, as a line that cannot be made does.
-    if (width < 1 || width > MaxRleSize)
+    // The ratios that the stretch measure gives lie below 2, so even a one-column part keeps a column.
+    CVX_ASSERT(width >= 1);
+    // A condensed ratio widens the image up to three times: a line over 10922 columns wide on a wide page, read as
+    // condensed, would pass the widest run image there is. Such a line is left as it was read.
+    if (width > MaxRleSize)
         return nullptr;
     CLineSource source = part.DeriveSource(part.image, part.offset);
     source.image = part.image.StretchTo(width, part.image.Height());
