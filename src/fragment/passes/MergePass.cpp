@@ -202,7 +202,7 @@ void CMergePass::ApplyRule(const FragmentMergeRule& rule, const CHalf& left, con
         ApplyMergeRules({whole, rules.ClassOf(rule.result), weight, {}}, depth + 1);
 }
 
-// Null when the halves span no ink: the merge then adds nothing.
+// Null when the splitter makes no piece for the span: the merge then adds nothing.
 CImageRecognizer* CMergePass::AddMergedArc(const CHalf& left, const CHalf& right, const CRecVariant* reading) {
     CImageSplitter& from = left.piece->From();
     CImageSplitter& to = right.piece->To();

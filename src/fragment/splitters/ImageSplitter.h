@@ -100,7 +100,7 @@ public:
     virtual std::unique_ptr<CImageRecognizer> GetArcTo(const CImageSplitter& target, bool allowEmpty) = 0;
     /// A piece without an image.
     virtual std::unique_ptr<CImageRecognizer> CreateEmptyArc() = 0;
-    /// The piece that spans two neighbours, not yet added; null when the span holds no ink.
+    /// The piece that spans two neighbours, not yet added; a kind of splitter that can make none answers null.
     virtual std::unique_ptr<CImageRecognizer> MakeMergedArc(const CImageRecognizer& left,
                                                             const CImageRecognizer& right) = 0;
     /// Learns from the readings of a piece that starts here.

@@ -70,16 +70,14 @@ std::unique_ptr<CImageRecognizer> CRasterImageSplitter::CreateEmptyArc() {
 std::unique_ptr<CImageRecognizer> CRasterImageSplitter::MakeMergedArc(const CImageRecognizer& left,
                                                                       const CImageRecognizer& right) {
     CVX_ASSERT(left.Target() == right.Owner());
-    // A span that holds no ink, or none once the parts detached from the halves are gone, makes no piece.
+    // Two neighbouring pieces always span ink: a span without any is cut as a blank piece, not an empty one.
     CMetricImage image = left.From().Bound().MakePieceImage(right.To().Bound(), Baseline(), false);
-    if (image.IsEmpty())
-        return nullptr;
+    CVX_ASSERT(!image.IsEmpty());
     // What was clipped off the halves should not come back with the whole.
     const Cvx::CRect halves = left.Rect().Union(right.Rect());
     const bool clipped = (image.rect.top < halves.top || image.rect.bottom > halves.bottom) &&
                          image.CutDetachedParts(Line().Image().Height(), true);
-    if (image.IsEmpty())
-        return nullptr;
+    CVX_ASSERT(!image.IsEmpty());
     auto merged = MakePiece(std::move(image), static_cast<const CRasterImageRecognizer&>(left).LeftCut());
     merged->flags.Set(PieceFlag::Clipped, clipped);
     merged->flags |= left.flags & PieceFlag::GraphicsJoined;
