@@ -162,7 +162,8 @@ int CMultipleContourParts::Length() const {
 }
 
 CFixedNumber CMultipleContourParts::ExtentAlong(int direction) const {
-    const CImagePoint back = ExtremePixel(NormalizeAngle(direction + 180)).Point();
+    // Turned after it is normalised, so that a rule's largest direction does not overflow on the turn.
+    const CImagePoint back = ExtremePixel(NormalizeAngle(NormalizeAngle(direction) + 180)).Point();
     return FixedFromInt(PointDistance(back, ExtremePixel(direction).Point()));
 }
 

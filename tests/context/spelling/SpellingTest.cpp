@@ -68,13 +68,14 @@ protected:
 
     /// The variants of the word's first-choice path, the piece at `index` read as `readings`.
     void Spell(std::string_view printed, int index, std::vector<CHandReading> readings) {
-        CWordModel model(analizer, language->Item(), nullptr);
-        EXPECT_TRUE(model.VerifyAndPrepare());
+        finished.DeleteAll();
+        // The variants keep their model, so it lives as long as they do.
+        model = std::make_unique<CWordModel>(analizer, language->Item(), nullptr);
+        EXPECT_TRUE(model->VerifyAndPrepare());
         std::vector<CHandPiece> pieces = PiecesOf(printed);
         pieces[index].readings = std::move(readings);
-        finished.DeleteAll();
         word = std::make_unique<CHandBuiltWord>(analizer, printed, pieces);
-        Finish(model, *word, finished);
+        Finish(*model, *word, finished);
     }
 
     /// The confirmed copy of the best path that spells the word.
@@ -85,6 +86,7 @@ protected:
         return nullptr;
     }
 
+    std::unique_ptr<CWordModel> model;
     std::unique_ptr<CHandBuiltWord> word;
     CVariantList finished;
 };
