@@ -99,6 +99,8 @@ void CModel::FinishVariants(CVariantList& finished) {
     if (variants.IsEmpty())
         return;
     SplitTranslationModes();
+    // Each check has its own gate: the speller needs dictionaries, the trigram check (and its choice of an "e" for a
+    // "c") a checker, and the punctuation of the parts, like the digit alternatives, more than the user's patterns.
     if (HasDictionaries())
         SpellCheckVariants();
     variants.DeleteIf(IsCarryRejected);

@@ -90,7 +90,7 @@ Cvx::CPtr<RegExp::INondeterministicMachineState> CLanguageProcessor::GetMachine(
 void CLanguageProcessor::Run(CVariantList& found, int& sharedBound) {
     bound = sharedBound;
     const int length = bestPath.steps.size();
-    if (length == 0)
+    if (length == 0 || bestPath.weight == UndefinedWeight)
         return;
     if (!IsEmergency() && !CanReachBound(bestPath.weight, HighestAllowance(length), length))
         return;
@@ -244,6 +244,7 @@ void CLanguageProcessor::HandOverVariants(CVariantList& found) {
             delete &variant;
             return;
         }
+        // Whatever let it through, each variant handed on has its bonuses, as the comparator weighs it against others.
         comparator->ApplyBonusesOnce(variant);
         found.Take(variant);
     });
@@ -253,11 +254,14 @@ void CLanguageProcessor::HandOverVariants(CVariantList& found) {
 bool CLanguageProcessor::IsWellRecognizedLine() const {
     if (fragment->ReadingMode().Has(FragmentFlag::SecondStage) || isBestPathWeak)
         return false;
+    // A piece's confidence is that of its reading by the user patterns, the one its other tests put against 30.
     const auto confident = std::ranges::count_if(bestPath.steps, [](const CPathStep& step) {
         return step.arc->Summary().secondConfidence >= ConfidentPieceLevel;
     });
     // The line's four word statistics, in the order they are counted: its words, their weight sum, the largest weight
     // and the words of no weight (the models' values summed beside them are the models', not the line's).
+    // Never true, `largestWeight >= 21`: a word's weight is what its letters fall short of a full reading, never above
+    // 0, so no line counts as well read and the walks keep their whole budgets; the test is kept as it is given.
     const auto& words = fragment->LiveState().words;
     return 100 * confident / bestPath.steps.size() >= 31 && words.count >= 16 && 2 * words.weightSum < words.count &&
            words.largestWeight >= 21 && words.zeroWeightCount < 5;
