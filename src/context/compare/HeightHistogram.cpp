@@ -11,6 +11,7 @@
 #include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "line/RecognitionState.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth {
 namespace {
@@ -166,6 +167,7 @@ rational CHeightHistogram::Similarity(const CLineSize& line, GraphicsType script
 
 void CHeightHistogram::Decay(int oldWeight, int newWeight) {
     CVX_ASSERT(oldWeight >= newWeight);
+    Cvx::CheckOrThrow(oldWeight != 0, Cvx::ERR_DIVIDE_ZERO);
     // In 64 bits: bins grow undecayed while the clusters are ambiguous, and 3000 small letters of one height (1.5M)
     // times a new weight of 1500 pass 2^31.
     for (int& bin : bins)
