@@ -58,12 +58,13 @@ CLeftContextTranslationsTable& CContextFragment::GetLeftContextTable() const {
     return *initialState.leftContextTables[LineFlags().Has(LineType::Italic)][Pass()];
 }
 
-// The slot is the graph's "goes after the other"; the word's ranking goes into it unchanged, so the order of a
-// vertex's words follows the slot. Of two words from one vertex the ranking puts higher the one of the lower class,
-// and within a class the longer one, and a vertex tries its words from the lowest rank up: first the words between two
-// places where a word may start, the shortest first, last the words that reach the start of a later part. Tried the
-// other way round, the first word from each vertex would run over all the spaces to the end of the line, and as the
-// graph always takes a vertex's first word, long lines lost their spaces ("stepsandwr...") or were left unread.
+// The graph has one order slot, "goes after the other", and the word's ranking of which of two words is the better
+// is its answer, unchanged and not negated: the order of a vertex's words follows the slot. Of two words from one
+// vertex the ranking puts higher the one of the lower class, and within a class the longer one, and a vertex tries its
+// words from the lowest rank up: first the words between two places where a word may start, the shortest first, last
+// the words that reach the start of a later part. Tried the other way round, the first word from each vertex would
+// run over all the spaces to the end of the line, and as the graph always takes a vertex's first word, long lines lost
+// their spaces ("stepsandwr...") or were left unread.
 bool CContextFragment::IsWorseThan(const CGLDArc& other) const {
     const auto& rival = static_cast<const CContextFragment&>(other);
     return std::pair(-SortClass(), endPosition) > std::pair(-rival.SortClass(), rival.endPosition);
@@ -85,12 +86,15 @@ int CContextFragment::SortClass() const {
 void CContextFragment::Recognize() {
     flags.Set(WordArcFlag::Recognized);
     // A word starts alone at a vertex that is the first and only member of its group, but only at the line's first cut.
-    // A vertex starts as the one member of its group and the fragment groups none, so every cut stands alone. Read
-    // everywhere, the mark lets the number model take a lone raised number and the punctuation strings a lone bullet
-    // after any space, as both rules are written: the French elision line of the command-line tests reads "n'osa" as
-    // "n1 osa" (the apostrophe a raised one) and fails, and the books' 184 pages read 1.99% of words wrong against
-    // 1.98% (e056 "says—-" as "says—•", 0.21% of letters against 0.11%; h023 "but no" as "but 110", 0.77% against
-    // 0.64%); the 40 pages read the same.
+    // Nothing forms groups of vertices, so each vertex is its group's one member and the mark, read as written, stands
+    // on every word. Where that changed a reading, the word started at the first cut of a later fragment of the line,
+    // where the mark lets the number model take a lone raised number and the punctuation strings and the word models
+    // a lone bullet, as their rules are written. The apostrophe of "n'osa", white on both sides, is a fragment of its
+    // own: its raised one reads as a number, whose allowance for one letter (2) outweighs the point its reading loses
+    // against the apostrophe's punctuation string (0), so the French elision line of the command-line tests reads
+    // "n1 osa". Of the books' 184 pages, two read worse and none better (words 1.98% wrong either way): e056 "says—-"
+    // as "says—•" (0.21% of letters against 0.11%), h023 "but no" as "but 110", a number reading that no other start
+    // admits (0.77% against 0.64%); the 40 pages read the same.
     flags.Set(WordArcFlag::StartsAlone,
               Start().Cut().IsAloneInGroup() && !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
     mainHeight = height != 0 ? height : Fragment().Line().Height();

@@ -11,6 +11,7 @@
 #include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "line/RecognitionState.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth {
 namespace {
@@ -81,14 +82,16 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         const CLetterPiece& piece = *letter.piece;
         // Only a piece read well enough to be a letter at all tells the height: the zones of a bad reading's letter
         // are those of a letter that may not be there, so its best reading must reach the least usable weight, 30.
-        // The test would ask that of the record's size value, but the piece's summary keeps no size there: in that
-        // slot, after the second reading's weight, it carries a field copied from the second reading, which the user
-        // patterns fill with the number of the pattern that matched (`secondPattern`), 0 where none did. Asked to be
-        // 30 or more, that number leaves the histogram empty on every page read without trained patterns, so no line
-        // learns its letters' height: the 184 pages of the books went from 0.66% to 0.70% of their characters wrong
-        // (words 1.98% -> 2.07%; 25 pages worse, 9 better), and of the rendered pages Armenian from 2.92% to 7.66%
-        // (at 150 dpi from 0% to 4.38%), Armenian italic from 0.73% to 4.38%, small capitals from 0% to 8.20%, quoted
-        // Hebrew from 1.54% to 5.07% and Russian from 0% to 0.16%.
+        // The test would ask that of the record's size value, but nothing writes a size there. In that slot, after
+        // the second reading's weight, the piece's summary copies the second reading's own 32-bit field when the
+        // piece's readings are finished, and only the user patterns fill that field, with the number of the pattern
+        // that matched (`secondPattern`); without a match it is 0. Asked to be 30 or more, that number leaves the
+        // histogram empty on every page read without trained patterns, so no line learns its letters' height: the
+        // 184 pages of the books go from 0.66% to 0.70% of their characters wrong (words 1.98% -> 2.06%; 26 pages
+        // worse, 9 better; the 40 pages 1.50% -> 1.52% of words), and of the rendered pages Armenian from 2.92% to
+        // 7.66% (at 150 dpi from 0% to 4.38%), Armenian italic from 0.73% to 4.38%, small capitals from 0% to 8.20%,
+        // quoted Hebrew from 1.54% to 5.07%, Hebrew numbers from 0% to 1.26% and Russian from 0% to 0.16%; the
+        // command-line tests' Hebrew geresh and Armenian lines fail.
         if (PieceHas(letter, LetterPieceFlag::DropCapital) || IsShifted(letter) || piece.bestWeight < UsableWeight)
             continue;
         CGeometryList geometries;
@@ -164,6 +167,7 @@ rational CHeightHistogram::Similarity(const CLineSize& line, GraphicsType script
 
 void CHeightHistogram::Decay(int oldWeight, int newWeight) {
     CVX_ASSERT(oldWeight >= newWeight);
+    Cvx::CheckOrThrow(oldWeight != 0, Cvx::ERR_DIVIDE_ZERO);
     // In 64 bits: bins grow undecayed while the clusters are ambiguous, and 3000 small letters of one height (1.5M)
     // times a new weight of 1500 pass 2^31.
     for (int& bin : bins)
