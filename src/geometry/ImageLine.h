@@ -28,7 +28,7 @@ struct CImageLine {
         return direction;
     }
 
-    /// The line, reversed unless it runs within 89 degrees of the direction (-180..180).
+    /// The line, reversed unless it runs within 89 degrees of the direction, which must lie in -180..180.
     CImageLine OrientAlong(int wanted) const;
     /// The same line turned by at most half a turn either way, its direction kept in (-180, 180].
     CImageLine Rotated(int angle) const;
