@@ -11,7 +11,15 @@ struct CImageLine {
 
     static constexpr CImageLine Make(CImagePoint origin, int direction) { return {origin, direction}; }
     /// The line from a through b. Checks that they differ.
-    static CImageLine FromPoints(CImagePoint a, CImagePoint b) { return {a, VectorDirection(b - a)}; }
+    static CImageLine FromPoints(CImagePoint a, CImagePoint b) {
+        Check(a != b);
+        return {a, VectorDirection(b - a)};
+    }
+    /// FromPoints, with a rule's own check that the points differ made first.
+    static CImageLine FromDistinctPoints(CImagePoint a, CImagePoint b) {
+        Check(a != b);
+        return FromPoints(a, b);
+    }
     /// Checks that the segment is not degenerate and is defined.
     static CImageLine FromSegment(CImageSegment segment) {
         Check(segment.start != segment.end);

@@ -134,6 +134,12 @@ TEST(ImageSegment, OrientationAssertsItsAngle) {
     }
 }
 
+TEST(ImageLine, DistinctPointsAreCheckedBeforeTheLine) {
+    EXPECT_EQ(CImageLine::FromDistinctPoints(Point(1, 1), Point(4, 4)), CImageLine::Make(Point(1, 1), 45));
+    EXPECT_EQ(CImageLine::FromDistinctPoints(Point(4, 4), Point(1, 1)).direction, -135);
+    EXPECT_THROW(CImageLine::FromDistinctPoints(Point(1, 1), Point(1, 1)), Cvx::CAssertionFailure);
+}
+
 TEST(ImageLine, TurnsWithinHalfATurn) {
     const CImageLine line = CImageLine::Make(Point(2, 3), 170);
     for (const auto& [angle, direction] : {std::pair(10, 180), {20, -170}, {-180, -10}, {180, -10}, {-90, 80}}) {
