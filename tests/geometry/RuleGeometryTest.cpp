@@ -140,6 +140,13 @@ TEST(ImageLine, DistinctPointsAreCheckedBeforeTheLine) {
     EXPECT_THROW(CImageLine::FromDistinctPoints(Point(1, 1), Point(1, 1)), Cvx::CAssertionFailure);
 }
 
+TEST(ImageRect, SetToPointDropsTheOldSides) {
+    for (CImageRect rect : {CImageRect{}, Rect(0, 0, 9, 9)}) {
+        rect.SetToPoint(Point(3, 7));
+        EXPECT_EQ(rect, Rect(3, 7, 3, 7));
+    }
+}
+
 TEST(ImageLine, TurnsWithinHalfATurn) {
     const CImageLine line = CImageLine::Make(Point(2, 3), 170);
     for (const auto& [angle, direction] : {std::pair(10, 180), {20, -170}, {-180, -10}, {180, -10}, {-90, 80}}) {
