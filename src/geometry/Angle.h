@@ -46,14 +46,8 @@ constexpr bool AngleInSector(int direction, int from, int to) {
     return NormalizeAngle360(WrapSub(direction, from)) <= NormalizeAngle360(WrapSub(to, from));
 }
 
-/// Checks that an angle lies in -180..180.
-constexpr void CheckHalfTurn(int angle) {
-    Check(angle >= -180 && angle <= 180);
-}
-
-/// Whether a direction lies within 89 degrees of the wanted one, which must be given in -180..180.
+/// Whether a direction lies within 89 degrees of the wanted one.
 constexpr bool RunsAlong(int direction, int wanted) {
-    CheckHalfTurn(wanted);
     return Abs(NormalizeAngle(WrapSub(direction, wanted))) < 90;
 }
 

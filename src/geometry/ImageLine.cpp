@@ -6,6 +6,7 @@
 namespace Draveth {
 
 CImageLine CImageLine::OrientAlong(int wanted) const {
+    CVX_ASSERT(wanted >= -180 && wanted <= 180);
     return RunsAlong(direction, wanted) ? *this : CImageLine{origin, NormalizeAngle(WrapAdd(direction, 180))};
 }
 

@@ -11,7 +11,15 @@ struct CImageLine {
 
     static constexpr CImageLine Make(CImagePoint origin, int direction) { return {origin, direction}; }
     /// The line from a through b. Checks that they differ.
-    static CImageLine FromPoints(CImagePoint a, CImagePoint b) { return {a, VectorDirection(b - a)}; }
+    static CImageLine FromPoints(CImagePoint a, CImagePoint b) {
+        Check(a != b);
+        return {a, VectorDirection(b - a)};
+    }
+    /// FromPoints, with a rule's own check that the points differ made first.
+    static CImageLine FromDistinctPoints(CImagePoint a, CImagePoint b) {
+        Check(a != b);
+        return FromPoints(a, b);
+    }
     /// Checks that the segment is not degenerate and is defined.
     static CImageLine FromSegment(CImageSegment segment) {
         Check(segment.start != segment.end);
@@ -28,7 +36,7 @@ struct CImageLine {
         return direction;
     }
 
-    /// The line, reversed unless it runs within 89 degrees of the direction (-180..180).
+    /// The line, reversed unless it runs within 89 degrees of the direction, which must lie in -180..180.
     CImageLine OrientAlong(int wanted) const;
     /// The same line turned by at most half a turn either way, its direction kept in (-180, 180].
     CImageLine Rotated(int angle) const;

@@ -30,6 +30,9 @@ struct CImageRect {
         return AroundPointAsym(point, dx, -dx, dy, -dy);
     }
 
+    /// Becomes the rectangle of the one pixel at a point.
+    constexpr void SetToPoint(CImagePoint point) { *this = FromPoint(point); }
+
     constexpr bool IsDefined() const { return left != INT16_MAX; }
     friend constexpr bool operator==(CImageRect, CImageRect) = default;
 

@@ -3,6 +3,7 @@
 #include "geometry/Angle.h"
 #include "geometry/ImageLine.h"
 #include "geometry/ImageRect.h"
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Rounding.h"
 
 namespace Draveth {
@@ -12,7 +13,7 @@ CImageRect CImageSegment::BoundingRect() const {
 }
 
 CImageSegment CImageSegment::OrientAlong(int direction) const {
-    CheckHalfTurn(direction);
+    CVX_ASSERT(direction >= -180 && direction <= 180);
     return RunsAlong(DirectionUnchecked(), direction) ? *this : CImageSegment{end, start};
 }
 

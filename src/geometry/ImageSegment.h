@@ -69,7 +69,7 @@ struct CImageSegment {
     constexpr CImagePoint LeftEnd() const { return PickEnd(end.x < start.x); }
     constexpr CImagePoint RightEnd() const { return PickEnd(end.x >= start.x); }
 
-    /// The segment, reversed unless it runs within 89 degrees of the direction (-180..180).
+    /// The segment, reversed unless it runs within 89 degrees of the direction, which must lie in -180..180.
     CImageSegment OrientAlong(int direction) const;
 
     /// The distance to the nearest point of the segment, in whole pixels. Checks that both are defined.

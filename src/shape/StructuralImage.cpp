@@ -133,9 +133,8 @@ int EvenOutStrokes(CRLEImage& image, const CAxis& axis, bool aspectRules) {
         missingInk *= axis.aspect.ShareNumerator();
         denominator = axis.aspect.ShareDenominator();
     }
-    // Question settled: half the divisor added before the division is what rounds the change to the nearest whole
-    // column, halves up. Rounding the quotient again would count that half twice: four strokes a pixel too thick in
-    // all, a quarter each, would give 3/4 and lose a column each.
+    // Half the divisor, added before the division, is the rounding to the nearest column: rounding again would move
+    // every stroke a column for one pixel of excess, so that four strokes a pixel too thick in all (3/4) lost four.
     const int change =
         static_cast<int>((strokes.count / 2 * denominator + std::abs(missingInk)) / (denominator * strokes.count));
     if (change == 0)
@@ -233,12 +232,14 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
     CRLEImage image = metric.image;
     if (image.IsNull())
         return image;
+    // Targets come from a raster geometry, whose file reader refuses a side below 1: no input reaches a zero one.
     CVX_ASSERT(params.width >= 1 && params.height >= 1);
     if (params.options.Has(ScalingOption::RemoveSlant))
         RemoveSlant(image);
 
     // A picture without rows would raise the division error here, but every picture has one.
     const Cvx::rational widthOverHeight(image.Width(), image.Height());
+    // Small by the letter height the descriptor was made with; its scale is the line's enlargement, 1 or 2.
     const bool isSmall = metric.height < SmallLetterHeight;
     const int factor = isSmall ? 2 : 1;
     const int width = factor * image.Width(), height = factor * image.Height();

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace Draveth {
 namespace {
@@ -108,6 +110,41 @@ TEST(ImageSegment, EndsDistancesAndOrientation) {
     EXPECT_EQ(line.OrientAlong(-10).direction, -10);
     EXPECT_EQ(line.OrientAlong(81), line);
     EXPECT_EQ(CImageLine::FromSegment(level).DistanceToPoint(Point(3, -4)), FixedFromInt(-4));
+}
+
+// An angle beyond half a turn is the caller's mistake, not a shape the rule did not find, and the assertion names the
+// value it was asked of.
+TEST(ImageSegment, OrientationAssertsItsAngle) {
+    const CImageSegment level{Point(0, 0), Point(10, 0)};
+    const CImageLine line = CImageLine::Make(Point(0, 0), 170);
+    EXPECT_EQ(level.OrientAlong(-180).start, level.end);
+    EXPECT_EQ(line.OrientAlong(180), line);
+    const std::pair<std::function<void()>, std::string_view> outOfRange[] = {
+        {[&] { static_cast<void>(level.OrientAlong(181)); }, "geometry/ImageSegment.cpp"},
+        {[&] { static_cast<void>(level.OrientAlong(-181)); }, "geometry/ImageSegment.cpp"},
+        {[&] { static_cast<void>(line.OrientAlong(200)); }, "geometry/ImageLine.cpp"},
+    };
+    for (const auto& [call, source] : outOfRange) {
+        try {
+            call();
+            ADD_FAILURE() << "no assertion in " << source;
+        } catch (const Cvx::CAssertionFailure& failure) {
+            EXPECT_TRUE(std::string_view(failure.File()).ends_with(source)) << failure.File();
+        }
+    }
+}
+
+TEST(ImageLine, DistinctPointsAreCheckedBeforeTheLine) {
+    EXPECT_EQ(CImageLine::FromDistinctPoints(Point(1, 1), Point(4, 4)), CImageLine::Make(Point(1, 1), 45));
+    EXPECT_EQ(CImageLine::FromDistinctPoints(Point(4, 4), Point(1, 1)).direction, -135);
+    EXPECT_THROW(CImageLine::FromDistinctPoints(Point(1, 1), Point(1, 1)), Cvx::CAssertionFailure);
+}
+
+TEST(ImageRect, SetToPointDropsTheOldSides) {
+    for (CImageRect rect : {CImageRect{}, Rect(0, 0, 9, 9)}) {
+        rect.SetToPoint(Point(3, 7));
+        EXPECT_EQ(rect, Rect(3, 7, 3, 7));
+    }
 }
 
 TEST(ImageLine, TurnsWithinHalfATurn) {

@@ -43,7 +43,7 @@ constexpr CRow<Point> Points[] = {
 
 constexpr CRow<Line> Lines[] = {
     {0, Op<Point, Direction>([](CImagePoint p, int32_t d) { return CImageLine::Make(p, d); })},
-    {1, Op<Point, Point>([](CImagePoint a, CImagePoint b) { return CImageLine::FromPoints(a, b); })},
+    {1, Op<Point, Point>([](CImagePoint a, CImagePoint b) { return CImageLine::FromDistinctPoints(a, b); })},
     // Mirrored about the vertical through its origin.
     {2, Op<Line>([](CImageLine l) { return CImageLine::Make(l.origin, NormalizeAngle(WrapSub(180, l.direction))); })},
     // The wanted direction is the program's, and a program of a patterns file can hand over 270 or the undefined

@@ -138,6 +138,12 @@ TEST(StructuralImage, IsTransposedWithStrokesOfAQuarter) {
     }
 }
 
+// Four strokes one pixel too thick in all, a quarter of a pixel each, keep their width: the change rounds to none.
+TEST(StructuralImage, RoundsTheStrokeChangeOnce) {
+    const CMetricImage strokes = PieceAt(0, ImageFromArt({"###.....", "......##", "##......", "......##"}), 17);
+    EXPECT_EQ(ArtFromImage(MakeStructuralImage(strokes, {4, 4})), CTextArt({"#.#.", "#...", "....", ".#.#"}));
+}
+
 TEST(StructuralImage, RemovesSlant) {
     const CRLEImage slash =
         ImageFromPixels(30, 40, [](int x, int y) { return (x - (39 - y) / 2) / 6 == 0 && x >= (39 - y) / 2; });

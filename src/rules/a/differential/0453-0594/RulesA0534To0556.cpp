@@ -215,7 +215,8 @@ void RuleA554(CDiffRun& run) {
     run.PushRatio(run.FromInkLeft(run.Extreme(run.Columns(0_fx, 512_fx), 100)), run.Width());
     if (!run.IsBold())
         return run.PushUndefined();
-    run.PushCount(run.RayCrossings(CImageLine::FromPoints(run.PointAt(921_fx, 1024_fx), run.PointAt(0_fx, 153_fx))));
+    run.PushCount(
+        run.RayCrossings(CImageLine::FromDistinctPoints(run.PointAt(921_fx, 1024_fx), run.PointAt(0_fx, 153_fx))));
 }
 
 // The number of holes.

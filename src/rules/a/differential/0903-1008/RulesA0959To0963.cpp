@@ -98,8 +98,7 @@ void RuleA962(CDiffRun& run) {
     if (lowerHole && upperHole && lowerHole.BoundingRect().Center() != upperHole.BoundingRect().Center()) {
         const CImagePoint lowerMiddle = lowerHole.BoundingRect().Center();
         const CImagePoint upperMiddle = upperHole.BoundingRect().Center();
-        Check(lowerMiddle != upperMiddle);
-        run.PushCount(run.RayCrossings(CImageLine::FromPoints(lowerMiddle, upperMiddle)));
+        run.PushCount(run.RayCrossings(CImageLine::FromDistinctPoints(lowerMiddle, upperMiddle)));
     } else {
         run.PushUndefined();
     }

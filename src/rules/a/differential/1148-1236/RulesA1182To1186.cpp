@@ -156,7 +156,8 @@ bool MeasureTips(CDiffRun& run, const CRightSide& side) {
         }
         // Never false, `downTip`: this branch runs only once the down tip is found.
         if (pen > 4608_fx && downTip && upTip && DeltaY(upTip, downTip) > 194_fx * run.Height()) {
-            CImageRect span = CImageRect::FromPoint(CPlace(downTip));
+            CImageRect span;
+            span.SetToPoint(CPlace(downTip));
             span.Unite(CImageRect::FromPoint(CPlace(upTip)));
             if (Abs(DeltaY(span.Center(), middle)) < 153_fx * run.Height()) {
                 run.FirstWins();

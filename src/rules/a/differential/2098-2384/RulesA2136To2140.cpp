@@ -83,7 +83,8 @@ void RuleA2137(CDiffRun& run) {
             } else {
                 run.PushUndefined(2);
             }
-            CImageRect corner = CImageRect::FromPoint(innerBox.Center());
+            CImageRect corner;
+            corner.SetToPoint(innerBox.Center());
             corner.Unite(CImageRect::FromPoint(rect.TopLeft()));
             const auto notch = Between(run.Extreme(corner, -165), run.Extreme(corner, -30));
             if (notch && BoxHeight(notch) < run.Height() * 307_fx && BoxWidth(notch) < run.Width() * 440_fx &&

@@ -58,7 +58,8 @@ void PushHigherLeftStroke(CDiffRun& run) {
     else
         run.PushUndefined();
     const CImagePoint inside = Segment(strokeIn, strokeOut).InterpolatePoint(512_fx);
-    CImageRect towardsUpperRight = CImageRect::FromPoint(inside);
+    CImageRect towardsUpperRight;
+    towardsUpperRight.SetToPoint(inside);
     towardsUpperRight.Unite(CImageRect::FromPoint(run.PointAt(1024_fx, 0_fx)));
     const auto upperLeft =
         Between(run.Extreme(towardsUpperRight, -150), run.Extreme(run.Region(0_fx, 0_fx, 716_fx, 307_fx), -70));

@@ -75,14 +75,14 @@ bool SeparateStemsReadFirst(const CRuleRun& run, const CContourPixel& upperLeft,
     if (Pixels(nextHit.X() - leftExit.X()) / height < 460_fx &&
         Pixels(ContourOf(nextHit).BoundingRect().Height()) / height > 870_fx && !leftExit.SameContour(nextHit))
         return true;
-    const CImageLine footLine = CImageLine::FromPoints(foot.Point(), lowerLeft.Point());
+    const CImageLine footLine = CImageLine::FromDistinctPoints(foot.Point(), lowerLeft.Point());
     if (!AngleInSector(footLine.direction, 90, 190))
         return true;
     const auto middleRight = ContourOf(leftMiddle).ExtremePixel(30);
     if (Pixels(middleRight.X() - leftMiddle.X()) < 512_fx * height &&
         Pixels(ContourOf(nextHit).BoundingRect().Height()) > 716_fx * height)
         return true;
-    const CImageLine sideLine = CImageLine::FromPoints(upperLeft.Point(), leftMiddle.Point());
+    const CImageLine sideLine = CImageLine::FromDistinctPoints(upperLeft.Point(), leftMiddle.Point());
     return !AngleInSector(sideLine.direction, 77, 90);
 }
 

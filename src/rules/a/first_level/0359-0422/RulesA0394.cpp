@@ -56,7 +56,7 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
     const CFixedNumber neckSlope =
         backOfNeckPlace == shoulderPlace ? 0_fx : AngleRatio(0 - Segment(backOfNeckPlace, shoulderPlace).Direction());
 
-    const CImageLine diagonal = CImageLine::FromPoints(CPlace(run.Extreme(50)), CPlace(run.Extreme(-50)));
+    const CImageLine diagonal = CImageLine::FromDistinctPoints(CPlace(run.Extreme(50)), CPlace(run.Extreme(-50)));
     if (diagonal.IsDefined() && AngleInSector(diagonal.Direction(), -91, 89) && lowerTipRight > 0_fx &&
         (lowerTipLeft - lowerTipRight) / pen > 409_fx && neckSlope < 51_fx)
         return DontKnow();

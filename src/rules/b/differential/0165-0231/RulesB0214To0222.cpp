@@ -11,7 +11,8 @@ void RuleB219(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
     const auto upperRight = run.Extreme(run.TopHalf(), 5);
-    CImageRect top = CImageRect::FromPoint(rect.PointAtFraction(0_fx, 0_fx));
+    CImageRect top;
+    top.SetToPoint(rect.PointAtFraction(0_fx, 0_fx));
     top.Unite(CImageRect::FromPoint(CPlace(upperRight)));
     const CImagePoint topEnd = top.PointAtFraction(1024_fx, 0_fx);
     run.PushRatio(run.ContourAt(-50).DistanceToPoint(topEnd), pen);
