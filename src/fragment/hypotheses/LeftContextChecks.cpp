@@ -102,6 +102,7 @@ bool ShowsBaseLine(const CRecognitionState& state, const CContextVariant& word, 
     if (letter.Reading().IsShifted() || letter.arc->Line().LineNumber() != state.position.lineNumber ||
         !letter.arc->HasImage() || !alphabet.neutralBottomGraphemes.Has(letter.grapheme))
         return false;
+    // A letter names one of its piece's readings, so the piece is never without them and its best one decides.
     return !letter.arc->IsBestShifted() || (word.IsConfirmed() && word.IsInBody(index));
 }
 
