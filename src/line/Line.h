@@ -38,7 +38,7 @@ struct CLineOptions {
     std::array<const CGridSet*, 2> graphemes{};
     bool findLeaders = true;
     /// The text type that the client named for the block, whatever kinds the hypotheses later give the line: matrix
-    /// print named here is not merely guessed, and Gothic print named here reads no expected letter shapes.
+    /// print named here is not merely guessed.
     TextType textType = TextType::Typeset;
 };
 

@@ -144,7 +144,8 @@ void CContextAnalizer::SetRecognitionFlags(const IRecognizerParams& params, Bloc
         flags.Set(NoSuperscripts);
     if (asked.Has(ParamsFlag::NoSubscripts))
         flags.Set(NoSubscripts);
-    if (params.GetTextType() == TextType::Gothic)
+    textType = params.GetTextType();
+    if (textType == TextType::Gothic)
         flags.Set(FastOrGothic);
 }
 

@@ -76,6 +76,8 @@ public:
     void SetRecognitionFlags(const IRecognizerParams& params, BlockKind blockKind);
     Cvx::CFlags<AnalizerFlag> RecognitionFlags() const { return flags; }
     bool HasFlag(AnalizerFlag flag) const { return flags.Has(flag); }
+    /// The text type of the parameter set, as the last `SetRecognitionFlags` was given it.
+    TextType ParamsTextType() const { return textType; }
 
     bool HasLanguageSet() const { return languageSet != nullptr; }
     const ITextLanguage& LanguageSet() const { return *languageSet; }
@@ -135,6 +137,7 @@ private:
     const int translationIndex;
     LanguageId mainLanguage = 0;
     Cvx::CFlags<AnalizerFlag> flags;
+    TextType textType = TextType::Typeset;
     std::array<bool, PassCount> hasLanguageOfPass{};
     bool hasSubscriptLetters = false;
     bool hasSuperscriptLetters = false;

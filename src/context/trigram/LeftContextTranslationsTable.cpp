@@ -8,7 +8,6 @@
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/accents/AccentTables.h"
 #include "grapheme/translation/GridMap.h"
-#include "line/Line.h"
 
 namespace Draveth {
 namespace {
@@ -84,7 +83,7 @@ void CLeftContextTranslationsTable::EnterSeeds(bool isGothic) {
 
 bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVariant& variant, int index,
                           Letter letter) {
-    table.SeedOnFirstUse(variant[index].arc->Line().Options().textType == TextType::Gothic);
+    table.SeedOnFirstUse(CContextAnalizer::Current().ParamsTextType() == TextType::Gothic);
 
     const Letter key = KeyOf(variant, index, letter);
     const Grapheme known = table.Get(key);

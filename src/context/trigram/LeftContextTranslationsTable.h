@@ -32,8 +32,8 @@ public:
     void SetValue(Letter key, Grapheme grapheme);
     /// Notes that the variant's position was read as the letter.
     void RecordLetter(const CContextVariant& variant, int index, Letter letter);
-    /// Enters the expected shapes if no shape has been set yet; Gothic print drops them unused. Either way they are
-    /// gone after the first call.
+    /// Enters the expected shapes if no shape has been set yet; Gothic print, named as the current parameter set's
+    /// text type, drops them unused. Either way they are gone after the first call.
     void SeedOnFirstUse(bool isGothic) {
         if (shapes.empty() && !pendingSeeds.empty())
             EnterSeeds(isGothic);

@@ -154,7 +154,7 @@ void CSecondStageRecognizer::Improve(std::span<CStoredLine> covered, CNormalHypo
 
 void CSecondStageRecognizer::ReplaceImprovedText() {
     for (auto stored = storedLines.rbegin(); stored != storedLines.rend(); ++stored)
-        if (!stored->improved.empty() && !stored->written.IsEmpty())
+        if (!stored->improved.empty())
             writer.ReplaceHypothesisText(stored->improved, stored->written);
 }
 

@@ -60,6 +60,8 @@ int64_t LettersWritten() {
 CTextWriter::CTextWriter(CBlockLayoutOptimizer& layout) : layout(layout), appender(layout) {}
 
 void CTextWriter::ReplaceHypothesisText(const CNormalHypotheses& readings, CWordCoords& old) {
+    // A line is stored only with the words its first reading wrote, so there is always a line to replace.
+    CVX_ASSERT(!old.IsEmpty());
     CWordsToCoordsReplace replacer(layout, old);
     for (const auto& reading : readings)
         WriteHypothesis(*reading, replacer);

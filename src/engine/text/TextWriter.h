@@ -22,7 +22,7 @@ public:
 
     /// Behind all that was written so far.
     CWordCoords WriteHypothesis(const CNormalHypothesis& reading) { return WriteHypothesis(reading, appender); }
-    /// In place of the objects of `old`, which is left empty.
+    /// In place of the objects of `old`, which must hold some, and is left empty.
     void ReplaceHypothesisText(const CNormalHypotheses& readings, CWordCoords& old);
 
 private:

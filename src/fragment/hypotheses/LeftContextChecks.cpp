@@ -102,6 +102,7 @@ bool ShowsBaseLine(const CRecognitionState& state, const CContextVariant& word, 
     if (letter.Reading().IsShifted() || letter.arc->Line().LineNumber() != state.position.lineNumber ||
         !letter.arc->HasImage() || !alphabet.neutralBottomGraphemes.Has(letter.grapheme))
         return false;
+    // A letter names one of its piece's readings, so the piece is never without them and its best one decides.
     return !letter.arc->IsBestShifted() || (word.IsConfirmed() && word.IsInBody(index));
 }
 
@@ -187,16 +188,16 @@ bool IsSizeNear(const CRecognitionState& state, int size) {
 }
 
 CHeightCandidates CollectHeightCandidates(const CRecognitionState& state) {
+    // Without heights the one entry is only set, which the comparison of the line's words asks of every context; the
+    // state's main-height mark belongs to the heights below.
+    if (CContextAnalizer::Current().HasFlag(AnalizerFlag::NoHeightContext))
+        return {CLeftContext{.height = 0, .flags = LeftContextFlag::IsSet}};
     const auto candidate = [&](int height, bool isReliable) {
         CLeftContext context{.height = height, .flags = LeftContextFlag::IsSet};
         context.flags.Set(LeftContextFlag::MainHeightValid, state.flags.Has(StateFlag::MainHeightValid));
         context.flags.Set(LeftContextFlag::ReliableHeight, isReliable);
         return context;
     };
-    // Reading taken: the one entry without a height carries the flag word of every other entry, set (which the
-    // comparison of the line's words asks of every context) and marked with the state's main-height mark.
-    if (CContextAnalizer::Current().HasFlag(AnalizerFlag::NoHeightContext))
-        return {candidate(0, false)};
     if (const int height = state.lineHeights->GetReliableMainHeight())
         return {candidate(height, true)};
 
@@ -205,6 +206,7 @@ CHeightCandidates CollectHeightCandidates(const CRecognitionState& state) {
     AddHeightCandidate(candidates, candidate(clusters.mainHeight, false));
     AddHeightCandidate(candidates, candidate(clusters.secondHeight, false));
     AddHeightCandidate(candidates, candidate(state.pageHeights->GetMainHeight(), true));
+    // The flag word is made by now, so the entry without a height carries it as the others do.
     if (candidates.empty())
         candidates.push_back(candidate(0, false));
     return candidates;

@@ -1,5 +1,6 @@
 // What the words read so far show of the shapes and proportions of their letters.
 
+#include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextVariant.h"
 #include "context/models/Model.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
@@ -7,7 +8,6 @@
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
-#include "line/Line.h"
 #include "line/RecognitionState.h"
 
 namespace Draveth {
@@ -39,10 +39,8 @@ void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& tab
     if (table->RefCount() > 1)
         table = Cvx::MakeObject<CLeftContextTranslationsTable>(*table);
     // The expected shapes go in before the first reading is recorded, as they do at the first test, whichever comes
-    // first; a word without letters records nothing, so the next call enters them just the same. Whether they go in
-    // at all is the parameter set's text type, which the line keeps from the block it was set up for.
-    if (word.LetterCount() > 0)
-        table->SeedOnFirstUse(word[0].arc->Line().Options().textType == TextType::Gothic);
+    // first.
+    table->SeedOnFirstUse(CContextAnalizer::Current().ParamsTextType() == TextType::Gothic);
     for (int i = 0; i < word.LetterCount(); i++) {
         const int neededWeight = word.IsConfirmed() && word.IsInBody(i) ? UsableWeight : ExcellentWeight;
         if (SharesPiece(word, i) || word[i].Reading().weight < neededWeight || word.HasUntranslatedLetter(i))

@@ -18,6 +18,8 @@ void Extend(Cvx::CRect& rect, const Cvx::CRect& other) {
 
 const CRun* CConnectedAreaBuilder::AddRow(const CRun* row) {
     constexpr int None = -1;
+    // Rows are dropped from the oldest, so the row above is stored as long as any row is.
+    CVX_ASSERT(y == 0 || !rowStarts.empty());
     size_t above = lastRowStart;
     lastRowStart = runBase + runs.size();
     rowStarts.push_back(lastRowStart);
@@ -35,8 +37,7 @@ const CRun* CConnectedAreaBuilder::AddRow(const CRun* row) {
         }
         if (record == None) {
             record = NewRecord();
-            if (!stored)
-                areas.push_back(record);
+            areas.push_back(record);
             ++areaCount;
         }
         Extend(records[record].area, {row->start, y, row->end, y + 1});
@@ -46,7 +47,7 @@ const CRun* CConnectedAreaBuilder::AddRow(const CRun* row) {
     FinishMerges();
     ++y;
     if (!stored)
-        DropRowsBefore(lastRowStart);
+        DropRows(rowStarts.size() - 1);
     return row + 1;
 }
 
@@ -69,29 +70,35 @@ void CConnectedAreaBuilder::ReleaseRecord(int record) {
     freeRecords.push_back(record);
 }
 
-void CConnectedAreaBuilder::DropRowsBefore(size_t rowStart) {
-    CVX_ASSERT(rowStart >= runBase && rowStart - runBase <= runs.size());
-    runs.erase(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(rowStart - runBase));
-    runBase = rowStart;
-    while (!rowStarts.empty() && rowStarts.front() < rowStart) {
-        rowStarts.pop_front();
-        ++firstStoredRow;
-    }
+/// Row by row: an empty row starts where the next one does, so its start alone cannot tell how far to drop.
+void CConnectedAreaBuilder::DropRows(size_t count) {
+    CVX_ASSERT(count <= rowStarts.size());
+    rowStarts.erase(rowStarts.begin(), rowStarts.begin() + static_cast<std::ptrdiff_t>(count));
+    const size_t firstKept = rowStarts.empty() ? runBase + runs.size() : rowStarts.front();
+    CVX_ASSERT(firstKept >= runBase && firstKept - runBase <= runs.size());
+    runs.erase(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(firstKept - runBase));
+    runBase = firstKept;
 }
 
 void CConnectedAreaBuilder::DropOldestRow() {
-    // The stored runs must point at roots, so that each object is looked at where it is.
+    CVX_ASSERT(stored && !rowStarts.empty());
+    DropRows(1);
+}
+
+void CConnectedAreaBuilder::DeleteObjectsOfRuns(std::span<const size_t> indices) {
     CVX_ASSERT(stored && merged.empty());
-    if (rowStarts.size() < 2)
-        return;
-    const size_t next = rowStarts[1];
-    for (size_t i = rowStarts.front(); i < next; ++i) {
-        // An object whose last run is in this row is finished, for a later row has been labelled without it.
-        const int record = RunAt(i).record;
-        if (records[record].mergedInto == record && records[record].area.bottom == firstStoredRow + 1)
-            ReleaseRecord(record);
+    bool hasDeleted = false;
+    for (const size_t index : indices) {
+        CVX_ASSERT(index >= runBase && index - runBase < runs.size());
+        const int record = RunAt(index).record;
+        if (records[record].mergedInto == -1)
+            continue;  // deleted for an earlier run of the same object
+        CVX_ASSERT(records[record].mergedInto == record);
+        ReleaseRecord(record);
+        hasDeleted = true;
     }
-    DropRowsBefore(next);
+    if (hasDeleted)
+        std::erase_if(areas, [&](int record) { return records[record].mergedInto == -1; });
 }
 
 void CConnectedAreaBuilder::TakeOpenAreas(std::vector<int>& open) {
@@ -106,14 +113,16 @@ void CConnectedAreaBuilder::TakeOpenAreas(std::vector<int>& open) {
     std::erase_if(areas, [&](int record) { return records[record].heldAt == handOver; });
 }
 
-/// No run of the row above points at an object handed on or merged away, so all of them are released.
+/// Without stored rows no run of the row above points at an object handed on or merged away, so all of them are
+/// released. With them, the stored runs still name the objects handed on, which stay until the caller deletes them.
 void CConnectedAreaBuilder::HandOverAreas(CConnectedObjectsProcessor& processor, std::vector<int>& open) {
     std::vector<CSimpleConnArea> finished;
     finished.reserve(areas.size());
     for (const int record : areas) {
         if (records[record].mergedInto == record)
             finished.push_back(records[record].area);
-        ReleaseRecord(record);
+        if (!stored)
+            ReleaseRecord(record);
     }
     areas = std::move(open);
     open.clear();
@@ -145,8 +154,11 @@ void CConnectedAreaBuilder::FinishMerges() {
     areaCount -= static_cast<int>(mergedInRow.size());
     for (size_t i = lastRowStart; i < runBase + runs.size(); ++i)
         RunAt(i).record = FindRoot(RunAt(i).record);
-    if (stored)
+    if (stored) {
+        // No longer an object of its own, yet still named by the runs of earlier rows.
+        std::erase_if(areas, [&](int record) { return records[record].mergedInto != record; });
         merged.insert(merged.end(), mergedInRow.begin(), mergedInRow.end());
+    }
     mergedInRow.clear();
 }
 
@@ -159,8 +171,15 @@ void CConnectedAreaBuilder::ResolveStoredRows() {
 }
 
 int ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect, CConnectedObjectsProcessor& processor,
-                            const CConnectedChecker& checker, int cellSize) {
-    CConnectedAreaBuilder builder(checker, rect.top);
+                            CConnectedAreaBuilder& builder, int cellSize) {
+    const auto addRow = [&](const CRun* row) {
+        builder.AddRow(row);
+        if (builder.HasMergedObjects())
+            builder.ResolveStoredRows();
+    };
+    // So that the builder's rows are the image's.
+    for (int y = 0; y < rect.top; ++y)
+        addRow(EmptyRow);
     CWorkRow clipped(image.Width());
     std::vector<int> open;
     const CRun* row = image.Row(rect.top);
@@ -168,7 +187,7 @@ int ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect, CCon
         const int end = std::min(rect.bottom, Cvx::FloorDiv(y + 2 * cellSize - 1, cellSize) * cellSize);
         for (; y < end; ++y, row = NextRow(row)) {
             RleRowsCutColumns(row, rect.left, rect.right, clipped.Runs(), 0, 1);
-            builder.AddRow(clipped.Runs());
+            addRow(clipped.Runs());
             if (y % HandOverRows == 0 || y == end - 1) {
                 // At the last row nothing is held back, so that every object reaches the processor.
                 if (y < rect.bottom - 1)
@@ -186,12 +205,14 @@ int ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect, CCon
 
 int Process8ConnectedObjects(const CRLEImage& image, CConnectedObjectsProcessor& processor, const Cvx::CRect& rect,
                              int cellSize) {
-    return ProcessConnectedObjects(image, rect, processor, Connected8Checker, cellSize);
+    CConnectedAreaBuilder builder(Connected8Checker);
+    return ProcessConnectedObjects(image, rect, processor, builder, cellSize);
 }
 
 int Process4ConnectedObjects(const CRLEImage& image, CConnectedObjectsProcessor& processor, const Cvx::CRect& rect,
                              int cellSize) {
-    return ProcessConnectedObjects(image, rect, processor, Connected4Checker, cellSize);
+    CConnectedAreaBuilder builder(Connected4Checker);
+    return ProcessConnectedObjects(image, rect, processor, builder, cellSize);
 }
 
 }  // namespace Draveth

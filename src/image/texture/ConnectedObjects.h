@@ -70,13 +70,14 @@ public:
     virtual void FinishRows(int) {}
 };
 
-/// Labels the runs of an image, row by row. Without `keepRows` only the row above is held, and every object is
-/// released as it is handed on. With it, the labelled rows stay until the caller drops the oldest, and an object goes
-/// when the last row with a run of it is dropped; no objects are handed on.
+/// Labels the runs of an image, row by row, and gathers its objects for a processor. Without `keepRows` only the row
+/// above is held, and every object is released as it is handed on. With it, the labelled rows stay until the caller
+/// drops the oldest, and the objects stay, handed on or not, until the caller deletes them, for the stored runs name
+/// them; those merged away stay until `ResolveStoredRows` points the stored runs past them.
 class CConnectedAreaBuilder {
 public:
-    explicit CConnectedAreaBuilder(const CConnectedChecker& connectedChecker, int firstRow = 0, bool keepRows = false)
-        : checker(connectedChecker), y(firstRow), firstStoredRow(firstRow), stored(keepRows) {}
+    explicit CConnectedAreaBuilder(const CConnectedChecker& connectedChecker, bool keepRows = false)
+        : checker(connectedChecker), stored(keepRows) {}
 
     /// Returns the position after the row.
     const CRun* AddRow(const CRun* row);
@@ -89,16 +90,20 @@ public:
     void HandOverAreas(CConnectedObjectsProcessor& processor, std::vector<int>& open);
     /// Whether the last row added joined objects, so that the stored rows may point at objects merged away.
     bool HadMerges() const { return hadMerges; }
+    /// Whether objects merged away wait for `ResolveStoredRows`, as they only do while rows are stored.
+    bool HasMergedObjects() const { return !merged.empty(); }
     /// Points every run still stored at the object that it now belongs to, and releases the objects merged away.
     void ResolveStoredRows();
-    /// Releases the oldest stored row, which will not be asked for again, with the objects that end in it. The last
-    /// row added stays, for the next row is labelled against it.
+    /// Drops the runs of the oldest stored row, which will not be asked for again.
     void DropOldestRow();
     /// The object of a stored run, which is known by the number of runs added before it.
     const CSimpleConnArea& ObjectOfRun(size_t index) const {
         CVX_ASSERT(index >= runBase && index - runBase < runs.size());
         return records[runs[index - runBase].record].area;
     }
+    /// Deletes the objects of these stored runs, each once however many of its runs are named. The stored runs must
+    /// point at the objects they belong to, and none of them may be asked for again.
+    void DeleteObjectsOfRuns(std::span<const size_t> indices);
     /// The rows held, and the room taken for objects.
     size_t StoredRows() const { return rowStarts.size(); }
     size_t RecordSlots() const { return records.size(); }
@@ -115,19 +120,19 @@ private:
     };
 
     const CConnectedChecker& checker;
-    int y;
+    int y = 0;
     int areaCount = 0;
     std::vector<CRecord> records;
     /// Slots of `records` released, to be taken again by new objects.
     std::vector<int> freeRecords;
-    /// The objects that have not been handed on, in the order they were begun; those merged away are skipped.
+    /// The objects that have not been handed on, in the order they were begun; without stored rows those merged away
+    /// are skipped, and with them they are taken out.
     std::vector<int> areas;
     int handOver = 0;
     /// The stored runs; the first is the run numbered `runBase`, and `rowStarts` numbers the first run of each row.
     std::vector<CLabelledRun> runs;
     size_t runBase = 0;
     std::deque<size_t> rowStarts;
-    int firstStoredRow;
     size_t lastRowStart = 0;
     std::vector<int> mergedInRow;
     /// Objects merged away whose runs may still be stored, awaiting `ResolveStoredRows`.
@@ -138,17 +143,18 @@ private:
     CLabelledRun& RunAt(size_t index) { return runs[index - runBase]; }
     int NewRecord();
     void ReleaseRecord(int record);
-    void DropRowsBefore(size_t rowStart);
+    void DropRows(size_t count);
     int FindRoot(int record);
     void Merge(int kept, int other);
     void FinishMerges();
 };
 
-/// Labels the part of an image that lies in the rectangle and hands its objects to the processor: every 32 rows
-/// those that are finished, and the rest at the end. Rows are taken in chunks that end at multiples of `cellSize`,
-/// and after each the processor hears that the rows a chunk above are done. Returns the number of objects.
+/// Labels the part of an image that lies in the rectangle with the builder, which has been given no rows yet, and hands
+/// its objects to the processor: every 32 rows those that are finished, and the rest at the end. Rows are taken in
+/// chunks that end at multiples of `cellSize`, and after each the processor hears that the rows a chunk above are
+/// done. Returns the number of objects.
 int ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect, CConnectedObjectsProcessor& processor,
-                            const CConnectedChecker& checker, int cellSize);
+                            CConnectedAreaBuilder& builder, int cellSize);
 int Process8ConnectedObjects(const CRLEImage& image, CConnectedObjectsProcessor& processor, const Cvx::CRect& rect,
                              int cellSize);
 int Process4ConnectedObjects(const CRLEImage& image, CConnectedObjectsProcessor& processor, const Cvx::CRect& rect,

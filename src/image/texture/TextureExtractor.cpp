@@ -52,7 +52,8 @@ bool HasFewObjects(const CRLEImage& texture, const CTextureRect& inBand, int cel
     CVX_ASSERT(inBand.IsDotted());
     CSmallImageObjectCounter counter(inBand.maxWeight, inBand.maxSize);
     const Cvx::CRect& rect = inBand.rect;
-    const int count = ProcessConnectedObjects(texture, rect, counter, CheckerOf(inBand.kind), cellSize);
+    CConnectedAreaBuilder builder(CheckerOf(inBand.kind));
+    const int count = ProcessConnectedObjects(texture, rect, counter, builder, cellSize);
     return count >= 1 && count <= 2 * rect.Width() / rect.Height();
 }
 

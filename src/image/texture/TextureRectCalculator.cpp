@@ -163,7 +163,8 @@ void RefineTextureRect(const CRLEImage& image, CTextureRect& texture, int trimDe
     Cvx::CRect refined;
     if (texture.IsDotted()) {
         CTextureObjectRectCalculator calculator(texture, trimDepth);
-        ProcessConnectedObjects(image, texture.rect, calculator, CheckerOf(texture.kind), trimDepth);
+        CConnectedAreaBuilder builder(CheckerOf(texture.kind));
+        ProcessConnectedObjects(image, texture.rect, calculator, builder, trimDepth);
         refined = calculator.ComputeRect();
     } else {
         CVX_ASSERT(texture.kind == TextureKind::FineMesh || texture.kind == TextureKind::CoarseMesh);

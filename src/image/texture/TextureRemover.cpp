@@ -79,10 +79,12 @@ private:
     }
 };
 
-/// Writes each run of a row to the texture when its object lies inside an active rectangle and keeps to that one's
-/// limits, and to the text otherwise. `runIndex` numbers the runs as the builder was given them.
-void EmitSeparatedRow(const CRun* run, size_t& runIndex, const CConnectedAreaBuilder& builder,
+/// Writes each run of row `y` to the texture when its object lies inside an active rectangle and keeps to that one's
+/// limits, and to the text otherwise, and then deletes the objects that end in the row. `runIndex` numbers the runs
+/// as the builder was given them.
+void EmitSeparatedRow(const CRun* run, int y, size_t& runIndex, CConnectedAreaBuilder& builder,
                       const CActiveTextureRects& active, CRLEBuilder& text, CRLEBuilder& texture) {
+    std::vector<size_t> ending;
     // The rectangles are passed from the left as the runs move right, for none that ends left of a run can hold it.
     size_t first = 0;
     const auto rightOf = [&](size_t index) { return index < active.Size() ? active[index].rect.right : INT_MAX; };
@@ -93,7 +95,10 @@ void EmitSeparatedRow(const CRun* run, size_t& runIndex, const CConnectedAreaBui
                 ++first;
             right = rightOf(first);
         }
-        const CSimpleConnArea& object = builder.ObjectOfRun(runIndex++);
+        const CSimpleConnArea& object = builder.ObjectOfRun(runIndex);
+        if (object.bottom == y + 1)
+            ending.push_back(runIndex);
+        runIndex++;
         bool isTexture = false;
         for (size_t m = first; m < active.Size() && active[m].rect.left < object.right && !isTexture; ++m) {
             const CTextureRect& each = active[m];
@@ -104,12 +109,17 @@ void EmitSeparatedRow(const CRun* run, size_t& runIndex, const CConnectedAreaBui
     }
     text.EndRow();
     texture.EndRow();
+    builder.DeleteObjectsOfRuns(ending);
 }
 
 /// Parts the objects that lie in one of the rectangles and keep to its limits from the rest. The labelling runs
-/// `lookAhead` rows ahead of the rows written, so that every object small enough for a rectangle is whole by then.
+/// `objectSize` rows ahead of the rows written, so that every object small enough for a rectangle is whole by then.
 CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTextureRect> rects,
-                                const CConnectedChecker& checker, int lookAhead) {
+                                const CConnectedChecker& checker, int objectSize) {
+    // An object is deleted as its last row is written, which is sound only once the row below has been labelled. Below
+    // 60 dpi the largest texture object has no size, and with no look-ahead the row written would be the one that the
+    // next is labelled against; no object is that small, so looking one row ahead there changes nothing else.
+    const int lookAhead = std::max(objectSize, 1);
     std::vector<CTextureRectEvent> events;
     for (const CTextureRect& each : rects) {
         events.push_back({true, each});
@@ -119,9 +129,8 @@ CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTexture
     CVX_ASSERT(events.size() >= 2 && events.size() % 2 == 0);
 
     const std::vector<const CRun*> rows = image.IndexRows();
-    // The store holds the rows from the one written to the one labelled: `lookAhead` + 1 of them. With no look-ahead
-    // the row written is also the one the next is labelled against, so there two are held.
-    CConnectedAreaBuilder builder(checker, 0, true);
+    // The store holds the rows from the one written to the one labelled: `lookAhead` + 1 of them.
+    CConnectedAreaBuilder builder(checker, true);
     const auto label = [&](int y) {
         builder.AddRow(rows[y]);
         if (builder.HadMerges())
@@ -139,7 +148,7 @@ CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTexture
         for (const int position = i < events.size() ? events[i].Position() : image.Height(); y < position; ++y) {
             if (y + lookAhead < image.Height())
                 label(y + lookAhead);
-            EmitSeparatedRow(rows[y], runIndex, builder, active, text, texture);
+            EmitSeparatedRow(rows[y], y, runIndex, builder, active, text, texture);
             builder.DropOldestRow();
         }
         if (i < events.size())

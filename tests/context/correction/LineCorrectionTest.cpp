@@ -469,13 +469,21 @@ TEST_F(LineCorrectionTest, ALeaderIsGluedToItsNeighbours) {
     EXPECT_TRUE(line.Words()[1]->flags.Has(WordArcFlag::DashWord));
 }
 
-/// Twelve dots over 219 columns stand 19.9 apart: 20 to the nearest pixel, which lets a gap of 25 join a line of
-/// letters 20 high, as a pitch cut down to 19 would not.
-TEST(DashWordTest, ALeaderJoinsGapsUpToFourThirdsOfItsPitchToTheNearestPixel) {
-    EXPECT_EQ(LeaderPitch({.start = 0, .end = 219, .pieces = 12}), 20);
-    EXPECT_EQ(DashWordJointLimit(20, LeaderPitch({.start = 0, .end = 219, .pieces = 12})), 26);
-    EXPECT_EQ(LeaderPitch({.start = 0, .end = 30, .pieces = 1}), 0);
-    EXPECT_EQ(DashWordJointLimit(20, 0), 20);
+// The pitch is kept exact and only four thirds of it are cut down: three dots over 7 columns stand 3.5 apart, which
+// lets a gap of 4 join no more than the letter height 4 does, where a pitch rounded to 4 would let it join.
+TEST(DashWordTest, ALeaderJoinsGapsBelowFourThirdsOfItsExactPitch) {
+    const struct {
+        CPieceRun run;
+        int letterHeight, limit;
+    } cases[] = {{{.start = 0, .end = 7, .pieces = 3}, 4, 4},
+                 {{.start = 0, .end = 219, .pieces = 12}, 20, 26},
+                 {{.start = 10, .end = 40, .pieces = 4}, 5, 13},
+                 {{.start = 0, .end = 30, .pieces = 1}, 20, 20}};
+    for (const auto& [run, letterHeight, limit] : cases)
+        EXPECT_EQ(DashWordJointLimit(letterHeight, LeaderPitch(run)), limit)
+            << run.end - run.start << "/" << run.pieces;
+    EXPECT_EQ(LeaderPitch({.start = 0, .end = 7, .pieces = 3}), Cvx::rational(7, 2));
+    EXPECT_EQ(LeaderPitch({.start = 0, .end = 30, .pieces = 1}), Cvx::rational(0));
 }
 
 TEST_F(LineCorrectionTest, WordsOfSticksAreNumeralsUnlessTheyOpenASentence) {

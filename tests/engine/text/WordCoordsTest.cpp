@@ -5,7 +5,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/page/BlockLayoutOptimizer.h"
 #include "engine/text/LetterWeights.h"
+#include "engine/text/TextWriter.h"
+#include "fragment/hypotheses/normal/NormalHypothesis.h"
 #include "grapheme/WeightClassTable.h"
 #include "support/ClientFakes.h"
 
@@ -89,6 +92,15 @@ TEST(WordCoords, AMergeKeepsEachLinesObjectsInWritingOrder) {
     merged.Merge(std::move(later));
     EXPECT_EQ(merged.LastInLine(7), last);
     EXPECT_EQ(merged.LastLine(), 8);
+}
+
+// A stored line always keeps the words that its first reading wrote, so a reading again with nothing to replace is the
+// engine's own fault, not a line to pass over.
+TEST(TextWriter, ReplacingALineThatWroteNothingIsAnEngineFault) {
+    CBlockLayoutOptimizer layout({});
+    CTextWriter writer(layout);
+    CWordCoords nothing;
+    EXPECT_THROW(writer.ReplaceHypothesisText({}, nothing), Cvx::CAssertionFailure);
 }
 
 TEST(LetterWeights, FallFromCertainThroughZeroAtTheThresholds) {

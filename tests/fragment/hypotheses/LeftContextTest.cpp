@@ -11,6 +11,8 @@
 #include "fragment/pieces/LetterPiece.h"
 #include "grapheme/translation/GridMap.h"
 #include "line/RecognitionState.h"
+#include "platform/corvix/ScopeExit.h"
+#include "support/ClientFakes.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
 
@@ -26,15 +28,21 @@ protected:
 };
 
 // The expected shapes go in at the first test or the first recorded word, whichever comes first, and a word recorded
-// before any test does not shut them out; Gothic print named as the block's text type drops them either way.
+// before any test does not shut them out; Gothic print named as the current parameter set's text type drops them
+// either way, whatever type the line was set up with.
 TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstUseOfAnEmptyTable) {
     struct Case {
-        TextType textType;
+        TextType paramsType, lineType;
         bool testsFirst, isSeeded;
     };
-    for (const Case& c : {Case{TextType::Typeset, true, true}, Case{TextType::Gothic, true, false},
-                          Case{TextType::Typeset, false, true}, Case{TextType::Gothic, false, false}}) {
-        const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}}, {}, {.tracking = 2}, {}, {}, c.textType);
+    for (const Case& c : {Case{TextType::Typeset, TextType::Typeset, true, true},
+                          Case{TextType::Gothic, TextType::Typeset, true, false},
+                          Case{TextType::Typeset, TextType::Gothic, false, true},
+                          Case{TextType::Gothic, TextType::Typeset, false, false}}) {
+        CFakeParams params;
+        params.textType = c.paramsType;
+        analizer.SetRecognitionFlags(params, BlockKind::Text);
+        const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}}, {}, {.tracking = 2}, {}, {}, c.lineType);
         CContextStack::Reset();
         CContextVariant variant(word.FirstChoicePath(), map);
         variant.model = &model;
@@ -49,10 +57,34 @@ TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstUseOfAnEmptyTable) {
         if (!c.testsFirst)
             test();
         const CLeftContextTranslationsTable& shapes = *state.LeftContextTable(model.Pass());
-        const auto label = ::testing::Message() << static_cast<int>(c.textType) << (c.testsFirst ? " test first" : "");
+        const auto label = ::testing::Message()
+                           << static_cast<int>(c.paramsType) << (c.testsFirst ? " test first" : "");
         EXPECT_EQ(shapes.Get("_в"_letter), c.isSeeded ? "в"_grapheme : Grapheme{0}) << label;
         EXPECT_EQ(shapes.Get("k"_letter), c.isSeeded ? "k"_grapheme : Grapheme{0}) << label;
         EXPECT_NE(shapes.Get("x"_letter), Grapheme{0});
+    }
+}
+
+// With heights switched off the one context has no height and is only set; with no height seen yet its flag word is
+// that of every other context, with the state's main-height mark.
+TEST_F(LeftContextTest, AContextWithoutAHeightIsSet) {
+    CContextAnalizer* const previous = CContextAnalizer::SetCurrent(&analizer);
+    const Cvx::CScopeExit restore([&] { CContextAnalizer::SetCurrent(previous); });
+    const CRecognitionState state;
+    ASSERT_TRUE(state.flags.Has(StateFlag::MainHeightValid));
+    using enum LeftContextFlag;
+    const struct {
+        Cvx::CFlags<ParamsFlag> asked;
+        Cvx::CFlags<LeftContextFlag> expected;
+    } cases[] = {{ParamsFlag::Fastest, IsSet}, {{}, {IsSet, MainHeightValid}}};
+    for (const auto& [asked, expected] : cases) {
+        CFakeParams params;
+        params.flags = asked;
+        analizer.SetRecognitionFlags(params, BlockKind::Text);
+        const auto contexts = CollectHeightCandidates(state);
+        ASSERT_EQ(contexts.size(), 1u);
+        EXPECT_EQ(contexts[0].height, 0);
+        EXPECT_EQ(contexts[0].flags, expected) << asked.Bits();
     }
 }
 

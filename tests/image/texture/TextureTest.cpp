@@ -46,9 +46,11 @@ struct CObjectCollector final : CConnectedObjectsProcessor {
     void FinishRows(int y) override { finishedRows.push_back(y); }
 };
 
-std::vector<CSimpleConnArea> ObjectsOf(const CRLEImage& image, const CRect& rect, const CConnectedChecker& checker) {
+std::vector<CSimpleConnArea> ObjectsOf(const CRLEImage& image, const CRect& rect, const CConnectedChecker& checker,
+                                       bool keepRows = false) {
     CObjectCollector collector;
-    const int count = ProcessConnectedObjects(image, rect, collector, checker, 72);
+    CConnectedAreaBuilder builder(checker, keepRows);
+    const int count = ProcessConnectedObjects(image, rect, collector, builder, 72);
     EXPECT_EQ(count, std::ssize(collector.objects));
     return collector.objects;
 }
@@ -78,11 +80,32 @@ TEST(ConnectedObjects, LoseTheWeightOfTheRightArmAndMayIgnoreHairlines) {
     EXPECT_EQ(ObjectsOf(cup, {0, 0, 4, 3}, ConnectedSinglePixelChecker).size(), 3u);
 }
 
+// A builder that keeps its rows hands the same objects on as one that slides, cups whose arms join included, and its
+// stored runs then name the whole objects that they belong to.
+TEST(ConnectedObjects, AStoringBuilderHandsOnTheSameObjects) {
+    const CRLEImage image = ImageFromArt({"......", "#.#..#", "#.#.##", "###...", "....#.", "....##"});
+    const CRect rect{0, 1, 6, 6};
+    for (const CConnectedChecker* checker : std::initializer_list<const CConnectedChecker*>{
+             &Connected8Checker, &Connected4Checker, &ConnectedSinglePixelChecker}) {
+        const std::vector<CSimpleConnArea> sliding = ObjectsOf(image, rect, *checker);
+        const std::vector<CSimpleConnArea> storing = ObjectsOf(image, rect, *checker, true);
+        EXPECT_EQ(std::vector<CRect>(storing.begin(), storing.end()),
+                  std::vector<CRect>(sliding.begin(), sliding.end()));
+    }
+    CObjectCollector collector;
+    CConnectedAreaBuilder builder(Connected4Checker, true);
+    EXPECT_EQ(ProcessConnectedObjects(image, rect, collector, builder, 72), 3);
+    EXPECT_FALSE(builder.HasMergedObjects());
+    // The first runs of the image are the two arms of the cup in its second row.
+    EXPECT_EQ(static_cast<const CRect&>(builder.ObjectOfRun(0)), (CRect{0, 1, 3, 4}));
+    EXPECT_EQ(static_cast<const CRect&>(builder.ObjectOfRun(1)), (CRect{0, 1, 3, 4}));
+}
+
 TEST(ConnectedObjects, ReportRowsDoneAChunkAfterTheirCellsEnd) {
     const auto finishedRows = [](int height, int top) {
         CObjectCollector collector;
         const CRLEImage image = ImageFromPixels(20, height, [](int x, int y) { return (x + y) % 9 == 0; });
-        ProcessConnectedObjects(image, {0, top, 20, height}, collector, Connected8Checker, 72);
+        Process8ConnectedObjects(image, collector, {0, top, 20, height}, 72);
         return collector.finishedRows;
     };
     EXPECT_EQ(finishedRows(200, 0), (std::vector{72, 128}));
@@ -92,19 +115,21 @@ TEST(ConnectedObjects, ReportRowsDoneAChunkAfterTheirCellsEnd) {
 }
 
 // Labelling a tall image some rows ahead of the rows read holds only those rows and the objects met in them, while
-// every run still finds its whole object, and one that runs the full height keeps growing.
+// every run still finds its whole object, and one that runs down to the foot keeps growing. Rows without ink come
+// between the rows of cups, and the line begins below the first of them.
 TEST(ConnectedObjects, StoredLabellingHoldsOnlyTheRowsAhead) {
     constexpr int Width = 40;
     constexpr int Height = 3000;
     constexpr int Ahead = 16;
     // Cups three pixels wide and high, which join at their foot, and a line down the right edge.
+    constexpr int LineTop = 100;
     const CRLEImage image = ImageFromPixels(Width, Height, [](int x, int y) {
         const int cx = x % 6;
         const int cy = y % 5;
-        return x == Width - 1 || (x < 36 && cy < 3 && (cx == 0 || cx == 2 || (cy == 2 && cx == 1)));
+        return (x == Width - 1 && y >= LineTop) || (x < 36 && cy < 3 && (cx == 0 || cx == 2 || (cy == 2 && cx == 1)));
     });
     const std::vector<const CRun*> rows = image.IndexRows();
-    CConnectedAreaBuilder builder(Connected4Checker, 0, true);
+    CConnectedAreaBuilder builder(Connected4Checker, true);
     const auto label = [&](int y) {
         builder.AddRow(rows[y]);
         if (builder.HadMerges())
@@ -121,13 +146,18 @@ TEST(ConnectedObjects, StoredLabellingHoldsOnlyTheRowsAhead) {
             label(y + Ahead);
         mostRows = std::max(mostRows, builder.StoredRows());
         mostSlots = std::max(mostSlots, builder.RecordSlots());
+        std::vector<size_t> ending;
         for (const CRun* run = rows[y]; !run->IsRowEnd(); ++run) {
-            const CSimpleConnArea& object = builder.ObjectOfRun(runIndex++);
+            const CSimpleConnArea& object = builder.ObjectOfRun(runIndex);
             const CRect expected = run->start == Width - 1
-                                       ? CRect{Width - 1, 0, Width, std::min(y + Ahead + 1, Height)}
+                                       ? CRect{Width - 1, LineTop, Width, std::min(y + Ahead + 1, Height)}
                                        : CRect{run->start / 6 * 6, y / 5 * 5, run->start / 6 * 6 + 3, y / 5 * 5 + 3};
             wrong += static_cast<const CRect&>(object) != expected;
+            if (object.bottom == y + 1)
+                ending.push_back(runIndex);
+            runIndex++;
         }
+        builder.DeleteObjectsOfRuns(ending);
         builder.DropOldestRow();
     }
     EXPECT_EQ(wrong, 0);

@@ -53,7 +53,7 @@ bool IsBeforeGothicPunctuation(const CLineGap& gap) {
     return FollowsGothicLetter(gap) && gap.after.IsIn(ClosingPunctuation);
 }
 
-/// A word's pieces are counted over its body: a mark or a stop beside a scrap does not make it a word.
+/// The pieces of the word's range, from its start to its end, that is without its leading and trailing punctuation.
 int CountBodyPieces(const CContextVariant& variant) {
     int count = 0;
     for (int i = variant.bodyStart; i >= 0 && i < variant.bodyEnd; i = variant.NextPathLetter(i))

@@ -39,8 +39,9 @@ bool MayBeScrap(const CContextFragment& word) {
 /// The distance between the dots or dashes of a leader, from the run found where the word ends; 0 when it is not known.
 /// The cut after the word closes the interval of its last piece, and the run is kept with that interval: a word that
 /// ends at the first cut of a later fragment still ends that interval, whose own run is the one read.
-int LeaderPitchOf(const CContextFragment& word) {
-    return word.flags.Has(WordArcFlag::DashWord) ? LeaderPitch(word.LastFragment().Entry().Interval().leaderRun) : 0;
+Cvx::rational LeaderPitchOf(const CContextFragment& word) {
+    return word.flags.Has(WordArcFlag::DashWord) ? LeaderPitch(word.LastFragment().Entry().Interval().leaderRun)
+                                                 : Cvx::rational{0};
 }
 
 /// What the sure gaps of a line say about the others.
@@ -74,12 +75,13 @@ CGapLimits MeasureLimits(std::span<const CLineGap> gaps, int letterHeight) {
 
 }  // namespace
 
-int LeaderPitch(const CPieceRun& run) {
-    return run.pieces < 2 ? 0 : Cvx::RoundDiv(run.end - run.start, run.pieces - 1);
+Cvx::rational LeaderPitch(const CPieceRun& run) {
+    return run.pieces < 2 ? Cvx::rational{0} : Cvx::rational{run.end - run.start, run.pieces - 1};
 }
 
-int DashWordJointLimit(int letterHeight, int pitch) {
-    return std::max(letterHeight, 4 * pitch / 3);
+// The pitch stays exact, and only the limit is cut down to whole pixels.
+int DashWordJointLimit(int letterHeight, Cvx::rational pitch) {
+    return std::max(letterHeight, (Cvx::rational{4, 3} * pitch).Trunc());
 }
 
 CSpacesPostCorrector::CSpacesPostCorrector(std::span<CContextFragment* const> words)

@@ -4,16 +4,17 @@
 
 #include "context/correction/spaces/LineGap.h"
 #include "line/monospace/MonospaceCell.h"
+#include "platform/corvix/Rational.h"
 
 namespace Draveth {
 
 struct CPieceRun;
 
-/// How far apart the dots or dashes of a leader's run stand, to the nearest pixel; 0 for a run too short to tell.
-int LeaderPitch(const CPieceRun& run);
+/// How far apart the dots or dashes of a leader's run stand, exactly; 0 for a run too short to tell.
+Cvx::rational LeaderPitch(const CPieceRun& run);
 /// A gap narrower than this joins a dash word to its neighbour: the letter height, or more for a leader whose dots
 /// or dashes stand wider apart. A pitch of 0 is not known.
-int DashWordJointLimit(int letterHeight, int pitch);
+int DashWordJointLimit(int letterHeight, Cvx::rational pitch);
 
 /// Decides for every gap of an agreed line whether it is a space: it glues words together, and marks spaces inside
 /// them.
