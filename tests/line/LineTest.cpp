@@ -441,6 +441,24 @@ TEST(Line, IndexAndMagneticInkLinesHaveTheirOwnSpaces) {
     EXPECT_EQ(ColumnsOf(CreateLine(LineSourceOf(drawn, LineType::E13b))->Intervals()), expected);
 }
 
+// Characters 12 wide in a line 24 high: a stick 2 wide stands at a space of 12 from one character, and a crack of one
+// column parts it from 9 columns of ink on its other side. Those are less than four fifths of the pitch, 9.6, so the
+// stick is a splinter of them and the space stays, on either side.
+TEST(Line, AnIndexLineKeepsTheSpaceBesideASplinterJustUnderFourFifthsOfThePitch) {
+    const struct {
+        std::vector<Cvx::CRect> ink;
+        CColumns expected;
+    } cases[] = {
+        {{{10, 16, 22, 40}, {25, 16, 34, 40}, {35, 16, 37, 40}, {49, 16, 61, 40}}, {{10, 37}, {49, 61}}},
+        {{{10, 16, 22, 40}, {34, 16, 36, 40}, {37, 16, 46, 40}, {49, 16, 61, 40}}, {{10, 22}, {34, 61}}},
+    };
+    for (const auto& [ink, expected] : cases) {
+        const auto line = CreateLine(LineSourceOf({ImageFromRects(100, 50, ink), 40, 24}, LineType::Index));
+        EXPECT_EQ(dynamic_cast<const CIndexLine&>(*line).Pitch(), 12);
+        EXPECT_EQ(ColumnsOf(line->Intervals()), expected);
+    }
+}
+
 // OCR-B in cells of a tenth of an inch, at 300 dpi: two narrow signs side by side leave nearly three quarters of a
 // cell of white between them, which is no space; an empty cell is one.
 TEST(Line, OcrBSpacesAreEmptyCells) {
