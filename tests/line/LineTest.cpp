@@ -2,6 +2,7 @@
 
 #include <random>
 #include <ranges>
+#include <string_view>
 #include <utility>
 
 #include "classify/user/CachePattern.h"
@@ -10,6 +11,7 @@
 #include "image/measure/IntHistogram.h"
 #include "line/RecognitionState.h"
 #include "line/gaps/GapHistogram.h"
+#include "line/gaps/GapKinds.h"
 #include "line/kinds/IndexLine.h"
 #include "line/kinds/ItalicLine.h"
 #include "line/kinds/MultiFragmentLine.h"
@@ -366,6 +368,44 @@ TEST(Line, KeepsALetterSpacedWordTogether) {
     source.description.flags.Set(LineFlag::SingleWord);
     EXPECT_EQ(ColumnsOf(CreateLine(source)->Intervals()),
               (CColumns{{rendered.words.front().left, rendered.words.back().right}}));
+}
+
+// Words of four letters 12 wide and 3 apart, 16 between words, around a stretch of letters 14 wide and as far apart
+// as the words, one or two to a step ('2'). Eight steps over more ink than half the height, with only two gaps passed,
+// are surely letter-spaced: no gap of the stretch allows a strong space. Seven are not enough to be sure.
+TEST(Line, ALetterSpacedStretchIsSureFromEightLongStepsWithFewGapsPassed) {
+    for (const auto& [steps, isSure] : {std::pair{"21112111", true}, std::pair{"2111211", false}}) {
+        std::vector<Cvx::CRect> ink;
+        int x = 10;
+        const auto letter = [&](int width, int gapAfter) {
+            ink.emplace_back(x, 16, x + width, 40);
+            x += width + gapAfter;
+        };
+        const auto words = [&] {
+            for (int word = 0; word < 5; ++word)
+                for (int i = 0; i < 4; ++i)
+                    letter(12, i < 3 ? 3 : 16);
+        };
+        words();
+        const int stretchLeft = x;
+        for (const char step : std::string_view(steps)) {
+            if (step == '2')
+                letter(14, 3);
+            letter(14, 16);
+        }
+        const int stretchRight = x - 16;
+        words();
+        const auto line = CreateLine(LineSourceOf({ImageFromRects(x + 20, 50, ink), 40, 24}));
+        int inside = 0;
+        for (const CGap& gap : line->Gaps()) {
+            if (gap.start <= stretchLeft || gap.start >= stretchRight)
+                continue;
+            ++inside;
+            EXPECT_NE(gap.kind, GapKind::WordSpace) << steps << " " << gap.start;
+            EXPECT_EQ(HasMark(gap, GapMark::AllowsStrongSpace), !isSure) << steps << " " << gap.start;
+        }
+        EXPECT_EQ(inside, static_cast<int>(std::string_view(steps).size()) + 1) << steps;
+    }
 }
 
 TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
