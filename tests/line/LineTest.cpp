@@ -2,6 +2,7 @@
 
 #include <random>
 #include <ranges>
+#include <string_view>
 #include <utility>
 
 #include "classify/user/CachePattern.h"
@@ -10,6 +11,7 @@
 #include "image/measure/IntHistogram.h"
 #include "line/RecognitionState.h"
 #include "line/gaps/GapHistogram.h"
+#include "line/gaps/GapKinds.h"
 #include "line/kinds/IndexLine.h"
 #include "line/kinds/ItalicLine.h"
 #include "line/kinds/MultiFragmentLine.h"
@@ -368,6 +370,44 @@ TEST(Line, KeepsALetterSpacedWordTogether) {
               (CColumns{{rendered.words.front().left, rendered.words.back().right}}));
 }
 
+// Words of four letters 12 wide and 3 apart, 16 between words, around a stretch of letters 14 wide and as far apart
+// as the words, one or two to a step ('2'). Eight steps over more ink than half the height, with only two gaps passed,
+// are surely letter-spaced: no gap of the stretch allows a strong space. Seven are not enough to be sure.
+TEST(Line, ALetterSpacedStretchIsSureFromEightLongStepsWithFewGapsPassed) {
+    for (const auto& [steps, isSure] : {std::pair{"21112111", true}, std::pair{"2111211", false}}) {
+        std::vector<Cvx::CRect> ink;
+        int x = 10;
+        const auto letter = [&](int width, int gapAfter) {
+            ink.emplace_back(x, 16, x + width, 40);
+            x += width + gapAfter;
+        };
+        const auto words = [&] {
+            for (int word = 0; word < 5; ++word)
+                for (int i = 0; i < 4; ++i)
+                    letter(12, i < 3 ? 3 : 16);
+        };
+        words();
+        const int stretchLeft = x;
+        for (const char step : std::string_view(steps)) {
+            if (step == '2')
+                letter(14, 3);
+            letter(14, 16);
+        }
+        const int stretchRight = x - 16;
+        words();
+        const auto line = CreateLine(LineSourceOf({ImageFromRects(x + 20, 50, ink), 40, 24}));
+        int inside = 0;
+        for (const CGap& gap : line->Gaps()) {
+            if (gap.start <= stretchLeft || gap.start >= stretchRight)
+                continue;
+            ++inside;
+            EXPECT_NE(gap.kind, GapKind::WordSpace) << steps << " " << gap.start;
+            EXPECT_EQ(HasMark(gap, GapMark::AllowsStrongSpace), !isSure) << steps << " " << gap.start;
+        }
+        EXPECT_EQ(inside, static_cast<int>(std::string_view(steps).size()) + 1) << steps;
+    }
+}
+
 TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
     const CRenderedLine rendered = RenderLine("first someplace last");
     CLineSource source = LineSourceOf(rendered);
@@ -439,6 +479,24 @@ TEST(Line, IndexAndMagneticInkLinesHaveTheirOwnSpaces) {
     EXPECT_EQ(dynamic_cast<const CIndexLine&>(*index).Pitch(), 20);
     EXPECT_EQ(ColumnsOf(index->Intervals()), expected);
     EXPECT_EQ(ColumnsOf(CreateLine(LineSourceOf(drawn, LineType::E13b))->Intervals()), expected);
+}
+
+// Characters 12 wide in a line 24 high: a stick 2 wide stands at a space of 12 from one character, and a crack of one
+// column parts it from 9 columns of ink on its other side. Those are less than four fifths of the pitch, 9.6, so the
+// stick is a splinter of them and the space stays, on either side.
+TEST(Line, AnIndexLineKeepsTheSpaceBesideASplinterJustUnderFourFifthsOfThePitch) {
+    const struct {
+        std::vector<Cvx::CRect> ink;
+        CColumns expected;
+    } cases[] = {
+        {{{10, 16, 22, 40}, {25, 16, 34, 40}, {35, 16, 37, 40}, {49, 16, 61, 40}}, {{10, 37}, {49, 61}}},
+        {{{10, 16, 22, 40}, {34, 16, 36, 40}, {37, 16, 46, 40}, {49, 16, 61, 40}}, {{10, 22}, {34, 61}}},
+    };
+    for (const auto& [ink, expected] : cases) {
+        const auto line = CreateLine(LineSourceOf({ImageFromRects(100, 50, ink), 40, 24}, LineType::Index));
+        EXPECT_EQ(dynamic_cast<const CIndexLine&>(*line).Pitch(), 12);
+        EXPECT_EQ(ColumnsOf(line->Intervals()), expected);
+    }
 }
 
 // OCR-B in cells of a tenth of an inch, at 300 dpi: two narrow signs side by side leave nearly three quarters of a

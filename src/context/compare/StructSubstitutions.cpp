@@ -9,6 +9,7 @@
 #include "fragment/LineFragment.h"
 #include "fragment/accents/DiacriticTable.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/NumberRanges.h"
 #include "platform/corvix/Text.h"
@@ -101,7 +102,12 @@ int PriceOfPassingOver(CImageRecognizer& arc, int better, int chosen, Cvx::CFlag
 
 int CStructSubstitutions::Evaluate(const CContextVariant& variant, int index, int letterHeight) {
     const CContextLetter& letter = variant[index];
-    if (letter.variantIndex == 0 || IsExemptArc(letter.arc->Serial()))
+    if (letter.variantIndex == 0)
+        return 0;
+    // The reading taken must be one of its piece's whether or not the piece is exempt: a number beyond them is a fault
+    // of ours, not a reason to let the letter pass.
+    CVX_ASSERT(letter.variantIndex > 0 && letter.variantIndex < letter.arc->result.Count());
+    if (IsExemptArc(letter.arc->Serial()))
         return 0;
     const Cvx::CFlags<Situation> situation = SituationOf(variant, index, letterHeight);
     int penalty = 0;

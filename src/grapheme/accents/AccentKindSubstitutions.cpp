@@ -10,7 +10,8 @@ namespace {
 
 std::vector<CAccentKindSubstitutions::CRow> StandardRows() {
     using enum AccentKind;
-    // Of the acute's rows only the one to the tonos is primary; every other row, those below too, is secondary.
+    // Of the acute's rows only the one to the tonos is primary: the two are one stroke, the others are other marks.
+    // The rows between the marks below are secondary too: no mark below is another's twin as the tonos is the acute's.
     std::vector<CAccentKindSubstitutions::CRow> rows = {{Acute, Tonos, false}};
     const auto add = [&](AccentKind from, std::initializer_list<AccentKind> others) {
         for (AccentKind to : others)

@@ -29,7 +29,9 @@ private:
         int passedGaps;
 
         bool LooksLetterSpaced() const { return (longCount >= 3 || count >= 4) && passedGaps <= count / 2; }
-        bool IsSurelyLetterSpaced() const { return (longCount >= 8 || count >= 12) && passedGaps < longCount / 3; }
+        // A third of the long steps is the fraction it is, not cut to a whole number: 2 gaps passed in 8 long steps
+        // are fewer than 8/3.
+        bool IsSurelyLetterSpaced() const { return (longCount >= 8 || count >= 12) && 3 * passedGaps < longCount; }
     };
 
     const CLine& line;

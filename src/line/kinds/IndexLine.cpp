@@ -37,8 +37,10 @@ int CIndexLine::MeasurePitch() const {
 /// Narrow ink beside the gap is a character of its own unless it is a splinter of the ink beyond it.
 bool CIndexLine::AdjoinsSmallCharacter(int gapIndex) const {
     const auto isSmall = [&](int gapBefore) { return InkAfterGap(gaps, gapBefore) <= Pitch() / 3; };
+    // Four fifths of the pitch is compared as the fraction it is, not cut to whole columns as the limits of the gap
+    // classes are: at a pitch of 12, 9 columns fall short of 9.6 and are a splinter.
     const auto isSplinter = [&](int crack, int gapBeforeRest) {
-        return gaps[crack].kind == GapKind::NarrowInsideWord && InkAfterGap(gaps, gapBeforeRest) < 4 * Pitch() / 5;
+        return gaps[crack].kind == GapKind::NarrowInsideWord && 5 * InkAfterGap(gaps, gapBeforeRest) < 4 * Pitch();
     };
     return (isSmall(gapIndex - 1) && !isSplinter(gapIndex - 1, gapIndex - 2)) ||
            (isSmall(gapIndex) && !isSplinter(gapIndex + 1, gapIndex + 1));

@@ -282,9 +282,10 @@ void CMultipleContourParts::AddContour(const COneContourPart& part) {
 }
 
 void CMultipleContourParts::RemoveContour(const COneContourPart& part) {
-    // The part may be one of the elements. An undefined part lies on no contour of the set, so nothing goes.
+    // The part may be one of the elements, so its contour is held before any goes. An undefined part matches only the
+    // undefined stretches that merging may have left, and takes those out.
     const CContourRef removed(part.HasContour() ? &part.Contour() : nullptr);
-    // Compared by address, so that an undefined stretch that merging left in the set is passed by, not checked.
+    // Compared by address, so that an undefined stretch is matched or passed by rather than failing the check.
     const auto isOnRemoved = [&](const COneContourPart& element) {
         return (element.HasContour() ? &element.Contour() : nullptr) == removed.Ptr();
     };
@@ -296,18 +297,18 @@ void CMultipleContourParts::RemoveContour(const COneContourPart& part) {
     std::erase_if(parts, isOnRemoved);
 }
 
-// A set given itself would be walked while it changes, which reads moved elements. Adding a set to itself changes
-// nothing, since each of its elements is already held, and taking a set from itself leaves nothing, so both answer
-// that outright.
+// The other set is walked by position, each element copied before it is added, so that a set given itself stays
+// sound while it changes. Added to itself, a set keeps its elements but turns their order: each one is taken out and
+// put back at the end ([A, B] becomes [B, A]).
 void CMultipleContourParts::AddAll(const CMultipleContourParts& other) {
-    if (&other == this)
-        return;
-    for (const CConnectedContour& contour : other.contours)
-        AddContour(contour);
-    for (const CSingleContourPart& stretch : other.parts)
-        MergePart(stretch);
+    for (size_t i = 0; i < other.contours.size(); ++i)
+        AddContour(CConnectedContour(other.contours[i]));
+    for (size_t i = 0; i < other.parts.size(); ++i)
+        MergePart(CSingleContourPart(other.parts[i]));
 }
 
+// Walked by position, a set taken from itself would shrink under the walk and keep every other element; taking all
+// that a set holds leaves nothing, so that is the answer.
 void CMultipleContourParts::RemoveAll(const CMultipleContourParts& other) {
     if (&other == this)
         return Clear();

@@ -382,6 +382,19 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
         EXPECT_EQ(CStructSubstitutions::IsExemptArc(serial), serial == 3 || (serial >= 7 && serial <= 9));
     load(" , ");
     EXPECT_FALSE(CStructSubstitutions::IsExemptArc(3));
+
+    // An exempt piece pays nothing, but its letter must still take one of the piece's readings.
+    Print("a", {{0, 1, {{"a", 50}, {"e", 40}}}});
+    const CContextVariant& variant = Read(words, "e", {{0, 1, 1}});
+    CImageRecognizer& arc = *variant[0].arc;
+    arc.result[0].flags.Set(RVF_Structural);
+    arc.result[0].structDecision = StructDecision::Approved;
+    EXPECT_EQ(CStructSubstitutions::Evaluate(variant, 0, 0), -50);
+    load(std::to_string(arc.Serial()));
+    EXPECT_EQ(CStructSubstitutions::Evaluate(variant, 0, 0), 0);
+    arc.result.KeepFirst(1);
+    EXPECT_THROW(CStructSubstitutions::Evaluate(variant, 0, 0), Cvx::CAssertionFailure);
+    load("");
 }
 
 // A reading that is the approved one with a mark more is not held against the word while the user is teaching; a

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <tuple>
 
 #include "TestImages.h"
 #include "platform/corvix/Errors.h"
@@ -410,6 +412,33 @@ TEST(ContourSets, MergeAndCutStretches) {
 
     const CSingleContourPart foreign = square->CreateCopy()->OuterContours().LargestContour().AsStretch();
     EXPECT_THROW(square->OuterContours().MergePart(foreign), Cvx::CException);
+}
+
+// Added to itself, a set keeps what it holds, each element taken out and put back at its end, so that the first of
+// two that tie becomes the second; taken from itself, it is left empty.
+TEST(ContourSets, ASetGivenItselfTurnsItsOrderOrEmpties) {
+    const CImage image = Place(ImageFromArt({"###.###.###.###", "###.###.###.###", "###.###.###.###"}));
+    const std::span<const CContour> blobs = image->ContourImage().AllContours();
+    ASSERT_EQ(blobs.size(), 4u);
+    CMultipleContourParts set;
+    set.AddContour(CConnectedContour(blobs[0]));
+    set.AddContour(CConnectedContour(blobs[1]));
+    set.MergePart({blobs[2], 1, 4});
+    set.MergePart({blobs[3], 1, 4});
+    set.AddAll(set);
+
+    std::vector<const CContour*> contours;
+    for (const CConnectedContour& contour : set.Contours())
+        contours.push_back(&contour.Contour());
+    EXPECT_EQ(contours, (std::vector<const CContour*>{&blobs[1], &blobs[0]}));
+    std::vector<std::tuple<const CContour*, int, int>> stretches;
+    for (const CSingleContourPart& stretch : set.Parts())
+        stretches.emplace_back(&stretch.Contour(), stretch.StartIndex(), stretch.EndIndex());
+    EXPECT_EQ(stretches, (std::vector<std::tuple<const CContour*, int, int>>{{&blobs[3], 1, 4}, {&blobs[2], 1, 4}}));
+    EXPECT_EQ(&set.LongestPart().Contour(), &blobs[3]);
+
+    set.RemoveAll(set);
+    EXPECT_FALSE(set);
 }
 
 // The far end is looked for against the direction brought round first, so that a thin stroke, whose extremes are
