@@ -61,6 +61,7 @@ Cvx::CPoint InkCentre(const CRLEImage& image) {
 void DoubleWidth(CRLEImage& image) {
     image = UnshareRLEImage(image);
     CRLEImageData& body = image.PrivateBody();
+    // Run coordinates are bounded: a doubled picture must still fit them.
     CVX_ASSERT(2 * body.width <= MaxRleSize);
     RleRowsDoubleX(body.Rows(), body.Rows(), body.height);
     body.width *= 2;
@@ -127,6 +128,9 @@ int EvenOutStrokes(CRLEImage& image, const CAxis& axis, bool aspectRules) {
     const CShortRunStats strokes = image.GetShortRunStats(axis.frame / 2);
     if (strokes.count <= 1)
         return 0;
+    // Counted in 64 bits: strokes times frame times a quarter target passes 2^31 on a dense picture of about a million
+    // pixels (a 1000 x 1000 checkerboard has half a million one-pixel runs), where 32 bits would wrap into a wrong
+    // thickness or sign.
     int64_t missingInk = int64_t{axis.target / 4} * strokes.count * axis.frame / axis.target - strokes.totalLength;
     int64_t denominator = 1;
     if (aspectRules && axis.aspect.IsWide()) {
@@ -183,6 +187,8 @@ void ScalePassKeepThickness(CRLEImage& image, const CAxis& axis) {
         return ResampleWidthKeepRuns(image, axis.target);
 
     PadWidthCentred(image, (axis.frame + 1) / 2);
+    // In 64 bits for the same reason as the thickness pass: (5 * ink - frames) * target overflows 32 bits on a dense
+    // picture of a million pixels.
     const int64_t frames = int64_t{strokes.count} * axis.frame, ink = strokes.totalLength;
     int excess = static_cast<int>((5 * ink - frames) * axis.target / ((frames - ink) * 5));
     if (axis.aspect.IsWide())
