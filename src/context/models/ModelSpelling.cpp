@@ -219,6 +219,7 @@ void CModel::ExpandLetterL(CContextVariant& variant) const {
 }
 
 void CModel::CheckTrigrams() {
+    // This check only counts the misses: the letters are narrowed by their trigrams where the spelling is prepared.
     variants.ForEach([&](CContextVariant& variant) {
         InsertReadingWithE(variant, false);
         CheckTrigramsOfVariant(variant, false);
@@ -264,6 +265,7 @@ bool CModel::ResolveAmbiguousE(CContextVariant& variant, bool repair) const {
         variant[i].flags.Set(ContextLetterFlag::AmbiguousE, IsAmbiguousE(variant, i));
         choices <<= IsAmbiguousE(variant, i);
     }
+    // Unlike the word checks, the choice of "e" ranks by the middle table first; the start and end only part a tie.
     const auto check = [&](CContextVariant& copy, bool useMiddleTable) {
         trigrammChecker->CheckWord(copy, item->GetLetterSet(LetterSetKind::Neutral), repair, useMiddleTable);
         return copy.flags.Has(VariantFlag::TrigramsChecked);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "context/analysis/ContextAnalizer.h"
 #include "fragment/hypotheses/transforms/SlantCandidates.h"
 #include "fragment/hypotheses/underline/UnderlineFinder.h"
@@ -47,6 +49,42 @@ TEST(Slant, ThePagesSlantIsTriedEarlyOnlyWhereTheLineAllowsIt) {
     EXPECT_EQ(upright[1], rational(1, 5));
     EXPECT_EQ(candidates(rational(2, 5)), upright);
     EXPECT_EQ(candidates(rational(1, 5)), upright);
+    CContextAnalizer::SetCurrent(previous);
+}
+
+/// Scores given by hand for the upright, 1/5 and 3/10, the slants that a stem leaning by 3/20 allows.
+std::array<int, 3> givenScores;
+
+int GivenScore(const CRLEImage& /*image*/, rational slant, int /*letterHeight*/) {
+    return slant == 0 ? givenScores[0] : slant == rational(1, 5) ? givenScores[1] : givenScores[2];
+}
+
+// Where the scores decide, the upright reading that the line had keeps its rank, and drops out with the others when
+// the best slant leads by far, which is then tried alone; where they do not, it comes first.
+TEST(Slant, DecisiveScoresKeepTheCurrentSlantInItsRank) {
+    CContextAnalizer analizer{Cvx::MakeObject<CTestLanguage>()};
+    CContextAnalizer* const previous = CContextAnalizer::SetCurrent(&analizer);
+    CRLEImage stems = ImageFromRects(300, 40, {{20, 10, 26, 30}, {100, 10, 106, 30}, {180, 10, 186, 30}});
+    stems.Shear(3, 20);
+    ASSERT_GE(EstimateImageSlant(stems), rational(1, 10));
+    ASSERT_LT(EstimateImageSlant(stems), rational(1, 5));
+
+    const struct {
+        std::array<int, 3> scores;
+        std::vector<rational> slants;
+    } cases[] = {
+        {{150, 300, 180}, {{1, 5}}},
+        {{250, 300, 100}, {{1, 5}, 0, {3, 10}}},
+        {{290, 300, 295}, {0, {1, 5}, {3, 10}}},
+    };
+    for (const auto& [scores, slants] : cases) {
+        givenScores = scores;
+        const CSlantCandidates found(stems, 20, CRecognitionState{}, GivenScore);
+        std::vector<rational> tried;
+        for (int i = 0; i < found.Count(); ++i)
+            tried.push_back(found[i]);
+        EXPECT_EQ(tried, slants) << scores[0] << " " << scores[1] << " " << scores[2];
+    }
     CContextAnalizer::SetCurrent(previous);
 }
 

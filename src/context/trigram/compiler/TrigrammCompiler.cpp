@@ -74,9 +74,8 @@ void CTrigrammCompiler::BuildCharacterSets() {
     for (Cvx::CUnicodeSet* characters : {&trigramCharacters, &languageLetters, &punctuation})
         letterSubstitutions.Collect(*characters);
 
-    // What no trigram holds cannot be told apart by them. "No trigram" means outside the trigram characters as they
-    // stand here, with the line end, the hyphen and the substitutes added, as the set is named where they are added:
-    // so the hyphen never shares a representation with "/" and "+", whose families would then take it for theirs.
+    // What no trigram holds cannot be told apart by them, judged against the trigram characters as they stand here,
+    // substitutes added: against the generated trigrams alone, French fell to 6 codes, every letter on one.
     letterSubstitutions.AddClass(Without(punctuation, trigramCharacters));
     letterSubstitutions.AddClass(Without(Without(languageLetters, trigramCharacters), punctuation));
 }

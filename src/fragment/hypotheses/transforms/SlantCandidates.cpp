@@ -62,7 +62,8 @@ int ProjectionScore(const CRLEImage& image, rational slant, int letterHeight) {
     return static_cast<int>(squares / letterHeight * 1000 / (int64_t{image.Width()} * letterHeight));
 }
 
-CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, const CRecognitionState& state)
+CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, const CRecognitionState& state,
+                                   Scorer score)
     : baseSlant(EstimateImageSlant(image)) {
     for (rational slant : Slants)
         if (CContextAnalizer::Current().AcceptsItalicProportion(slant, baseSlant))
@@ -71,18 +72,19 @@ CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, con
     if (Count() == 1 && entries[0].slant == currentSlant)
         return;
 
-    const bool isDecisive = !entries.empty() && RankByScore(image, letterHeight);
+    const bool isDecisive = !entries.empty() && RankByScore(image, letterHeight, score);
     const bool wasOftenInVain = state.italicTries >= state.recognizedParts / 5 + 4;
     if (wasOftenInVain && currentSlant == 0 && !(isDecisive && entries[0].slant != 0)) {
         entries = {CEntry{}};
         return;
     }
 
-    // The current slant is put last or first whether or not the analyser offered it, so that it is always tried.
-    // Reading taken where the order and the cut to one entry disagree: the order holds, so a list cut to its best
-    // entry gains the current slant again and may try two slants, never more. It keeps one where the best entry is
-    // the current slant, which then already stands before the end and is not moved.
-    InsertOrMoveUpTo(isDecisive ? Count() : 0, currentSlant);
+    // Where the scores have not decided, the current slant is tried first, listed or not. Where they have, it is tried
+    // only if the image allows it, so a list cut to its best entry tries that slant alone; and it keeps its rank, for
+    // put last it is tried after slants that it beat: an upright "frame" that scored 281 to 190 was read "hame" at 1/5
+    // first. So put, 10 words changed on 184 book pages, 9 for the worse, and the pages took 19% longer.
+    if (!isDecisive)
+        InsertOrMoveUpTo(0, currentSlant);
     // A page seldom has more than one italic font, so its slant, where the analyser offered it, is tried early.
     if (state.slant != 0 && entries[0].slant != 0)
         MoveUpTo(0, state.slant);
@@ -91,9 +93,9 @@ CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, con
 }
 
 /// True when the best score stands out. If it does so by far, the other entries are dropped.
-bool CSlantCandidates::RankByScore(const CRLEImage& image, int letterHeight) {
+bool CSlantCandidates::RankByScore(const CRLEImage& image, int letterHeight, Scorer score) {
     for (CEntry& entry : entries)
-        entry.score = ProjectionScore(image, entry.slant, letterHeight);
+        entry.score = score(image, entry.slant, letterHeight);
     std::ranges::stable_sort(entries, std::greater(), &CEntry::score);
     if (image.Width() / letterHeight < 5)
         return false;
@@ -103,12 +105,11 @@ bool CSlantCandidates::RankByScore(const CRLEImage& image, int letterHeight) {
         (best.slant - baseSlant).Abs() < rational(1, 50) || (best.slant == 0 && baseSlant <= 0);
     const int clearLead = agreesWithEdges ? 10 : 20;
     const int soleLead = agreesWithEdges ? 25 : 100;
-    // A sole entry has no rival, so its lead, the least of its distances to the others, is over no others at all and
-    // counts as endless: its score decides, and it stays alone.
+    // The lead is the least distance from the best score to any other; with no other score there is none to lessen it.
     const int lead = Count() > 1 ? best.score - entries[1].score : INT_MAX;
 
     const auto upright = std::ranges::find(entries, rational(0), &CEntry::slant);
-    const int uprightScore = upright != entries.end() ? upright->score : ProjectionScore(image, 0, letterHeight);
+    const int uprightScore = upright != entries.end() ? upright->score : score(image, 0, letterHeight);
     if (lead > soleLead)
         entries.resize(1);
     return lead > clearLead || best.score - uprightScore > clearLead;

@@ -16,7 +16,11 @@ int ProjectionScore(const CRLEImage& image, Cvx::rational slant, int letterHeigh
 /// The slants at which a fragment is to be read, in order: by what its image shows and by the text before it.
 class CSlantCandidates {
 public:
-    CSlantCandidates(const CRLEImage& image, int letterHeight, const CRecognitionState& state);
+    /// How well the ink stands upright once a slant is undone; tests give their own figures.
+    using Scorer = int (*)(const CRLEImage& image, Cvx::rational slant, int letterHeight);
+
+    CSlantCandidates(const CRLEImage& image, int letterHeight, const CRecognitionState& state,
+                     Scorer score = ProjectionScore);
 
     Cvx::rational BaseSlant() const { return baseSlant; }
     int Count() const { return entries.size(); }
@@ -31,7 +35,7 @@ private:
     const Cvx::rational baseSlant;
     Cvx::CFastArray<CEntry, 9> entries;
 
-    bool RankByScore(const CRLEImage& image, int letterHeight);
+    bool RankByScore(const CRLEImage& image, int letterHeight, Scorer score);
     /// Moves an entry of the slant to `place` unless it stands before it already; a slant not listed stays out.
     void MoveUpTo(int place, Cvx::rational slant);
     /// The same, adding the slant at the end first when it is not listed.
