@@ -70,9 +70,9 @@ constexpr CFixedNumber FixedFromInt(int32_t value) {
 }
 CFixedNumber FixedFromInt(double) = delete;
 
-/// Truncates towards zero.
+/// Truncates towards zero; a value beyond the range of ±2048 wraps, like the rest of fixed-point arithmetic.
 constexpr CFixedNumber FixedFromDouble(double value) {
-    return CFixedNumber::FromRaw(TruncateDouble(value * CFixedNumber::RawOne));
+    return CFixedNumber::FromRaw(WrapTruncateDouble(value * CFixedNumber::RawOne));
 }
 
 constexpr double FixedToDouble(CFixedNumber number) {

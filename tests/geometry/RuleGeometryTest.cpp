@@ -31,6 +31,25 @@ TEST(FixedNumber, EachOperationRoundsItsOwnWay) {
     EXPECT_EQ(TruncateDouble(std::nan("")), 0);
 }
 
+// Beyond its range a double wraps into a fixed-point number as a sum or a product would; past 64 bits and for NaN it
+// gives the word that a 32-bit conversion gives, -2^31.
+TEST(FixedNumber, DoublesOutOfRangeWrap) {
+    const std::pair<double, int32_t> cases[] = {
+        {2097152.0, INT32_MIN},
+        {2097151.9995, INT32_MAX},
+        {-2097152.0, INT32_MIN},
+        {-3e6, 1222967296},
+        {4194304.5, 512},
+        {0x1p40 + 4.0, 4096},
+        {-0x1p53, 0},
+        {0x1p53, INT32_MIN},
+        {-1e30, INT32_MIN},
+        {std::nan(""), INT32_MIN},
+    };
+    for (const auto& [value, raw] : cases)
+        EXPECT_EQ(FixedFromDouble(value).Raw(), raw) << value;
+}
+
 TEST(FixedNumber, DivisionWrapsAndChecks) {
     EXPECT_EQ(FixedFromInt(2048) / FixedFromInt(2), FixedFromInt(-1024));
     EXPECT_EQ(FixedDivideWide(FixedFromInt(2048), FixedFromInt(2)), FixedFromInt(1024));

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Codes.h"
 #include "InterpreterFixture.h"
 #include "platform/corvix/Text.h"
@@ -68,10 +70,15 @@ TEST_F(OperandsTest, NumberLiteralsAreAlignedDoublesTruncatedToFixedPoint) {
         EXPECT_EQ(Interp::Evaluate<Type::Number>(state), 1536_fx);
         EXPECT_EQ(state.codeOffset, code.Words().size() * 4);
     }
-    Qel::CQelCodeBuilder code;
-    code << Number::Literal;
-    code.Number(-0.0005);
-    EXPECT_EQ(Evaluate<Type::Number>(code.Words()), 0_fx);
+    // Towards zero; beyond the range of a number the literal wraps, and NaN gives the word -2^31.
+    const std::pair<double, int32_t> literals[] = {
+        {-0.0005, 0}, {2097152.0, INT32_MIN}, {-3e6, 1222967296}, {std::nan(""), INT32_MIN}};
+    for (const auto& [literal, raw] : literals) {
+        Qel::CQelCodeBuilder code;
+        code << Number::Literal;
+        code.Number(literal);
+        EXPECT_EQ(Evaluate<Type::Number>(code.Words()), CFixedNumber::FromRaw(raw)) << literal;
+    }
 }
 
 TEST_F(OperandsTest, ConditionalEvaluatesOneBranchAndEndsAfterTheConstruct) {

@@ -37,6 +37,8 @@ bool IsCaseTrustworthy(const CContextFragment& word) {
         return variant.EachLetterHasCandidateIn(0, variant.LetterCount(),
                                                 CaseMaskLetters[caseMask | CaseMask::Caseless]);
     };
+    // The word's main height always has a value once it is read (the line's estimate stands in), so whether the
+    // height is known is told by its own height, 0 until a height source or a reliable histogram gives one.
     return (word.height != 0 || variant.IsSmallCapitals()) && !canBeAll(CaseMask::Small) &&
            !canBeAll(CaseMask::Capital);
 }
@@ -71,9 +73,10 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         return;
     const CContextAnalizer& analizer = variant.model->Analizer();
     const CTranslationTable& table = analizer.GetTranslationTable(word.Pass());
-    // The line's language is the one that the line's reading state holds as the word is added, which the words
-    // before it settled: the line itself keeps no language, and the reading state ages the page's histogram with this
-    // same one when it starts on the line.
+    // The line object keeps no language: of all it holds (its image and description, cut line, gaps, spaces, flags,
+    // base-line and stroke estimates, row weights) none names one. The language the line is read in is the reading
+    // state's current one as the word is added, which the words before it settled; the state ages the page's
+    // histogram with that same language when it starts on the line.
     const LanguageId language = word.LiveState().language;
     const rational ratio = AscenderRatio(language ? GetLanguageGraphicsType(language) : GraphicsType::None, lineType);
     const bool byLetters = IsCaseTrustworthy(word);
@@ -82,16 +85,19 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         const CLetterPiece& piece = *letter.piece;
         // Only a piece read well enough to be a letter at all tells the height: the zones of a bad reading's letter
         // are those of a letter that may not be there, so its best reading must reach the least usable weight, 30.
-        // The test would ask that of the record's size value, but nothing writes a size there. In that slot, after
-        // the second reading's weight, the piece's summary copies the second reading's own 32-bit field when the
-        // piece's readings are finished, and only the user patterns fill that field, with the number of the pattern
-        // that matched (`secondPattern`); without a match it is 0. Asked to be 30 or more, that number leaves the
-        // histogram empty on every page read without trained patterns, so no line learns its letters' height: the
-        // 184 pages of the books go from 0.66% to 0.70% of their characters wrong (words 1.98% -> 2.06%; 26 pages
-        // worse, 9 better; the 40 pages 1.50% -> 1.52% of words), and of the rendered pages Armenian from 2.92% to
-        // 7.66% (at 150 dpi from 0% to 4.38%), Armenian italic from 0.73% to 4.38%, small capitals from 0% to 8.20%,
-        // quoted Hebrew from 1.54% to 5.07%, Hebrew numbers from 0% to 1.26% and Russian from 0% to 0.16%; the
-        // command-line tests' Hebrew geresh and Armenian lines fail.
+        // The test is meant for the piece record's size value, but that slot holds a user pattern, not a size:
+        // - the piece record keeps, after the second reading's grapheme and weight, `secondPattern`, which the
+        //   recognition arc's summary copies from the 32-bit pattern field of the arc's second reading;
+        // - the second reading (the arc's `second`) is the reading the character recogniser keeps as its best so
+        //   far, which the heaviest reading of the user patterns replaces when it weighs more;
+        // - a user-pattern reading carries the pattern that matched, its number in that field (from 1 up) and the
+        //   pattern itself in its list entry's tag; where no user pattern matched the field stays 0.
+        // So "at least 30" there can only ask whether a user pattern matched. Asked that, the test leaves the
+        // histogram empty on every page read without trained patterns, and no line learns its letters' height: the
+        // 184 pages of the books read 0.72% of their characters wrong instead of 0.66% (words 2.06% instead of 1.98%;
+        // 16 pages worse, 5 better), a typewritten book 8.14% instead of 7.89%, and of the rendered pages Armenian
+        // 5.11% instead of 2.92% (at 150 dpi 2.19% instead of 0%), Armenian italic 2.19% instead of 0.73% and small
+        // capitals 4.64% instead of 0%.
         if (PieceHas(letter, LetterPieceFlag::DropCapital) || IsShifted(letter) || piece.bestWeight < UsableWeight)
             continue;
         CGeometryList geometries;

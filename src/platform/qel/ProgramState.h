@@ -74,7 +74,8 @@ public:
         data[position] = variable.release();
     }
     /// Gives the array room for exactly `wanted` variables, or the inline room when that is enough, and moves the
-    /// variables there. The room must hold those already pushed.
+    /// variables there. The room must hold those already pushed. The state offers it to whoever owns a run, beside
+    /// pushing and cutting back; growth by pushes never returns the array to the inline room, only this request does.
     void Reserve(int wanted) {
         CVX_ASSERT(wanted >= count);
         if (wanted <= InlineRoom)
