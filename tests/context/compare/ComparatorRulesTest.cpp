@@ -2,6 +2,7 @@
 #include "classify/user/Cache.h"
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/EquivalentSticks.h"
+#include "context/compare/HeightHistogram.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/StructSubstitutions.h"
 #include "context/models/mixed/AbbreviationsModel.h"
@@ -117,6 +118,29 @@ TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
             EXPECT_EQ(Bonus(rule, right), 0) << rule << ' ' << printed;
             EXPECT_LT(Bonus(rule, wrong), -2) << rule << ' ' << printed;
         }
+    }
+}
+
+// The stored geometry penalty of a variant is worked out once, and only for a word that has no main height yet: one
+// that has it, even without a height of its own, keeps its penalty at 0.
+TEST_F(ComparatorRulesTest, AVariantsGeometryPenaltyIsTakenOnceAndOnlyWithoutAMainHeight) {
+    for (const bool hasMainHeight : {false, true}) {
+        Print("acoxn");
+        const int xHeight = Word().height;
+        ASSERT_GT(xHeight, 0);
+        State().lineHeights->AddHeight(xHeight, 2000);
+        Word().height = 0;
+        Word().mainHeight = hasMainHeight ? xHeight : 0;
+        CContextVariant& wrong = Read(words, "aCOXn");
+        Word().GetGeometryPenalty(wrong);
+        if (hasMainHeight) {
+            EXPECT_EQ(wrong.geometryPenalty, 0);
+            continue;
+        }
+        EXPECT_LT(wrong.geometryPenalty, 0);
+        wrong.geometryPenalty = 1;
+        Word().GetGeometryPenalty(wrong);
+        EXPECT_EQ(wrong.geometryPenalty, 1);
     }
 }
 
