@@ -202,7 +202,7 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         // tall on a line 34 high, against a limit of 102, and 1610 wide; on "Dans les deux sections" 100 rows on a
         // line 50 high, against 150, and 1286 wide. Weighed by its rows, neither tries the underline and they read
         // "IOèmi_MNIVERSAIRi_DEJAJ!dQKL-..." and "DcggLJé=Lé...": the typewriter lines go from 8067 to 8658 errors
-        // (that set from 55 to 136), and books-all from 0.66% to 0.68% of its characters wrong, its ruled page j052
+        // (their set from 55 to 136), and books-all from 0.66% to 0.68% of its characters wrong, its ruled page j052
         // from 0.98% to 5.46% as its rule is read as a row of dashes.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();

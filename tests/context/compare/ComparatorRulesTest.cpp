@@ -2,6 +2,7 @@
 #include "classify/user/Cache.h"
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/EquivalentSticks.h"
+#include "context/compare/GeometryAnalyzer.h"
 #include "context/compare/HeightHistogram.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/StructSubstitutions.h"
@@ -141,6 +142,27 @@ TEST_F(ComparatorRulesTest, AVariantsGeometryPenaltyIsTakenOnceAndOnlyWithoutAMa
         wrong.geometryPenalty = 1;
         Word().GetGeometryPenalty(wrong);
         EXPECT_EQ(wrong.geometryPenalty, 1);
+    }
+}
+
+// A round letter whose body was not measured stands in its own top and depth for the body, but only read in place: a
+// raised reading is judged by its piece as it was measured.
+TEST_F(ComparatorRulesTest, OnlyAnUnraisedRoundLetterStandsInItsOwnTopForItsBody) {
+    for (const ScriptPosition position : {ScriptPosition::Normal, ScriptPosition::Superscript}) {
+        Print("o", {{0, 1, {{"O1", 55, position}}}});
+        CContextVariant& variant = Read(unmodelled, "o");
+        CLetterPiece& piece = PieceOf(variant[0]);
+        const auto cost = [&](bool isBodyMeasured) {
+            piece.upperMark = isBodyMeasured ? piece.height : CLetterPiece::NotMeasured;
+            piece.lowerMark = isBodyMeasured ? piece.depth : CLetterPiece::NotMeasured;
+            return CGeometryAnalyzer(variant, Word().height, {}).EvaluateLetter(0, "o1/"_letter);
+        };
+        // Its top stands well above the small letters, where the letter's body should not.
+        piece.height = static_cast<int16_t>(Word().height * 7 / 4);
+        if (position == ScriptPosition::Normal)
+            EXPECT_EQ(cost(false), cost(true));
+        else
+            EXPECT_LT(cost(false), cost(true));
     }
 }
 
