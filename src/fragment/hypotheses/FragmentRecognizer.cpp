@@ -262,6 +262,8 @@ void CFragmentRecognizer::RecognizeFragment() {
 void CFragmentRecognizer::SearchSlants(MirrorTurn mirrorTurn) {
     const CSlantCandidates candidates(parts.front().image, FirstLine().Height(), state);
     search.baseSlant = candidates.BaseSlant();
+    tried.Clear(Normal);
+    tried.Clear(Careful);
     for (int index = 0; index < candidates.Count(); index++) {
         const Cvx::rational slant = candidates[index];
         if (slant > 0 && search.isUprightSeen && index >= 2)

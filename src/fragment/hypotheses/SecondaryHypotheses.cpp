@@ -179,6 +179,7 @@ void CFragmentRecognizer::TryMatrixPrint() {
     if (!flags.Has(RecognitionFlag::AlternativesAllowed) ||
         !FirstLine().Description().flags.Has(LineFlag::MayBeMatrixPrint))
         return;
+    // Both readings are made inside the search and so go without alternatives and the mirror, as every other one does.
     if (!lineType.Has(LineType::DraftPrinter))
         Try(std::make_unique<CMatrixHypothesis>(state, parts, NestedFlags(), MatrixDots::AsPrinted));
     Try(std::make_unique<CMatrixHypothesis>(state, parts, NestedFlags(), MatrixDots::Joined));
@@ -195,16 +196,14 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The height weighed here is that of the interval's record, whose slot between its end column and its flags
-        // holds, as the line fills it, the leader's count and the widest stretch of ink between two gaps: the record
-        // keeps no rows of ink. So the widest ink is the height the test means, and its limit of three line heights
-        // fits it: an underline joins a word into one stretch of ink as wide as the word. Rows of ink measured in its
-        // place (in the line's own rows, as the line height is) stay under three line heights even on underlined
-        // lines: on the typewriter line "10ème ANNIVERSAIRE DE LA MORT" ink 59 rows tall on a line 34 high against a
-        // limit of 102 (width 1610), on "Dans les deux sections" 100 rows on a line 50 high against 150 (width 1375),
-        // and no underline was tried ("IOèmi_MNIVERSAIRi_DEJAJ!dQKL-...", "DcggLJé=Lé..."); books-all went from
-        // 0.66% to 0.68% of its characters wrong (j052 1.07% to 5.55%, j065 3.63% to 3.76%) and the typewriter lines
-        // from 8167 to 8733 errors.
+        // Weighed by the widest stretch of ink between two gaps, not by the rows the interval's ink spans: an
+        // underline joins a word into one stretch as wide as the word, while the rows of its ink stay under three line
+        // heights even when it is underlined. On the typewriter line "10ème ANNIVERSAIRE DE LA MORT" the ink is 59 rows
+        // tall on a line 34 high, against a limit of 102, and 1610 wide; on "Dans les deux sections" 100 rows on a
+        // line 50 high, against 150, and 1286 wide. Weighed by its rows, neither tries the underline and they read
+        // "IOèmi_MNIVERSAIRi_DEJAJ!dQKL-..." and "DcggLJé=Lé...": the typewriter lines go from 8067 to 8658 errors
+        // (their set from 55 to 136), and books-all from 0.66% to 0.68% of its characters wrong, its ruled page j052
+        // from 0.98% to 5.46% as its rule is read as a row of dashes.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;

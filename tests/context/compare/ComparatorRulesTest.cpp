@@ -2,6 +2,8 @@
 #include "classify/user/Cache.h"
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/EquivalentSticks.h"
+#include "context/compare/GeometryAnalyzer.h"
+#include "context/compare/HeightHistogram.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/StructSubstitutions.h"
 #include "context/models/mixed/AbbreviationsModel.h"
@@ -117,6 +119,50 @@ TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
             EXPECT_EQ(Bonus(rule, right), 0) << rule << ' ' << printed;
             EXPECT_LT(Bonus(rule, wrong), -2) << rule << ' ' << printed;
         }
+    }
+}
+
+// The stored geometry penalty of a variant is worked out once, and only for a word that has no main height yet: one
+// that has it, even without a height of its own, keeps its penalty at 0.
+TEST_F(ComparatorRulesTest, AVariantsGeometryPenaltyIsTakenOnceAndOnlyWithoutAMainHeight) {
+    for (const bool hasMainHeight : {false, true}) {
+        Print("acoxn");
+        const int xHeight = Word().height;
+        ASSERT_GT(xHeight, 0);
+        State().lineHeights->AddHeight(xHeight, 2000);
+        Word().height = 0;
+        Word().mainHeight = hasMainHeight ? xHeight : 0;
+        CContextVariant& wrong = Read(words, "aCOXn");
+        Word().GetGeometryPenalty(wrong);
+        if (hasMainHeight) {
+            EXPECT_EQ(wrong.geometryPenalty, 0);
+            continue;
+        }
+        EXPECT_LT(wrong.geometryPenalty, 0);
+        wrong.geometryPenalty = 1;
+        Word().GetGeometryPenalty(wrong);
+        EXPECT_EQ(wrong.geometryPenalty, 1);
+    }
+}
+
+// A round letter whose body was not measured stands in its own top and depth for the body, but only read in place: a
+// raised reading is judged by its piece as it was measured.
+TEST_F(ComparatorRulesTest, OnlyAnUnraisedRoundLetterStandsInItsOwnTopForItsBody) {
+    for (const ScriptPosition position : {ScriptPosition::Normal, ScriptPosition::Superscript}) {
+        Print("o", {{0, 1, {{"O1", 55, position}}}});
+        CContextVariant& variant = Read(unmodelled, "o");
+        CLetterPiece& piece = PieceOf(variant[0]);
+        const auto cost = [&](bool isBodyMeasured) {
+            piece.upperMark = isBodyMeasured ? piece.height : CLetterPiece::NotMeasured;
+            piece.lowerMark = isBodyMeasured ? piece.depth : CLetterPiece::NotMeasured;
+            return CGeometryAnalyzer(variant, Word().height, {}).EvaluateLetter(0, "o1/"_letter);
+        };
+        // Its top stands well above the small letters, where the letter's body should not.
+        piece.height = static_cast<int16_t>(Word().height * 7 / 4);
+        if (position == ScriptPosition::Normal)
+            EXPECT_EQ(cost(false), cost(true));
+        else
+            EXPECT_LT(cost(false), cost(true));
     }
 }
 

@@ -60,6 +60,7 @@ CStretchMeasures MeasureStretch(const CNormalHypothesis& reading, LanguageId lan
             lastCentre = centre;
         }
     }
+    // The usual pitch is the mean of each letter's height times its own aspect, as digits and letters have their own.
     return {.narrow = letters > 2 ? ratioSum / letters : 0,
             .wide = pitches > 0 ? rational(pitchSum, 2 * pitches) / (UsualPitch * usualWidthSum / letters) : 0};
 }
