@@ -118,12 +118,13 @@ std::set<std::string> CTrigrammCompiler::ReadingsOf(Grapheme grapheme) const {
 /// One string whose representations stand for those of all the readings.
 std::string CTrigrammCompiler::JoinReadings(const std::set<std::string>& readings) {
     std::string joined(readings.begin()->size(), '\0');
+    // Every reading is checked before any is joined: an empty one sorts first and would leave nothing to join.
+    CVX_ASSERT(
+        std::ranges::all_of(readings, [&](const std::string& reading) { return reading.size() == joined.size(); }));
     for (size_t i = 0; i < joined.size(); i++) {
         ReprSet choices;
-        for (const std::string& reading : readings) {
-            CVX_ASSERT(reading.size() == joined.size());
+        for (const std::string& reading : readings)
             choices.set(reading[i]);
-        }
         const std::optional<Repr> known = reprs.FindRow(choices);
         joined[i] = static_cast<char>(known ? *known : reprs.AddRepr(choices));
     }
