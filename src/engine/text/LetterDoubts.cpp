@@ -41,9 +41,11 @@ int CLetterDoubts::Level(int index) const {
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
     if (model.DoubtsEveryLetter())
         return Doubtful;
-    // The minimum is taken after either start, the last-resort reading's too: that reading says nothing of its
-    // letters, so the kind of word puts each at the level of a wrong one instead of judging it, and a letter that the
-    // classifiers gave no class at all is no surer for being read by it.
+    // The kind of word gives the start: the level of a wrong letter for the last-resort reading, which says nothing of
+    // its letters, and its own judgement of the letter in its place for any other. The translation and variant levels
+    // then bound either start alike, the last-resort reading's too: they are no judgement of the kind of word but
+    // what the shape and the classifiers say, and a letter that the classifiers gave no class at all is no surer for
+    // being read by the last resort.
     const int byModel = model.IsOfModelClass(ModelClass::Emergency) ? Wrong : ModelLevel(index);
     return std::min({byModel, TranslationLevel(index), VariantLevel(index)});
 }
@@ -170,7 +172,8 @@ bool CLetterDoubts::IsLookAlikeInDoubt(int index) const {
 int CLetterDoubts::VariantLevel(int index) const {
     const CContextLetter& letter = best[index];
     const CRecVariant& reading = letter.Reading();
-    // A taught reading is sure of its shape; what is known of the word may still put it in doubt.
+    // A taught reading starts as certain in place of the classifiers' classes, and the lowerings below then apply to
+    // it as to any other: a taught shape settles what the classifiers say, not what the word and the piece do.
     int level = Certain;
     if (!reading.Has(RVF_Taught)) {
         level = reading.firstConfidence;
@@ -187,9 +190,10 @@ int CLetterDoubts::VariantLevel(int index) const {
 
     if (!best.flags.Has(VariantFlag::TookPartInAgreement))
         return level;
-    // No grapheme list of the engine is named for its case rules; the set they test is taken to be that of the
-    // narrow letters and marks. The bare list takes out what the narrow set with its accented forms would: the set of
-    // narrow letters and marks is built from the bare list, so it holds none of the accented forms.
+    // The engine keeps no grapheme list for its case rules, so these take the shared list of narrow letters and
+    // marks: it holds the bare strokes, which the rules take out again, beside the marks and the narrow letters that
+    // are no strokes. It is built from the bare strokes without their accented forms, so taking out the bare list
+    // leaves no stroke in it.
     const bool isMarkCutFromInk =
         letter.piece->flags.HasAny({LetterPieceFlag::InkCutLeft, LetterPieceFlag::InkCutRight}) &&
         NarrowOrMarkGraphemes.Has(letter.grapheme) && !BareNarrowGraphemes.Has(letter.grapheme);

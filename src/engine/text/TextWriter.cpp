@@ -50,7 +50,9 @@ Cvx::CFlags<TextWordFlag> KindOfWord(const CModel& model) {
 // first, on to the next at each line change. Walking would hand a word the other line's fragment where the words are
 // written from last to first; the letter's own fragment cannot.
 const CLineFragment& CTextWriter::CWordPart::Fragment() const {
-    return word.Best()[from].arc->Fragment();
+    const CImageRecognizer* arc = word.Best()[from].arc;
+    CVX_ASSERT(arc != nullptr);
+    return arc->Fragment();
 }
 
 int64_t LettersWritten() {
@@ -84,16 +86,56 @@ CWordCoords CTextWriter::WriteHypothesis(const CNormalHypothesis& reading, CWord
     return written;
 }
 
+Cvx::CFastArray<CWordSpan, 4> PartsOfWord(const CContextVariant& best, std::span<const int> cutShort) {
+    const int count = best.LetterCount();
+    Cvx::CFastArray<CWordSpan, 4> parts;
+    int start = 0;
+    const auto endPart = [&](int to, int next, CWordSpan part) {
+        CVX_ASSERT(start < to);
+        part.from = start, part.to = to;
+        parts.push_back(part);
+        start = next;
+    };
+    const auto isSpaceBefore = [&](int i) { return best[i].flags.Has(ContextLetterFlag::SpaceBefore); };
+    for (int i = 0; i < count; i++) {
+        // A space ends a part before its letter, and a line change ends one at its own; so a line change after a
+        // space would leave an empty part between the two. Space correction sets no space before a line change,
+        // which ends its run of gaps, so that would be this program's own mistake, and it stops the word here.
+        if (isSpaceBefore(i))
+            endPart(i, i, {});
+        if (best.FirstCandidate(i) == LetterNewLine)
+            endPart(i, i + 1, {.endsWord = i == count - 1, .continuesOnNextLine = i < count - 1});
+        // A word longer than a fragment's graph can hold (400 letters without a space, or 452 cheque figures) is read
+        // only as far as the graph reached, 90 letters or 309 figures, and the rest of the fragment's ink is dropped.
+        // Written whole, as one part, the word would tell the client nothing of that, and its letters would run on
+        // over the unread ink; so it ends a part at the last letter read, glued to what follows and marked CutShort,
+        // and the client names the ink after it as unread.
+        if (std::ranges::find(cutShort, i) != cutShort.end() && i + 1 < count &&
+            best.FirstCandidate(i + 1) != LetterNewLine && !isSpaceBefore(i + 1))
+            endPart(i + 1, i + 1, {.isGluedToNext = true});
+    }
+    if (start < count)
+        endPart(count, count, {.endsWord = true});
+    return parts;
+}
+
 void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter& inserter, CWordCoords& written) {
     const int block = word.Fragment().Line().Description().blockPosition;
     const int hiliteLevel = layout.Blocks()[block].params->GetHiliteLevel();
-    const CContextVariant& best = word.Best();
-    const int count = best.LetterCount();
+    Cvx::CFastArray<int, 3> cutShort;
+    for (const auto& [cutWord, index] : cutShortLetters)
+        if (cutWord == &word)
+            cutShort.push_back(index);
 
-    const auto write = [&](int from, int to, bool endsWord, bool continuesOnNextLine, bool isGluedToNext = false) {
-        CVX_ASSERT(from < to);
-        const CWordPart part{
-            word, from, to, endsWord, continuesOnNextLine, hiliteLevel, IsCutShortLetter(word, to - 1), isGluedToNext};
+    for (const CWordSpan& span : PartsOfWord(word.Best(), cutShort)) {
+        const CWordPart part{word,
+                             span.from,
+                             span.to,
+                             span.endsWord,
+                             span.continuesOnNextLine,
+                             hiliteLevel,
+                             std::ranges::find(cutShort, span.to - 1) != cutShort.end(),
+                             span.isGluedToNext};
         const int pageLine = part.Fragment().Line().LineNumber();
         const Cvx::CPtr<ILineText> text = inserter.GetLineText(pageLine);
         written.Add(pageLine, text);
@@ -101,26 +143,7 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
         const int letters = WriteLetters(part, *text);
         text->EndWord();
         lettersWritten += letters;
-    };
-    int start = 0;
-    for (int i = 0; i < count; i++) {
-        if (best.FirstCandidate(i) == LetterNewLine)
-            write(std::exchange(start, i + 1), i, i == count - 1, i < count - 1);
-        // A line change that also follows a space ends one part, at the line change: ending a part before it as
-        // well would leave the part between the two empty, and an empty part cannot be written.
-        else if (best[i].flags.Has(ContextLetterFlag::SpaceBefore))
-            write(std::exchange(start, i), i, false, false);
-        // A word longer than a fragment's graph can hold (400 letters without a space, or 452 cheque figures) is read
-        // only as far as the graph reached, 90 letters or 309 figures, and the rest of the fragment's ink is dropped.
-        // Written whole, as one part, the word would tell the client nothing of that, and its letters would run on
-        // over the unread ink; so it ends a part at the last letter read, glued to what follows and marked CutShort,
-        // and the client names the ink after it as unread.
-        if (IsCutShortLetter(word, i) && i + 1 < count && best.FirstCandidate(i + 1) != LetterNewLine &&
-            !best[i + 1].flags.Has(ContextLetterFlag::SpaceBefore))
-            write(std::exchange(start, i + 1), i + 1, false, false, true);
     }
-    if (start < count)
-        write(start, count, true, false);
 }
 
 // The ink that a given-up graph left unread begins after the last letter that the chosen words took from that
@@ -148,10 +171,6 @@ void CTextWriter::FindCutShortLetters(const CNormalHypothesis& reading) {
         if (last)
             cutShortLetters.push_back(*last);
     }
-}
-
-bool CTextWriter::IsCutShortLetter(const CContextFragment& word, int index) const {
-    return std::ranges::find(cutShortLetters, std::pair(&word, index)) != cutShortLetters.end();
 }
 
 void CTextWriter::OpenWordPart(const CWordPart& part, ILineText& text) {

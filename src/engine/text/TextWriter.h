@@ -3,6 +3,8 @@
 #include "engine/text/WordCoords.h"
 #include "fragment/hypotheses/FragmentHypothesis.h"
 
+#include <span>
+
 namespace Draveth {
 
 class CBlockLayoutOptimizer;
@@ -14,6 +16,23 @@ int64_t LettersWritten();
 /// must be a letter or digit, and so must the letter beyond each end of the part that it stands at, whichever end is
 /// open, so that a letter alone in its part needs both its neighbours.
 int PartEndLevel(const CContextVariant& word, int index, int from, int to);
+
+/// The letters [from, to) of a word that are written as one part, and where that part stands in the word.
+struct CWordSpan {
+    int from = 0;
+    int to = 0;
+    bool endsWord = false;
+    bool continuesOnNextLine = false;
+    /// It was parted from the rest of its word only because a fragment's graph was given up after its last letter.
+    bool isGluedToNext = false;
+
+    bool operator==(const CWordSpan&) const = default;
+};
+
+/// The parts of a word in writing order. A part ends before each letter that a space is to be written before, and at
+/// each line change, whose letter no part holds; and after each of `cutShort`, the letters after which a graph was
+/// given up, where the word goes on in the same line without a space.
+Cvx::CFastArray<CWordSpan, 4> PartsOfWord(const CContextVariant& best, std::span<const int> cutShort);
 
 /// Writes agreed words into the client's text: one object for each part of a word that lies in one line.
 class CTextWriter {
@@ -52,7 +71,6 @@ private:
     CWordCoords WriteHypothesis(const CNormalHypothesis& reading, CWordsToCoordsInserter& inserter);
     void WriteWord(const CContextFragment& word, CWordsToCoordsInserter& inserter, CWordCoords& written);
     void FindCutShortLetters(const CNormalHypothesis& reading);
-    bool IsCutShortLetter(const CContextFragment& word, int index) const;
     static void OpenWordPart(const CWordPart& part, ILineText& text);
     static Cvx::CFlags<TextWordFlag> FlagsOf(const CWordPart& part);
     /// The number of letter records written, repeated leader dots included.
