@@ -51,9 +51,10 @@ bool ShowsAccent(const CBoundWord& word, const CContextVariant& accented, const 
 }
 
 bool AddsOnlyAccents(const CBoundWord& word, const CContextVariant& accented, const CContextVariant& bare) {
-    // Every letter of every step is compared, the later letters of a ligature as well as its first.
+    // One comparison a step, at its first letter; the two readings advance together by the longer of their two steps,
+    // so that the walk is the same whichever of them is the accented one.
     bool differs = false;
-    for (int i = 0; i < accented.LetterCount(); i++) {
+    for (int i = 0; i >= 0; i = std::max(accented.NextPathLetter(i), bare.NextPathLetter(i))) {
         if (accented.FirstCandidate(i) == bare.FirstCandidate(i))
             continue;
         if (!ShowsAccent(word, accented, bare, i))
