@@ -27,11 +27,8 @@ int LetterHeightCompare(const CBoundWord& word, const CComparedVariant& a, const
 int SmallCapsCompare(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
     if (a.variant->IsSmallCapitals() == b.variant->IsSmallCapitals())
         return 0;
-    // The line's own flag, not the recognition state's, which follows only the latest word: the one flag that the
-    // line's description keeps at this place, which the page sets on typeset lines when the parameter set asks for
-    // OCR-A to be looked for (CPageRecognizer::FlagsOfLine), and on whose lines alone the fragment recogniser tries its
-    // OCR-A reading. The description has no flag of small capitals besides, so a line counts as one of small capitals
-    // by this flag.
+    // The line's own small-capitals flag is its description's 0x10, which the page sets on typeset lines whose
+    // parameters ask for OCR-A to be looked for; not the line context's flag of the latest word, which the bonus reads.
     const bool isSmallCapitalsLine = word.arc.Fragment().Line().Description().flags.Has(LineFlag::MayBeOcrA);
     return a.variant->IsSmallCapitals() == isSmallCapitalsLine ? 1 : -1;
 }
