@@ -152,6 +152,29 @@ TEST_F(RuleFiles, DamagedFilesLoadOrRaiseANamedError) {
     }
 }
 
+// A file cut short inside its differential records, read over a loaded set, leaves the set as it was, not with the new
+// first-level rules beside some of the new differential ones.
+TEST_F(RuleFiles, ARereadThatFailsKeepsTheSetAsItWas) {
+    Load();
+    const Cvx::CPtr<CPatternsProxy> proxy = GetPatterns(PatternKinds::StructCode, u"Normal", nullptr);
+    CStructCode& code = proxy->As<CStructCode>();
+
+    codeFile.firstLevel.push_back({{"8"_grapheme}, true, 0});
+    codeFile.differential.erase(codeFile.differential.begin());
+    const std::string path = folder.File("cut.spt");
+    WriteStructCodeFile(path, codeFile);
+    std::vector<uint8_t> bytes = Cvx::ReadFile(path);
+    // The module count and half of the last differential record.
+    bytes.resize(bytes.size() - 4 - 6);
+    Cvx::WriteFile(path, bytes);
+
+    EXPECT_NE(RaisedError([&] { code.Load(path, nullptr); }), "");
+    EXPECT_EQ(code.Patterns().size(), 1u);
+    EXPECT_EQ(code.FindPatternIndex({"8"_grapheme}), -1);
+    ASSERT_EQ(code.DiffCodes().size(), 3u);
+    EXPECT_EQ(code.FindRecordByPatternId({{"3"_grapheme}, {"5"_grapheme}}), &code.DiffCodes()[0]);
+}
+
 TEST_F(RuleFiles, ModelsOfOtherRulesAreIncompatibleEvenWhenDamaged) {
     ++diffFile.compatibilityWord;
     EXPECT_EQ(RaisedError([&] { Load(); }), Incompatible);

@@ -889,8 +889,8 @@ TEST_F(ComparatorRulesTest, SmallCapitalsFollowTheLineNotTheLatestWord) {
     }
 }
 
-// A foreign word keeps an accent that its piece shows; every letter is compared, so a ligature read apart in its second
-// letter is a difference that is no accent.
+// A foreign word keeps an accent that its piece shows; only the first letter of each step is compared, so the second
+// letter of a ligature, which the two languages' words may read apart, does not stop the comparison.
 TEST_F(ComparatorRulesTest, AForeignWordKeepsTheAccentThatItsPieceShows) {
     Print("éfi", {{0, 1, {{"é"}}}, {1, 3, {{"fi"}}}});
     CTestLanguageItem french{"French"_language}, spanish{"Spanish"_language};
@@ -901,7 +901,7 @@ TEST_F(ComparatorRulesTest, AForeignWordKeepsTheAccentThatItsPieceShows) {
         variant->flags.Set(VariantFlag::FirstChoice);
     EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, bare), 6);
     EXPECT_EQ(Compare("ForeignDiacriticsCompare", bare, accented), -6);
-    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, otherLigature), 0);
+    EXPECT_EQ(Compare("ForeignDiacriticsCompare", accented, otherLigature), 6);
     // A difference that is no accent, at the start of a step, gives no answer.
     CContextVariant& otherStart = Read(spanishWords, "afi");
     otherStart.flags.Set(VariantFlag::FirstChoice);

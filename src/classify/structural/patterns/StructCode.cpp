@@ -76,6 +76,8 @@ CRuleFunction CStructCode::FindMergeCheck(Grapheme grapheme) const {
 }
 
 void CStructCode::Load(const std::string& fileName, const CPatternList*) {
+    // Read whole before anything is replaced: a file cut short inside its differential records, read over a loaded
+    // set, would otherwise leave new first-level rules beside half of the new differential ones.
     Assign(ReadStructCodeFile(fileName), fileName);
 }
 

@@ -18,9 +18,8 @@ namespace Draveth {
 struct CStructCodeFile {
     struct CFirstLevelRecord {
         CPatternId id;
-        /// Else the rule runs only when approvals are rewarded. Reading taken: the file and the set only keep the
-        /// flag, but the structural checks of a reading do use it, skipping a rule whose flag is clear unless
-        /// approvals are rewarded, and that use is followed rather than leaving the flag unused.
+        /// Else the rule runs only when approvals are rewarded; the file only keeps it, and the omnifont
+        /// recogniser's structural checks of a reading use it.
         bool runsByDefault = true;
         int program = 0;
 

@@ -13,9 +13,8 @@ struct CRecVariant;
 /// The first-level rule of a grapheme.
 struct CStructPattern {
     CPatternId id;
-    /// Else only when approvals are rewarded. The patterns file only keeps this byte, but the structural checks of a
-    /// reading skip a rule whose byte is 0 unless approvals are rewarded; that use is followed, as no use would drop
-    /// the checks' own test.
+    /// Else only when approvals are rewarded: the file only keeps this byte, and the omnifont recogniser's structural
+    /// checks of a reading are what pass over a rule whose byte is 0.
     bool runsByDefault = true;
     CRuleFunction rule;
 

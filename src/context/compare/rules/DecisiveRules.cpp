@@ -19,10 +19,9 @@
 namespace Draveth::ComparatorRules {
 namespace {
 
-/// A word of up to three letters has too few trigrams to tell by, and the tables start at one letter: read from the
-/// length itself, a three-letter word with a miss would lose a point and a four-letter one three, where one is meant.
-/// So the row is the letter count less one, capped at the last row: a four-letter word with one miss loses one point,
-/// and words of up to three letters none, as the rule's own examples have it.
+/// Rows read at the letter count itself disagree with the cases that the rule is meant for, and the cases are followed:
+/// words of up to three letters have too few trigrams to tell by and lose nothing, and a four-letter word with one miss
+/// loses one point, so the row is the letter count less one, capped at the last row.
 int TrigramScore(const CContextVariant& variant) {
     static constexpr int OneMiss[] = {0, 0, 0, -1, -3, -5}, SeveralMisses[] = {0, 0, 0, -1, -4, -7};
     if (variant.trigramMisses == 0 || variant.LetterCount() == 0)

@@ -27,11 +27,8 @@ int LetterHeightCompare(const CBoundWord& word, const CComparedVariant& a, const
 int SmallCapsCompare(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
     if (a.variant->IsSmallCapitals() == b.variant->IsSmallCapitals())
         return 0;
-    // The line's own flag, not the recognition state's, which follows only the latest word: the one flag that the
-    // line's description keeps at this place, which the page sets on typeset lines when the parameter set asks for
-    // OCR-A to be looked for (CPageRecognizer::FlagsOfLine), and on whose lines alone the fragment recogniser tries its
-    // OCR-A reading. The description has no flag of small capitals besides, so a line counts as one of small capitals
-    // by this flag.
+    // The line's own small-capitals flag is its description's 0x10, which the page sets on typeset lines whose
+    // parameters ask for OCR-A to be looked for; not the line context's flag of the latest word, which the bonus reads.
     const bool isSmallCapitalsLine = word.arc.Fragment().Line().Description().flags.Has(LineFlag::MayBeOcrA);
     return a.variant->IsSmallCapitals() == isSmallCapitalsLine ? 1 : -1;
 }
@@ -51,9 +48,10 @@ bool ShowsAccent(const CBoundWord& word, const CContextVariant& accented, const 
 }
 
 bool AddsOnlyAccents(const CBoundWord& word, const CContextVariant& accented, const CContextVariant& bare) {
-    // Every letter of every step is compared, the later letters of a ligature as well as its first.
+    // One comparison a step, at its first letter; the two readings advance together by the longer of their two steps,
+    // so that the walk is the same whichever of them is the accented one.
     bool differs = false;
-    for (int i = 0; i < accented.LetterCount(); i++) {
+    for (int i = 0; i >= 0; i = std::max(accented.NextPathLetter(i), bare.NextPathLetter(i))) {
         if (accented.FirstCandidate(i) == bare.FirstCandidate(i))
             continue;
         if (!ShowsAccent(word, accented, bare, i))
