@@ -56,17 +56,10 @@ TEST_F(WordParts, ArePartedBeforeASpaceAndAtALineChange) {
     struct CCase {
         std::string_view marks, parts;
     };
-    for (const CCase& c : {CCase{"", "0-6e"},
-                           CCase{"..s", "0-2 2-6e"},
-                           CCase{"..n", "0-2n 3-6e"},
-                           CCase{".....n", "0-5e"},
-                           CCase{".s.n", "0-1 1-3n 4-6e"},
-                           CCase{".n.s", "0-1n 2-3 3-6e"},
-                           CCase{".n.s.n", "0-1n 2-3 3-5e"},
-                           CCase{".c", "0-2g 2-6e"},
-                           CCase{".cs", "0-2 2-6e"},
-                           CCase{".cn", "0-2n 3-6e"},
-                           CCase{".....c", "0-6e"}})
+    for (const CCase& c :
+         {CCase{"", "0-6e"}, CCase{"..s", "0-2 2-6e"}, CCase{"..n", "0-2n 3-6e"}, CCase{".....n", "0-5e"},
+          CCase{".s.n", "0-1 1-3n 4-6e"}, CCase{".n.s", "0-1n 2-3 3-6e"}, CCase{".n.s.n", "0-1n 2-3 3-5e"},
+          CCase{".c", "0-2g 2-6e"}, CCase{".cs", "0-2 2-6e"}, CCase{".cn", "0-2n 3-6e"}, CCase{".....c", "0-6e"}})
         EXPECT_EQ(PartsOf(c.marks), c.parts) << c.marks;
 }
 
