@@ -245,7 +245,8 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
 
     // A picture without rows would raise the division error here, but every picture has one.
     const Cvx::rational widthOverHeight(image.Width(), image.Height());
-    // Small by the letter height the descriptor was made with; its scale is the line's enlargement, 1 or 2.
+    // The small mark is the descriptor's second line value, the letter height it was built with. Its `scale`, the
+    // line's enlargement and never below 1, is another of its words and marks nothing here.
     const bool isSmall = metric.height < SmallLetterHeight;
     const int factor = isSmall ? 2 : 1;
     const int width = factor * image.Width(), height = factor * image.Height();

@@ -159,4 +159,10 @@ CContourPosition CContourImage::FindContourAt(CImagePoint pixel, PixelSide side)
     return map->Find(pixel, side);
 }
 
+void CContourImage::ClaimMap() const {
+    // The image builds its map on the first look-up and keeps it for good, so a second map is nobody's to build.
+    CVX_ASSERT(!isMapped);
+    isMapped = true;
+}
+
 }  // namespace Draveth

@@ -51,6 +51,8 @@ public:
     CContourPosition FindContourAt(CImagePoint pixel, PixelSide side) const;
 
 private:
+    friend class CRasterToContourMap;
+
     std::vector<CContour> contours;
     std::unique_ptr<ContourStep[]> steps;  ///< of all contours, one after another
     std::vector<CImagePoint> pixels;       ///< likewise, when they are built
@@ -58,10 +60,13 @@ private:
     int area = 0;
     mutable std::optional<CFixedNumber> penWidth;
     mutable std::optional<CRasterToContourMap> map;
+    mutable bool isMapped = false;  ///< a map from pixel sides to contours was built over the image
 
     void AddSubtrees(const CContourizer& tracer, int firstLoop, CImageVector offset);
     void AddContour(const CContourizer& tracer, int firstEdge, CImageVector offset);
     CFixedNumber MeasurePenWidth() const;
+    /// Records that a map from pixel sides to contours is being built over the image, which has only one.
+    void ClaimMap() const;
 };
 
 }  // namespace Draveth

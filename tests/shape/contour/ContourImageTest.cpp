@@ -141,6 +141,19 @@ TEST(ContourImage, EveryExposedSideLeadsToItsPixelInAChainOfNeighbours) {
     }
 }
 
+TEST(ContourImage, KeepsTheOneMapItsLookUpsBuild) {
+    const CRLEImage ring = ImageFromArt({"###", "#.#", "###"});
+    const CContourImage image(ring, ContourPixels::Build, 4, 2);
+    ASSERT_TRUE(image.FindContourAt(Point(5, 2), PixelSide::North));
+    EXPECT_TRUE(image.FindContourAt(Point(5, 2), PixelSide::South));  // the same map, not a second one
+    EXPECT_THROW(CRasterToContourMap{image}, Cvx::CAssertionFailure);
+
+    const CContourImage unmapped(ring, ContourPixels::Build);
+    const CRasterToContourMap aside(unmapped);
+    EXPECT_TRUE(aside.Find(Point(0, 1), PixelSide::East));
+    EXPECT_THROW(unmapped.FindContourAt(Point(1, 0), PixelSide::North), Cvx::CAssertionFailure);
+}
+
 TEST(ContourImage, LaysOutPixelChainsOnlyWhenAsked) {
     const CRLEImage frame = ImageFromArt({"######", "#....#", "#.#..#", "######"});
     const CContourImage built(frame, ContourPixels::Build, 5, 7);
