@@ -86,7 +86,6 @@ CFixedNumber CRasterAndContourTools::PenWidthInRect(CImageRect rect) const {
 }
 
 CImagePoint CRasterAndContourTools::InkCentre(CImageRect rect) const {
-    CVX_ASSERT(!image->IsEmpty());
     const Cvx::CRect& frame = image->Descriptor().rect;
     const CInkMoments ink(image->Descriptor(), rect);
     if (ink.count > 0)
