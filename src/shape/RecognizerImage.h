@@ -116,8 +116,9 @@ public:
     static Cvx::CPtr<CRecognizerImage> Difference(const Cvx::CPtr<CRecognizerImage>& a,
                                                   const Cvx::CPtr<CRecognizerImage>& b);
 
-    // Edits. Changing a locked image is an assertion failure, once the edit has found that it has something to change:
-    // one asked to do nothing (a band of no width, an undefined rectangle, an empty image) does nothing, locked or not.
+    // Edits. Changing a locked image raises ERR_DV_RULE_EDITS_PROTECTED_IMAGE, once the edit has found that it has
+    // something to change: one asked to do nothing (a band of no width, an undefined rectangle, an empty image) does
+    // nothing, locked or not. Slant and SplitAlongLine refuse a locked image before anything else.
     // Parts and pixels taken before an edit stay as they were. Unless an edit says otherwise the frame shrinks to the
     // ink, and an image without ink becomes empty.
 
@@ -174,6 +175,9 @@ private:
     bool slantShiftsRows = true;  ///< else it shifts columns
     bool isLocked = false;
     mutable CViews views;
+
+    /// Raises the named error when the image is locked.
+    void RequireUnlocked() const;
 
     const CRasterImage& BuildRasterImage() const;
     CContourImage& BuildContourImage() const;

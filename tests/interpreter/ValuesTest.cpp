@@ -7,6 +7,7 @@
 #include "classify/structural/rules/FirstLevelDecision.h"
 #include "classify/structural/rules/RuleVariableList.h"
 #include "support/RaisedError.h"
+#include "support/TextArt.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -173,16 +174,42 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     EXPECT_FALSE(decision.probableGraphemes.HasName(u"no such grapheme"));
 }
 
-TEST_F(ValuesTest, AProgramThatEditsTheContextsImageEndsByNameAlsoWhenTheEditWouldChangeNothing) {
-    // Statement 114 draws a segment of width 0 on the context's own image, which the host protects.
-    const std::vector<uint32_t> words = {114, 3, Context::Read, 0, 14, 1, 33, 2};
+TEST_F(ValuesTest, AProgramGoesOnThroughAnEditThatLeavesTheContextsImageAloneAndEndsByNameAtOneThatWouldChangeIt) {
+    // The context's own image is protected, so that rules edit only copies. The image checks for itself, once an edit
+    // has found something to change; a slant refuses it at once.
+    constexpr uint32_t DrawSegment = 114, EraseRect = 115, Slant = 122;
+    constexpr uint32_t ContextsImage = 3, ReadSegment = 14, ReadLength = 33, ReadRectangle = 21, ReadAngle = 17;
     const CImageSegment point{image->Rect().TopLeft(), image->Rect().TopLeft()};
-    Qel::CQelProgramState state;
-    Start(state, words);
-    Interp::PushVariable(state.variables, point);
-    Interp::PushVariable(state.variables, CFixedNumber());
-    EXPECT_EQ(RaisedError([&] { Qel::Run(state); }), "ERR_DV_RULE_EDITS_PROTECTED_IMAGE");
-    EXPECT_TRUE(image->IsLocked());
+    const CTextArt before = ArtFromImage(image->Descriptor().image);
+    const struct {
+        std::vector<uint32_t> operands;
+        std::string error;
+    } cases[] = {
+        {{DrawSegment, ReadSegment, 1, ReadLength, 2}, ""},  // a band of no width
+        {{EraseRect, ReadRectangle, 3}, ""},                 // an undefined rectangle
+        {{EraseRect, ReadRectangle, 4}, "ERR_DV_RULE_EDITS_PROTECTED_IMAGE"},
+        {{DrawSegment, ReadSegment, 5, ReadLength, 6}, "ERR_DV_RULE_EDITS_PROTECTED_IMAGE"},
+        {{Slant, ReadAngle, 7}, "ERR_DV_RULE_EDITS_PROTECTED_IMAGE"},
+    };
+    for (const auto& [operands, error] : cases) {
+        std::vector<uint32_t> words = {operands[0], ContextsImage, Context::Read, 0};
+        words.insert(words.end(), operands.begin() + 1, operands.end());
+        Qel::CQelProgramState state;
+        Start(state, words);
+        Interp::PushVariable(state.variables, point);
+        Interp::PushVariable(state.variables, CFixedNumber());
+        Interp::PushVariable(state.variables, CImageRect::Make(32767, 0, 5, 5));
+        Interp::PushVariable(state.variables, image->Rect().LeftHalf());
+        Interp::PushVariable(state.variables, CImageSegment{image->Rect().TopLeft(), image->Rect().Center()});
+        Interp::PushVariable(state.variables, 1024_fx);
+        Interp::PushVariable(state.variables, int32_t{0});
+        EXPECT_EQ(RaisedError([&] { Qel::Run(state); }), error) << operands[0];
+        if (error.empty()) {
+            EXPECT_EQ(state.codeOffset, words.size() * 4) << "the run went on to the end";
+        }
+        EXPECT_TRUE(image->IsLocked());
+        EXPECT_EQ(ArtFromImage(image->Descriptor().image), before);
+    }
 }
 
 }  // namespace

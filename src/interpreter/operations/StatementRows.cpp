@@ -36,17 +36,6 @@ double ToDouble(CFixedNumber value) {
     return value.Raw() * 0.0009765625;
 }
 
-constexpr Cvx::CError ERR_DV_RULE_EDITS_PROTECTED_IMAGE{"ERR_DV_RULE_EDITS_PROTECTED_IMAGE"};
-
-/// The image that an edit statement changes. The host protects the context's own image, and rules edit a copy: an
-/// edit of the protected image would fail the image's assertion, but a program comes from a patterns file, so one that
-/// edits it ends its run by name, before the edit looks at its other operands, as the image's own check would.
-CRecognizerImage& Editable(const Cvx::CPtr<CRecognizerImage>& image) {
-    if (image->IsLocked())
-        Cvx::GenCheck(ERR_DV_RULE_EDITS_PROTECTED_IMAGE);
-    return *image;
-}
-
 CStickExtractionParams& Parameters(const CParameters& parameters) {
     CVX_ASSERT(parameters != nullptr);
     return *parameters;
@@ -99,28 +88,25 @@ constexpr CRow<Statement> Rows[] = {
     {110, Op<Context>([](CCalligraphAnalyzerContext*) {})},
 
     {114, Op<Image, Segment, Length>(
-              [](const ImageRef& i, const CImageSegment& s, CFixedNumber w) { Editable(i).DrawSegment(s, w); })},
-    {115, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { Editable(i).EraseRect(r); })},
-    {116, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { Editable(i).ClearRectInFrame(r); })},
-    {117, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { Editable(i).CropTo(r); })},
+              [](const ImageRef& i, const CImageSegment& s, CFixedNumber w) { i->DrawSegment(s, w); })},
+    {115, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { i->EraseRect(r); })},
+    {116, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { i->ClearRectInFrame(r); })},
+    {117, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { i->CropTo(r); })},
     {118, Op<Image, ConnectedContour>(
-              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { Editable(i).EraseInsideContour(*c); })},
+              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { i->EraseInsideContour(*c); })},
     {119, Op<Image, ConnectedContour>(
-              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { Editable(i).FillInsideContour(*c); })},
+              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { i->FillInsideContour(*c); })},
     {120, Op<Image, ConnectedContour>(
-              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { Editable(i).KeepInsideContour(*c); })},
+              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { i->KeepInsideContour(*c); })},
     {121, Op<Image, Line, Direction, Length>([](const ImageRef& i, const CImageLine& l, int32_t d, CFixedNumber w) {
-         Editable(i).SplitAlongLine(l, d, ToDouble(w));
+         i->SplitAlongLine(l, d, ToDouble(w));
      })},
-    {122, Op<Image, Angle>([](const ImageRef& i, int32_t a) { Editable(i).Slant(a); })},
-    {123, Op<Image>([](const ImageRef& i) { Editable(i).Unslant(); })},
+    {122, Op<Image, Angle>([](const ImageRef& i, int32_t a) { i->Slant(a); })},
+    {123, Op<Image>([](const ImageRef& i) { i->Unslant(); })},
     {124, Op<Image>([](const ImageRef& i) { i->SetSlantShiftsRows(false); })},
-    // The edit is of the stick's source, which the stick must have; a null image fails first, as in every statement.
-    {125, Op<Image, Stick>([](const ImageRef& i, CImageStick& k) {
-         CRecognizerImage& image = *i;
-         Editable(k.Source());
-         image.SlantStick(k);
-     })},
+    // The image that changes is the stick's source, which the copy shares; a null image fails first, as in every
+    // statement.
+    {125, Op<Image, Stick>([](const ImageRef& i, CImageStick& k) { i->SlantStick(k); })},
 
     {135, Op<StickParameters, Angle>([](const CParameters& s, int32_t a) { Parameters(s).SetDif(a); })},
     {136, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).SetEnd(b); })},

@@ -1,6 +1,7 @@
 // The edits of a recognizer image that add and remove pixels.
 
 #include "geometry/RuleCheck.h"
+#include "platform/corvix/Errors.h"
 #include "shape/RecognizerImage.h"
 #include "shape/RuleTemporaries.h"
 #include "shape/edits/PlacedImage.h"
@@ -104,8 +105,18 @@ CPlacedImage CRecognizerImage::TransposedPixels() const {
     return {TransposedImage(), TransposedRect(Pixels().frame)};
 }
 
+// Only the context's own image is locked, and only rules edit images; a rule program comes from a patterns file, so
+// one that changes the protected image ends its run by name rather than by an assertion.
+constexpr Cvx::CError ERR_DV_RULE_EDITS_PROTECTED_IMAGE{"ERR_DV_RULE_EDITS_PROTECTED_IMAGE"};
+
+void CRecognizerImage::RequireUnlocked() const {
+    if (isLocked)
+        Cvx::GenCheck(ERR_DV_RULE_EDITS_PROTECTED_IMAGE);
+}
+
 void CRecognizerImage::Invalidate() {
-    CVX_ASSERT(!isLocked && letterHeight != NoReference);
+    RequireUnlocked();
+    CVX_ASSERT(letterHeight != NoReference);
     views = {};
     companion.Release();
     ReleaseRuleTemporaries();
@@ -237,7 +248,7 @@ void CRecognizerImage::KeepInsideContour(const COneContourPart& part) {
 }
 
 void CRecognizerImage::SplitAlongLine(CImageLine line, int erasedSide, double halfWidth) {
-    CVX_ASSERT(!isLocked);
+    RequireUnlocked();
     if (IsEmpty())
         return;
     const int angle = NormalizeAngle360(line.direction) % 180;

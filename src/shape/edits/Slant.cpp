@@ -43,7 +43,7 @@ void SlantBand(CStickBand& band, int angle, bool shiftsRows) {
 }  // namespace
 
 void CRecognizerImage::Slant(int angle) {
-    CVX_ASSERT(!isLocked);
+    RequireUnlocked();
     slantAngle = WrapAdd(slantAngle, angle);
     if (angle != 0 && !IsEmpty()) {
         const int numerator = SlopeNumerator(angle);

@@ -8,6 +8,7 @@
 #include "shape/RuleTemporaries.h"
 #include "shape/parts/MultipleContourParts.h"
 #include "shape/sticks/ImageStick.h"
+#include "support/RaisedError.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -72,8 +73,9 @@ TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
     const CImage image = context.TouchImage();
     const CPixelSet before = BlackPixels(*image);
     const CImageRect half = context.Tools().ImageRect().LeftHalf();
-    EXPECT_THROW(image->EraseRect(half), Cvx::CException);
-    EXPECT_THROW(image->Slant(0), Cvx::CException);
+    // A rule program from a patterns file may try it, so it is refused by name.
+    EXPECT_EQ(RaisedError([&] { image->EraseRect(half); }), "ERR_DV_RULE_EDITS_PROTECTED_IMAGE");
+    EXPECT_EQ(RaisedError([&] { image->Slant(0); }), "ERR_DV_RULE_EDITS_PROTECTED_IMAGE");
     // An edit that finds nothing to change leaves even a locked image alone.
     const CImageSegment point{image->Rect().TopLeft(), image->Rect().TopLeft()};
     const std::function<void(CRecognizerImage&)> idleEdits[] = {
@@ -93,7 +95,8 @@ TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
     blank->Lock();
     EXPECT_NO_THROW(blank->EraseRect(half));
     EXPECT_NO_THROW(blank->CropTo(half));
-    EXPECT_THROW(blank->ClearRectInFrame(half), Cvx::CAssertionFailure);  // it gives the image a frame
+    // It gives the image a frame.
+    EXPECT_EQ(RaisedError([&] { blank->ClearRectInFrame(half); }), "ERR_DV_RULE_EDITS_PROTECTED_IMAGE");
 
     const CImage copy = image->CreateCopy();
     const CContourPixel leftmost = CRasterAndContourTools(copy).ExtremePixelInImage(180);
@@ -107,7 +110,7 @@ TEST(ImageEdits, AnUndefinedBandIsAnEditEvenOfAnImageWithoutInk) {
     const CImage blank = Place(Glyphs().front())->CreateEmptyLike();
     blank->Lock();
     EXPECT_EQ(blank->KeepStickBand({.x = 5, .y = 5, .angle = 90, .bandWidth = 3, .length = 10}), 0);
-    EXPECT_THROW(blank->KeepStickBand({}), Cvx::CAssertionFailure);
+    EXPECT_EQ(RaisedError([&] { blank->KeepStickBand({}); }), "ERR_DV_RULE_EDITS_PROTECTED_IMAGE");
 }
 
 TEST(ImageEdits, AnIntersectionIsKeptUntilAnyImageIsEdited) {
