@@ -179,9 +179,11 @@ void CFragmentRecognizer::TryMatrixPrint() {
     if (!flags.Has(RecognitionFlag::AlternativesAllowed) ||
         !FirstLine().Description().flags.Has(LineFlag::MayBeMatrixPrint))
         return;
-    // Both readings are made inside the search and so go without alternatives and the mirror, as every other one does.
+    // The dots as printed are read under the fragment's own flags: on their draft-printer line the search may still
+    // try the underline, the mirror and the joined dots. The joined dots go without alternatives and the mirror, so
+    // that nothing is derived from them in turn.
     if (!lineType.Has(LineType::DraftPrinter))
-        Try(std::make_unique<CMatrixHypothesis>(state, parts, NestedFlags(), MatrixDots::AsPrinted));
+        Try(std::make_unique<CMatrixHypothesis>(state, parts, flags, MatrixDots::AsPrinted));
     Try(std::make_unique<CMatrixHypothesis>(state, parts, NestedFlags(), MatrixDots::Joined));
 }
 
