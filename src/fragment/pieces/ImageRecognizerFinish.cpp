@@ -166,8 +166,7 @@ bool CImageRecognizer::IsReliablePiece() const {
         return false;
     if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
         return false;
-    // The quality test of the two distances is the omnifont set's limits, kept for this very call; the structural
-    // patterns keep no test of distances.
+    // The omnifont set's distance limits are this quality test: the structural services name it but define none.
     return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
                                                                   best.raster.distance);
 }
