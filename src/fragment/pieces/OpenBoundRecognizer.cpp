@@ -54,6 +54,14 @@ CMetricImage COpenBoundRecognizer::RestoreSlant(const CMetricImage& piece) {
     return slanted;
 }
 
+bool COpenBoundRecognizer::LiesBetween(const CRLEBound& start, const CRLEBound& cut, const CRLEBound& end) {
+    // Lying left of the other cut in every row is enough, as for every other cut of the graph: a match that ends left
+    // of a winding end bound in every row, though its right edge passes the end's left edge, still leaves its own
+    // piece before the end.
+    const CutOrder order = cut.Compare(end);
+    return start.Compare(cut) == CutOrder::Left && (order == CutOrder::Left || order == CutOrder::Same);
+}
+
 void COpenBoundRecognizer::AddResult(const CRecVariantEntry& reading, Cvx::CPoint origin) {
     const CLine& line = splitter.Line();
     const auto& pattern = *reinterpret_cast<const CCachePattern*>(reading.tag);
@@ -62,11 +70,8 @@ void COpenBoundRecognizer::AddResult(const CRecVariantEntry& reading, Cvx::CPoin
     CGraphicBounds bound = splitter.Bound();
     bound.MakeCutAfterPattern(reading, origin, rowShifts, pattern, tolerance);
 
-    // A cut that only lies left of the other in every row, sharing some of them or winding past its edge, does not
-    // leave a piece of its own between them.
     const CRLEBound& cut = bound.Cut();
-    const CRLEBound& end = splitter.Fragment().EndBound();
-    if (!splitter.Cut().LiesWhollyLeftOf(cut) || !(cut.LiesWhollyLeftOf(end) || cut.Compare(end) == CutOrder::Same))
+    if (!LiesBetween(splitter.Cut(), cut, splitter.Fragment().EndBound()))
         return;
     const int width = cut.Left() - splitter.RightEdge();
     if (width < minWidth || width > maxWidth ||

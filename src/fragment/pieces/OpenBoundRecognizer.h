@@ -21,6 +21,9 @@ public:
     const CGraphicBounds& GetResultCut(int index) const { return matches[index].cut; }
     /// The marked piece that a match covers, clipped where it has rows beyond the pattern; null when it does not fit.
     std::unique_ptr<CImageRecognizer> TakeResult(int index) const;
+    /// Whether a match's cut leaves a piece of its own after the splitter's cut and within the fragment: it lies right
+    /// of the splitter's cut, and left of the end bound or on it, in every row.
+    static bool LiesBetween(const CRLEBound& start, const CRLEBound& cut, const CRLEBound& end);
 
 private:
     struct CMatch {

@@ -110,6 +110,7 @@ bool CSecondPassSplitter::IsUnwantedPiece(const CImageRecognizer& piece) const {
 CSecondPassSplitter::CPieceEnd CSecondPassSplitter::EndOf(const CImageRecognizer& piece) const {
     const CImageSplitter& target = piece.To();
     const bool windsThroughWhite = !target.CrossesInk() && target.WhiteWidth() < 0;
+    // The slack is (h + 2) / 5 rounded to nearest as written, the + 2 part of the slack and not a rounding of h / 5.
     return {target.LeftEdge(), target.RightEdge(), target.CrossesInk(),
             windsThroughWhite ? Cvx::RoundDiv(LineHeight() + 2, 5) : 0};
 }
