@@ -103,8 +103,7 @@ void CCache::RecognizeOpenBound(const CMetricImage& image, CRecVariantList& list
         const CCachePattern& pattern = *entries[index].pattern;
         const CTrainingItem& item = pattern.Item();
         // A narrow mark or a bare stem would be found at the start of half the alphabet.
-        if (!code.IsWideEnoughFor(entries[index].size) || !pattern.IsUnscaled() ||
-            !CCacheOpenBoundCompareCode::HasPlaceableBase(entries[index].size) || !allowed.Has(item.grapheme) ||
+        if (!code.IsWideEnoughFor(entries[index].size) || !pattern.IsUnscaled() || !allowed.Has(item.grapheme) ||
             item.translationTable != translationTable || NarrowMarkBracketOrStemGraphemes.Has(item.grapheme))
             continue;
         const CPlacement match = code.Distance(pattern);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "classify/user/Placement.h"
-#include "image/rle/RleRows.h"
 #include "platform/corvix/FastArray.h"
 
 namespace Draveth {
@@ -18,20 +17,16 @@ public:
     bool IsWideEnoughFor(const CSampleSize& pattern) const {
         return 5 * int64_t{size.width} >= 4 * int64_t{pattern.width};
     }
-    /// Whether the pattern's base line lies where an image's can: no further from its rows than a page is high. One
-    /// that lies further off, as a stored base of -2147483648 does, can be placed on no image: where the base lines
-    /// agree no ink meets, and anywhere else their distance costs more than every limit. Its shift to an image's base
-    /// of 20 would overflow an int.
-    static bool HasPlaceableBase(const CSampleSize& pattern) {
-        return pattern.base >= -MaxRleSize && pattern.base <= MaxRleSize;
-    }
     /// Compares the ink at the best place nearby.
     CPlacement Distance(const CCachePattern& pattern) const;
 
 private:
     /// The image lies `shift` rows below the pattern's top and ends at its column `bound`, on the pattern's right edge.
     struct CTrial {
-        int shift;
+        /// In 64 bits: a file may store any base, and lining up one of -2147483648 with an image's of 20 would
+        /// overflow an int. Lined up so far off, no ink meets; yet a pattern with little ink may lie near enough to the
+        /// blank to be read.
+        int64_t shift;
         int bound;
         /// In 64 bits: a stored pattern's margins may be far wider than its ink, 1000 columns of steps of 65535 by 40
         /// rows, and an image as wide meets them all.
@@ -52,8 +47,8 @@ private:
     CTrial FindStart(const CCachePattern& pattern) const;
     void Refine(const CCachePattern& pattern, CTrial& trial) const;
     /// The sum with the bound where it starts, at the pattern's right edge.
-    int64_t SumAtShift(const CCachePattern& pattern, int shift) const;
-    int64_t SumClipped(const CCachePattern& pattern, int shift, int bound) const;
+    int64_t SumAtShift(const CCachePattern& pattern, int64_t shift) const;
+    int64_t SumClipped(const CCachePattern& pattern, int64_t shift, int bound) const;
 };
 
 }  // namespace Draveth

@@ -31,13 +31,15 @@ CVX_VECTORISED int SumOfProducts(const int32_t* own, std::ptrdiff_t ownStep, con
 
 }  // namespace
 
-int CCellStrips::Correlate(const CCellStrips& other, int shift) const {
-    const int firstRow = std::max(shift, 0), endRow = std::min(height, other.height + shift);
+int CCellStrips::Correlate(const CCellStrips& other, int64_t shift) const {
+    const int64_t firstRow = std::max<int64_t>(shift, 0), endRow = std::min<int64_t>(height, other.height + shift);
     if (firstRow >= endRow)
         return 0;
-    return SumOfProducts(Strip(0, firstRow), std::ptrdiff_t{height} * StripWidth, other.Strip(0, firstRow - shift),
-                         std::ptrdiff_t{other.height} * StripWidth, endRow - firstRow,
-                         std::min(stripCount, other.stripCount));
+    // Some rows meet, so they and the other grid's first of them lie within the two heights.
+    const auto first = static_cast<int>(firstRow), rows = static_cast<int>(endRow - firstRow);
+    return SumOfProducts(Strip(0, first), std::ptrdiff_t{height} * StripWidth,
+                         other.Strip(0, static_cast<int>(firstRow - shift)), std::ptrdiff_t{other.height} * StripWidth,
+                         rows, std::min(stripCount, other.stripCount));
 }
 
 }  // namespace Draveth

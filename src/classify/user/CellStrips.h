@@ -22,8 +22,9 @@ public:
 
     int32_t& At(int x, int y) { return cells[(x / StripWidth * height + y) * StripWidth + x % StripWidth]; }
 
-    /// The sum of the products of the cells that meet when `other` lies `shift` rows lower, left edges together.
-    int Correlate(const CCellStrips& other, int shift) const;
+    /// The sum of the products of the cells that meet when `other` lies `shift` rows lower, left edges together. The
+    /// shift may be any distance, as a user pattern's stored base may be.
+    int Correlate(const CCellStrips& other, int64_t shift) const;
 
 private:
     // 32 bits: a step between two entries of a stored raster may be as large as its sample count, and 40000 samples

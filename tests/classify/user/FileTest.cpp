@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "classify/user/PatternFileFormat.h"
@@ -295,6 +296,36 @@ TEST_F(UserPatternFile, KeepsSizesAndSampleCountsBeyondAnyPages) {
     for (int y = 0; y < mirror.Height(); ++y)
         for (int x = 0; x < mirror.Width(); ++x)
             ASSERT_EQ(mirror.At(x, y), (mirror.Width() - 1 - x) % 2 == 0 ? mirror.MaxValue() : 0) << x << "," << y;
+}
+
+// A stored base may lie any distance from a pattern's rows. An image lined up with it there meets none of the ink,
+// which a pattern of one black cell in 49 still lies near enough to read: it is 40 from a blank. Lined up anywhere
+// else, the base lines lie too far apart, and an overflow there would wrap them near again.
+TEST_F(UserPatternFile, ComparesTheStartOfAnImageWithPatternsOfAnyBase) {
+    const CRecord dot{.imageWidth = 1, .imageHeight = 1, .rasterWidth = 1, .rasterHeight = 1, .inkedInside = true};
+    const CRecord block{.margin = 1, .inkedInside = true};
+    struct CCase {
+        CRecord record;
+        int base;
+        std::optional<int16_t> offsetY;
+    };
+    for (const CCase& test : {CCase{dot, 40000, int16_t{40000 - 1 - 65536}}, CCase{dot, INT32_MIN, int16_t{-1}},
+                              CCase{dot, INT32_MAX, int16_t{-2}}, CCase{block, INT32_MIN, std::nullopt}}) {
+        CRecord record = test.record;
+        record.base = test.base;
+        Load(FileOf(5, {record}));
+        ASSERT_EQ(cache.PatternCount(), 1);
+        const CMetricImage piece = Block(record.imageWidth, record.imageHeight);
+        CRecVariantList list;
+        cache.RecognizeOpenBound(piece, list, ValidGraphemes(), 0);
+        ASSERT_EQ(list.Count(), test.offsetY ? 1 : 0) << test.base;
+        if (!test.offsetY)
+            continue;
+        EXPECT_EQ(list[0].cache.distance, 40);
+        EXPECT_EQ(list[0].weight, 54);
+        EXPECT_EQ(list[0].cache.offsetX, 3);
+        EXPECT_EQ(list[0].cache.offsetY, *test.offsetY) << test.base;
+    }
 }
 
 // A row of 60000 cells is whole, and kept as stored; but white in its first 20000 and black after, it would climb to
