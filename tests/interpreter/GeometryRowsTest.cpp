@@ -753,12 +753,10 @@ TEST_F(GeometryRowsTest, Points) {
     Row<Point>(28).With<Context>(&context).With<Rectangle>(box).Gives(context.Tools().InkCentre(box));
     Row<Point>(29).With<Image>(image).With<Rectangle>(box).Gives(context.Tools().InkCentre(box));
     Row<Point>(29).With<Image>(nullptr).With<Rectangle>(box).Fails();
-    // An image without ink has the empty frame at the origin: a rectangle beside it has the middle of what it shares
-    // with the frame grown by a pixel, and one further away fails the check.
+    // An image without ink has no rows to take a centre from, not even beside its empty frame.
     const ImageRef blank = image->CreateEmptyLike();
-    Row<Point>(29).With<Image>(blank).With<Rectangle>(R(0, 0, 0, 0)).Gives(P(0, 0));
-    Row<Point>(29).With<Image>(blank).With<Rectangle>(R(-3, -3, 5, 5)).Gives(P(0, 0));
-    Row<Point>(29).With<Image>(blank).With<Rectangle>(box).Fails();
+    for (const CImageRect rect : {R(0, 0, 0, 0), R(-3, -3, 5, 5), box})
+        Row<Point>(29).With<Image>(blank).With<Rectangle>(rect).Fails();
     const ImageRef slanted = image->CreateCopy();
     slanted->Slant(45);
     Row<Point>(30).With<Image>(slanted).With<Point>(P(30, 40)).Gives(slanted->SlantPoint(P(30, 40)));

@@ -86,13 +86,12 @@ CFixedNumber CRasterAndContourTools::PenWidthInRect(CImageRect rect) const {
 }
 
 CImagePoint CRasterAndContourTools::InkCentre(CImageRect rect) const {
+    CVX_ASSERT(!image->IsEmpty());
     const Cvx::CRect& frame = image->Descriptor().rect;
     const CInkMoments ink(image->Descriptor(), rect);
     if (ink.count > 0)
         return CImagePoint::Make(frame.left + ink.RoundedMean(ink.sumX), frame.top + ink.RoundedMean(ink.sumY));
 
-    // An image without ink is not asserted on here as it is by the mean coordinates: a rule's point row reaches this
-    // over a derived empty image, and a program from a patterns file that failed a check there would stop the page.
     // Without ink, the middle of the rectangle's part in the frame (or in the frame grown by a pixel), halved from
     // that frame's corner as the ink sums are, which is halving rounded down. Halved in page columns and truncated, a
     // sheared frame that reaches left of the page's first column would put the middle of the one-column rectangle

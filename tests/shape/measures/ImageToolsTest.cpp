@@ -128,6 +128,14 @@ TEST(ImageTools, AnImageWithoutInkHasNothingToFind) {
                   0);
     }
     EXPECT_THROW(CRasterAndContourTools(white->CreateEmptyLike()).InkDensity(), Cvx::CException);
+
+    // The measures that read the ink's rows have none to read: a mistake of the caller, not an answer.
+    const CRasterAndContourTools empty(white->CreateEmptyLike());
+    const CImageRect corner = CImageRect::Make(0, 0, 0, 0);
+    EXPECT_THROW(empty.InkCentre(corner), Cvx::CAssertionFailure);
+    EXPECT_THROW(empty.InkCentreX(corner), Cvx::CAssertionFailure);
+    EXPECT_THROW(empty.InkCentreY(corner), Cvx::CAssertionFailure);
+    EXPECT_THROW(empty.PenWidthInRect(corner), Cvx::CAssertionFailure);
 }
 
 }  // namespace
