@@ -25,7 +25,6 @@ struct CWordInterval {
     int right = 0;                 ///< exclusive
     CPieceRun leaderRun;           ///< the run of a leader; one piece for anything else
     int widestInk = 0;             ///< the widest stretch between two gaps
-    int height = 0;                ///< the rows that the interval's ink spans, 0 without ink
     bool wordContinues = false;    ///< no word space parts it from the next interval
     bool endsAtNarrowGap = false;  ///< it was ended by force at a gap that hardly passes for a space
     bool isLeader = false;         ///< one known character (or nothing at all), which needs no splitting

@@ -197,28 +197,16 @@ TEST(GapHistogram, TheStatisticalWalkTakesItsNarrowThresholdAfresh) {
     EXPECT_EQ(histogram.NarrowThreshold(), 4);
 }
 
-// Each word interval carries the rows that its own ink spans: a word with a descender is taller than its neighbour.
-TEST(Line, AWordIntervalIsAsTallAsItsInk) {
-    CLineSource source;
-    source.image = ImageFromRects(300, 70, {{10, 20, 100, 50}, {160, 20, 250, 50}, {240, 50, 250, 62}});
-    source.description = {.baseLine = 50, .height = 30, .bottomRow = 70, .flags = LineFlag::WholeLine};
-    const auto line = CreateLine(source);
-    ASSERT_EQ(line->IntervalCount(), 2);
-    EXPECT_EQ(line->Interval(0).height, 30);
-    EXPECT_EQ(line->Interval(1).height, 42);
-}
-
 TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
     std::vector<CWordInterval> intervals{
         {.left = 0,
          .right = 10,
          .widestInk = 4,
-         .height = 12,
          .wordContinues = true,
          .endsAtNarrowGap = true,
          .firstGap = 0,
          .lastGap = 1},
-        {.left = 14, .right = 30, .widestInk = 9, .height = 10, .endsAtNarrowGap = false, .firstGap = 1, .lastGap = 3}};
+        {.left = 14, .right = 30, .widestInk = 9, .endsAtNarrowGap = false, .firstGap = 1, .lastGap = 3}};
     JoinWordIntervals(intervals);
     ASSERT_EQ(intervals.size(), 1U);
     EXPECT_EQ(intervals[0].left, 0);
@@ -226,7 +214,6 @@ TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
     EXPECT_EQ(intervals[0].firstGap, 0);
     EXPECT_EQ(intervals[0].lastGap, 3);
     EXPECT_EQ(intervals[0].widestInk, 9);
-    EXPECT_EQ(intervals[0].height, 12);
     EXPECT_FALSE(intervals[0].wordContinues);
     // Every mark but those of its ends and of a leader is the first interval's.
     EXPECT_TRUE(intervals[0].endsAtNarrowGap);

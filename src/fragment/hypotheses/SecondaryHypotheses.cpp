@@ -198,7 +198,8 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // Weighed by the widest stretch of ink between two gaps, not by the rows the interval's ink spans: an
+        // Weighed by the widest stretch of ink between two gaps, which the interval record keeps, not by the rows
+        // its ink spans, which it does not (they were measured for this test and nothing else reads them): an
         // underline joins a word into one stretch as wide as the word, while the rows of its ink stay under three line
         // heights even when it is underlined. On the typewriter line "10ème ANNIVERSAIRE DE LA MORT" the ink is 59 rows
         // tall on a line 34 high, against a limit of 102, and 1610 wide; on "Dans les deux sections" 100 rows on a

@@ -26,15 +26,6 @@ Grapheme LeaderGrapheme(LeaderKind kind) {
     CVX_FAIL();
 }
 
-/// The rows between the interval's first and last ink.
-int InkHeight(const CRLEImage& image, const CWordInterval& interval) {
-    const int right = std::min(interval.right, image.Width());
-    if (interval.left >= right)
-        return 0;
-    const CInkBounds ink = image.CutRect({interval.left, 0, right, image.Height()}).GetInkBounds();
-    return ink.HasInk() ? image.Height() - ink.emptyTop - ink.emptyBottom : 0;
-}
-
 /// Lays intervals along a line from left to right, each beginning where the last one ended.
 class CIntervalBuilder {
 public:
@@ -79,7 +70,6 @@ bool CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
     interval.left = x;
     interval.right = endsInGap ? gaps[lastGap].start : column;
     interval.widestInk = interval.Width();
-    interval.height = InkHeight(line.Image(), interval);
     interval.firstGap = gapIndex;
     interval.lastGap = lastGap;
     if (!line.IsNoiseRange(interval, Surroundings::Close))
@@ -186,7 +176,6 @@ void JoinWordIntervals(std::vector<CWordInterval>& intervals) {
     for (const CWordInterval& interval : intervals) {
         whole.isLeader = whole.isLeader && interval.isLeader && interval.leaderGrapheme == whole.leaderGrapheme;
         whole.widestInk = std::max(whole.widestInk, interval.widestInk);
-        whole.height = std::max(whole.height, interval.height);
     }
     intervals = {whole};
 }
