@@ -51,7 +51,7 @@ public:
     /// lowest word over -1) wraps as every other result does, rather than trapping in the machine's division.
     friend constexpr CFixedNumber operator/(CFixedNumber a, CFixedNumber b) {
         const int32_t scaled = a.raw << FractionBits;
-        Check(b.raw != 0);
+        Check(b.raw != 0, "Division by zero.");
         return FromRaw(b.raw == -1 ? WrapNegate(scaled) : scaled / b.raw);
     }
 
@@ -92,7 +92,7 @@ constexpr CFixedNumber IntDivideToFixed(int32_t dividend, int32_t divisor) {
 /// The quotient, truncated, with the dividend scaled in 64 bits: right for large dividends too.
 constexpr CFixedNumber FixedDivideWide(CFixedNumber dividend, CFixedNumber divisor) {
     // Callers never pass a zero divisor; should one slip through, the rule ends instead of the process.
-    Check(divisor.Raw() != 0);
+    Check(divisor.Raw() != 0, "Division by zero.");
     return CFixedNumber::FromRaw(static_cast<int32_t>(int64_t{dividend.Raw()} * CFixedNumber::RawOne / divisor.Raw()));
 }
 

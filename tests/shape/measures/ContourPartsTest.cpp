@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <span>
+#include <string>
 #include <tuple>
 
 #include "TestImages.h"
@@ -243,6 +245,37 @@ TEST(ContourParts, AnExtremePointPassedTwiceIsTakenOnTheSideThatFaces) {
     const CContourPixel top = outline.ExtremePixel(-90);
     EXPECT_EQ(top.Next(-11), top.Prev(3));
     EXPECT_EQ(top.Prev(-9), top.Next(1));
+}
+
+/// The text of the failed check that the action ends in, or "" when it ends otherwise.
+template <class Action>
+std::string FailedCheck(Action action) {
+    try {
+        action();
+    } catch (const Cvx::CAssertionFailure& failure) {
+        return failure.what();
+    }
+    return "";
+}
+
+TEST(ContourParts, AFailedCheckSaysWhichConditionFailedWhereTheCheckNamesOne) {
+    const CRasterAndContourTools tools(Place(ImageFromArt({"##", "##"})));
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { CSingleContourPart().ExtremePixelInRect(0, CImageRect::Make(0, 0, 5, 5)); }, "Contour is undefined."},
+        {[] { CConnectedContour().ExtremePixel(90); }, "Contour is undefined."},
+        {[&] { tools.NearestContourPixelInSector(CImagePoint(), 0, 90); }, "Point is undefined."},
+        {[&] { tools.StrokeNormalAt(CContourPixel()); }, "Point is undefined."},
+        {[] { static_cast<void>(IntDivideToFixed(3, 0)); }, "Division by zero."},
+        {[] { static_cast<void>(1024_fx / 0_fx); }, "Division by zero."},
+    };
+    for (const auto& [action, message] : cases) {
+        const std::string text = FailedCheck(action);
+        EXPECT_TRUE(text.starts_with(message + " ")) << text;
+        // The place follows, as for a check that names nothing.
+        EXPECT_NE(text.find(", line "), std::string::npos) << text;
+    }
+    const std::string unnamed = FailedCheck([] { CSingleContourPart().Length(); });
+    EXPECT_TRUE(unnamed.starts_with("Internal error in ")) << unnamed;
 }
 
 /// The pixel that a search offered each pixel in turn settles on; a point passed twice is only known by its point.
