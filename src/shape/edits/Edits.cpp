@@ -198,6 +198,8 @@ Cvx::CPtr<CRecognizerImage> CRecognizerImage::Difference(const Cvx::CPtr<CRecogn
 }
 
 void CRecognizerImage::Subtract(const CRecognizerImage& other) {
+    // Images that do not meet leave the copy as it was, which is no edit: like every edit that finds nothing to
+    // change, it keeps the intersection kept aside for the rule.
     if (Rect().Overlaps(other.Rect()))
         Erase(other.Pixels());
 }
