@@ -1,17 +1,11 @@
 #include "geometry/RuleCheck.h"
 
-#include "geometry/RuleCheckFailure.h"
+#include "platform/corvix/Assert.h"
 
 namespace Draveth {
 
-const char* CRuleCheckFailure::what() const noexcept {
-    if (text.empty() && message != nullptr)
-        text = std::string(message) + " " + CAssertionFailure::what();
-    return text.empty() ? CAssertionFailure::what() : text.c_str();
-}
-
-void FailRuleCheck(const std::source_location& where, const char* message) {
-    throw CRuleCheckFailure(where.file_name(), static_cast<int>(where.line()), message);
+void FailRuleCheck(const std::source_location& where) {
+    Cvx::GenAssert(where.file_name(), static_cast<int>(where.line()));
 }
 
 }  // namespace Draveth

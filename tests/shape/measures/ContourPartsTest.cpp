@@ -258,24 +258,24 @@ std::string FailedCheck(Action action) {
     return "";
 }
 
-TEST(ContourParts, AFailedCheckSaysWhichConditionFailedWhereTheCheckNamesOne) {
+// Each check that names its condition fails at its own place, and its report is that place alone, as for a check that
+// names nothing.
+TEST(ContourParts, AFailedCheckReportsItsPlace) {
     const CRasterAndContourTools tools(Place(ImageFromArt({"##", "##"})));
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[] { CSingleContourPart().ExtremePixelInRect(0, CImageRect::Make(0, 0, 5, 5)); }, "Contour is undefined."},
-        {[] { CConnectedContour().ExtremePixel(90); }, "Contour is undefined."},
-        {[&] { tools.NearestContourPixelInSector(CImagePoint(), 0, 90); }, "Point is undefined."},
-        {[&] { tools.StrokeNormalAt(CContourPixel()); }, "Point is undefined."},
-        {[] { static_cast<void>(IntDivideToFixed(3, 0)); }, "Division by zero."},
-        {[] { static_cast<void>(1024_fx / 0_fx); }, "Division by zero."},
+        {[] { CSingleContourPart().ExtremePixelInRect(0, CImageRect::Make(0, 0, 5, 5)); }, "SingleContourPart.cpp"},
+        {[] { CConnectedContour().ExtremePixel(90); }, ".cpp"},
+        {[&] { tools.NearestContourPixelInSector(CImagePoint(), 0, 90); }, "Rays.cpp"},
+        {[&] { tools.StrokeNormalAt(CContourPixel()); }, "Rays.cpp"},
+        {[] { static_cast<void>(IntDivideToFixed(3, 0)); }, "FixedNumber.h"},
+        {[] { static_cast<void>(1024_fx / 0_fx); }, "FixedNumber.h"},
     };
-    for (const auto& [action, message] : cases) {
+    for (const auto& [action, file] : cases) {
         const std::string text = FailedCheck(action);
-        EXPECT_TRUE(text.starts_with(message + " ")) << text;
-        // The place follows, as for a check that names nothing.
-        EXPECT_NE(text.find(", line "), std::string::npos) << text;
+        EXPECT_TRUE(text.starts_with("Internal error in ")) << text;
+        EXPECT_NE(text.find(file), std::string::npos) << text;
+        EXPECT_EQ(text.find("undefined"), std::string::npos) << text;
     }
-    const std::string unnamed = FailedCheck([] { CSingleContourPart().Length(); });
-    EXPECT_TRUE(unnamed.starts_with("Internal error in ")) << unnamed;
 }
 
 /// The pixel that a search offered each pixel in turn settles on; a point passed twice is only known by its point.
