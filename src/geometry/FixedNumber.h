@@ -47,11 +47,14 @@ public:
     friend CFixedNumber operator*(CFixedNumber, double) = delete;
 
     /// The quotient, truncated. The dividend is scaled in 32 bits, so it wraps from 2048.0 on; the rules
-    /// are tuned to that. A zero divisor fails the rule check. The one quotient too large for a word (the
-    /// lowest word over -1) wraps as every other result does, rather than trapping in the machine's division.
+    /// are tuned to that. The one quotient too large for a word (the lowest word over -1) wraps as every other
+    /// result does, rather than trapping in the machine's division.
     friend constexpr CFixedNumber operator/(CFixedNumber a, CFixedNumber b) {
         const int32_t scaled = a.raw << FractionBits;
-        Check(b.raw != 0);
+        // The divisor is a rule's own number, measured on the image it is given: the pen width in a half that holds
+        // no ink is 0, and a rule that divides by it without checking first would stop the whole process with the
+        // machine's division by zero. The check ends that rule's run instead, as a rule's own check would.
+        Check(b.raw != 0, "Division by zero.");
         return FromRaw(b.raw == -1 ? WrapNegate(scaled) : scaled / b.raw);
     }
 
@@ -92,7 +95,7 @@ constexpr CFixedNumber IntDivideToFixed(int32_t dividend, int32_t divisor) {
 /// The quotient, truncated, with the dividend scaled in 64 bits: right for large dividends too.
 constexpr CFixedNumber FixedDivideWide(CFixedNumber dividend, CFixedNumber divisor) {
     // Callers never pass a zero divisor; should one slip through, the rule ends instead of the process.
-    Check(divisor.Raw() != 0);
+    Check(divisor.Raw() != 0, "Division by zero.");
     return CFixedNumber::FromRaw(static_cast<int32_t>(int64_t{dividend.Raw()} * CFixedNumber::RawOne / divisor.Raw()));
 }
 

@@ -75,6 +75,7 @@ CMultipleContourParts CRecognizerImage::AllContours() const {
 }
 
 bool CRecognizerImage::HasNoLargeContour(CImageRect rect) const {
+    // An empty image has no contour tree to ask, and the tools count no contour in it, so it has none that is large.
     return IsEmpty() || !ContourImage().HasChildLargerThan(IntDivideToFixed(Max(rect.Width(), rect.Height()), 5));
 }
 

@@ -63,8 +63,11 @@ struct CSplit {
             return keepsRight ? nothing : run;
         if (run.start >= high)
             return keepsRight ? run : nothing;
+        // A run that gets here starts at or before the cut and ends after it, whatever the sign of the half width:
+        // a negative one turns the band round (high below the cut, low above it), and a run that starts at or past
+        // high was taken whole above. So each side keeps a piece of the run, and never ink from outside it.
         if (run.start <= low && run.end > high)
-            return keepsRight ? CRun(Max(cut, run.start), run.end) : CRun(run.start, Min(cut, run.end));
+            return keepsRight ? CRun(cut, run.end) : CRun(run.start, cut);
         const bool stays = keepsRight ? run.start >= low && cut < run.end : run.end <= high && run.start <= cut;
         return stays ? run : nothing;
     }
@@ -198,6 +201,8 @@ Cvx::CPtr<CRecognizerImage> CRecognizerImage::Difference(const Cvx::CPtr<CRecogn
 }
 
 void CRecognizerImage::Subtract(const CRecognizerImage& other) {
+    // Images that do not meet leave the copy as it was, which is no edit: like every edit that finds nothing to
+    // change, it keeps the intersection kept aside for the rule.
     if (Rect().Overlaps(other.Rect()))
         Erase(other.Pixels());
 }

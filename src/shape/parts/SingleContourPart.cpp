@@ -94,6 +94,7 @@ CContourPixel CSingleContourPart::ExtremePixel(int direction) const {
 }
 
 CContourPixel CSingleContourPart::ExtremePixelInRect(int direction, CImageRect rect) const {
+    Check(HasContour(), "Contour is undefined.");
     const CContour& own = Contour();
     CExtremePixelSearch search(direction, rect);
     const std::span<const CImagePoint> chain = own.Pixels();

@@ -190,7 +190,7 @@ CContourPixel CRasterAndContourTools::ContourPixelNear(CImagePoint point, int di
 }
 
 CContourPixel CRasterAndContourTools::NearestContourPixelInSector(CImagePoint point, int from, int to) const {
-    Check(point.IsDefined());
+    Check(point.IsDefined(), "Point is undefined.");
     const CContourPixel seen = ContourPixelNear(point, WrapAdd(from, to) / 2 + (to < from ? 180 : 0));
     if (!seen)
         return {};
@@ -217,6 +217,7 @@ CContourPixel CRasterAndContourTools::NearestContourPixelInSector(CImagePoint po
 
 int CRasterAndContourTools::StrokeNormalAt(const CContourPixel& pixel) const {
     constexpr int MaxDisagreement = 24;
+    Check(pixel.IsDefined(), "Point is undefined.");
     const CPixels pixels(*image);
     const CImagePoint previous = pixel.Prev(1).Point();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <span>
+#include <string>
 #include <tuple>
 
 #include "TestImages.h"
@@ -243,6 +245,37 @@ TEST(ContourParts, AnExtremePointPassedTwiceIsTakenOnTheSideThatFaces) {
     const CContourPixel top = outline.ExtremePixel(-90);
     EXPECT_EQ(top.Next(-11), top.Prev(3));
     EXPECT_EQ(top.Prev(-9), top.Next(1));
+}
+
+/// The text of the failed check that the action ends in, or "" when it ends otherwise.
+template <class Action>
+std::string FailedCheck(Action action) {
+    try {
+        action();
+    } catch (const Cvx::CAssertionFailure& failure) {
+        return failure.what();
+    }
+    return "";
+}
+
+// Each check that names its condition fails at its own place, and its report is that place alone, as for a check that
+// names nothing.
+TEST(ContourParts, AFailedCheckReportsItsPlace) {
+    const CRasterAndContourTools tools(Place(ImageFromArt({"##", "##"})));
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { CSingleContourPart().ExtremePixelInRect(0, CImageRect::Make(0, 0, 5, 5)); }, "SingleContourPart.cpp"},
+        {[] { CConnectedContour().ExtremePixel(90); }, ".cpp"},
+        {[&] { tools.NearestContourPixelInSector(CImagePoint(), 0, 90); }, "Rays.cpp"},
+        {[&] { tools.StrokeNormalAt(CContourPixel()); }, "Rays.cpp"},
+        {[] { static_cast<void>(IntDivideToFixed(3, 0)); }, "FixedNumber.h"},
+        {[] { static_cast<void>(1024_fx / 0_fx); }, "FixedNumber.h"},
+    };
+    for (const auto& [action, file] : cases) {
+        const std::string text = FailedCheck(action);
+        EXPECT_TRUE(text.starts_with("Internal error in ")) << text;
+        EXPECT_NE(text.find(file), std::string::npos) << text;
+        EXPECT_EQ(text.find("undefined"), std::string::npos) << text;
+    }
 }
 
 /// The pixel that a search offered each pixel in turn settles on; a point passed twice is only known by its point.

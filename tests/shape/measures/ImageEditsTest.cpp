@@ -164,6 +164,27 @@ TEST(ImageEdits, SplitErasesOneSideAndLeavesRunEndsNearTheLineWhole) {
     EXPECT_EQ(split({{0, 1}, 0}, -90, 0)->Rect(), CImageRect::Make(6, 1, 14, 2));
 }
 
+TEST(ImageEdits, ANegativeHalfWidthTurnsTheBandRoundButKeepsOnlyInkThatWasThere) {
+    // At 89 degrees the sine is 1 and the line drifts right by 18/1024 of a column a row: it passes row 0 at 10.0
+    // and row 11 at 10.19. With the half width -3 the band runs from 13 down to 7 on both rows.
+    CTextArt art(12, std::string(20, '.'));
+    art[0] = ".....###############";
+    art[11] = "............########";
+    const CImage image = Place(ImageFromArt(art));
+    const auto split = [&](int side) {
+        const CImage rest = Edited(image, [&](auto& copy) { copy.SplitAlongLine({{10, 0}, 89}, side, -3.0); });
+        return std::pair(rest->Rect(), ArtFromImage(rest->Descriptor().image));
+    };
+    // Keeping the right: the crossing run of row 0 is cut at the line, and the run of row 11 that starts past the
+    // band's lower end at 7 stays whole, not widened to the cut at 10.
+    CTextArt right(12, std::string(10, '.'));
+    right[0] = "##########";
+    right[11] = "..########";
+    EXPECT_EQ(split(179), std::pair(CImageRect::Make(10, 0, 19, 11), right));
+    // Keeping the left: the crossing run is cut after the line's own pixel, and the run of row 11 goes.
+    EXPECT_EQ(split(0), std::pair(CImageRect::Make(5, 0, 10, 0), CTextArt{"######"}));
+}
+
 TEST(ImageEdits, SlantMovesEveryPixelAsSlantPointSaysAndCanBeUndone) {
     const CImage glyph = Place(Glyphs().front(), 700, 30);
     for (const bool shiftsRows : {true, false}) {

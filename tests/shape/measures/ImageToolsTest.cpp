@@ -115,6 +115,13 @@ TEST(ImageTools, WithoutInkTheMiddleRoundsDownLeftOfThePageAsElsewhere) {
     EXPECT_EQ(tools.InkCentre(CImageRect::Make(-13, -3, -12, -3)), CImagePoint::Make(-12, -3));
 }
 
+TEST(ImageTools, ALargeContourIsLongerThanAFifthOfTheRectangle) {
+    // A rectangle 50 pixels high makes the limit 10 pixels, which a contour must exceed.
+    const CImageRect rect = CImageRect::Make(0, 0, 20, 50);
+    EXPECT_TRUE(Place(ImageFromRects(10, 10, {{0, 0, 10, 10}}))->HasNoLargeContour(rect));
+    EXPECT_FALSE(Place(ImageFromRects(11, 3, {{0, 0, 11, 3}}))->HasNoLargeContour(rect));
+}
+
 TEST(ImageTools, AnImageWithoutInkHasNothingToFind) {
     const CImage white = Place(Glyphs().front());
     const CImageRect frame = white->Rect();
@@ -126,6 +133,7 @@ TEST(ImageTools, AnImageWithoutInkHasNothingToFind) {
         EXPECT_FALSE(tools.CastRayToInk({frame.Center(), 30}));
         EXPECT_EQ(tools.RayCrossings({frame.Center(), 0}) + tools.BlackPixelCount(frame) + tools.CountContours(0_fx),
                   0);
+        EXPECT_TRUE(image->HasNoLargeContour(frame));
     }
     EXPECT_THROW(CRasterAndContourTools(white->CreateEmptyLike()).InkDensity(), Cvx::CException);
 
