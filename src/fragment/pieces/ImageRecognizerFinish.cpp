@@ -62,6 +62,7 @@ void CImageRecognizer::SummarizeReadings() {
     summary.rightCut = RightBoundaryKind();
     summary.isBaselineNear = From().flags.Has(SplitterFlag::BaselineNear);
     summary.flags = confirmations;
+    summary.flags.Set(ResultFinished);
     summary.flags.Set(Confident, IsConfident());
     summary.flags.Set(NoImage, !HasImage());
     summary.flags.Set(Clipped, flags.Has(PieceFlag::Clipped));

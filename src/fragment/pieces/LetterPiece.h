@@ -11,11 +11,14 @@ namespace Draveth {
 
 enum class LetterPieceFlag : uint16_t {
     DropCapital = 0x0001,
-    NoImage = 0x0002,      ///< the piece only joins two fragments
-    Strong = 0x0004,       ///< the best reading is hard to doubt
-    InkCutLeft = 0x0008,   ///< the left cut crosses ink
-    InkCutRight = 0x0010,  ///< the right cut crosses ink
-    SpansGap = 0x0020,     ///< a white gap runs through the piece
+    NoImage = 0x0002,  ///< the piece only joins two fragments
+    /// Set once the readings are final. A raster piece then puts its strong-reading test in this bit's place; no one
+    /// reads the bit as finished.
+    ResultFinished = 0x0004,
+    Strong = ResultFinished,  ///< the best reading is hard to doubt
+    InkCutLeft = 0x0008,      ///< the left cut crosses ink
+    InkCutRight = 0x0010,     ///< the right cut crosses ink
+    SpansGap = 0x0020,        ///< a white gap runs through the piece
     SpansSeveralGaps = 0x0040,
     Confident = 0x0080,          ///< the user patterns vouch for the piece
     Clipped = 0x0100,            ///< rows were cut off above or below
