@@ -33,14 +33,14 @@ void CImageRecognizer::FinishResult() {
         AddUnknownReading();
         ResolveStickReadings();
         summary.flags.Set(LetterPieceFlag::Reliable, IsReliablePiece());
+        KeepItalicDistances();
     }
     SetConfidenceLevels();
-    KeepItalicDistances();
 }
 
-// A reading's italic distance is valid where its omnifont block is filled, and the omnifont classifier is the one that
-// fills that block: the distance it measured, on an italic line on the piece read with the line's slant, is the
-// reading's italic distance. Kept beside each reading once the readings no longer change.
+// The word statistics of context analysis sum an italic distance beside each reading whose omnifont block is filled.
+// The omnifont classifier fills that block: the distance it measured, on an italic line on the piece read with the
+// line's slant, is the reading's italic distance. A piece without an image has no such reading.
 void CImageRecognizer::KeepItalicDistances() {
     for (CRecVariantEntry& entry : result)
         entry.italicDistance = entry.Has(RVF_Omnifont) ? entry.omnifont.distance : int16_t{0};
@@ -57,6 +57,7 @@ void CImageRecognizer::SummarizeReadings() {
     summary.secondGrapheme = second.grapheme;
     summary.secondConfidence = second.weight;
     summary.secondPattern = second.cache.pattern;
+    // The text written out names the variant of the pattern behind each letter.
     summary.secondPatternVariant = PatternVariantOf(second);
     summary.leftCut = LeftBoundaryKind();
     summary.rightCut = RightBoundaryKind();
@@ -74,6 +75,7 @@ void CImageRecognizer::SummarizeGeometry() {
     using enum LetterPieceFlag;
     summary.height = ToShort(BaselineRow());
     summary.depth = ToShort(Depth());
+    // Space correction splits a bullet off the next word by where the bullet stands.
     summary.verticalPosition = ToShort(BaselineRow() - Height());
     summary.upperMark = ToShort(piece.upperMark);
     summary.lowerMark = ToShort(piece.lowerMark);

@@ -46,7 +46,8 @@ struct CLetterPiece {
     bool isBaselineNear = false;
     /// Where the piece stands: the rows from the base line up to its bottom, negative when it hangs below the line.
     /// It is the place that the omnifont features measure as a piece's vertical position, the base-line row less the
-    /// piece's rows, before they scale it to the letter height.
+    /// piece's rows, before they scale it to the letter height. Space correction reads it to split a bullet off the
+    /// word after it.
     int16_t verticalPosition = 0;
     /// With the line's slant put back and the line's horizontal origin added; rows are those of the line image.
     Cvx::CShortRect rect;
@@ -62,6 +63,7 @@ struct CLetterPiece {
     /// Copied from the second reading's own field, where the user patterns leave the pattern that matched. It stands
     /// where context analysis expects the piece's size value.
     uint32_t secondPattern = 0;
+    /// Written out with each letter as the variant number of the pattern that read it.
     uint16_t secondPatternVariant = 0;
 
     /// The indexes of the splitters at the piece's two ends.
