@@ -170,7 +170,8 @@ bool CImageRecognizer::IsReliablePiece() const {
         return false;
     if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
         return false;
-    // The omnifont set's distance limits are this quality test: the structural services name it but define none.
+    // The quality test is the omnifont set's distance limits: they alone take a grapheme with its omnifont and raster
+    // distances, and the structural services name the test but define none.
     return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
                                                                   best.raster.distance);
 }
@@ -178,8 +179,8 @@ bool CImageRecognizer::IsReliablePiece() const {
 void CImageRecognizer::SetConfidenceLevels() {
     for (CRecVariant& reading : result) {
         reading.firstConfidence = reading.secondConfidence = CRecVariant::MaxConfidenceLevel;
-        // The cap of a raised or lowered reading goes with every weight of 15 or more, beside that of the second
-        // level below 35, not inside it.
+        // Past the weights below 15 come two caps side by side, each under its own condition: the second level's for
+        // a weight below 35, and the first level's for a raised or lowered reading of any weight from 15 on.
         if (reading.grapheme == GraphemeUnknown || reading.weight < 15)
             reading.firstConfidence = 1;
         else if (reading.IsShifted())
