@@ -49,10 +49,12 @@ int CContextLetter::ItalicDistance() const {
 }
 
 CContextVariant::CContextVariant(CPath path, const CGridMap& letterMap) {
+    int textLength = 0;
     for (const CPathStep& step : path)
-        AddStep(step, letterMap);
-    // Letters find their candidates by 16-bit offsets. The text is made to the length it needs, so nothing else is
-    // checked.
+        textLength += AddStep(step, letterMap);
+    // A grapheme whose last string was taken out of the map keeps its length and has no string to write.
+    CVX_ASSERT(text.size() == textLength);
+    // Letters find their candidates by 16-bit offsets.
     CVX_ASSERT(text.size() <= UINT16_MAX);
     bodyEnd = shortestPiece = LetterCount();
     ChargeContextStack();
@@ -73,7 +75,7 @@ void CContextVariant::ChargeContextStack() const {
     CContextStack::Charge(NominalVariantBytes + NominalLetterBytes * letters.size() + sizeof(Letter) * text.size());
 }
 
-void CContextVariant::AddStep(const CPathStep& step, const CGridMap& letterMap) {
+int CContextVariant::AddStep(const CPathStep& step, const CGridMap& letterMap) {
     const CImageRecognizer& arc = *step.arc;
     CContextLetter letter;
     letter.arc = step.arc;
@@ -101,6 +103,7 @@ void CContextVariant::AddStep(const CPathStep& step, const CGridMap& letterMap) 
             text.push_back(string.letters[i]);
         text.push_back(0);
     }
+    return (strings.Count() + 1) * strings.Length();
 }
 
 int CContextVariant::NextPathLetter(int index) const {
