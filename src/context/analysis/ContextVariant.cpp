@@ -318,9 +318,10 @@ void CContextVariant::NarrowLetterByLeftContext(int index, CLeftContextTranslati
     const bool isUserShape = model->Analizer().UsesOnlyUserPatterns();
     if (CandidateCount(index) < 2 || (!isUserShape && StickGraphemes.Has(letters[index].grapheme)))
         return;
-    // The test answers true where the text so far has printed the letter in another shape than this one, which is
-    // evidence against the letter; so a letter is kept where it answers false. Kept where it answered true, the
-    // narrowing would throw out every letter that agrees with the page's font and keep only those it contradicts.
+    // The left-context translation answers true where the text so far has printed the letter in another shape than
+    // this one: evidence against the letter, which the fragment comparator charges as such. So a letter is kept where
+    // it answers false. On a line that has shown the letter x in shape A, a later shape B that reads x or y answers
+    // true for x and false for y; kept on true, the record would keep x, the letter the page prints otherwise.
     Narrow(index, force || isUserShape, keepSmallE,
            [&](Letter letter) { return !TranslateLeftContext(table, *this, index, letter); });
 }
