@@ -367,6 +367,26 @@ TEST(RasterPieceFinish, MarksAPieceThatStartsAfterItsOwnerOnlyWhereItsCutLiesWho
     }
 }
 
+// Finishing marks the result as final; a raster piece then puts its strong-reading test in that mark's place, so a weak
+// reading of a finished piece is not taken for a strong one.
+TEST(RasterPieceFinish, MarksTheResultFinishedThenPutsTheStrongTestInItsPlace) {
+    const CRenderedLine rendered = RenderLine("oo", {.size = 42, .tracking = 4});
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
+    const CScriptedSession session;
+    const auto fragment = session.Read(line, LettersOf(rendered, 0));
+    ASSERT_EQ(fragment->BestPath().size(), 2u);
+    const CImageRecognizer& second = *fragment->BestPath()[1];
+    CImageSplitter& owner = second.From();
+    CImageRecognizer& piece = owner.AddArc(
+        std::make_unique<CRasterImageRecognizer>(second.Piece(), second.Fragment(), owner.Bound()), second.To());
+    piece.result.Add(Reading("o", 40));
+    ASSERT_FALSE(piece.Summary().flags.Has(LetterPieceFlag::ResultFinished));
+    piece.CImageRecognizer::FinishResult();
+    EXPECT_TRUE(piece.Summary().flags.Has(LetterPieceFlag::ResultFinished));
+    piece.FinishResult();
+    EXPECT_FALSE(piece.Summary().flags.Has(LetterPieceFlag::Strong));
+}
+
 // A piece that is likely two characters has every reading lowered after its best weight is noted; what a reading other
 // than the best gives up is measured from the best one as it ends.
 TEST(RasterPieceFinish, TakesTheReferenceWeightFromTheReadingsAsTheyEnd) {

@@ -49,10 +49,12 @@ int CContextLetter::ItalicDistance() const {
 }
 
 CContextVariant::CContextVariant(CPath path, const CGridMap& letterMap) {
+    int textLength = 0;
     for (const CPathStep& step : path)
-        AddStep(step, letterMap);
-    // Letters find their candidates by 16-bit offsets. The text is made to the length it needs, so nothing else is
-    // checked.
+        textLength += AddStep(step, letterMap);
+    // A grapheme whose last string was taken out of the map keeps its length and has no string to write.
+    CVX_ASSERT(text.size() == textLength);
+    // Letters find their candidates by 16-bit offsets.
     CVX_ASSERT(text.size() <= UINT16_MAX);
     bodyEnd = shortestPiece = LetterCount();
     ChargeContextStack();
@@ -73,7 +75,7 @@ void CContextVariant::ChargeContextStack() const {
     CContextStack::Charge(NominalVariantBytes + NominalLetterBytes * letters.size() + sizeof(Letter) * text.size());
 }
 
-void CContextVariant::AddStep(const CPathStep& step, const CGridMap& letterMap) {
+int CContextVariant::AddStep(const CPathStep& step, const CGridMap& letterMap) {
     const CImageRecognizer& arc = *step.arc;
     CContextLetter letter;
     letter.arc = step.arc;
@@ -101,6 +103,7 @@ void CContextVariant::AddStep(const CPathStep& step, const CGridMap& letterMap) 
             text.push_back(string.letters[i]);
         text.push_back(0);
     }
+    return (strings.Count() + 1) * strings.Length();
 }
 
 int CContextVariant::NextPathLetter(int index) const {
@@ -315,9 +318,10 @@ void CContextVariant::NarrowLetterByLeftContext(int index, CLeftContextTranslati
     const bool isUserShape = model->Analizer().UsesOnlyUserPatterns();
     if (CandidateCount(index) < 2 || (!isUserShape && StickGraphemes.Has(letters[index].grapheme)))
         return;
-    // The test answers true where the text so far has printed the letter in another shape than this one, which is
-    // evidence against the letter; so a letter is kept where it answers false. Kept where it answered true, the
-    // narrowing would throw out every letter that agrees with the page's font and keep only those it contradicts.
+    // The left-context translation answers true where the text so far has printed the letter in another shape than
+    // this one: evidence against the letter, which the fragment comparator charges as such. So a letter is kept where
+    // it answers false. On a line that has shown the letter x in shape A, a later shape B that reads x or y answers
+    // true for x and false for y; kept on true, the record would keep x, the letter the page prints otherwise.
     Narrow(index, force || isUserShape, keepSmallE,
            [&](Letter letter) { return !TranslateLeftContext(table, *this, index, letter); });
 }

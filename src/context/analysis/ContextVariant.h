@@ -269,7 +269,9 @@ private:
     /// Draws no serial of its own, and takes the one given.
     CContextVariant(const CContextVariant& other, uint32_t keptSerial);
 
-    void AddStep(const CPathStep& step, const CGridMap& letterMap);
+    /// Answers the cells of text that the step's grapheme takes: a letter of each string and a zero, for each letter
+    /// position of its strings.
+    int AddStep(const CPathStep& step, const CGridMap& letterMap);
     void ChargeContextStack() const;
     template <class Test>
     void Narrow(int index, bool isForced, bool keepSmallE, Test passes);

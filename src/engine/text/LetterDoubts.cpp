@@ -190,10 +190,12 @@ int CLetterDoubts::VariantLevel(int index) const {
 
     if (!best.flags.Has(VariantFlag::TookPartInAgreement))
         return level;
-    // The engine keeps no grapheme list for its case rules, so these take the shared list of narrow letters and
-    // marks: it holds the bare strokes, which the rules take out again, beside the marks and the narrow letters that
-    // are no strokes. It is built from the bare strokes without their accented forms, so taking out the bare list
-    // leaves no stroke in it.
+    // The case rules are said to test a grapheme set of their own, but nothing gives its members. Of the shared lists
+    // two are meant for the page driver and the text writer and no rule of theirs names them otherwise: the narrow
+    // letters and marks, and the same with brackets. The first stands in, as it holds the bare strokes that this rule
+    // takes out again, so the rule asks of it what is left: figures, strokes, dots and low quotes. So a "," or a "-"
+    // whose cut crosses ink becomes doubtful, and a "(" or an "o" cut from ink does not. The list is built from the
+    // bare strokes without their accented forms, so taking out the bare list leaves no stroke in it.
     const bool isMarkCutFromInk =
         letter.piece->flags.HasAny({LetterPieceFlag::InkCutLeft, LetterPieceFlag::InkCutRight}) &&
         NarrowOrMarkGraphemes.Has(letter.grapheme) && !BareNarrowGraphemes.Has(letter.grapheme);

@@ -33,14 +33,14 @@ void CImageRecognizer::FinishResult() {
         AddUnknownReading();
         ResolveStickReadings();
         summary.flags.Set(LetterPieceFlag::Reliable, IsReliablePiece());
+        KeepItalicDistances();
     }
     SetConfidenceLevels();
-    KeepItalicDistances();
 }
 
-// A reading's italic distance is valid where its omnifont block is filled, and the omnifont classifier is the one that
-// fills that block: the distance it measured, on an italic line on the piece read with the line's slant, is the
-// reading's italic distance. Kept beside each reading once the readings no longer change.
+// The word statistics of context analysis sum an italic distance beside each reading whose omnifont block is filled.
+// The omnifont classifier fills that block: the distance it measured, on an italic line on the piece read with the
+// line's slant, is the reading's italic distance. A piece without an image has no such reading.
 void CImageRecognizer::KeepItalicDistances() {
     for (CRecVariantEntry& entry : result)
         entry.italicDistance = entry.Has(RVF_Omnifont) ? entry.omnifont.distance : int16_t{0};
@@ -57,11 +57,13 @@ void CImageRecognizer::SummarizeReadings() {
     summary.secondGrapheme = second.grapheme;
     summary.secondConfidence = second.weight;
     summary.secondPattern = second.cache.pattern;
+    // The text written out names the variant of the pattern behind each letter.
     summary.secondPatternVariant = PatternVariantOf(second);
     summary.leftCut = LeftBoundaryKind();
     summary.rightCut = RightBoundaryKind();
     summary.isBaselineNear = From().flags.Has(SplitterFlag::BaselineNear);
     summary.flags = confirmations;
+    summary.flags.Set(ResultFinished);
     summary.flags.Set(Confident, IsConfident());
     summary.flags.Set(NoImage, !HasImage());
     summary.flags.Set(Clipped, flags.Has(PieceFlag::Clipped));
@@ -73,6 +75,7 @@ void CImageRecognizer::SummarizeGeometry() {
     using enum LetterPieceFlag;
     summary.height = ToShort(BaselineRow());
     summary.depth = ToShort(Depth());
+    // Space correction splits a bullet off the next word by where the bullet stands.
     summary.verticalPosition = ToShort(BaselineRow() - Height());
     summary.upperMark = ToShort(piece.upperMark);
     summary.lowerMark = ToShort(piece.lowerMark);
@@ -167,7 +170,8 @@ bool CImageRecognizer::IsReliablePiece() const {
         return false;
     if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
         return false;
-    // The omnifont set's distance limits are this quality test: the structural services name it but define none.
+    // The quality test is the omnifont set's distance limits: they alone take a grapheme with its omnifont and raster
+    // distances, and the structural services name the test but define none.
     return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
                                                                   best.raster.distance);
 }
@@ -175,8 +179,8 @@ bool CImageRecognizer::IsReliablePiece() const {
 void CImageRecognizer::SetConfidenceLevels() {
     for (CRecVariant& reading : result) {
         reading.firstConfidence = reading.secondConfidence = CRecVariant::MaxConfidenceLevel;
-        // The cap of a raised or lowered reading goes with every weight of 15 or more, beside that of the second
-        // level below 35, not inside it.
+        // Past the weights below 15 come two caps side by side, each under its own condition: the second level's for
+        // a weight below 35, and the first level's for a raised or lowered reading of any weight from 15 on.
         if (reading.grapheme == GraphemeUnknown || reading.weight < 15)
             reading.firstConfidence = 1;
         else if (reading.IsShifted())

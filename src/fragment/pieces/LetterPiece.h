@@ -11,11 +11,14 @@ namespace Draveth {
 
 enum class LetterPieceFlag : uint16_t {
     DropCapital = 0x0001,
-    NoImage = 0x0002,      ///< the piece only joins two fragments
-    Strong = 0x0004,       ///< the best reading is hard to doubt
-    InkCutLeft = 0x0008,   ///< the left cut crosses ink
-    InkCutRight = 0x0010,  ///< the right cut crosses ink
-    SpansGap = 0x0020,     ///< a white gap runs through the piece
+    NoImage = 0x0002,  ///< the piece only joins two fragments
+    /// Set once the readings are final. A raster piece then puts its strong-reading test in this bit's place; no one
+    /// reads the bit as finished.
+    ResultFinished = 0x0004,
+    Strong = ResultFinished,  ///< the best reading is hard to doubt
+    InkCutLeft = 0x0008,      ///< the left cut crosses ink
+    InkCutRight = 0x0010,     ///< the right cut crosses ink
+    SpansGap = 0x0020,        ///< a white gap runs through the piece
     SpansSeveralGaps = 0x0040,
     Confident = 0x0080,          ///< the user patterns vouch for the piece
     Clipped = 0x0100,            ///< rows were cut off above or below
@@ -43,7 +46,8 @@ struct CLetterPiece {
     bool isBaselineNear = false;
     /// Where the piece stands: the rows from the base line up to its bottom, negative when it hangs below the line.
     /// It is the place that the omnifont features measure as a piece's vertical position, the base-line row less the
-    /// piece's rows, before they scale it to the letter height.
+    /// piece's rows, before they scale it to the letter height. Space correction reads it to split a bullet off the
+    /// word after it.
     int16_t verticalPosition = 0;
     /// With the line's slant put back and the line's horizontal origin added; rows are those of the line image.
     Cvx::CShortRect rect;
@@ -59,6 +63,7 @@ struct CLetterPiece {
     /// Copied from the second reading's own field, where the user patterns leave the pattern that matched. It stands
     /// where context analysis expects the piece's size value.
     uint32_t secondPattern = 0;
+    /// Written out with each letter as the variant number of the pattern that read it.
     uint16_t secondPatternVariant = 0;
 
     /// The indexes of the splitters at the piece's two ends.

@@ -77,6 +77,20 @@ TEST_F(ContextVariantTest, LettersJoinOverTwoPiecesAndSplitOverOne) {
     EXPECT_EQ(split.StepStarts().size(), 4u);
 }
 
+// A grapheme the map has dropped altogether takes no letter. One whose only string was taken out still counts its
+// letters without a string to write them from, which is the map's fault and not the word's.
+TEST_F(ContextVariantTest, AGraphemeWithoutStringsTakesNoLetterUnlessItKeptItsLength) {
+    const CHandBuiltWord word(analizer, "on", {{0, 1, {{"o", 50}}}, {1, 2, {{"n", 50}}}});
+    ASSERT_EQ(map.Strings("n"_grapheme).Count(), 1);
+    CGridMap dropped = map, emptied = map;
+    dropped.RemoveGrapheme("n"_grapheme);
+    emptied.RemoveAt("n"_grapheme, 0);
+    ASSERT_EQ(emptied.Strings("n"_grapheme).Length(), 1);
+    CContextStack::Reset();
+    EXPECT_EQ(Describe(CContextVariant(word.FirstChoicePath(), dropped)), "|{0Oo}|");
+    EXPECT_THROW(CContextVariant(word.FirstChoicePath(), emptied), Cvx::CException);
+}
+
 TEST_F(ContextVariantTest, NarrowingDropsSecondaryTranslationsButNeverAll) {
     const CHandBuiltWord word(analizer, "c");
     CContextVariant variant(word.FirstChoicePath(), map);
