@@ -17,9 +17,6 @@ class CRecResult;
 /// the score by which the entry above wins.
 struct CRecVariantEntry : CRecVariant {
     intptr_t tag = 0;
-    /// The distance of the reading as measured on the piece with the line's slant taken out, valid where the omnifont
-    /// block is filled; written once a piece's readings are final.
-    int16_t italicDistance = 0;
 
     CRecVariantEntry() = default;
     CRecVariantEntry(const CRecVariant& variant, intptr_t tag = 0) : CRecVariant(variant), tag(tag) {}

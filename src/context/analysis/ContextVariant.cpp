@@ -44,8 +44,11 @@ const CRecVariant& CContextLetter::Reading() const {
     return arc->result[variantIndex];
 }
 
+// The omnifont classifier's distance is the reading's italic distance: on an italic line it is measured on the piece
+// read at the line's slant. The piece keeps no copy of it beside the reading.
 int CContextLetter::ItalicDistance() const {
-    return arc->result[variantIndex].italicDistance;
+    const CRecVariant& reading = Reading();
+    return reading.Has(RVF_Omnifont) ? reading.omnifont.distance : 0;
 }
 
 CContextVariant::CContextVariant(CPath path, const CGridMap& letterMap) {

@@ -92,7 +92,7 @@ struct CContextLetter {
 
     /// The reading of the piece that the path took.
     const CRecVariant& Reading() const;
-    /// The distance kept beside that reading by the piece, valid when the reading carries its omnifont block.
+    /// The omnifont distance of that reading, 0 when it carries no omnifont block.
     int ItalicDistance() const;
 
 private:

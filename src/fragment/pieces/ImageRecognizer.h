@@ -216,7 +216,6 @@ private:
     void ResolveStickReadings();
     bool IsReliablePiece() const;
     void SetConfidenceLevels();
-    void KeepItalicDistances();
 };
 
 }  // namespace Draveth

@@ -33,17 +33,8 @@ void CImageRecognizer::FinishResult() {
         AddUnknownReading();
         ResolveStickReadings();
         summary.flags.Set(LetterPieceFlag::Reliable, IsReliablePiece());
-        KeepItalicDistances();
     }
     SetConfidenceLevels();
-}
-
-// The word statistics of context analysis sum an italic distance beside each reading whose omnifont block is filled.
-// The omnifont classifier fills that block: the distance it measured, on an italic line on the piece read with the
-// line's slant, is the reading's italic distance. A piece without an image has no such reading.
-void CImageRecognizer::KeepItalicDistances() {
-    for (CRecVariantEntry& entry : result)
-        entry.italicDistance = entry.Has(RVF_Omnifont) ? entry.omnifont.distance : int16_t{0};
 }
 
 void CImageRecognizer::SummarizeReadings() {
