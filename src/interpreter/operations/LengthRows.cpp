@@ -82,8 +82,10 @@ constexpr CRow<Length> Rows[] = {
              [](const Stretch& c, int32_t d) { return FixedFromInt(c->ConcavityOpening(d, Bend::Left)); })},
     {56, Op<SingleContourPart, Direction>(
              [](const Stretch& c, int32_t d) { return FixedFromInt(c->ConcavityOpening(d, Bend::Right)); })},
-    {57, Op<ConnectedContour>([](const Whole& c) { return FixedFromInt(c->ContourHeight()); })},
-    {58, Op<ConnectedContour>([](const Whole& c) { return FixedFromInt(c->ContourWidth()); })},
+    // The box's sides as 16-bit differences: no run-length image is 32767 rows or columns across, so no contour's box
+    // is, and the narrowing never changes a size.
+    {57, Op<ConnectedContour>([](const Whole& c) { return FixedFromInt(static_cast<int16_t>(c->ContourHeight())); })},
+    {58, Op<ConnectedContour>([](const Whole& c) { return FixedFromInt(static_cast<int16_t>(c->ContourWidth())); })},
     {59, Op<ConnectedContour>([](const Whole& c) { return c->HullDeviation(); })},
     {60, Op<ConnectedContour, Length>([](const Whole& c, Fixed t) { return c->HullDeviation(t); })},
 
