@@ -27,8 +27,7 @@ CFixedNumber CImageSegment::SignedDistanceToPoint(CImagePoint point) const {
     const int distance = SegmentPointDistance(point, start, end);
     if (distance == 0)
         return 0_fx;
-    // A segment whose ends meet has no direction to tell a side by: its check ends the rule. The interpreter's row
-    // for this distance never asks it so: for such a segment the row gives the distance with no sign.
+    // A segment whose ends meet has no direction to tell a side by: its check ends the rule.
     const bool onDecreasingSide = SignedDistanceToLine(point, start, DirectionUnchecked()) < 0;
     return FixedFromInt(onDecreasingSide ? -distance : distance);
 }

@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "classify/user/Cache.h"
 #include "classify/user/PatternFileFormat.h"
 #include "classify/user/PatternFileReader.h"
@@ -104,12 +102,9 @@ bool CCache::LoadResolutions(CPatternFileReader& reader, bool recordsFailed) {
         return true;
     }
     try {
-        // The whole list is read before any of it is added: a list cut short is damage, and none of it is kept.
-        std::vector<int32_t> stored;
+        // Each value is added as it is read, so that a list cut short keeps what came before the damage.
         for (int32_t left = reader.ReadResolutionCount(); left > 0; --left)
-            stored.push_back(reader.ReadResolution());
-        for (const int32_t resolution : stored)
-            AddResolution(resolution);
+            AddResolution(reader.ReadResolution());
         return true;
     } catch (const Cvx::CException& failure) {
         reader.ConfirmRecovery(failure, reader.RecordCount());

@@ -34,7 +34,8 @@ bool UserKeepsOldFormat(const std::string& path) {
 
 // Saving over a file that held records the set could not read drops them for good: of a file whose second record of
 // three has no width, the reader keeps the first alone, and a save would leave one pattern of the three. So that is
-// done only when the user agrees.
+// done only when the user agrees: going on with the readable patterns at the load agrees to use them, not to lose the
+// others, and where nobody could be asked nobody has agreed to either.
 bool MaySaveOver(const IUserPattern& patterns, const std::string& path) {
     using Cvx::MessageAnswer;
     if (!patterns.HasLostRecords())

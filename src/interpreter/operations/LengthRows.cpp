@@ -41,11 +41,8 @@ constexpr CRow<Length> Rows[] = {
     {22, Op<XCoordinate, XCoordinate>([](int32_t a, int32_t b) { return FixedFromInt(WrapSub(a, b)); })},
     {23, Op<Point, Point>([](CImagePoint a, CImagePoint b) { return PointDistanceFixed(a, b); })},
     {24, Op<Point, Line>([](CImagePoint p, CImageLine l) { return l.DistanceToPoint(p); })},
-    // A segment whose ends meet has no side for the point to lie on: the row gives the distance from that point with
-    // no sign, as the unsigned row beside it does, rather than end the rule on the segment's missing direction.
-    {25, Op<Point, Segment>([](CImagePoint p, CImageSegment s) {
-         return s.start == s.end ? s.DistanceToPoint(p) : s.SignedDistanceToPoint(p);
-     })},
+    // A segment whose ends meet has no direction to tell the side by, so a point off it ends the rule on that check.
+    {25, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.SignedDistanceToPoint(p); })},
     {26, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.DistanceToPoint(p); })},
     // The segment distance of the geometry, step by step: "the least distance from an end of one to the other" only
     // sums it up. Parallel segments side by side get a signed distance, and where the steps take one end the least
@@ -85,8 +82,10 @@ constexpr CRow<Length> Rows[] = {
              [](const Stretch& c, int32_t d) { return FixedFromInt(c->ConcavityOpening(d, Bend::Left)); })},
     {56, Op<SingleContourPart, Direction>(
              [](const Stretch& c, int32_t d) { return FixedFromInt(c->ConcavityOpening(d, Bend::Right)); })},
-    {57, Op<ConnectedContour>([](const Whole& c) { return FixedFromInt(c->ContourHeight()); })},
-    {58, Op<ConnectedContour>([](const Whole& c) { return FixedFromInt(c->ContourWidth()); })},
+    // The box's sides as 16-bit differences: no run-length image is 32767 rows or columns across, so no contour's box
+    // is, and the narrowing never changes a size.
+    {57, Op<ConnectedContour>([](const Whole& c) { return FixedFromInt(static_cast<int16_t>(c->ContourHeight())); })},
+    {58, Op<ConnectedContour>([](const Whole& c) { return FixedFromInt(static_cast<int16_t>(c->ContourWidth())); })},
     {59, Op<ConnectedContour>([](const Whole& c) { return c->HullDeviation(); })},
     {60, Op<ConnectedContour, Length>([](const Whole& c, Fixed t) { return c->HullDeviation(t); })},
 

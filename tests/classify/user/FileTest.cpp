@@ -515,9 +515,9 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
         Load(FileOf(5, {}, tail));
         EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && cache.HasResolutionNear(72));
     }
-    // A list cut short keeps none of the resolutions read before the damage, only every resolution.
-    Load(FileOf(5, {}, {3, 300}));
-    EXPECT_EQ(std::vector(cache.Resolutions().begin(), cache.Resolutions().end()), (std::vector{-1}));
+    // A list cut short keeps the resolutions read before the damage, and every resolution after them.
+    Load(FileOf(5, {}, {3, 300, 600}));
+    EXPECT_EQ(std::vector(cache.Resolutions().begin(), cache.Resolutions().end()), (std::vector{300, 600, -1}));
 
     agrees = false;
     EXPECT_THROW(Load(file), Cvx::CUserException);
