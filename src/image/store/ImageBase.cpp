@@ -206,6 +206,8 @@ BlockOffset CImageBase::AddImage(CImageRecord record) {
 
     const BlockOffset image = file.Allocate(record.size());
     std::ranges::copy(record, file.GetMutablePtr(image, record.size()));
+    // The bytes of an image stored elsewhere still carry the links of that list; this base's own list replaces them.
+    file.GetMutable<CBlockLinks>(image) = {};
     CGroup& group = FindOrAddGroup(header.grapheme);
     LinkImage(group, image);
 

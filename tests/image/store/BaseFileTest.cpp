@@ -327,6 +327,21 @@ TEST_F(BaseFile, ImagesAreNumberedKeptAndCopied) {
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::Secondary);
     EXPECT_EQ(other.FindOrAddName(u"книга", SourceSet::Primary), source);
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::None);
+
+    // The raw bytes of a stored image still carry the links of its list there; added to another base, it is linked
+    // into that base's list all the same.
+    const CImageRecord stored = base.GetImage(base.GetImages(500).at(3));
+    ASSERT_NE(ImageHeader<CImageRecordHeader>(stored).links.previous, 0u);
+    ASSERT_NE(ImageHeader<CImageRecordHeader>(stored).links.next, 0u);
+    std::vector<uint8_t> raw(stored.begin(), stored.end());
+    reinterpret_cast<CImageRecordHeader*>(raw.data())->source = source;
+    const BlockOffset first = other.AddImage(raw);
+    const BlockOffset second = other.AddImage(raw);
+    EXPECT_EQ(other.GetImages(500), (std::vector{first, second}));
+    const auto& links = ImageHeader<CImageRecordHeader>(other.GetImage(first)).links;
+    EXPECT_EQ(links.previous, 0u);
+    EXPECT_EQ(links.next, second);
+    EXPECT_TRUE(format.IsEqual(other.GetImage(second), format, stored));
 }
 
 TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
