@@ -217,9 +217,9 @@ TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
     EXPECT_THAT(winners, Contains(Matrix));
 }
 
-// Joining the dots floods the fragment whatever it looks like, typeset print as well as dotted, and widens its ink by
-// the flood's growth, the dot gap rounded up.
-TEST_F(Hypotheses, DotsAreJoinedWhateverTheFragmentLooksLike) {
+// Joining the dots gives no line where the fragment is judged solid print, as a typeset line is; dotted print is
+// flooded, and its ink widened by the flood's growth, the dot gap rounded up.
+TEST_F(Hypotheses, DotsAreJoinedOnlyWhereTheFragmentLooksDotted) {
     CRenderedLine typeset = RenderLine("three hundred barrels", {.font = MonoFont});
     CRenderedLine dotted = typeset;
     dotted.image = DottedImage(ArtFromImage(dotted.image));
@@ -229,8 +229,10 @@ TEST_F(Hypotheses, DotsAreJoinedWhateverTheFragmentLooksLike) {
         const CQueuedInterval parts[] = {{CreateLine(source), 0}};
         CMatrixHypothesis joined(CRecognitionState(), parts, {}, MatrixDots::Joined);
         joined.Recognize(nullptr);
-        ASSERT_FALSE(joined.SubReadings().empty()) << (line == &typeset);
-        EXPECT_EQ(joined.SubReadings().front()->Fragments().front()->Line().Description().inkGrowth, 1);
+        ASSERT_EQ(joined.SubReadings().empty(), line == &typeset) << (line == &typeset);
+        if (line == &dotted) {
+            EXPECT_EQ(joined.SubReadings().front()->Fragments().front()->Line().Description().inkGrowth, 1);
+        }
     }
 }
 

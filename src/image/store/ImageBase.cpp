@@ -20,6 +20,11 @@ uint32_t Now() {
     return static_cast<uint32_t>(std::time(nullptr));
 }
 
+/// None or one of the two sets: a source is never given both.
+bool IsOneSet(uint32_t set) {
+    return set <= static_cast<uint32_t>(SourceSet::Secondary);
+}
+
 }  // namespace
 
 /// The base keeps no version or format of its own: there is one layout and one format, and the file's own header
@@ -104,11 +109,13 @@ std::vector<BlockOffset> CImageBase::ListNodes(const CBlockListHead& head) const
 
 const CImageBase::CNameRecord& CImageBase::NameRecord(BlockOffset source) const {
     const auto& record = file.Get<CNameRecord>(source);
-    Check(record.tag == NameTag);
+    // A name that a file claims for both sets, or for one that is not there, would be copied on as it is.
+    Check(record.tag == NameTag && IsOneSet(record.set));
     return record;
 }
 
 BlockOffset CImageBase::FindOrAddName(std::u16string_view name, SourceSet set) {
+    CVX_ASSERT(IsOneSet(static_cast<uint32_t>(set)));
     const auto known = names.find(std::u16string(name));
     if (known == names.end())
         return AddName(name, set);
@@ -199,6 +206,8 @@ BlockOffset CImageBase::AddImage(CImageRecord record) {
 
     const BlockOffset image = file.Allocate(record.size());
     std::ranges::copy(record, file.GetMutablePtr(image, record.size()));
+    // The bytes of an image stored elsewhere still carry the links of that list; this base's own list replaces them.
+    file.GetMutable<CBlockLinks>(image) = {};
     CGroup& group = FindOrAddGroup(header.grapheme);
     LinkImage(group, image);
 

@@ -50,8 +50,8 @@ public:
     std::u16string GetSourceName(BlockOffset source) const;
     SourceSet GetSourceSet(BlockOffset source) const;
 
-    /// Stores a copy of an encoded record, which must lie outside this file and be in no list. It keeps its index if
-    /// that is free.
+    /// Stores a copy of an encoded record, which must lie outside this file, and links it into its grapheme's list
+    /// whatever links it carried. It keeps its index if that is free.
     BlockOffset AddImage(CImageRecord record);
     /// In the order of their indexes.
     std::vector<BlockOffset> GetImages(uint16_t grapheme) const;

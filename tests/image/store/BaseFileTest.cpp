@@ -327,6 +327,21 @@ TEST_F(BaseFile, ImagesAreNumberedKeptAndCopied) {
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::Secondary);
     EXPECT_EQ(other.FindOrAddName(u"книга", SourceSet::Primary), source);
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::None);
+
+    // The raw bytes of a stored image still carry the links of its list there; added to another base, it is linked
+    // into that base's list all the same.
+    const CImageRecord stored = base.GetImage(base.GetImages(500).at(3));
+    ASSERT_NE(ImageHeader<CImageRecordHeader>(stored).links.previous, 0u);
+    ASSERT_NE(ImageHeader<CImageRecordHeader>(stored).links.next, 0u);
+    std::vector<uint8_t> raw(stored.begin(), stored.end());
+    reinterpret_cast<CImageRecordHeader*>(raw.data())->source = source;
+    const BlockOffset first = other.AddImage(raw);
+    const BlockOffset second = other.AddImage(raw);
+    EXPECT_EQ(other.GetImages(500), (std::vector{first, second}));
+    const auto& links = ImageHeader<CImageRecordHeader>(other.GetImage(first)).links;
+    EXPECT_EQ(links.previous, 0u);
+    EXPECT_EQ(links.next, second);
+    EXPECT_TRUE(format.IsEqual(other.GetImage(second), format, stored));
 }
 
 TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
@@ -351,18 +366,24 @@ TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
         name = reinterpret_cast<const CFileUInt32*>(base.GetPtr(root, 24))[5];  // The first of the list of names.
     }
     const std::vector<uint8_t> sound = Cvx::ReadFile(path);
-    // The block and the byte in it that are damaged, and the error that opening the base then raises. The root's
-    // reserved words, where a base written before kept a version and a format, are read by nothing.
-    const std::tuple<BlockOffset, int, std::string> damages[] = {
-        {root, 0, "ERR_DV_IMB_INVALID_FORMAT"}, {root, 4, ""}, {root, 8, ""}, {name, 20, "ERR_DV_IMB_INVALID_FORMAT"}};
-    for (const auto& [block, offset, error] : damages) {
+    // The block, the byte in it and the bits that are damaged, and the error that opening the base then raises. The
+    // root's reserved words, where a base written before kept a version and a format, are read by nothing. A name
+    // claimed for both sets, or for a third, is as damaged as one without its tag.
+    const std::tuple<BlockOffset, int, uint8_t, std::string> damages[] = {
+        {root, 0, 1, "ERR_DV_IMB_INVALID_FORMAT"},  {root, 4, 1, ""}, {root, 8, 1, ""},
+        {name, 20, 1, "ERR_DV_IMB_INVALID_FORMAT"}, {name, 8, 2, ""}, {name, 8, 3, "ERR_DV_IMB_INVALID_FORMAT"},
+        {name, 8, 4, "ERR_DV_IMB_INVALID_FORMAT"}};
+    for (const auto& [block, offset, bits, error] : damages) {
         Cvx::WriteFile(path, sound);
         {
             CMappedBase base(path, OpenExisting, false);
-            base.GetMutablePtr(block, offset + 1)[offset] ^= 1;
+            base.GetMutablePtr(block, offset + 1)[offset] ^= bits;
         }
-        EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), error) << offset;
+        EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), error) << offset << ' ' << int{bits};
     }
+    // The engine's own callers never ask for both sets.
+    CImageBase base(path, CreateAlways, false);
+    EXPECT_THROW(base.FindOrAddName(u"a", static_cast<SourceSet>(3)), Cvx::CAssertionFailure);
 }
 
 // A damaged base may give an image any size; the ones no image can have are told as a code that can't be decoded,

@@ -33,9 +33,12 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
 
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
-        // The flood joins the dots of any fragment, whatever it looks like, and widens the ink by its growth, the
-        // dot gap rounded up; only a flood that fills nothing gives no line.
+        // A draft-printer line is judged by the lower thresholds. Only a fragment that may be dotted is flooded: one
+        // judged solid print, or one whose flood fills nothing, gives no line. The ink widens by the flood's growth,
+        // the dot gap rounded up.
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
+        if (flooding.Analyze() == FloodingVerdict::Solid)
+            return nullptr;
         source.image = flooding.Run();
         if (source.image.GetInkArea() <= part.image.GetInkArea())
             return nullptr;
