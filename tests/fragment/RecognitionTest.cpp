@@ -236,8 +236,8 @@ TEST_F(Recognition, FindsAPathThroughSpoiltPrintThatTouchesTheEdgesOfItsLine) {
 class CSurePiece : public CScriptedPiece {
 public:
     using CScriptedPiece::CScriptedPiece;
-    void Prerecognize() override {
-        CRasterImageRecognizer::Prerecognize();
+    void Prerecognize(bool cleanCut) override {
+        CRasterImageRecognizer::Prerecognize(cleanCut);
         for (const CRecVariant& reading : Readings()(Rect()))
             second = MakeReading(reading.grapheme, 60, RVF_Raster);
     }
@@ -257,8 +257,8 @@ TEST_F(Recognition, ASurePieceKeepsItsReadingsWhereSurePiecesAreTrusted) {
 class CSureEverywherePiece : public CScriptedPiece {
 public:
     using CScriptedPiece::CScriptedPiece;
-    void Prerecognize() override {
-        CRasterImageRecognizer::Prerecognize();
+    void Prerecognize(bool cleanCut) override {
+        CRasterImageRecognizer::Prerecognize(cleanCut);
         second = MakeReading("o"_grapheme, 60, RVF_Raster);
     }
     void Recognize(RivalPieces rivals) override { CRasterImageRecognizer::Recognize(rivals); }
@@ -299,7 +299,7 @@ TEST_F(Recognition, APieceLeftUnreadBesideASureSiblingKeepsWhatItsFirstLookFound
     CImageRecognizer& sibling = *start.Pieces().begin();
     ASSERT_TRUE(sibling.IsConfident());
     CImageRecognizer& piece = start.AddArc(std::make_unique<CSureEverywherePiece>(sibling, letters), sibling.To());
-    piece.Prerecognize();
+    piece.Prerecognize(true);
     piece.Recognize(RivalPieces::Allowed);
     EXPECT_FALSE(piece.HasReadings());
     EXPECT_EQ(piece.SecondGrapheme(), "o"_grapheme);

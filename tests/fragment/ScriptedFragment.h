@@ -42,12 +42,12 @@ public:
         copy->flags = flags;
         return copy;
     }
-    void Prerecognize() override {
+    void Prerecognize(bool /*cleanCut*/) override {
         for (const CRecVariant& reading : script(Rect()))
             result.Add(reading);
     }
     void Recognize(RivalPieces) override {}
-    void QuickRecognize() override { Prerecognize(); }
+    void QuickRecognize() override { Prerecognize(true); }
     void UpdateAfterMerge() override {}
 
 protected:

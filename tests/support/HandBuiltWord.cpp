@@ -44,7 +44,7 @@ public:
     CutLocation RightBoundaryKind() const override { return CutLocation::Clean; }
     CExtentDifference CompareExtents(const CImageRecognizer&) const override { return {}; }
     bool IsBaselinePiece() const override { return true; }
-    void Prerecognize() override {}
+    void Prerecognize(bool /*cleanCut*/) override {}
     void Recognize(RivalPieces) override {}
     void UserPatternHook(Grapheme grapheme, WordReliability, PositionMark marks, int) override {
         taught.push_back(grapheme);

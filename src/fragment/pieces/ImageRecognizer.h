@@ -161,8 +161,8 @@ public:
     /// Whether all likely readings stand on the base line.
     virtual bool IsBaselinePiece() const = 0;
 
-    /// The fast classifiers, run as the piece is added.
-    virtual void Prerecognize() = 0;
+    /// The fast classifiers, run as the piece is added; told whether the piece ends at a clean cut.
+    virtual void Prerecognize(bool cleanCut) = 0;
     /// All the rest, run when the walk asks whether the piece is acceptable.
     virtual void Recognize(RivalPieces rivals) = 0;
     /// A first look at a piece made of two neighbours.

@@ -39,7 +39,7 @@ public:
     CutLocation RightBoundaryKind() const override;
     CExtentDifference CompareExtents(const CImageRecognizer& other) const override;
     bool IsBaselinePiece() const override;
-    void Prerecognize() override;
+    void Prerecognize(bool cleanCut) override;
     void Recognize(RivalPieces rivals) override;
     void QuickRecognize() override;
     void UpdateAfterMerge() override;

@@ -92,7 +92,8 @@ void CRasterImageRecognizer::RunClassifiers(CCharOptions options, Phase phase) {
     result.AssignFrom(list);
 }
 
-void CRasterImageRecognizer::Prerecognize() {
+// A raster piece reads its image alone, wherever its cut lies.
+void CRasterImageRecognizer::Prerecognize([[maybe_unused]] bool cleanCut) {
     CCharOptions options;
     options.Set(UserPatterns, Fragment().UserPatterns() != nullptr);
     options.Set(RasterGeometry, UseRasterGeometry);

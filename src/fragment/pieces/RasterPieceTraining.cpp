@@ -3,6 +3,7 @@
 #include "classify/user/Cache.h"
 #include "fragment/LineFragment.h"
 #include "fragment/pieces/RasterImageRecognizer.h"
+#include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "platform/corvix/Errors.h"
 #include "platform/tongara/LetterSet.h"
@@ -78,7 +79,7 @@ void CRasterImageRecognizer::TeachPiece(const CTrainingItem& item) {
         // A piece that the user framed anew has not been read yet.
         if (!progress.recognized) {
             if (!HasReadings())
-                Prerecognize();
+                Prerecognize(To().GetCutKind() != DivisionKind::ThroughInk);
             Recognize(RivalPieces::Forbidden);
         }
     } else {

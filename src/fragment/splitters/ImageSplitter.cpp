@@ -180,7 +180,7 @@ void CImageSplitter::AddPiece(std::unique_ptr<CImageRecognizer> newPiece, CImage
     if (!MarkAdded(*newPiece))
         return;
     CImageRecognizer& piece = AddArc(std::move(newPiece), target);
-    piece.Prerecognize();
+    piece.Prerecognize(target.GetCutKind() != DivisionKind::ThroughInk);
     EvaluateArc(piece);
     CVX_ASSERT(piece.Target() == &target);
 }

@@ -204,7 +204,7 @@ CRecResult CTeachImageSplitter::ReadFramedPiece(const CMetricImage& image, const
     auto& piece =
         AddArc(std::make_unique<CRasterImageRecognizer>(image, Fragment(), Bound(), PieceLifetime::Passing), *end);
     const Cvx::CScopeExit letGo([&] { DeleteArcsIf([&](const CGLDArc& arc) { return &arc == &piece; }); });
-    piece.Prerecognize();
+    piece.Prerecognize(end->GetCutKind() != DivisionKind::ThroughInk);
     piece.Recognize(RivalPieces::Forbidden);
     return piece.result;
 }
