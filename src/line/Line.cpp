@@ -25,8 +25,7 @@ CLine::CLine(CLineSource source)
       owner(std::move(source.binarizations)),
       minGap(std::max(3, Cvx::RoundHalfUpDiv(description.height, 8))),
       wideSpace(description.height),
-      narrowSpace(description.height),
-      erasedSpans(std::move(source.erasedSpans)) {
+      narrowSpace(description.height) {
     CVX_ASSERT(description.height >= 1 && description.baseLine >= 1);
 }
 
@@ -42,6 +41,13 @@ void CLine::TakeOverFragmentRecords(const CLine& parent) {
     for (size_t i = 0; i < fragmentRecords.size(); i++)
         fragmentRecords[i].insert(fragmentRecords[i].end(), parent.fragmentRecords[i].begin(),
                                   parent.fragmentRecords[i].end());
+    // A letter read on this line is written underlined or struck out where one of these spans lies under it.
+    const auto append = [](std::vector<CErasedSpan>& spans, const std::vector<CErasedSpan>& more) {
+        spans.insert(spans.end(), more.begin(), more.end());
+    };
+    append(erasedSpans.stray, parent.erasedSpans.stray);
+    append(erasedSpans.underlines, parent.erasedSpans.underlines);
+    append(erasedSpans.strikeThroughs, parent.erasedSpans.strikeThroughs);
 }
 
 bool CLine::MayRead(Grapheme grapheme) const {

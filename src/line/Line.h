@@ -50,7 +50,6 @@ struct CLineSource {
     int directionIndex = 0;                         ///< 1 when the text runs right to left and the image was mirrored
     Cvx::CPtr<CImageWithThresholds> binarizations;  ///< of the grey band that the line came from, if any
     CLineOptions options;
-    CErasedSpans erasedSpans;
 };
 
 /// A record of three words that the fragment graph keeps with a line.
@@ -173,7 +172,7 @@ public:
     /// Five lists that the fragment graph keeps with the line. A line made from a fragment of this one takes them over.
     std::span<const CFragmentRecords, 5> FragmentRecords() const { return fragmentRecords; }
     std::span<CFragmentRecords, 5> FragmentRecords() { return fragmentRecords; }
-    /// Appends the fragment records of the line that this one was made from to its own.
+    /// Appends the fragment records of the line that this one was made from to its own, and the spans erased from it.
     void TakeOverFragmentRecords(const CLine& parent);
 
     /// The width over the height of a one as the text prints it; a numerator below 1 means that none is known.

@@ -24,8 +24,7 @@ CLineSource CQueuedInterval::DeriveSource(CRLEImage newImage, Cvx::CPoint imageO
     description.bottomRow -= imageOffset.y;
     description.flags.Clear(LineFlag::WholeLine);
     description.flags.Set(LineFlag::WordContinues, Interval().wordContinues);
-    return {std::move(newImage), description,        line->Type(), line->DirectionIndex(), nullptr,
-            line->Options(),     line->ErasedSpans()};
+    return {std::move(newImage), description, line->Type(), line->DirectionIndex(), nullptr, line->Options()};
 }
 
 Cvx::CPtr<CImageWithThresholds> CQueuedInterval::DeriveBinarizations() const {

@@ -26,7 +26,8 @@ struct CQueuedInterval {
     /// The line's base row that this entry asks for.
     int BaseRow() const { return useStrictBase ? line->StrictBase() : line->LooseBase(); }
 
-    /// What a new line inherits when its image lies at `imageOffset` in this entry's line: all but the binarisations.
+    /// What a new line inherits when its image lies at `imageOffset` in this entry's line: all but the binarisations
+    /// and the erased spans, which are the new line's creator's to give.
     CLineSource DeriveSource(CRLEImage newImage, Cvx::CPoint imageOffset) const;
     /// A copy of the line's binarisations for a line that starts where this entry does; null when it has none.
     Cvx::CPtr<CImageWithThresholds> DeriveBinarizations() const;

@@ -7,6 +7,7 @@
 
 #include "classify/user/CachePattern.h"
 #include "fragment/LineFragment.h"
+#include "fragment/hypotheses/transforms/TransformHypotheses.h"
 #include "grapheme/GridSet.h"
 #include "image/measure/IntHistogram.h"
 #include "line/RecognitionState.h"
@@ -417,10 +418,16 @@ TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
     for (int i = 0; i < 7; i++)
         parent->FragmentRecords()[1].push_back({{i, 10 * i, -i}});
     parent->FragmentRecords()[4].push_back({{7, 8, 9}});
+    // So do the spans erased from it, by which the letters read on a line made from a part of it are marked.
+    parent->ErasedSpans() = {{{1, 4, 2}}, {{10, 20, 30}, {40, 50, 10}}, {{60, 70, 12}}};
     const auto hasParentsRecords = [&](const CLine& line) {
-        return std::ranges::equal(line.FragmentRecords(), std::as_const(*parent).FragmentRecords());
+        return std::ranges::equal(line.FragmentRecords(), std::as_const(*parent).FragmentRecords()) &&
+               line.ErasedSpans() == parent->ErasedSpans();
     };
     const CQueuedInterval place(parent, 1);
+    EXPECT_TRUE(hasParentsRecords(*StretchPart(place, {4, 5})));
+    // A line made straight from the place starts with none: its creator gives it what it should have.
+    EXPECT_EQ(CreateLine(place.DeriveSource(place.image, place.offset))->ErasedSpans(), CErasedSpans{});
 
     const Cvx::CPtr<CLine> italic = Cvx::MakeObject<CItalicLine>(Cvx::rational(1, 5), place, place.image, place.offset);
     EXPECT_TRUE(hasParentsRecords(*italic));

@@ -5,7 +5,10 @@
 #include "context/analysis/ContextAnalizer.h"
 #include "fragment/hypotheses/transforms/SlantCandidates.h"
 #include "fragment/hypotheses/underline/UnderlineFinder.h"
+#include "fragment/hypotheses/underline/UnderlineHypothesis.h"
 #include "line/RecognitionState.h"
+#include "support/FragmentReading.h"
+#include "support/LineSource.h"
 #include "support/RenderedLine.h"
 #include "support/TestLanguage.h"
 #include "support/TextArt.h"
@@ -136,6 +139,36 @@ TEST(UnderlineFinder, CleansOnlyTheGivenRectangles) {
     const CRect zone = below.Inflated(0, 2);
     ASSERT_TRUE(finder.EraseInRects({&zone, 1}));
     EXPECT_TRUE(finder.Image().IsEqual(StemsWith({above}, {{180, 20, 184, 43}, {180, 47, 184, 56}})));
+}
+
+// The line read without a part's underline carries the spans erased from the part, and none that the part's line
+// carried: it is the same line whatever the part's line had been marked with.
+TEST(UnderlineHypothesis, TheLineWithoutTheUnderlineCarriesOnlyTheSpansErasedFromThePart) {
+    const CFakeFragmentServices services{ValidGraphemes()};
+    const CRenderedLine rendered = RenderLine("first underlined last", {.font = SansFont});
+    const CRect word = rendered.words[1];
+    const CRect underline(word.left - 2, rendered.baseLine + 4, word.right + 2, rendered.baseLine + 7);
+    std::vector<CRect> ink{underline};
+    rendered.image.ForEachRun([&](int y, CRun run) { ink.emplace_back(run.start, y, run.end, y + 1); });
+    CLineSource source = LineSourceOf(rendered);
+    source.image = ImageFromRects(rendered.image.Width(), rendered.image.Height(), ink);
+    const auto withoutUnderline = [&](const Cvx::CPtr<CLine>& line) {
+        const CQueuedInterval part(line, 1);
+        CUnderlineHypothesis hypothesis(CRecognitionState{}, {&part, 1}, {});
+        return hypothesis.CreateSubHypothesis(part);
+    };
+
+    const Cvx::CPtr<CLine> clean = withoutUnderline(CreateLine(source));
+    ASSERT_TRUE(clean);
+    EXPECT_TRUE(clean->Type().Has(LineType::Underlined));
+    const CErasedSpans erased{{}, {{underline.left, underline.right, 3 * underline.Width()}}, {}};
+    EXPECT_EQ(clean->ErasedSpans(), erased);
+
+    const Cvx::CPtr<CLine> marked = CreateLine(source);
+    marked->ErasedSpans() = {{{1, 4, 2}}, {{word.left, word.right, 50}}, {{word.left, word.left + 20, 12}}};
+    const Cvx::CPtr<CLine> fromMarked = withoutUnderline(marked);
+    ASSERT_TRUE(fromMarked);
+    EXPECT_EQ(fromMarked->ErasedSpans(), erased);
 }
 
 }  // namespace

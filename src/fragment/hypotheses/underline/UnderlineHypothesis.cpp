@@ -35,7 +35,7 @@ bool CheckErasure(const CQueuedInterval& part, const CUnderlineFinder& finder, s
     return isThick || 4 * erasedWidth <= 3 * lineWidth || cleaned.Image().Width() != lineWidth;
 }
 
-/// Keeps the list in column order, and unites spans that overlap.
+/// Unites spans that overlap. Kept in column order though bridged strokes come first: the adjustment's neighbours.
 void AddSpan(CSpans& spans, CErasedSpan added) {
     const auto first = std::ranges::upper_bound(spans, added.left, {}, &CErasedSpan::right);
     auto end = first;
@@ -98,6 +98,7 @@ bool IsLongEnough(int length, const CLine& line, int partWidth) {
     const int height = line.Height();
     if (length <= (line.ErasedSpans().underlines.empty() ? 5 : 3) * height)
         return false;
+    // Truncated, as two thirds of the part's width are above; only the test on the block's edge is exact.
     return length >= 9 * partWidth / 10 || length >= 12 * height;
 }
 

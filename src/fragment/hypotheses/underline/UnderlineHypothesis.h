@@ -13,6 +13,9 @@ public:
     bool IsUnderlineFound() const { return underlineFound; }
     /// Whether the stroke is so long, or the reading so good, that no other reading is needed.
     bool IsConfirmed() const;
+    /// The part's line with the part's strokes erased, carrying the spans erased from it and no others. Null when the
+    /// part has no strokes, or when a training reading would be asked about a guess that is not confirmed.
+    Cvx::CPtr<CLine> CreateSubHypothesis(const CQueuedInterval& part) override;
 
 private:
     bool underlineFound = false;
@@ -20,8 +23,6 @@ private:
     bool underlineConfirmed = true;
     /// The last part's strokes run neither along the base line nor through the letters.
     bool noPositionFlags = false;
-
-    Cvx::CPtr<CLine> CreateSubHypothesis(const CQueuedInterval& part) override;
 };
 
 }  // namespace Draveth
