@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "context/analysis/WordGraph.h"
+#include "context/compare/HeightHistogram.h"
 #include "context/models/Model.h"
 #include "context/search/LanguageProcessor.h"
 #include "fragment/LineFragment.h"
@@ -109,6 +110,29 @@ TEST(WordRecognitionTest, ASecondReadingWinsWhenItMakesAWord) {
     EXPECT_GT(word.Word().Best().errorCount + word.Word().generatedPaths, 0);
     EXPECT_EQ(word.Word().statistics.minStepWeight, 48);
     EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::AllConfidentOrStrong));
+}
+
+// On a line that is not sure of its letter height a word is given the line's estimate as its main height, yet its
+// readings are still judged by where their letters sit: one whose last two letters stand as capitals among small
+// letters is not sure enough to end the search, and the other processors are heard; a reading that fits its print
+// ends it at once.
+TEST(WordRecognitionTest, AReadingThatItsGeometryBeliesDoesNotEndTheSearchOnALineUnsureOfItsHeight) {
+    const auto analizer = MakeAnalizer();
+    for (const auto& [reading, isBelied] : {std::pair{"acoxn", false}, {"acoXN", true}}) {
+        SCOPED_TRACE(reading);
+        std::vector<CHandPiece> pieces = PiecesOf("acoxn");
+        for (size_t i = 0; i < pieces.size(); i++)
+            pieces[i].readings = {{std::string(1, reading[i])}};
+        CHandBuiltWord word(*analizer, "acoxn", pieces);
+        CContextFragment& fragment = word.Word();
+        const_cast<CRecognitionState&>(fragment.InitialState()).lineHeights->AddHeight(fragment.height, 2000);
+        fragment.height = 0;
+        word.Recognize();
+        ASSERT_GE(fragment.mainHeight, 1);
+        EXPECT_EQ(fragment.variants.Count() > 1, isBelied);
+        for (const CContextVariant& variant : fragment.variants)
+            EXPECT_EQ(variant.geometryPenalty < -4, isBelied) << Describe(variant);
+    }
 }
 
 TEST(WordRecognitionTest, AMergedPieceIsTooWideByTheLimitOfTheCutItStartsAt) {

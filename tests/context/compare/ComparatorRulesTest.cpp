@@ -122,23 +122,29 @@ TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
     }
 }
 
-// The stored geometry penalty of a variant is worked out once, and only for a word that has no main height yet: one
-// that has it, even without a height of its own, keeps its penalty at 0.
-TEST_F(ComparatorRulesTest, AVariantsGeometryPenaltyIsTakenOnceAndOnlyWithoutAMainHeight) {
-    for (const bool hasMainHeight : {false, true}) {
+// The stored geometry penalty of a variant is worked out once, and only for a word whose line is not sure of its
+// letter height. Recognition has given every word a main height, the line's estimate where it has no sure one, before
+// its variants are weighed, so that is how the word stands here: a reading whose geometry belies it is then not sure
+// enough to end the search. Where the line is sure, the bonuses judge the geometry, and they are not weighed here.
+TEST_F(ComparatorRulesTest, AVariantsGeometryPenaltyIsTakenOnceAndOnlyWithoutASureHeight) {
+    for (const bool isSure : {false, true}) {
+        SCOPED_TRACE(isSure);
         Print("acoxn");
         const int xHeight = Word().height;
         ASSERT_GT(xHeight, 0);
         State().lineHeights->AddHeight(xHeight, 2000);
-        Word().height = 0;
-        Word().mainHeight = hasMainHeight ? xHeight : 0;
-        CContextVariant& wrong = Read(words, "aCOXn");
-        Word().GetGeometryPenalty(wrong);
-        if (hasMainHeight) {
+        Word().height = isSure ? xHeight : 0;
+        Word().mainHeight = isSure ? xHeight : Word().Fragment().Line().Height();
+        ASSERT_GE(Word().mainHeight, 1);
+        CContextVariant &right = Read(words, "acoxn"), &wrong = Read(words, "aCOXn");
+        EXPECT_TRUE(Word().IsConfidentVariant(right));
+        EXPECT_EQ(Word().IsConfidentVariant(wrong), isSure);
+        EXPECT_EQ(right.geometryPenalty, 0);
+        if (isSure) {
             EXPECT_EQ(wrong.geometryPenalty, 0);
             continue;
         }
-        EXPECT_LT(wrong.geometryPenalty, 0);
+        EXPECT_LT(wrong.geometryPenalty, -4);
         wrong.geometryPenalty = 1;
         Word().GetGeometryPenalty(wrong);
         EXPECT_EQ(wrong.geometryPenalty, 1);
