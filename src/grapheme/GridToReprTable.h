@@ -11,19 +11,15 @@ namespace Draveth {
 /// Zero-terminated strings of trigram representation codes, back to back. A position is the offset of a string.
 using ReprStringPool = std::string;
 
-/// The position of the first place where the pool holds the string with its terminating 0, which is an equal string
-/// or the tail of a longer one; the string is appended first when there is none.
-int AddReprStringToPool(ReprStringPool& pool, std::string_view representation);
-
-/// Gives standard graphemes their representation strings in a pool that several tables may share, where equal
-/// strings and tails are stored once.
+/// Gives standard graphemes their representation strings in a pool that the trigram compiler owns. Each grapheme has a
+/// copy of its own, even where another grapheme reads the same.
 class CGridToReprTable {
 public:
     static constexpr int NoRepr = -1;
 
     explicit CGridToReprTable(ReprStringPool& pool) : pool(pool) {}
 
-    /// Once for a grapheme: the string takes the place that `AddReprStringToPool` gives it.
+    /// Once for a grapheme: appends the string with its terminating 0 to the pool and keeps its position.
     void SetRepr(Grapheme grapheme, std::string_view representation);
     /// The position of the grapheme's string in the pool, or `NoRepr`.
     int Position(Grapheme grapheme) const;

@@ -206,30 +206,19 @@ TEST(GridArray, KeepsOrderAndMovesOverlappingStretches) {
     EXPECT_THROW(MoveGraphemes(list, 3, list, 0, 2), Cvx::CAssertionFailure);
 }
 
-TEST(GridToReprTable, EqualStringsAndTailsShareTheirPlaceInThePool) {
+TEST(GridToReprTable, EachGraphemeHasItsOwnCopyOfItsString) {
+    // Graphemes that read alike, and one that reads as the other's tail, still get places of their own.
     ReprStringPool pool;
-    EXPECT_EQ(AddReprStringToPool(pool, "ab"), 0);
-    EXPECT_EQ(pool.size(), 3u);
-    EXPECT_EQ(AddReprStringToPool(pool, "ab"), 0);
-    EXPECT_EQ(pool.size(), 3u);
-    EXPECT_EQ(AddReprStringToPool(pool, "b"), 1);
-    EXPECT_EQ(AddReprStringToPool(pool, "abc"), 3);
-    EXPECT_EQ(pool, std::string("ab\0abc\0", 7));
-    // A head of a stored string is no match: it is not followed by a 0.
-    EXPECT_EQ(AddReprStringToPool(pool, "a"), 7);
-
-    // The table stores its strings the same way, so graphemes that read alike share one string.
-    ReprStringPool shared;
-    CGridToReprTable table(shared);
+    CGridToReprTable table(pool);
     table.SetRepr(5, "ab");
     table.SetRepr(6, "ab");
     table.SetRepr(9, "b");
+    EXPECT_EQ(pool, std::string("ab\0ab\0b\0", 8));
     EXPECT_EQ(table.Position(5), 0);
-    EXPECT_EQ(table.Position(6), 0);
-    EXPECT_EQ(table.Position(9), 1);
+    EXPECT_EQ(table.Position(6), 3);
+    EXPECT_EQ(table.Position(9), 6);
     EXPECT_EQ(table.Position(7), CGridToReprTable::NoRepr);
     EXPECT_EQ(table.LastGrapheme(), 9);
-    EXPECT_EQ(shared, std::string("ab\0", 3));
     EXPECT_THROW(table.SetRepr(5, "c"), Cvx::CAssertionFailure);
 }
 

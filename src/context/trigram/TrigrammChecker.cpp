@@ -95,10 +95,9 @@ void CTrigrammChecker::CheckHeader(const CTrigramFileHeader& header) const {
     // 0.
     Require(header.build[0] == current.build[0] && header.build[1] == current.build[1], Incompatible);
     Require(header.language == current.language && header.alphabetChecksum == current.alphabetChecksum, Incompatible);
-    // Each code is one byte in the letter table, the pool and the trigram indexes, so no file of this format numbers
-    // more than 256: a count of 300 names codes that nothing in the file can hold, and is refused as damage (from
-    // 1,291 on, the tables' N cubed bits would also pass what an int counts).
-    Require(header.codeCount > 0 && header.codeCount <= 256 && header.letterCount > 0, Corrupted);
+    // The format numbers at most 80 codes, as many as the compiler can hand out, so a larger count is damage. Read in
+    // place, it would size the tables too: from 1,291 codes on, their N cubed bits pass what an int counts.
+    Require(header.codeCount > 0 && header.codeCount <= MaxReprCount && header.letterCount > 0, Corrupted);
     Require(header.pool != 0 && header.letterTable != 0, Corrupted);
 }
 

@@ -196,6 +196,36 @@ TEST(TrigramTest, ACurrentFileIsLeftAloneAStaleOneRebuiltAndAForeignOneReported)
     }
 }
 
+TEST(TrigramTest, AFileOfMoreCodesThanTheFormatNumbersIsDamage) {
+    // Empty tables, each long enough for its count, so that only the count itself can be refused.
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("English.amt");
+    const auto writeFile = [&](int codeCount) {
+        CMappedBase file(path, BaseOpenMode::CreateAlways, false);
+        const BlockOffset root = file.Allocate(sizeof(CTrigramFileHeader));
+        CTrigramFileHeader header = CTrigramFileHeader::For(English);
+        header.codeCount = codeCount;
+        header.pool = file.Allocate(1);
+        header.graphemeCounts[0] = 1;
+        header.graphemeTables[0] = file.Allocate(sizeof(CFileUInt16));
+        file.GetMutable<CFileUInt16>(header.graphemeTables[0]) = CTrigramFileHeader::NoString;
+        header.anyPositionTable = file.Allocate(TrigramTableBytes(codeCount));
+        header.wordStartTable = file.Allocate(TrigramTableBytes(codeCount));
+        header.wordEndTable = file.Allocate(TrigramTableBytes(codeCount));
+        header.letterCount = Tongara::lettersCount;
+        header.letterTable = file.Allocate(Tongara::lettersCount);
+        file.GetMutable<CTrigramFileHeader>(root) = header;
+        file.SetRoot(root);
+        file.Close();
+    };
+    for (const auto& [codeCount, error] : {std::pair{MaxReprCount, ""},
+                                           {MaxReprCount + 1, "ERR_DV_TRIGRAMM_FILE_CORRUPTED"},
+                                           {256, "ERR_DV_TRIGRAMM_FILE_CORRUPTED"}}) {
+        writeFile(codeCount);
+        EXPECT_EQ(RaisedError([&] { CTrigrammChecker(path, English); }), error) << codeCount;
+    }
+}
+
 TEST(TrigramTest, SubstitutesAreTransitiveAndRepresentationsRunOut) {
     CLetterSubstitutions substitutions;
     substitutions.Add(u'a', u'b');
