@@ -14,8 +14,10 @@ public:
     void BuildTwinGraphemes(const CGridSet&) override {}
 
 protected:
-    /// Does nothing: the emergency readings are not spelled, so the user's words take none out and none needs to be
-    /// put back.
+    /// Does nothing. Spelling is the one step that the processors share and this one leaves empty: the user's
+    /// prohibited words and dictionary judge what the language models read, not the fallback a word is left with when
+    /// none of them read it. Spelled, that fallback could be taken out: an expression such as ".+" accepts every
+    /// reading of one candidate a letter, and the word would lose its last reading and its text.
     void SpellVariants(CVariantList&) override {}
 };
 

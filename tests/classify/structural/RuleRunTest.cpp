@@ -245,15 +245,13 @@ TEST_F(RuleRun, ATracerSeesTheVariablesAndTheLogRaisesErrors) {
             EXPECT_EQ(&error.Code(), state.code);
             EXPECT_EQ(error.Position(), position);
             EXPECT_EQ(error.StateText(), text);
-            // Stored as code alone: no source to show.
-            EXPECT_EQ(error.Statement(), u"");
             // The interpreter's text alone: the program and the place are the error's own.
             EXPECT_STREQ(error.what(), "bad code");
         }
     }
 }
 
-TEST_F(RuleRun, TheLogShowsTheStatementOfAProgramWithSource) {
+TEST_F(RuleRun, TheCodeFindsTheSourceOfItsStatements) {
     // Two statements, of two and three words of code; the second one's text starts after the first line.
     const auto assembly = Cvx::MakeObject<Qel::CQelAssembly>();
     Qel::CQelAssemblyData programs;
@@ -277,16 +275,6 @@ TEST_F(RuleRun, TheLogShowsTheStatementOfAProgramWithSource) {
     EXPECT_EQ(source, u"");
     EXPECT_EQ(stored.StatementStart(0, 4), -1);
     EXPECT_EQ(stored.StatementEnd(0, 4), -1);
-
-    Qel::CQelProgramState state;
-    state.code = &code;
-    state.codeOffset = 12;
-    try {
-        CInterpretationLog::Instance().RaiseError(state, "bad code");
-        ADD_FAILURE() << "no error raised";
-    } catch (const CInterpreterError& error) {
-        EXPECT_EQ(error.Statement(), u"b := a + 2;");
-    }
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 
 namespace Draveth {
 
-CInterpreterError::CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state,
-                                     std::u16string statement)
+CInterpreterError::CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state)
     : CInterpreterError(libraryText, *state.code) {
-    this->statement = std::move(statement);
     position = code->ErrorPosition(state, state.codeOffset);
     code->FillStateText(state, stateText);
 }

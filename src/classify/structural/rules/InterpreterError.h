@@ -20,7 +20,7 @@ namespace Draveth {
 class CInterpreterError : public Cvx::CException {
 public:
     /// The interpreter's report of a run it could not go on with; `libraryText` is what the interpreter said.
-    CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state, std::u16string statement = {});
+    CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state);
     /// A program that ran to its end but does not fit the differential pattern of `ids`: raised in place of
     /// `caught`, the check that failed, which it keeps, and whose text it takes. Call it while `caught` is being
     /// handled.
@@ -33,9 +33,6 @@ public:
     /// The state of the run where it stopped (CQelCode::FillStateText): the function, the offset in it and the
     /// variables. Empty for a program that ran to its end.
     const std::u16string& StateText() const { return stateText; }
-    /// The source text of the statement where the run stopped; empty for a program kept without its source, and for
-    /// one that ran to its end.
-    const std::u16string& Statement() const { return statement; }
     /// The exception that this one replaces, if any.
     const std::exception_ptr& Caught() const { return caught; }
     /// The pattern whose program did not fit it; empty for a run that the interpreter stopped.
@@ -46,7 +43,6 @@ private:
     const Qel::CQelCode* code;
     std::optional<int64_t> position;
     std::u16string stateText;
-    std::u16string statement;
     std::exception_ptr caught;
     CPatternIdPair ids;
 
