@@ -109,8 +109,7 @@ std::vector<BlockOffset> CImageBase::ListNodes(const CBlockListHead& head) const
 
 const CImageBase::CNameRecord& CImageBase::NameRecord(BlockOffset source) const {
     const auto& record = file.Get<CNameRecord>(source);
-    // A name that a file claims for both sets, or for one that is not there, would be copied on as it is.
-    Check(record.tag == NameTag && IsOneSet(record.set));
+    Check(record.tag == NameTag);
     return record;
 }
 
@@ -147,7 +146,11 @@ std::u16string CImageBase::GetSourceName(BlockOffset source) const {
 }
 
 SourceSet CImageBase::GetSourceSet(BlockOffset source) const {
-    return static_cast<SourceSet>(uint32_t{NameRecord(source).set});
+    const uint32_t set = NameRecord(source).set;
+    // A base whose name claims both sets, or one that is not there, still opens and reads. The set is refused only
+    // here, where it is handed on: a copy gives it to find-or-add, which takes no more than one.
+    Check(IsOneSet(set));
+    return static_cast<SourceSet>(set);
 }
 
 std::span<const CImageBase::CGroup> CImageBase::Groups() const {
