@@ -204,6 +204,9 @@ CImageRecord CImageBase::GetImage(BlockOffset image) const {
 
 BlockOffset CImageBase::AddImage(CImageRecord record) {
     const auto& header = ImageHeader<CImageRecordHeader>(record);
+    // The source is looked at before anything is stored. A record whose source is the offset of an image, as the
+    // bytes of one taken from another base may have, would otherwise be linked and counted, and the image at that
+    // offset would then take the name's count and time over its own source, index and height.
     NameRecord(header.source);
     IndexImages(header.grapheme);
 

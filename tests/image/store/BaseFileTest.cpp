@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
@@ -416,6 +417,22 @@ TEST_F(BaseFile, ANameOfNoSetIsRefusedWhenItIsCopied) {
         }
         EXPECT_TRUE(other.GetImages(7).empty());
     }
+}
+
+// A record whose source is no name, such as the offset of an image, is refused before anything is stored: the image
+// there keeps its own source, index and height, and nothing is linked.
+TEST_F(BaseFile, AnImageFromNoNameIsRefusedAndLeavesTheBaseAsItWas) {
+    CImageBase base(path, CreateAlways, false);
+    const BlockOffset name = base.FindOrAddName(u"a");
+    const BlockOffset stored =
+        base.AddImage(format.Encode({.grapheme = 7, .source = name, .index = 4}, ImageFromArt({"##.", ".##"}), 2, 2));
+    const CImageRecord kept = base.GetImage(stored);
+    const std::vector<uint8_t> before(kept.begin(), kept.end());
+    const std::vector<uint8_t> record = format.Encode({.grapheme = 8, .source = stored}, ImageFromArt({"#"}), 1, 1);
+    EXPECT_EQ(RaisedError([&] { base.AddImage(record); }), "ERR_DV_IMB_INVALID_FORMAT");
+    EXPECT_TRUE(std::ranges::equal(base.GetImage(stored).first(before.size()), before));
+    EXPECT_TRUE(base.GetImages(8).empty());
+    EXPECT_EQ(base.GetImages(7), std::vector{stored});
 }
 
 // A damaged base may give an image any size; the ones no image can have are told as a code that can't be decoded,
