@@ -197,6 +197,40 @@ TEST_F(Hypotheses, ThinningKeepsABaseLineNearTheTopInsideTheImage) {
     }
 }
 
+// Strokes change by a fifteenth of the letter height. Letters lower than 15 rows give a very bold reading nothing
+// when they come first; after a part that thins, they are thinned by nothing and give no line either. A very thin
+// reading never thickens them.
+TEST_F(Hypotheses, LettersTooLowToThinOrThickenGiveNoLine) {
+    CRenderedLine smeared = RenderLine("numbers", {.size = 70});
+    smeared.image.WidenRuns(6);
+    smeared.image = smeared.image.DilateVertically(6);
+    smeared.baseLine += 6;
+    ASSERT_GE(smeared.xHeight, 30);
+    const auto partOf = [&](int lineNumber, int letterHeight) {
+        CLineSource source = LineSourceOf(smeared);
+        source.description.height = letterHeight;
+        source.description.lineNumber = lineNumber;
+        source.description.previousLineNumber = lineNumber - 1;
+        return CQueuedInterval(CreateLine(source), 0);
+    };
+    const CQueuedInterval thinned = partOf(1, smeared.xHeight), low = partOf(1, 14), lowAfter = partOf(2, 14);
+    const CRecognitionState state;
+    const struct {
+        bool isBold;
+        std::vector<CQueuedInterval> parts;
+        int readParts;
+    } cases[] = {{true, {thinned}, 1}, {true, {low}, 0}, {true, {thinned, lowAfter}, 1}, {false, {low}, 0}};
+    for (const auto& [isBold, parts, readParts] : cases) {
+        std::unique_ptr<CComplexHypothesis> reading;
+        if (isBold)
+            reading = std::make_unique<CSuperBoldHypothesis>(state, parts, CRecognitionFlags{});
+        else
+            reading = std::make_unique<CSuperThinHypothesis>(state, parts, CRecognitionFlags{});
+        reading->Recognize(nullptr);
+        EXPECT_EQ(reading->RecognizedParts(), readParts) << isBold << ' ' << parts.size();
+    }
+}
+
 /// The print of a needle printer: a small round dot wherever the grid of needles meets ink.
 CRLEImage DottedImage(const CTextArt& art) {
     constexpr int Pitch = 4;

@@ -109,8 +109,7 @@ std::vector<BlockOffset> CImageBase::ListNodes(const CBlockListHead& head) const
 
 const CImageBase::CNameRecord& CImageBase::NameRecord(BlockOffset source) const {
     const auto& record = file.Get<CNameRecord>(source);
-    // A name that a file claims for both sets, or for one that is not there, would be copied on as it is.
-    Check(record.tag == NameTag && IsOneSet(record.set));
+    Check(record.tag == NameTag);
     return record;
 }
 
@@ -147,7 +146,11 @@ std::u16string CImageBase::GetSourceName(BlockOffset source) const {
 }
 
 SourceSet CImageBase::GetSourceSet(BlockOffset source) const {
-    return static_cast<SourceSet>(uint32_t{NameRecord(source).set});
+    const uint32_t set = NameRecord(source).set;
+    // A base whose name claims both sets, or one that is not there, still opens and reads. The set is refused only
+    // here, where it is handed on: a copy gives it to find-or-add, which takes no more than one.
+    Check(IsOneSet(set));
+    return static_cast<SourceSet>(set);
 }
 
 std::span<const CImageBase::CGroup> CImageBase::Groups() const {
@@ -201,6 +204,9 @@ CImageRecord CImageBase::GetImage(BlockOffset image) const {
 
 BlockOffset CImageBase::AddImage(CImageRecord record) {
     const auto& header = ImageHeader<CImageRecordHeader>(record);
+    // The source is looked at before anything is stored. A record whose source is the offset of an image, as the
+    // bytes of one taken from another base may have, would otherwise be linked and counted, and the image at that
+    // offset would then take the name's count and time over its own source, index and height.
     NameRecord(header.source);
     IndexImages(header.grapheme);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
@@ -367,12 +368,15 @@ TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
     }
     const std::vector<uint8_t> sound = Cvx::ReadFile(path);
     // The block, the byte in it and the bits that are damaged, and the error that opening the base then raises. The
-    // root's reserved words, where a base written before kept a version and a format, are read by nothing. A name
-    // claimed for both sets, or for a third, is as damaged as one without its tag.
-    const std::tuple<BlockOffset, int, uint8_t, std::string> damages[] = {
-        {root, 0, 1, "ERR_DV_IMB_INVALID_FORMAT"},  {root, 4, 1, ""}, {root, 8, 1, ""},
-        {name, 20, 1, "ERR_DV_IMB_INVALID_FORMAT"}, {name, 8, 2, ""}, {name, 8, 3, "ERR_DV_IMB_INVALID_FORMAT"},
-        {name, 8, 4, "ERR_DV_IMB_INVALID_FORMAT"}};
+    // root's reserved words, where a base written before kept a version and a format, are read by nothing, and a
+    // name's set only where it is handed on.
+    const std::tuple<BlockOffset, int, uint8_t, std::string> damages[] = {{root, 0, 1, "ERR_DV_IMB_INVALID_FORMAT"},
+                                                                          {root, 4, 1, ""},
+                                                                          {root, 8, 1, ""},
+                                                                          {name, 20, 1, "ERR_DV_IMB_INVALID_FORMAT"},
+                                                                          {name, 8, 2, ""},
+                                                                          {name, 8, 3, ""},
+                                                                          {name, 8, 4, ""}};
     for (const auto& [block, offset, bits, error] : damages) {
         Cvx::WriteFile(path, sound);
         {
@@ -384,6 +388,51 @@ TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
     // The engine's own callers never ask for both sets.
     CImageBase base(path, CreateAlways, false);
     EXPECT_THROW(base.FindOrAddName(u"a", static_cast<SourceSet>(3)), Cvx::CAssertionFailure);
+}
+
+// A name that a damaged base claims for both sets, or for one that is not there, leaves the base to be opened and
+// read; a copy of one of its images, which would hand the set on, is refused by the base's name.
+TEST_F(BaseFile, ANameOfNoSetIsRefusedWhenItIsCopied) {
+    const CRLEImage image = ImageFromArt({"#.", ".#"});
+    BlockOffset name = 0, stored = 0;
+    {
+        CImageBase base(path, CreateAlways, false);
+        name = base.FindOrAddName(u"a", SourceSet::Primary);
+        stored = base.AddImage(format.Encode({.grapheme = 7, .source = name}, image, 2, 2));
+    }
+    const std::vector<uint8_t> sound = Cvx::ReadFile(path);
+    for (const uint8_t set : {3, 4}) {
+        Cvx::WriteFile(path, sound);
+        { CMappedBase(path, OpenExisting, false).GetMutablePtr(name, 9)[8] = set; }
+        const CImageBase base(path, OpenExisting, true);
+        EXPECT_EQ(base.GetSourceName(name), u"a");
+        EXPECT_EQ(base.GetImages(7), std::vector{stored});
+        CImageBase other(folder.File("other"), CreateAlways, false);
+        try {
+            format.Copy(base, stored, other);
+            ADD_FAILURE() << "copied with set " << int{set};
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_EQ(error.Id(), "ERR_DV_IMB_INVALID_FORMAT");
+            EXPECT_EQ(std::string(error.what()), '"' + path + "\" is not an image base, or it is damaged.");
+        }
+        EXPECT_TRUE(other.GetImages(7).empty());
+    }
+}
+
+// A record whose source is no name, such as the offset of an image, is refused before anything is stored: the image
+// there keeps its own source, index and height, and nothing is linked.
+TEST_F(BaseFile, AnImageFromNoNameIsRefusedAndLeavesTheBaseAsItWas) {
+    CImageBase base(path, CreateAlways, false);
+    const BlockOffset name = base.FindOrAddName(u"a");
+    const BlockOffset stored =
+        base.AddImage(format.Encode({.grapheme = 7, .source = name, .index = 4}, ImageFromArt({"##.", ".##"}), 2, 2));
+    const CImageRecord kept = base.GetImage(stored);
+    const std::vector<uint8_t> before(kept.begin(), kept.end());
+    const std::vector<uint8_t> record = format.Encode({.grapheme = 8, .source = stored}, ImageFromArt({"#"}), 1, 1);
+    EXPECT_EQ(RaisedError([&] { base.AddImage(record); }), "ERR_DV_IMB_INVALID_FORMAT");
+    EXPECT_TRUE(std::ranges::equal(base.GetImage(stored).first(before.size()), before));
+    EXPECT_TRUE(base.GetImages(8).empty());
+    EXPECT_EQ(base.GetImages(7), std::vector{stored});
 }
 
 // A damaged base may give an image any size; the ones no image can have are told as a code that can't be decoded,

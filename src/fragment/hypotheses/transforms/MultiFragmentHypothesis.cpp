@@ -3,8 +3,6 @@
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
 #include "line/kinds/MultiFragmentLine.h"
 
-#include <algorithm>
-
 namespace Draveth {
 
 CMultiFragmentHypothesis::CMultiFragmentHypothesis(const CRecognitionState& state, CParts parts,
@@ -50,7 +48,7 @@ Cvx::CPtr<CLine> CMultiFragmentHypothesis::CreateSubHypothesis(const CQueuedInte
     for (const CWordCut& cut : wordCuts)
         if (cut.lineNumber == part.line->LineNumber())
             breaks.push_back(cut.x - part.line->Description().origin.x - part.offset.x);
-    std::ranges::sort(breaks);
+    // In the order of the path, which is that of the columns: the line walks them along its gaps.
     // The binarisations go with their origin moved to the part, as the part's image does. The line reads its own
     // parts again, lighter or darker, by cutting each from them at their origin plus the part's column in the line.
     // With the parent's set as it is, the second word of a part that starts at column 300 of its line, at column 120

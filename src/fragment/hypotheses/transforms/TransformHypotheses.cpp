@@ -91,16 +91,21 @@ Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
 
 Cvx::CPtr<CLine> CSuperBoldHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     const int change = StrokeChange(part);
+    // Letters too low to thin give nothing when they come first. A later part on a line of such letters is thinned
+    // by nothing, and so dropped as unchanged.
+    if (change == 0 && partsTried == 0)
+        return nullptr;
+    partsTried += 1;
     // The thinned line's base line lies `change` rows higher, and a line needs its base line below its top row: bold
     // letters 30 rows high thin by 2, and a part whose base line lies at row 1 or 2 would make a line with its base
     // line at row -1 or 0, which the line's own assertion stops, failing the reading of the whole line (the test of
     // thinning reads such lines).
-    if (change == 0 || part.line->Description().baseLine <= part.offset.y + change)
+    if (part.line->Description().baseLine <= part.offset.y + change)
         return nullptr;
     int croppedLeft = 0;
     CRLEImage image = part.image.ErodeVertically(change, &croppedLeft);
     // Shrinking may leave no ink, and then the offset that it reports is no column.
-    const int shrunkLeft = image ? image.ShrinkRunsAndCrop(change) : 0;
+    const int shrunkLeft = image && change > 0 ? image.ShrinkRunsAndCrop(change) : 0;
     if (!image || image.GetRunWordCount() == part.image.GetRunWordCount())
         return nullptr;
     croppedLeft += shrunkLeft;

@@ -64,6 +64,9 @@ public:
         : CComplexHypothesis(HypothesisKind::SuperBold, state, parts, flags | RecognitionFlag::NoStrokeChange) {}
 
 private:
+    /// The parts looked at so far. Only the first is refused for letters too low to thin.
+    int partsTried = 0;
+
     Cvx::CPtr<CLine> CreateSubHypothesis(const CQueuedInterval& part) override;
 };
 
