@@ -1,6 +1,5 @@
 // What the words read so far show of the shapes and proportions of their letters.
 
-#include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextVariant.h"
 #include "context/models/Model.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
@@ -38,9 +37,6 @@ void AddToMean(rational& mean, int& count, rational sample) {
 void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& table, const CContextVariant& word) {
     if (table->RefCount() > 1)
         table = Cvx::MakeObject<CLeftContextTranslationsTable>(*table);
-    // The expected shapes go in before the first reading is recorded, as they do at the first test, whichever comes
-    // first.
-    table->SeedOnFirstUse(CContextAnalizer::Current().ParamsTextType() == TextType::Gothic);
     for (int i = 0; i < word.LetterCount(); i++) {
         const int neededWeight = word.IsConfirmed() && word.IsInBody(i) ? UsableWeight : ExcellentWeight;
         if (SharesPiece(word, i) || word[i].Reading().weight < neededWeight || word.HasUntranslatedLetter(i))
