@@ -146,10 +146,7 @@ void CNormalHypothesis::DivideIntoWords() {
         words.push_back(&vertex.ChosenWord());
         CVX_ASSERT(words.back()->HasVariants());
     }
-    // The cuts are told where the chosen words meet. The space correction reads it: a gap that it takes to lie inside
-    // a word asserts that its cut is no such place (the gap classifier's letter gaps). Only here are the words of the
-    // reading settled, so only here can the cuts be told; the cuts are this reading's own, so no other reading's words
-    // are marked on them.
+    // For the space correction, whose gaps inside a word assert that their cut is not where two chosen words meet.
     for (CImageSplitter* cut : cuts)
         cut->wordBoundary = 0;
     for (const CContextFragment* word : words) {

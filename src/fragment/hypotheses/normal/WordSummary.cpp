@@ -1,5 +1,7 @@
 // What the words of a normal hypothesis add up to.
 
+#include "fragment/hypotheses/normal/WordSummary.h"
+
 #include "context/models/Model.h"
 #include "fragment/hypotheses/SlantVotes.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
@@ -109,34 +111,6 @@ CReadingSummary SummaryOf(const CContextFragment& word) {
             .defectFlags = DefectFlagsOf(word)};
 }
 
-/// Counts the signs that letters have fallen apart, among those that are printed in one piece.
-struct CBreakCounts {
-    int letters = 0;
-    int breaks = 0;
-    /// Letters that may be scraps of others.
-    int scraps = 0;
-
-    void Add(const CContextVariant& word, bool isFirstWord) {
-        static constexpr CGridSet StemShapes = "t ( ) |1 \\ / f"_graphemes;
-        const int count = word.LetterCount();
-        for (int i : word.StepStarts()) {
-            const CContextLetter& letter = word[i];
-            if (SideBySideGraphemes.Has(letter.grapheme) || StackedPartGraphemes.Has(letter.grapheme))
-                continue;
-            letters++;
-            breaks += letter.piece->flags.Has(LetterPieceFlag::StartsAfterOwner) && !(isFirstWord && i == 0);
-            breaks += letter.piece->flags.Has(LetterPieceFlag::SpansGap) &&
-                      (i + 1 == count || word[i + 1].piece != letter.piece);
-            if (StemShapes.Has(letter.grapheme) || NarrowOrMarkGraphemes.Has(letter.grapheme)) {
-                scraps++;
-                // The standard narrow set, built with its accented forms: a stroke with an accent is as thin.
-                breaks += i + 2 < count && NarrowGraphemes.Has(word[i + 1].grapheme) &&
-                          FigureOrDotGraphemes.Has(word[i + 2].grapheme);
-            }
-        }
-    }
-};
-
 bool HasFragmentWithAny(const auto& fragments, FragmentStateFlags marks) {
     return std::ranges::any_of(fragments, [=](const auto& fragment) { return fragment->StateFlags().HasAny(marks); });
 }
@@ -148,6 +122,27 @@ bool HasFragmentReadWith(const auto& fragments, FragmentFlags mode) {
 }
 
 }  // namespace
+
+void CBreakCounts::Add(const CContextVariant& word, bool isFirstWord) {
+    static constexpr CGridSet StemShapes = "t ( ) |1 \\ / f"_graphemes;
+    // The plain strokes, not their accented forms: "fi." counts no break.
+    static constexpr CGridSet StrokeShapes = "| 1 l I l1 [ ] ! !1 l2 i, vav nunf ar_l"_graphemes;
+    const int count = word.LetterCount();
+    for (int i : word.StepStarts()) {
+        const CContextLetter& letter = word[i];
+        if (SideBySideGraphemes.Has(letter.grapheme) || StackedPartGraphemes.Has(letter.grapheme))
+            continue;
+        letters++;
+        breaks += letter.piece->flags.Has(LetterPieceFlag::StartsAfterOwner) && !(isFirstWord && i == 0);
+        breaks +=
+            letter.piece->flags.Has(LetterPieceFlag::SpansGap) && (i + 1 == count || word[i + 1].piece != letter.piece);
+        if (StemShapes.Has(letter.grapheme) || NarrowOrMarkGraphemes.Has(letter.grapheme)) {
+            scraps++;
+            breaks += i + 2 < count && StrokeShapes.Has(word[i + 1].grapheme) &&
+                      FigureOrDotGraphemes.Has(word[i + 2].grapheme);
+        }
+    }
+}
 
 void CNormalHypothesis::SummarizeWords() {
     CSummaryBuilder builder;
