@@ -101,9 +101,8 @@ void CLineFragment::BlendStartBaseline() {
 }
 
 void CLineFragment::EstimateWidths() {
-    // The analyser's letters of the current language: a Cyrillic language whose own letters hold no stick letter has
-    // wider letters, even when another language of the pass, such as English beside Russian, brings "i" and "l".
-    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetLanguageLetters(state.language));
+    // The letters are those that the analyser reads on the line, of every language of its pass.
+    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetPassLetters(Direction()));
     expectedWidth = (ratios.expected * Line().Height()).Round();
     minPieceWidth = std::max(Line().MinGap(), (ratios.least * Line().Height()).Round());
 }
