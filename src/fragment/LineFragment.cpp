@@ -89,6 +89,10 @@ void CLineFragment::BlendStartBaseline() {
         measured = adjuster.BaseLineHelper() + entry.offset.y;
         extent = entry.image.Width();
     }
+    // The base-line column that the state carries comes from the cuts in page columns, so the start is measured in
+    // them too. A part at page column 500 read stretched to twice its width has its origin at 1000: a start 40
+    // columns in lies at page column 520, where the origin plus the column gives 1040, and a base line measured at
+    // page column 510 would look 530 columns away, not 10, so the running estimate would count for almost nothing.
     const int lastMeasured = position.baseColumn >= 0 ? position.baseColumn : line.PageColumn(line.GetGap(0).end);
     const int distance = std::max(line.PageColumn(interval.left) - height - lastMeasured, 1);
     const int oldShare = std::clamp(10 * height / distance, 1, 10);
@@ -97,9 +101,8 @@ void CLineFragment::BlendStartBaseline() {
 }
 
 void CLineFragment::EstimateWidths() {
-    // A Cyrillic language whose own letters hold no stick letter has wider letters, even when another language of
-    // the pass, such as English beside Russian, brings "i" and "l".
-    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetLanguageLetters(state.language));
+    // The letters are those that the analyser reads on the line, of every language of its pass.
+    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetPassLetters(Direction()));
     expectedWidth = (ratios.expected * Line().Height()).Round();
     minPieceWidth = std::max(Line().MinGap(), (ratios.least * Line().Height()).Round());
 }
@@ -217,6 +220,10 @@ bool CLineFragment::CanBeSpace(const CReadPiece& left, const CReadPiece& right) 
     return CSpaceMarker(*this).CanBeSpace(left, right);
 }
 
+// The text writer looks a cut up from the boxes of the pieces, which leave the line in page columns, so the cuts are
+// kept in them too. A part at page column 500 read stretched to twice its width has its origin at 1000: a cut 20
+// columns in lies at page column 510, beside the boxes of its pieces, where the origin plus the column gives 1020,
+// past every box of the line, so no letter would find the cut after it.
 void CLineFragment::AddKnownCut(const CImageSplitter& splitter) {
     const int x = Line().PageColumn(splitter.LeftEdge());
     const auto place = std::ranges::lower_bound(knownCuts, x);

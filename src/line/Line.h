@@ -84,7 +84,9 @@ public:
     int Height() const { return description.height; }
     int LineNumber() const { return description.lineNumber; }
     /// A column of the image with the origin added and any stretching undone. The origin of a stretched line is
-    /// scaled with its image, so that it and the line's own columns are columns of one stretched page.
+    /// scaled with its image, so that it and the line's own columns are columns of one stretched page. Every column
+    /// that leaves the line (the boxes of its pieces, the cuts its fragments keep, the base-line column the reading
+    /// carries on) goes through here, so that those of a stretched line meet those of the page in one measure.
     int PageColumn(int x) const {
         const int column = description.origin.x + x;
         return description.stretch == 1 ? column : (column / description.stretch).Round();

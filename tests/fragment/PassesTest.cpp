@@ -47,7 +47,8 @@ protected:
         return readings;
     };
 
-    Cvx::CPtr<CLine> Draw(const std::vector<CBlock>& blocks, CLineTypeFlags type = {}) {
+    /// A stretch other than 1 makes the line of a part at page column 500 read at that width.
+    Cvx::CPtr<CLine> Draw(const std::vector<CBlock>& blocks, CLineTypeFlags type = {}, Cvx::rational stretch = 1) {
         known.clear();
         std::vector<Cvx::CRect> rects;
         int x = 20;
@@ -62,6 +63,10 @@ protected:
         drawn.xHeight = Height;
         CLineSource source = LineSourceOf(drawn, type);
         source.options.findLeaders = false;
+        if (stretch != 1) {
+            source.description.origin.x = (500 * stretch).Round();
+            source.description.stretch = stretch;
+        }
         const auto line = Cvx::MakeObject<CUndividedLine>(source);
         line->Prepare();
         return line;
@@ -257,26 +262,40 @@ TEST_F(Passes, ChooseAPathWithARasterOnlyReadingLessReadily) {
     }
 }
 
-// The current language's own letters decide whether its Cyrillic letters count as narrow: English beside Russian
-// brings "i" and "l" to the pass, but the Russian letters stay wide.
-TEST_F(Passes, EstimateTheWidthOfACyrillicLetterByTheLettersOfItsLanguage) {
+// The letters that may be read on the line decide whether its Cyrillic letters count as narrow, not the current
+// language's own alphabet: Russian beside English may hold "i" and "l".
+TEST_F(Passes, EstimateTheWidthOfACyrillicLetterByTheLettersThatMayBeRead) {
     const CLetterSet russian = Tongara::GetLanguageAlphabet("Russian"_language);
     const CLetterSet english = Tongara::GetLanguageAlphabet("English"_language);
     const Cvx::CPtr<CLine> line = Draw({{"a"}});
     state.language = "Russian"_language;
-    services.passLetters = russian | english;
     const struct {
         CLetterSet letters;
         Cvx::rational expected, least;
     } cases[] = {
         {russian, {4, 5}, {1, 4}},
-        {russian | "i"_letters, {3, 4}, {1, 8}},
+        {russian | english, {3, 4}, {1, 8}},
     };
     for (const auto& [letters, expected, least] : cases) {
-        services.languageLetters = letters;
+        services.passLetters = letters;
         const CScriptedFragment<CFirstPassSplitter> fragment(state, CQueuedInterval(line, 0), script);
         EXPECT_EQ(fragment.ExpectedWidth(), (expected * line->Height()).Round());
         EXPECT_EQ(fragment.MinPieceWidth(), std::max(line->MinGap(), (least * line->Height()).Round()));
+    }
+}
+
+// The text writer finds the cut after a letter from the letter's box, which is in page columns: the cuts of a line
+// read at twice its width must be too, or they lie past every box of the line.
+TEST_F(Passes, KeepTheCutsOfAStretchedLineInTheColumnsOfItsBoxes) {
+    for (const Cvx::rational stretch : {Cvx::rational(1), Cvx::rational(2)}) {
+        const auto fragment = Read(Draw({{"n"}, {"o"}}, {}, stretch), script);
+        ASSERT_EQ(fragment->BestPath().size(), 2U);
+        const CImageRecognizer& first = *fragment->BestPath()[0];
+        const CImageRecognizer& second = *fragment->BestPath()[1];
+        fragment->AddKnownCut(second.From());
+        const int cut = fragment->FindCutAfter(first.Summary().rect.left);
+        EXPECT_GT(cut, first.Summary().rect.left) << stretch.Numerator();
+        EXPECT_LE(cut, second.Summary().rect.left) << stretch.Numerator();
     }
 }
 

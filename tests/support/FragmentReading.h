@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "fragment/RasterLineFragment.h"
@@ -20,8 +19,6 @@ public:
     CCache* userPatterns = nullptr;
     /// The letters of the languages read on a line.
     CLetterSet passLetters = Tongara::ValidLetters;
-    /// The letters of the current language; its own alphabet when unset.
-    std::optional<CLetterSet> languageLetters;
     /// Given to the first fragment of every line, unless empty.
     CMetricImage dropCapital;
     CRecResult dropCapitalReadings;
@@ -58,9 +55,6 @@ public:
     const CGridMap& GetLetterMap(int pass) const override { return PrimaryGridMaps(pass); }
     const CGridMap& GetLetterMapAll(int pass) const override { return SecondaryGridMaps(pass); }
     const CLetterSet& GetPassLetters(int) const override { return passLetters; }
-    CLetterSet GetLanguageLetters(LanguageId language) const override {
-        return languageLetters.value_or(Tongara::GetLanguageAlphabet(language));
-    }
     bool HasDictionaryProcessor(int) const override { return true; }
     bool HasEnabledProcessor(int) const override { return false; }
     bool AllowsSuperscripts() const override { return false; }

@@ -42,6 +42,9 @@ Morphology::IMorphologyChecker& CParlexMorphologyHolder::GetChecker() {
     // Like the engine, the checker lives only while a user is counted: the last user to leave drops it, and the next
     // first user must find none.
     CVX_ASSERT(userCount > 0);
+    // Nothing is set up with an empty text: the checker keeps no state between calls, every operation is handed the
+    // pattern, language or dictionary it works on, so the first look-up of a session ("value" in English) answers
+    // just as every later one does.
     if (!checker)
         checker = Morphology::CreateChecker();
     return *checker;
