@@ -339,15 +339,20 @@ TEST(RasterPieceFinish, CallsAReadingStrongByTheCountOfItsStringsNotTheirLength)
     }
 }
 
+/// "oo" read on a rendered line: its second piece and the splitter that owns it are what the tests below add to.
+struct CTwoRoundLetters {
+    CRenderedLine rendered = RenderLine("oo", {.size = 42, .tracking = 4});
+    Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
+    CScriptedSession session;
+    std::unique_ptr<CLineFragment> fragment = session.Read(line, LettersOf(rendered, 0));
+};
+
 // A piece is marked as starting after its owner's cut only when its own cut lies wholly right of that one. A cut
 // that meets the owner's in the upper rows and bends round two columns of ink below does not.
 TEST(RasterPieceFinish, MarksAPieceThatStartsAfterItsOwnerOnlyWhereItsCutLiesWhollyRight) {
-    const CRenderedLine rendered = RenderLine("oo", {.size = 42, .tracking = 4});
-    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
-    const CScriptedSession session;
-    const auto fragment = session.Read(line, LettersOf(rendered, 0));
-    ASSERT_EQ(fragment->BestPath().size(), 2u);
-    const CImageRecognizer& second = *fragment->BestPath()[1];
+    const CTwoRoundLetters oo;
+    ASSERT_EQ(oo.fragment->BestPath().size(), 2u);
+    const CImageRecognizer& second = *oo.fragment->BestPath()[1];
     CImageSplitter& owner = second.From();
 
     CRLEBound bent = owner.Cut().Clone();
@@ -370,12 +375,9 @@ TEST(RasterPieceFinish, MarksAPieceThatStartsAfterItsOwnerOnlyWhereItsCutLiesWho
 // Finishing marks the result as final; a raster piece then puts its strong-reading test in that mark's place, so a weak
 // reading of a finished piece is not taken for a strong one.
 TEST(RasterPieceFinish, MarksTheResultFinishedThenPutsTheStrongTestInItsPlace) {
-    const CRenderedLine rendered = RenderLine("oo", {.size = 42, .tracking = 4});
-    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
-    const CScriptedSession session;
-    const auto fragment = session.Read(line, LettersOf(rendered, 0));
-    ASSERT_EQ(fragment->BestPath().size(), 2u);
-    const CImageRecognizer& second = *fragment->BestPath()[1];
+    const CTwoRoundLetters oo;
+    ASSERT_EQ(oo.fragment->BestPath().size(), 2u);
+    const CImageRecognizer& second = *oo.fragment->BestPath()[1];
     CImageSplitter& owner = second.From();
     CImageRecognizer& piece = owner.AddArc(
         std::make_unique<CRasterImageRecognizer>(second.Piece(), second.Fragment(), owner.Bound()), second.To());
@@ -390,12 +392,9 @@ TEST(RasterPieceFinish, MarksTheResultFinishedThenPutsTheStrongTestInItsPlace) {
 // A piece that is likely two characters has every reading lowered after its best weight is noted; what a reading other
 // than the best gives up is measured from the best one as it ends.
 TEST(RasterPieceFinish, TakesTheReferenceWeightFromTheReadingsAsTheyEnd) {
-    const CRenderedLine rendered = RenderLine("oo", {.size = 42, .tracking = 4});
-    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
-    const CScriptedSession session;
-    const auto fragment = session.Read(line, LettersOf(rendered, 0));
-    ASSERT_EQ(fragment->BestPath().size(), 2u);
-    const CImageRecognizer& second = *fragment->BestPath()[1];
+    const CTwoRoundLetters oo;
+    ASSERT_EQ(oo.fragment->BestPath().size(), 2u);
+    const CImageRecognizer& second = *oo.fragment->BestPath()[1];
     CImageSplitter& owner = second.From();
     for (const bool isLikelyTwo : {false, true}) {
         CImageRecognizer& piece = owner.AddArc(
