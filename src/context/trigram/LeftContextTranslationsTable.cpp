@@ -83,7 +83,7 @@ void CLeftContextTranslationsTable::EnterSeeds(bool isGothic) {
 
 bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVariant& variant, int index,
                           Letter letter) {
-    table.SeedAtFirstTest(CContextAnalizer::Current().ParamsTextType() == TextType::Gothic);
+    table.SeedOnFirstUse(CContextAnalizer::Current().ParamsTextType() == TextType::Gothic);
 
     const Letter key = KeyOf(variant, index, letter);
     const Grapheme known = table.Get(key);

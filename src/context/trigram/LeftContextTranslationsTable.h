@@ -21,7 +21,7 @@ struct CLetterShape {
 class CLeftContextTranslationsTable : public Cvx::IObject {
 public:
     /// Keys run below `letterCount`, the letters of the language library. `seeds` are the shapes to expect before any
-    /// has been seen; they are entered at the first test, and only if nothing has been recorded by then.
+    /// has been seen; they are entered by the first test or the first recording, whichever comes first.
     explicit CLeftContextTranslationsTable(int letterCount, std::span<const CLetterShape> seeds = {});
 
     /// 0 when the letter, which must have no accent, has not been seen.
@@ -32,9 +32,9 @@ public:
     void SetValue(Letter key, Grapheme grapheme);
     /// Notes that the variant's position was read as the letter.
     void RecordLetter(const CContextVariant& variant, int index, Letter letter);
-    /// At a test, enters the expected shapes if no shape has been set yet; Gothic print, named as the current
-    /// parameter set's text type, drops them unused. Either way they are gone after that.
-    void SeedAtFirstTest(bool isGothic) {
+    /// Enters the expected shapes if no shape has been set yet; Gothic print, named as the current parameter set's
+    /// text type, drops them unused. Either way they are gone after the first call.
+    void SeedOnFirstUse(bool isGothic) {
         if (shapes.empty() && !pendingSeeds.empty())
             EnterSeeds(isGothic);
     }

@@ -1,5 +1,6 @@
 // What the words read so far show of the shapes and proportions of their letters.
 
+#include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextVariant.h"
 #include "context/models/Model.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
@@ -37,6 +38,11 @@ void AddToMean(rational& mean, int& count, rational sample) {
 void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& table, const CContextVariant& word) {
     if (table->RefCount() > 1)
         table = Cvx::MakeObject<CLeftContextTranslationsTable>(*table);
+    // The expected shapes go in once, before the update records its first reading, as they do at the left-context
+    // test's first look at an empty table: whichever comes first enters them. Entered only by the test, a table whose
+    // first words were recorded before any test (every letter with a single candidate, so nothing was compared) would
+    // never get them, and a later cursive "a" would not be charged as another shape of the letter.
+    table->SeedOnFirstUse(CContextAnalizer::Current().ParamsTextType() == TextType::Gothic);
     for (int i = 0; i < word.LetterCount(); i++) {
         const int neededWeight = word.IsConfirmed() && word.IsInBody(i) ? UsableWeight : ExcellentWeight;
         if (SharesPiece(word, i) || word[i].Reading().weight < neededWeight || word.HasUntranslatedLetter(i))

@@ -27,46 +27,41 @@ protected:
     CWordModel model{analizer, language->Item(), nullptr};
 };
 
-// The expected shapes go in at the first test, and only into a table that has recorded nothing by then: a word
-// recorded before any test shuts them out, so that a cursive "a" read after it does not count against an upright one
-// that was never seen. Gothic print named as the current parameter set's text type drops them, whatever type the line
-// was set up with.
-TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstTestOfAnEmptyTable) {
+// The expected shapes go in at the first test or the first recorded word, whichever comes first, and a word recorded
+// before any test does not shut them out; Gothic print named as the current parameter set's text type drops them
+// either way, whatever type the line was set up with.
+TEST_F(LeftContextTest, TheExpectedShapesGoInAtTheFirstUseOfAnEmptyTable) {
     struct Case {
         TextType paramsType, lineType;
         bool testsFirst, isSeeded;
     };
-    const Case cases[] = {
-        {TextType::Typeset, TextType::Typeset, true, true},
-        {TextType::Gothic, TextType::Typeset, true, false},
-        {TextType::Typeset, TextType::Gothic, true, true},
-        {TextType::Typeset, TextType::Typeset, false, false},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{TextType::Typeset, TextType::Typeset, true, true},
+                          Case{TextType::Gothic, TextType::Typeset, true, false},
+                          Case{TextType::Typeset, TextType::Gothic, false, true},
+                          Case{TextType::Gothic, TextType::Typeset, false, false}}) {
         CFakeParams params;
         params.textType = c.paramsType;
         analizer.SetRecognitionFlags(params, BlockKind::Text);
-        const CHandBuiltWord line(analizer, "xa", {{0, 1, {{"x", 60}}}, {1, 2, {{"a1", 60}}}}, {}, {.tracking = 2}, {},
-                                  {}, c.lineType);
+        const CHandBuiltWord word(analizer, "x", {{0, 1, {{"x", 60}}}}, {}, {.tracking = 2}, {}, {}, c.lineType);
         CContextStack::Reset();
-        const std::vector<CPathStep> path = line.FirstChoicePath();
-        CContextVariant recorded(CPath(path).first(1), map);
-        CContextVariant tested(CPath(path).subspan(1), map);
-        recorded.model = tested.model = &model;
+        CContextVariant variant(word.FirstChoicePath(), map);
+        variant.model = &model;
         CRecognitionState state;
-        const auto label = ::testing::Message()
-                           << static_cast<int>(c.paramsType) << " on " << static_cast<int>(c.lineType)
-                           << (c.testsFirst ? ", test first" : ", record first");
-        if (!c.testsFirst)
-            UpdateLeftContext(state, recorded);
-        EXPECT_EQ(TranslateLeftContext(*state.LeftContextTable(model.Pass()), tested, 0, "a"_letter), c.isSeeded)
-            << label;
+        const auto test = [&] {
+            EXPECT_FALSE(TranslateLeftContext(*state.LeftContextTable(model.Pass()), variant, 0, "x"_letter));
+        };
         if (c.testsFirst)
-            UpdateLeftContext(state, recorded);
+            test();
+        for (int words = 0; words < 2; words++)
+            UpdateLeftContext(state, variant);
+        if (!c.testsFirst)
+            test();
         const CLeftContextTranslationsTable& shapes = *state.LeftContextTable(model.Pass());
+        const auto label = ::testing::Message()
+                           << static_cast<int>(c.paramsType) << (c.testsFirst ? " test first" : "");
         EXPECT_EQ(shapes.Get("_в"_letter), c.isSeeded ? "в"_grapheme : Grapheme{0}) << label;
-        EXPECT_EQ(shapes.Get("a"_letter), c.isSeeded ? "a"_grapheme : Grapheme{0}) << label;
-        EXPECT_NE(shapes.Get("x"_letter), Grapheme{0}) << label;
+        EXPECT_EQ(shapes.Get("k"_letter), c.isSeeded ? "k"_grapheme : Grapheme{0}) << label;
+        EXPECT_NE(shapes.Get("x"_letter), Grapheme{0});
     }
 }
 
