@@ -299,6 +299,28 @@ TEST_F(Passes, KeepTheCutsOfAStretchedLineInTheColumnsOfItsBoxes) {
     }
 }
 
+// The text writer places a letter by its box in page columns. Read at twice its width from page column 500, the
+// letters 20 to 30 and 32 to 42 columns into the stretched image lie 10 to 15 and 16 to 21 columns into the page's.
+TEST_F(Passes, PutTheBoxesOfAStretchedLineOnThePage) {
+    const struct {
+        Cvx::rational stretch;
+        int firstLeft, firstRight, secondLeft, secondRight;
+    } cases[] = {
+        {1, 20, 30, 32, 42},
+        {2, 510, 515, 516, 521},
+    };
+    for (const auto& [stretch, firstLeft, firstRight, secondLeft, secondRight] : cases) {
+        const auto fragment = Read(Draw({{"n"}, {"o"}}, {}, stretch), script);
+        ASSERT_EQ(fragment->BestPath().size(), 2U);
+        const Cvx::CShortRect first = fragment->BestPath()[0]->Summary().rect;
+        const Cvx::CShortRect second = fragment->BestPath()[1]->Summary().rect;
+        EXPECT_EQ(first.left, firstLeft) << stretch.Numerator();
+        EXPECT_EQ(first.right, firstRight) << stretch.Numerator();
+        EXPECT_EQ(second.left, secondLeft) << stretch.Numerator();
+        EXPECT_EQ(second.right, secondRight) << stretch.Numerator();
+    }
+}
+
 TEST_F(Passes, FinishTheReadingsOfAPiece) {
     const auto finished = [&](const CBlock& block, const std::vector<CRecVariant>& others) {
         const Cvx::CPtr<CLine> line = Draw({block});

@@ -102,6 +102,7 @@ std::unique_ptr<CFragmentHypothesis> CFragmentRecognizer::Run() {
 void CFragmentRecognizer::Prepare() {
     for (CQueuedInterval& part : parts) {
         part.useStrictBase = false;
+        // The text recogniser sets this mark as a yes or a no, so there is no second bit of it to fold in.
         part.useLineBase |= StartsFromLineBase(part);
     }
     replaced = false;

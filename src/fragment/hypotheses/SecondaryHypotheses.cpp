@@ -189,8 +189,9 @@ void CFragmentRecognizer::TryMatrixPrint() {
 
 /// An underline joins the letters into a stretch of ink without gaps.
 bool CFragmentRecognizer::MayBeUnderlined() const {
-    // The first part is held to half its width when its entry starts a line, or when the line kind of the state has
-    // an underline or a strike-through erased: the entry's starts-a-line mark and the kind's two erased-stroke bits.
+    // The first part is held to half its width when its entry starts a line, or when the state's mode word, the line
+    // kinds of the latest fragment, has an underline or a strike-through erased. The entry's two marks tested here
+    // are the two bits of its starts-a-line field, which is set or cleared as a whole.
     const bool isLikely = parts.front().startsLine || state.position.lineType.HasAny(ErasedStrokeTypes);
     int count = 0, widestInk = 0, heightSum = 0;
     for (const CQueuedInterval& part : parts) {
@@ -198,18 +199,11 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The height weighed is the one the interval record holds. The record, as the line fills it, has its start
-        // and end columns, a leader's count and the widest stretch of ink between two gaps, then its flags, its
-        // leader's grapheme and its two gap indices. Of the two words that stand where the fragment code knows a
-        // height, only the widest stretch measures the word's ink (the count is a leader's, and a leader ends the
-        // test), so it is the height weighed; the record keeps no rows of ink. It fits the test: an underline joins a
-        // word into one stretch as wide as the word, while the rows of its ink stay under three line heights even when
-        // it is underlined. Rows of ink, measured for this test in their place, read worse: on the typewriter line
-        // "10ème ANNIVERSAIRE DE LA MORT" the ink is 59 rows tall on a line 34 high, against a limit of 102, and 1610
-        // wide; on "Dans les deux sections" 100 rows on a line 50 high, against 150, and 1286 wide. Weighed by rows,
-        // neither tries the underline and they read "IOèmi_MNIVERSAIRi_DEJAJ!dQKL-..." and "DcggLJé=Lé...": the
-        // typewriter lines go from 8067 to 8658 errors (their set from 55 to 136), and books-all from 0.66% to 0.68%
-        // of its characters wrong, its ruled page j052 from 0.98% to 5.46% as its rule is read as a row of dashes.
+        // The line lays the interval record out with no height: its columns, a leader's count, the widest stretch of
+        // ink between two gaps, its flags, its leader's grapheme and its two gap indices. The word that a short account
+        // of the record calls its height is the widest stretch of ink, so that is what is weighed. Rows of ink weighed
+        // in its place read worse: the typewriter lines went from 8067 to 8658 errors, and the ruled page j052 from
+        // 0.98% to 5.46% of its characters wrong, its rule read as a row of dashes.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;

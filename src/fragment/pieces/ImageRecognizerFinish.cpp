@@ -99,6 +99,10 @@ Cvx::CShortRect CImageRecognizer::SlantedRect() const {
         CVX_ASSERT(left < right);
         rect = {rect.left + left, rect.top, rect.left + right, rect.bottom};
     }
+    // The text writer takes the box as page columns, and a stretched line's origin lies in the stretched page's. A
+    // part at page column 500 read stretched to twice its width has its origin at 1000: a letter 20 to 40 columns
+    // in lies at page columns 510 to 520, where the origin plus the columns gives 1020 to 1040, so its word would be
+    // written 510 columns right of its ink, past the end of its own line, and would meet no erased span there.
     const int left = std::max(Line().PageColumn(rect.left), 0);
     return {ToShort(left), ToShort(rect.top), ToShort(std::max(Line().PageColumn(rect.right), left + 1)),
             ToShort(std::max(rect.bottom, rect.top + 1))};
@@ -161,8 +165,9 @@ bool CImageRecognizer::IsReliablePiece() const {
         return false;
     if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
         return false;
-    // The quality test is the omnifont set's distance limits: they alone take a grapheme with its omnifont and raster
-    // distances, and the structural services name the test but define none.
+    // The structural patterns define no quality test: neither their services, their sets nor their file hold one. The
+    // test of a grapheme with its omnifont and raster distances is the omnifont set's distance limits, which its file
+    // keeps for this reading.
     return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
                                                                   best.raster.distance);
 }
