@@ -25,11 +25,10 @@ void CLinePosition::StartLine(const CLine& line, bool useStrictBase) {
              .lineType = line.Type()};
 }
 
-// Every count starts at 0 and every fraction at 0/1, but the grid pitch, which starts at -1/1; the flags start with the
-// text at a word's start, with no carry at its end, special letters seen and the main height valid. Of the state as a
-// row of words, the ones that start at 1 are the denominators of the slant, of the three mean proportions, of the grid
-// pitch and of the last digit one's proportion. One more word in that row starts at 1, but none of the fields that
-// the steps of fragment recognition read or keep is it, and they all start at 0.
+// Every count starts at 0 and every fraction at 0/1, but the grid, whose origin starts at -1 and its pitch at 1; the
+// flags start with the text at a word's start, with no carry at its end, special letters seen and the main height
+// valid. Of the state as a row of words, the ones that start at 1 are the denominators of the slant, of the three mean
+// proportions and of the last digit one's proportion, the grid pitch, and one word that has no other meaning.
 CRecognitionState::CRecognitionState()
     : lineHeights(Cvx::MakeObject<CHeightHistogram>()), pageHeights(Cvx::MakeObject<CHeightHistogram>()) {
     std::span<const CLetterShape> seeds = UprightShapes;  // for the first table alone

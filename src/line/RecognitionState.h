@@ -105,9 +105,8 @@ struct CRecognitionState {
     CLinePosition position;
 
     int statisticsLine = 0;  ///< page line that the latest hypothesis began on, and lineHeights belongs to
-    /// Word intervals recognised so far, as fragment recognition, which owns the count, keeps it: each chosen reading
-    /// adds the intervals it covers, and no step counts lines. It is the count of lines where each line is one
-    /// interval; a page of 30 lines of two intervals each lets 60 / 10 + 5 = 11 lines be read again, not 8.
+    /// Word intervals recognised so far, as fragment recognition keeps it, where the second stage takes it for lines:
+    /// a page of 30 lines of two intervals each lets 60 / 10 + 5 = 11 lines be read again, not 8.
     int recognizedParts = 0;
     int repeatedReadings = 0;  ///< fragments that the careful second reading won
     /// Passes of the fragment recogniser beyond the first, less one for each reading that made none (a leader's, or
@@ -144,6 +143,8 @@ struct CRecognitionState {
 
     Cvx::CFlags<StateFlag> flags{StateFlag::AtWordStart, StateFlag::NoCarryAtEnd, StateFlag::SpecialLetters,
                                  StateFlag::MainHeightValid};
+    /// The word of the state that starts at 1 though it is no denominator; no step of reading reads or keeps it.
+    int unnamedOne = 1;
 
     CRecognitionState();
     CRecognitionState(const CRecognitionState& other);

@@ -1304,18 +1304,37 @@ TEST_F(GeometryRowsTest, IntersectionsAndDifferencesAreCutToTheirInk) {
     Row<Image>(1).With<Image>(nullptr).With<Image>(image).Fails();
 }
 
-/// Runs one statement on stick-extraction parameters with one further operand, both read from variables.
-template <Qel::Type Operand>
-void RunParameterStatement(int index, const Value<StickParameters>& parameters, Value<Operand> value) {
+/// Runs one statement on an object with one further operand, both read from variables.
+template <Qel::Type Object, Qel::Type Operand>
+void RunStatement(int index, const Value<Object>& object, Value<Operand> value) {
     Qel::CQelCodeBuilder code;
     Qel::CQelProgramState state;
     state.library = &OperationLibrary(OperationLibraryId::First);
-    code << static_cast<uint32_t>(index) << VariableRead(StickParameters) << 0u << VariableRead(Operand) << 1u;
-    PushVariable(state.variables, parameters);
+    code << static_cast<uint32_t>(index) << VariableRead(Object) << 0u << VariableRead(Operand) << 1u;
+    PushVariable(state.variables, object);
     PushVariable(state.variables, std::move(value));
     state.words = code.Words();
     Evaluate<Statement>(state);
     EXPECT_EQ(state.codeOffset, code.Offset()) << "statement " << index;
+}
+
+template <Qel::Type Operand>
+void RunParameterStatement(int index, const Value<StickParameters>& parameters, Value<Operand> value) {
+    RunStatement<StickParameters, Operand>(index, parameters, std::move(value));
+}
+
+// The statements on a set hand it their second operand as it is, null or not, and the set fails on a null one only
+// when it needs the part: there is nothing to cut or remove from an empty set, but merging or adding has to look.
+TEST_F(GeometryRowsTest, SetStatementsLeaveANullOperandToTheSet) {
+    const Set empty = Cvx::MakeObject<CMultipleContourParts>();
+    RunStatement<MultipleContourParts, SingleContourPart>(85, empty, nullptr);
+    RunStatement<MultipleContourParts, ConnectedContour>(84, empty, nullptr);
+    EXPECT_EQ(empty->Count(), 0);
+    EXPECT_THROW((RunStatement<MultipleContourParts, SingleContourPart>(81, empty, nullptr)), Cvx::CAssertionFailure);
+    EXPECT_THROW((RunStatement<MultipleContourParts, ConnectedContour>(82, empty, nullptr)), Cvx::CAssertionFailure);
+    EXPECT_THROW((RunStatement<MultipleContourParts, SingleContourPart>(85, all, nullptr)), Cvx::CAssertionFailure);
+    EXPECT_THROW((RunStatement<MultipleContourParts, ConnectedContour>(84, all, nullptr)), Cvx::CAssertionFailure);
+    EXPECT_EQ(all->Count(), CMultipleContourParts(image->AllContours()).Count());
 }
 
 // Each setter statement changes its own field: three flags are stated the other way round, and the two shares (along

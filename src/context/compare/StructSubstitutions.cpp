@@ -113,6 +113,7 @@ int CStructSubstitutions::Evaluate(const CContextVariant& variant, int index, in
     int penalty = 0;
     for (int better = 0; better < letter.variantIndex; better++)
         penalty = std::min(penalty, PriceOfPassingOver(*letter.arc, better, letter.variantIndex, situation));
+    CVX_ASSERT(penalty <= 0);
     return penalty;
 }
 

@@ -1,7 +1,9 @@
 #include "context/spelling/MorphologyHolder.h"
 
 #include <memory>
+#include <string>
 
+#include "platform/morphology/ContextPattern.h"
 #include "platform/morphology/Engine.h"
 
 namespace Draveth {
@@ -10,6 +12,25 @@ namespace {
 constinit int userCount = 0;
 constinit std::unique_ptr<Morphology::CEngine> engine;
 constinit Cvx::CPtr<Morphology::IMorphologyChecker> checker;
+/// The text that a new checker is handed once, before it is asked about any word.
+const std::u16string emptyText;
+
+/// Asks the checker about a text as it stands: one word, one letter at each position, or no word when it is empty.
+/// What the checker finds is of no use here.
+class CTextPattern final : public Morphology::CContextPattern {
+public:
+    explicit CTextPattern(std::u16string_view text) : letters(Tongara::CLetterString::FromUnicodeText(text)) {
+        for (size_t i = 0; i < letters.size(); i++)
+            AddPosition(Tongara::LetterView(letters).substr(i, 1));
+        if (!letters.empty())
+            EndWord();
+    }
+
+    bool OnMatch(const Morphology::CMatch&) override { return false; }
+
+private:
+    const Tongara::CLetterString letters;
+};
 
 }  // namespace
 
@@ -42,11 +63,12 @@ Morphology::IMorphologyChecker& CParlexMorphologyHolder::GetChecker() {
     // Like the engine, the checker lives only while a user is counted: the last user to leave drops it, and the next
     // first user must find none.
     CVX_ASSERT(userCount > 0);
-    // Nothing is set up with an empty text: the checker keeps no state between calls, every operation is handed the
-    // pattern, language or dictionary it works on, so the first look-up of a session ("value" in English) answers
-    // just as every later one does.
-    if (!checker)
+    if (!checker) {
         checker = Morphology::CreateChecker();
+        CTextPattern first(emptyText);
+        checker->Check(first);
+    }
+    CVX_ASSERT(checker);
     return *checker;
 }
 

@@ -140,6 +140,8 @@ bool CSecondStageRecognizer::TakeHypothesis(std::unique_ptr<CFragmentHypothesis>
 void CSecondStageRecognizer::Improve(std::span<CStoredLine> covered, CNormalHypotheses readings) {
     for (const auto& reading : readings)
         MarkLetters(*reading);
+    // Context analysis, which says where agreement runs, has the second stage run it again over the lines it reads
+    // anew, as the main recogniser does over each line.
     AgreeLine(readings, covered.back().context, state.monospaceCell);
     for (const auto& reading : readings)
         LearnWords(*reading);

@@ -61,15 +61,15 @@ constexpr CRow<Statement> Rows[] = {
     {16, &Nothing},
 
     {81, Op<MultipleContourParts, SingleContourPart>(
-             [](const Set& m, const Cvx::CPtr<CSingleContourPart>& p) { m->MergePart(*p); })},
+             [](const Set& m, const Cvx::CPtr<CSingleContourPart>& p) { m->MergePart(p); })},
     {82, Op<MultipleContourParts, ConnectedContour>(
-             [](const Set& m, const Cvx::CPtr<CConnectedContour>& c) { m->AddContour(*c); })},
-    {83, Op<MultipleContourParts, MultipleContourParts>([](const Set& m, const Set& other) { m->AddAll(*other); })},
+             [](const Set& m, const Cvx::CPtr<CConnectedContour>& c) { m->AddContour(c); })},
+    {83, Op<MultipleContourParts, MultipleContourParts>([](const Set& m, const Set& other) { m->AddAll(other); })},
     {84, Op<MultipleContourParts, ConnectedContour>(
-             [](const Set& m, const Cvx::CPtr<CConnectedContour>& c) { m->RemoveContour(*c); })},
+             [](const Set& m, const Cvx::CPtr<CConnectedContour>& c) { m->RemoveContour(c); })},
     {85, Op<MultipleContourParts, SingleContourPart>(
-             [](const Set& m, const Cvx::CPtr<CSingleContourPart>& p) { m->RemovePart(*p); })},
-    {86, Op<MultipleContourParts, MultipleContourParts>([](const Set& m, const Set& other) { m->RemoveAll(*other); })},
+             [](const Set& m, const Cvx::CPtr<CSingleContourPart>& p) { m->RemovePart(p); })},
+    {86, Op<MultipleContourParts, MultipleContourParts>([](const Set& m, const Set& other) { m->RemoveAll(other); })},
     {87, Op<MultipleContourParts>([](const Set& m) { m->KeepOuterContours(); })},
     {88, Op<MultipleContourParts>([](const Set& m) { m->KeepInnerContours(); })},
 

@@ -318,6 +318,32 @@ void CMultipleContourParts::RemoveAll(const CMultipleContourParts& other) {
         RemovePart(stretch);
 }
 
+void CMultipleContourParts::MergePart(const Cvx::CPtr<CSingleContourPart>& stretch) {
+    MergePart(CSingleContourPart(*stretch));
+}
+
+void CMultipleContourParts::RemovePart(const Cvx::CPtr<CSingleContourPart>& stretch) {
+    if (HasContour())
+        RemovePart(*stretch);
+}
+
+void CMultipleContourParts::AddContour(const Cvx::CPtr<CConnectedContour>& contour) {
+    AddContour(*contour);
+}
+
+void CMultipleContourParts::RemoveContour(const Cvx::CPtr<CConnectedContour>& contour) {
+    if (HasContour())
+        RemoveContour(*contour);
+}
+
+void CMultipleContourParts::AddAll(const Cvx::CPtr<CMultipleContourParts>& other) {
+    AddAll(*other);
+}
+
+void CMultipleContourParts::RemoveAll(const Cvx::CPtr<CMultipleContourParts>& other) {
+    RemoveAll(*other);
+}
+
 void CMultipleContourParts::KeepLevel(bool topLevel) {
     const auto isOtherLevel = [=](const COneContourPart& element) { return IsTopLevel(element.Contour()) != topLevel; };
     std::erase_if(contours, isOtherLevel);

@@ -57,6 +57,16 @@ public:
     void RemoveContour(const COneContourPart& part);
     void AddAll(const CMultipleContourParts& other);
     void RemoveAll(const CMultipleContourParts& other);
+
+    // The same for a rule's operand, which may be null. The set decides what becomes of a null one, as it would of a
+    // part that it had to look at: nothing fails until the set needs the part, and a set with nothing to cut or remove
+    // never does.
+    void MergePart(const Cvx::CPtr<CSingleContourPart>& stretch);
+    void RemovePart(const Cvx::CPtr<CSingleContourPart>& stretch);
+    void AddContour(const Cvx::CPtr<CConnectedContour>& contour);
+    void RemoveContour(const Cvx::CPtr<CConnectedContour>& contour);
+    void AddAll(const Cvx::CPtr<CMultipleContourParts>& other);
+    void RemoveAll(const Cvx::CPtr<CMultipleContourParts>& other);
     /// Keeps what lies on contours that no other encloses.
     void KeepOuterContours();
     /// Keeps what lies on enclosed contours: holes, and shapes in holes.
