@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tongara/Language.h"
 #include "platform/tongara/LetterSet.h"
 
 namespace Draveth {
@@ -34,6 +35,8 @@ public:
     virtual const CGridMap& GetLetterMapAll(int pass) const = 0;
     /// The letters that the languages of the pass are written in.
     virtual const CLetterSet& GetPassLetters(int pass) const = 0;
+    /// The letters of one language's words, as the parameter set gives them.
+    virtual CLetterSet GetLanguageLetters(LanguageId language) const = 0;
     virtual bool HasDictionaryProcessor(int pass) const = 0;
     /// Whether some processor of the pass suggests corrections.
     virtual bool HasEnabledProcessor(int pass) const = 0;

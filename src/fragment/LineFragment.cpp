@@ -101,11 +101,10 @@ void CLineFragment::BlendStartBaseline() {
 }
 
 void CLineFragment::EstimateWidths() {
-    // The analyser keeps its letters by pass only, by word part and position and all together, and none by language,
-    // so a Cyrillic line's letters are judged narrow by all those of its pass: Russian read beside English may hold
-    // "i" and "l". Each language's own alphabet in their place read the same on the rendered pages, Russian with and
-    // without English, and on the page sets.
-    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetPassLetters(Direction()));
+    // The analyser's letter set of the current language, the alphabets of the parameter set's languages that are it:
+    // a Cyrillic language whose own letters hold no stick letter has wider letters, even when another language of
+    // the pass, such as English beside Russian, brings "i" and "l".
+    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetLanguageLetters(state.language));
     expectedWidth = (ratios.expected * Line().Height()).Round();
     minPieceWidth = std::max(Line().MinGap(), (ratios.least * Line().Height()).Round());
 }

@@ -262,22 +262,23 @@ TEST_F(Passes, ChooseAPathWithARasterOnlyReadingLessReadily) {
     }
 }
 
-// The letters that may be read on the line decide whether its Cyrillic letters count as narrow, not the current
-// language's own alphabet: Russian beside English may hold "i" and "l".
-TEST_F(Passes, EstimateTheWidthOfACyrillicLetterByTheLettersThatMayBeRead) {
+// The current language's own letters decide whether its Cyrillic letters count as narrow: English beside Russian
+// brings "i" and "l" to the pass, but the Russian letters stay wide.
+TEST_F(Passes, EstimateTheWidthOfACyrillicLetterByTheLettersOfItsLanguage) {
     const CLetterSet russian = Tongara::GetLanguageAlphabet("Russian"_language);
     const CLetterSet english = Tongara::GetLanguageAlphabet("English"_language);
     const Cvx::CPtr<CLine> line = Draw({{"a"}});
     state.language = "Russian"_language;
+    services.passLetters = russian | english;
     const struct {
         CLetterSet letters;
         Cvx::rational expected, least;
     } cases[] = {
         {russian, {4, 5}, {1, 4}},
-        {russian | english, {3, 4}, {1, 8}},
+        {russian | "i"_letters, {3, 4}, {1, 8}},
     };
     for (const auto& [letters, expected, least] : cases) {
-        services.passLetters = letters;
+        services.languageLetters = letters;
         const CScriptedFragment<CFirstPassSplitter> fragment(state, CQueuedInterval(line, 0), script);
         EXPECT_EQ(fragment.ExpectedWidth(), (expected * line->Height()).Round());
         EXPECT_EQ(fragment.MinPieceWidth(), std::max(line->MinGap(), (least * line->Height()).Round()));

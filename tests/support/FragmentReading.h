@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "fragment/RasterLineFragment.h"
@@ -19,6 +20,8 @@ public:
     CCache* userPatterns = nullptr;
     /// The letters of the languages read on a line.
     CLetterSet passLetters = Tongara::ValidLetters;
+    /// The letters of the current language; its own alphabet when unset.
+    std::optional<CLetterSet> languageLetters;
     /// Given to the first fragment of every line, unless empty.
     CMetricImage dropCapital;
     CRecResult dropCapitalReadings;
@@ -55,6 +58,9 @@ public:
     const CGridMap& GetLetterMap(int pass) const override { return PrimaryGridMaps(pass); }
     const CGridMap& GetLetterMapAll(int pass) const override { return SecondaryGridMaps(pass); }
     const CLetterSet& GetPassLetters(int) const override { return passLetters; }
+    CLetterSet GetLanguageLetters(LanguageId language) const override {
+        return languageLetters.value_or(Tongara::GetLanguageAlphabet(language));
+    }
     bool HasDictionaryProcessor(int) const override { return true; }
     bool HasEnabledProcessor(int) const override { return false; }
     bool AllowsSuperscripts() const override { return false; }

@@ -203,6 +203,18 @@ const CGridMap& CContextAnalizer::GetLetterMapAll(int pass) const {
     return SecondaryGridMaps(PassCount * translationIndex + pass);
 }
 
+CLetterSet CContextAnalizer::GetLanguageLetters(LanguageId language) const {
+    CLetterSet letters;
+    bool found = false;
+    for (const ITextLanguageItem* item : items) {
+        if (item->GetLanguageId() != language)
+            continue;
+        letters |= item->GetLetterSet(LetterSetKind::Alphabet);
+        found = true;
+    }
+    return found ? letters : Tongara::GetLanguageAlphabet(language);
+}
+
 CPassGraphemes CContextAnalizer::GetPassGraphemes(int pass) const {
     const CPassAlphabet& sets = alphabets[pass];
     return {&sets.extendedGraphemes,      &sets.marksAbove,         &sets.marksBelow,

@@ -104,6 +104,8 @@ public:
     const CGridMap& GetLetterMapAll(int pass) const override;
     const CPassAlphabet& Alphabet(int pass) const { return alphabets[pass]; }
     const CLetterSet& GetPassLetters(int pass) const override { return alphabets[pass].letters; }
+    /// The alphabets of the items in that language; the language's own alphabet when no item is in it.
+    CLetterSet GetLanguageLetters(LanguageId language) const override;
     CPassGraphemes GetPassGraphemes(int pass) const override;
     bool AllowsSubscripts() const override { return hasSubscriptLetters && !HasFlag(AnalizerFlag::NoSubscripts); }
     bool AllowsSuperscripts() const override { return hasSuperscriptLetters && !HasFlag(AnalizerFlag::NoSuperscripts); }

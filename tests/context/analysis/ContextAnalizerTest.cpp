@@ -45,6 +45,15 @@ TEST(ContextAnalizerTest, TheLanguagesDecideWhatCanBeRead) {
     EXPECT_FALSE(french->Alphabet(0).basesWithMarkBelow.Has("e"_grapheme));
 }
 
+TEST(ContextAnalizerTest, ALanguageKeepsItsOwnLettersBesideTheOthersOfItsPass) {
+    const auto analizer = MakeAnalizer({"Russian"_language, "English"_language});
+    const CLetterSet russian = analizer->GetLanguageLetters("Russian"_language);
+    EXPECT_TRUE(russian.Contains(Tongara::GetLanguageAlphabet("Russian"_language)));
+    EXPECT_FALSE(russian.Intersects("i l t"_letters));
+    EXPECT_TRUE(analizer->GetPassLetters(0).Contains("i l t"_letters));
+    EXPECT_EQ(analizer->GetLanguageLetters("German"_language), Tongara::GetLanguageAlphabet("German"_language));
+}
+
 TEST(ContextAnalizerTest, ANewUserGraphemeBecomesReadable) {
     const auto analizer = MakeAnalizer();
     const Grapheme ligature = AddUserGrapheme(CLetterString("q u a"), 0);
