@@ -7,7 +7,7 @@ namespace Draveth {
 namespace {
 
 // Off, every sum walks the image's rows; the results are the same.
-constinit const Cvx::CSetup<bool> CacheUseCompiledCode{"Draveth\\Cache", "CacheUseCompiledCode", true};
+constinit const Cvx::CCachedSetup<bool> CacheUseCompiledCode{"Draveth\\Cache", "CacheUseCompiledCode", true};
 
 int ToleranceFor(int length) {
     return std::max(length / 5, 4);

@@ -8,8 +8,8 @@ namespace Draveth {
 namespace {
 
 // Off, every sum is taken run by run; the results are the same.
-constinit const Cvx::CSetup<bool> CacheUseOpenBoundCompiledCode{"Draveth\\Cache", "CacheUseOpenBoundCompiledCode",
-                                                                true};
+constinit const Cvx::CCachedSetup<bool> CacheUseOpenBoundCompiledCode{"Draveth\\Cache", "CacheUseOpenBoundCompiledCode",
+                                                                      true};
 
 /// In an image no wider than this, the bound goes no further either.
 constexpr int NarrowImageWidth = 127;

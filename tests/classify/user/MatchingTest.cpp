@@ -117,6 +117,7 @@ TEST(UserPatternMatch, TheFastSumsEqualThePlainOnes) {
         return found;
     };
     const CAnswers fast = answers();
+    Cvx::ResetSettings();  // the switches are read once and kept until the settings are reset
     Cvx::OverrideSetting("Draveth\\Cache\\CacheUseCompiledCode=0");
     Cvx::OverrideSetting("Draveth\\Cache\\CacheUseOpenBoundCompiledCode=0");
     const CAnswers plain = answers();
@@ -163,6 +164,7 @@ TEST(UserPatternMatch, RunSumsAtTheEndOfSixteenBitsStayExact) {
         return found;
     };
     const std::vector<CPlacement> fast = distances();
+    Cvx::ResetSettings();  // the switches are read once and kept until the settings are reset
     Cvx::OverrideSetting("Draveth\\Cache\\CacheUseCompiledCode=0");
     const std::vector<CPlacement> plain = distances();
     for (size_t i = 0; i < patterns.size(); ++i) {
@@ -192,6 +194,7 @@ TEST(UserPatternMatch, OpenBoundStepsBeyondSixteenBitsStayExact) {
     ASSERT_TRUE(pattern.IsUnscaled());
     const CMetricImage block = Block(2, 4);
     const CPlacement fast = CCacheOpenBoundCompareCode(block).Distance(pattern);
+    Cvx::ResetSettings();  // the switches are read once and kept until the settings are reset
     Cvx::OverrideSetting("Draveth\\Cache\\CacheUseOpenBoundCompiledCode=0");
     const CPlacement plain = CCacheOpenBoundCompareCode(block).Distance(pattern);
     EXPECT_EQ(plain.distance, 500);
