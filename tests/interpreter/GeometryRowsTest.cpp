@@ -1243,6 +1243,7 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
     const auto parameters = Row<StickParameters>(0).With<Point>(P(10, 20)).With<Direction>(90).Result();
     ASSERT_NE(parameters, nullptr);
     EXPECT_EQ(parameters->ToText(), u"(10, 20):90, SIDE");
+    EXPECT_FALSE(parameters->spareFlag);
     Row<Stick>(11)
         .With<Image>(image)
         .With<StickParameters>(parameters)

@@ -20,7 +20,9 @@ struct CStickExtractionParams {
     bool hf = false;                 ///< three quarters of the band must be black
     double acrossThreshold = 0.66;   ///< the share of its peak at which the ink across the stick ends
     double alongThreshold = 0.25;    ///< likewise along it
-    // Rule programs' parameters hold one more flag after these, always clear; nothing reads it, so it has no field.
+    /// One more flag that rule programs' parameters carry. A new set has it clear, and neither the search nor the
+    /// trace text reads it.
+    bool spareFlag = false;
 
     // Rule programs, and rules that change a search once it is set up, set the fields one at a time.
     void SetDif(int degrees) { dif = degrees; }
