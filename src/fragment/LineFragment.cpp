@@ -101,9 +101,10 @@ void CLineFragment::BlendStartBaseline() {
 }
 
 void CLineFragment::EstimateWidths() {
-    // The analyser's letter set of the current language, the alphabets of the parameter set's languages that are it:
-    // a Cyrillic language whose own letters hold no stick letter has wider letters, even when another language of
-    // the pass, such as English beside Russian, brings "i" and "l".
+    // Of the analyser's letter sets, those of its passes and the one of the current language, this is the latter, as
+    // the analyser's own account of its sets gives it for the narrow-letter test: a Cyrillic language whose letters
+    // hold no stick letter has wider letters, even when another language of the pass, such as English beside Russian,
+    // brings "i" and "l" to the pass's letters.
     const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser().GetLanguageLetters(state.language));
     expectedWidth = (ratios.expected * Line().Height()).Round();
     minPieceWidth = std::max(Line().MinGap(), (ratios.least * Line().Height()).Round());
