@@ -24,7 +24,7 @@ void CLineExtractor::Extract(const IRecognizerBlockImage& image, const IRegion& 
     const bool readsGray = wantGray && image.GetFlags().Has(BlockImageFlag::GrayAvailable) && !DontReadGrayImage.Get();
     const Cvx::CRect box = region.GetBoundingRect();
     regionOrigin = {box.left, box.top};
-    filter.emplace(lines, type, image.GetResolution(), readsGray);
+    filter.emplace(lines, type, box.Width(), image.GetResolution(), readsGray);
     currentLine = 0;
     RequestBand();
     Read(image, region, readContext, readsGray);

@@ -121,7 +121,7 @@ protected:
     CLineRecord record{70, 40, 100, 0};
 
     CFilteredLine Filter(const CRects& others, CLineTypeFlags type = {}) const {
-        return CLineImageFilter({&record, 1}, type, 300, false)
+        return CLineImageFilter({&record, 1}, type, 500, 300, false)
             .Filter(ImageFromRects(500, 100, letters + others), 0, 0);
     }
     bool Leaves(const CFilteredLine& line, const CRects& others) const {
@@ -154,6 +154,14 @@ TEST_F(LineFilter, TellsMarksOfTheLineFromStrayInk) {
             << test.name;
     EXPECT_FALSE(Filter({}).isOnSolidBlack);
     EXPECT_TRUE(Filter({{150, 0, 500, 100}}).isOnSolidBlack);
+}
+
+// The line image is as wide as the block's region, which the filter is told, and not as the band it is cut from.
+TEST_F(LineFilter, GivesLinesAsWideAsTheRegion) {
+    const CRLEImage band = ImageFromRects(500, 100, letters + CRects{{450, 40, 470, 70}});
+    EXPECT_TRUE(CLineImageFilter({&record, 1}, {}, 400, 300, false)
+                    .Filter(band, 0, 0)
+                    .image.IsEqual(ImageFromRects(400, 100, letters)));
 }
 
 TEST_F(LineFilter, MeasuresMarksAgainstExactFractionsOfTheHeight) {
