@@ -76,7 +76,7 @@ TEST(LineExtractor, TightLinesKeepTheirOwnInkWhateverTheStrips) {
 
     for (int stripWords : {1, 37, INT_MAX / 2}) {
         CLineCollector lines;
-        CLineExtractor(records, {}, lines)
+        CLineExtractor(records, {}, &lines)
             .Extract(CStripImage(ImageFromRects(Width, height, page), stripWords),
                      *CreateRegion({30, 40, 30 + Width, 40 + height}), 1, true);
         ASSERT_EQ(lines.images.size(), 4u);
@@ -105,7 +105,7 @@ TEST(LineExtractor, HandsOnABandTooFullToReadEmptyAndSaysSo) {
         records.emplace_back(top + 50, top + 35, top + Height, top).crossed = isCrossed;
     }
     CLineCollector lines;
-    CLineExtractor(records, {}, lines)
+    CLineExtractor(records, {}, &lines)
         .Extract(CStripImage(ImageFromRects(900, Height * 4, page), 64), *CreateRegion({0, 0, 900, Height * 4}), 1,
                  true);
     // A crossed line goes on empty whatever its band holds, and is not one that was left unread.
