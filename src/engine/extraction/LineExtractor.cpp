@@ -48,9 +48,10 @@ void CLineExtractor::ProcessLine(const CRLEImage& band, const Cvx::CPtr<CImageWi
     } else if (band.GetRunWordCount() > MaxBandRunWords) {
         // The runs are counted here, on the band as the engine made it bilevel: only the engine knows whether a grey
         // line was left unread for its ink. An overfull band goes on empty, as a crossed one does, but flagged, for
-        // the page to mark the line not read. A bare empty line lost text and called it success: a grey line of 345
-        // words of 20-pixel type at 300 dpi, just over the limit once made bilevel here, came out as no text, and the
-        // program said the page was read whole.
+        // the page to mark the line not read. A bare empty line lost text and called it success: a heading across a
+        // column 6.5 inches wide at 300 dpi, printed on a tint of half black screened at 106 lines an inch, which a
+        // bilevel scan resolves into a chessboard of 2-pixel squares, takes 30995 run words in its 65 rows (863 on
+        // white paper); it came out as no text, and the program said the page was read whole.
         HandOn({EmptyLine(record), record, origin, nullptr, true});
     } else {
         const CRLEImage dark = binarizations ? binarizations->darkImage : CRLEImage();

@@ -90,26 +90,36 @@ TEST(LineExtractor, TightLinesKeepTheirOwnInkWhateverTheStrips) {
 }
 
 TEST(LineExtractor, HandsOnABandTooFullToReadEmptyAndSaysSo) {
-    // A comb of 400 teeth in 65 rows takes 65 x 401 run words, more than a band may hold; a line of print far fewer.
+    // A heading printed across a column 6.5 inches wide at 300 dpi on a tint of half black, screened at 106 lines an
+    // inch at 45 degrees, which a bilevel scan resolves into squares of 2 by 2 pixels set like a chessboard: its band
+    // of 65 rows takes 30995 run words. The same line on white paper takes 863.
+    constexpr int Width = 1950;
     constexpr int Height = 65;
+    const CRenderedLine heading = RenderLine("gypsy jumping quay");
     CRects page;
     std::vector<CLineRecord> records;
-    for (const auto& [isComb, isCrossed] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (const auto& [isTinted, isCrossed] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         const int top = Height * static_cast<int>(records.size());
-        if (isComb) {
-            for (int tooth = 0; tooth < 400; ++tooth)
-                page.emplace_back(2 * tooth, top, 2 * tooth + 1, top + Height);
-        } else {
-            page = page + RectsOf(RenderLine("gypsy jumping quay").image, top);
+        page = page + RectsOf(heading.image, top);
+        if (isTinted) {
+            for (int y = top; y < top + Height; ++y)
+                for (int x = (y / 2 % 2) * 2; x < Width; x += 4)
+                    page.emplace_back(x, y, x + 2, y + 1);
         }
-        records.emplace_back(top + 50, top + 35, top + Height, top).crossed = isCrossed;
+        records.emplace_back(top + heading.baseLine, top + heading.baseLine - heading.xHeight, top + Height, top)
+            .crossed = isCrossed;
     }
+    const CRLEImage image = ImageFromRects(Width, Height * 4, page);
+    const int tintedWords = image.CutRect({0, Height, Width, 2 * Height}).GetRunWordCount();
+    EXPECT_GT(tintedWords, MaxBandRunWords);
+    EXPECT_LT(image.CutRect({0, 0, Width, Height}).GetRunWordCount(), MaxBandRunWords / 20);
+
     CLineCollector lines;
     CLineExtractor(records, {}, &lines)
-        .Extract(CStripImage(ImageFromRects(900, Height * 4, page), 64), *CreateRegion({0, 0, 900, Height * 4}), 1,
-                 true);
+        .Extract(CStripImage(image, 64), *CreateRegion({0, 0, Width, Height * 4}), 1, true);
     // A crossed line goes on empty whatever its band holds, and is not one that was left unread.
     EXPECT_EQ(lines.overfull, (std::vector<bool>{false, true, false, false}));
+    EXPECT_TRUE(lines.images[0].HasInk());
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(ArtFromImage(lines.images[i]), CTextArt(Height, ".")) << i;
 }
