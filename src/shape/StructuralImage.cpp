@@ -247,8 +247,10 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
 
     // A picture without rows would raise the division error here, but every picture has one.
     const Cvx::rational widthOverHeight(image.Width(), image.Height());
-    // The small mark is the descriptor's second line value, the letter height it was built with. Its `scale`, the
-    // line's enlargement and never below 1, is another of its words and marks nothing here.
+    // Small is a letter height below 15 rows, the height below which the page doubles a line to read it. The
+    // descriptor's `scale` is no such size but the line's enlargement rounded down: 1 on a 300 dpi page, 2 on a
+    // line doubled there, 8 at most on any page of 74 dpi or more. A test of it below 15 would call every piece of
+    // such a page small and draw every comparison image from a doubled picture.
     const bool isSmall = metric.height < SmallLetterHeight;
     const int factor = isSmall ? 2 : 1;
     const int width = factor * image.Width(), height = factor * image.Height();
