@@ -16,7 +16,7 @@ constexpr const char* Text =
 void FilterLine(benchmark::State& state) {
     const CRenderedLine line = RenderLine(Text);
     const CLineRecord record(line.baseLine, line.baseLine - line.xHeight, line.image.Height(), 0);
-    const CLineImageFilter filter({&record, 1}, {}, 300, false);
+    const CLineImageFilter filter({&record, 1}, {}, line.image.Width(), 300, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(filter.Filter(line.image, 0, 0));
 }

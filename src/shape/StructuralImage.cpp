@@ -115,6 +115,8 @@ void ResampleWidthKeepRuns(CRLEImage& image, int target) {
 /// Scales the two sides of a column apart, so that it lands in the middle of the target.
 void ResampleAroundCentre(CRLEImage& image, int centre, int target) {
     const int middle = target / 2, rest = image.Width() - centre;
+    // A raster geometry that scales about the centre has sides of two or more: its file reader refuses others.
+    CVX_ASSERT(centre >= 1 && rest >= 1 && middle >= 1);
     CColumnMap map(image.Width() + 1);
     MakeRatioTable(middle, centre, map.data(), centre / 2);
     MakeRatioTable(target - middle, rest, map.data() + centre, rest / 2);
@@ -169,12 +171,11 @@ void ScalePass(CRLEImage& image, const CAxis& axis, bool aspectRules) {
 void ScalePassCentred(CRLEImage& image, const CAxis& axis, bool aspectRules, int centre) {
     centre = std::clamp(centre, image.Width() / 4, 3 * image.Width() / 4);
     centre = PrepareForScaling(image, axis, aspectRules, centre);
-    // Both sides of the centre need columns to scale, and a target of one has no middle to put it in. Thinned runs can
-    // leave the centre beyond the right edge: a piece 3 wide and 17 high, inked in its middle column in rows 0 and 4
-    // and at either side in the others, scaled about its centre to 1 by 3, keeps only the ink of rows 0 and 4 after
-    // the first pass; thinned, that is 5 columns wide with the centre still at 8, and a map about it would write 9
-    // columns on its left where the image has 6, and lose the second run.
-    if (centre > 0 && centre < image.Width() && axis.target > 1)
+    // Both sides of the centre need columns to scale, and thinned runs can leave the centre beyond the right edge: a
+    // piece 4 wide and 6 high, scaled about its centre to 3 by 6, is 6 columns wide and 3 rows high when it comes to
+    // its second side, with the centre at column 2; thinned, it is 1 column wide, and a map about column 2 would write
+    // 3 columns on its left where the image has 2.
+    if (centre > 0 && centre < image.Width())
         ResampleAroundCentre(image, centre, axis.target);
     else
         image.ResampleWidth(axis.target);
@@ -238,15 +239,18 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
     CRLEImage image = metric.image;
     if (image.IsNull())
         return image;
-    // Targets come from a raster geometry, whose file reader refuses a side below 1: no input reaches a zero one.
+    // Targets come from a raster geometry, whose file reader refuses a side below 1, and below 2 where the scaling
+    // keeps the centre: no input reaches a zero one.
     CVX_ASSERT(params.width >= 1 && params.height >= 1);
     if (params.options.Has(ScalingOption::RemoveSlant))
         RemoveSlant(image);
 
     // A picture without rows would raise the division error here, but every picture has one.
     const Cvx::rational widthOverHeight(image.Width(), image.Height());
-    // The small mark is the descriptor's second line value, the letter height it was built with. Its `scale`, the
-    // line's enlargement and never below 1, is another of its words and marks nothing here.
+    // Small is a letter height below 15 rows, the height below which the page doubles a line to read it. The
+    // descriptor's `scale` is no such size but the line's enlargement rounded down: 1 on a 300 dpi page, 2 on a
+    // line doubled there, 8 at most on any page of 74 dpi or more. A test of it below 15 would call every piece of
+    // such a page small and draw every comparison image from a doubled picture.
     const bool isSmall = metric.height < SmallLetterHeight;
     const int factor = isSmall ? 2 : 1;
     const int width = factor * image.Width(), height = factor * image.Height();

@@ -19,7 +19,16 @@ struct CRasterGeometry {
     uint32_t options = 0;             ///< ScalingOption bits
     uint32_t checkpointMask = 0xAA8;  ///< the rows after which a hopeless comparison stops
 
-    bool IsValid() const { return rows >= 1 && rows <= MaxSide && width >= 1 && width <= MaxSide; }
+    /// Scaling about the ink's centre puts the centre in the middle of each side, so that it needs a side of at least
+    /// two: a set of 1 by 14 patterns scaled so would map the columns left of the centre onto none.
+    bool IsValid() const {
+        const int least = ScalesAboutCentre() ? 2 : 1;
+        return rows >= least && rows <= MaxSide && width >= least && width <= MaxSide;
+    }
+    bool ScalesAboutCentre() const {
+        const auto scaling = Cvx::CFlags<ScalingOption>::FromBits(options);
+        return scaling.Has(ScalingOption::KeepCentre) && !scaling.Has(ScalingOption::KeepThickness);
+    }
     bool HasCheckpoint(int row) const { return (checkpointMask >> row & 1) != 0; }
     int SumsPerRow() const { return width + 1; }
     /// What MakeStructuralImage needs to make a comparison image. Its result is transposed, hence the order.

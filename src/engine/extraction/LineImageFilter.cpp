@@ -18,7 +18,7 @@ CFilteredLine CLineImageFilter::Filter(const CRLEImage& band, int bandTop, int l
     if (isGray && band.HasInk())
         image = RemoveTexture(band, dark, {0, record.upperLine - bandTop, band.Width(), record.baseLine - bandTop},
                               resolution);
-    image = image.CutRect({0, record.upperBound - bandTop, image.Width(), record.lowerBound - bandTop});
+    image = image.CutRect({0, record.upperBound - bandTop, width, record.lowerBound - bandTop});
     const std::vector<CLineCut> unlocatedCuts = RemoveSeparators(image, geometry);
     const uint8_t filterByte1 = RemoveIntrusions(image, geometry);
 

@@ -21,16 +21,19 @@ struct CFilteredLine {
 /// Cuts a line out of a band of rows and rids it of its neighbours' ink, of rules, separators, noise and texture.
 class CLineImageFilter {
 public:
-    /// `lines` are all lines of the block and must outlive the filter.
-    CLineImageFilter(std::span<const CLineRecord> lines, CLineTypeFlags type, int resolution, bool isGray)
-        : lines(lines), type(type), resolution(resolution), isGray(isGray) {}
+    /// `lines` are all lines of the block and must outlive the filter. `width` is that of the block's region, and so
+    /// of every line image the filter gives.
+    CLineImageFilter(std::span<const CLineRecord> lines, CLineTypeFlags type, int width, int resolution, bool isGray)
+        : lines(lines), type(type), width(width), resolution(resolution), isGray(isGray) {}
 
-    /// `band` begins at row `bandTop` of the block. `dark` is its darker binarisation, if there is one.
+    /// `band` begins at row `bandTop` of the block and is at least `width` wide. `dark` is its darker binarisation,
+    /// if there is one.
     CFilteredLine Filter(const CRLEImage& band, int bandTop, int lineIndex, const CRLEImage& dark = {}) const;
 
 private:
     std::span<const CLineRecord> lines;
     CLineTypeFlags type;
+    int width;
     int resolution;
     bool isGray;
 };

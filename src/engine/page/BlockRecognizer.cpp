@@ -201,7 +201,7 @@ void CBlockRecognizer::ExtractLines(ILineSink& sink) const {
         MoveOrigin(line, box.left, box.top);
 
     const bool wantGray = !block.params->GetFlags().HasAny({ParamsFlag::Fast, ParamsFlag::Fastest});
-    CLineExtractor extractor(localLines, lineType, sink);
+    CLineExtractor extractor(localLines, lineType, &sink);
     extractor.Extract(block.client->GetImage(), *region, block.client->GetReadContext(), wantGray);
 }
 

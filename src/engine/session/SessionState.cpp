@@ -99,7 +99,7 @@ CRLEImage CSessionState::FilterLineImage(const CRLEImage& band, const CImageWith
                                          CLineTypeFlags lineType, bool option) {
     // The option is the filter's one switch, its grey passes, set as the line's flags keep it rather than as the
     // extractor took it from its setting.
-    return CLineImageFilter({&images.record, 1}, lineType, images.resolution, option)
+    return CLineImageFilter({&images.record, 1}, lineType, band.Width(), images.resolution, option)
         .Filter(band, images.topLimit, 0)
         .image;
 }

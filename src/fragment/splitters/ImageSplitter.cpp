@@ -140,6 +140,11 @@ void CImageSplitter::OnIncomingArc(const CImageRecognizer& piece) {
     if (piece.BestWeight() <= bestInQuality)
         return;
     bestInQuality = piece.BestWeight();
+    // In page columns: the base-line column is carried on to the next part of the line, which measures its own
+    // columns against it in page columns. A part at page column 500 read stretched to twice its width has its
+    // origin at 1000: a base-line piece 20 columns in lies at page column 510, where the origin plus the column gives
+    // 1020, and the next part, at page column 560, would find its base line measured 460 columns to its right: a
+    // sixth of that would let its base line jump by up to half a letter at its first piece, where 50 columns allow 8.
     const int x = Line().PageColumn(LeftEdge());
     if (piece.IsBaselinePiece())
         return FollowBaseline(piece, x);
@@ -152,6 +157,7 @@ void CImageSplitter::OnIncomingArc(const CImageRecognizer& piece) {
 // The estimate moves to the bottom of the piece, but no faster than a base line can slope.
 void CImageSplitter::FollowBaseline(const CImageRecognizer& piece, int x) {
     const CImageSplitter& owner = piece.From();
+    // The first gap's end stands in for a column not yet measured, so it is taken in the same page columns as x.
     const int lastMeasured = owner.baselineX >= 0 ? owner.baselineX : Line().PageColumn(Line().GetGap(0).end);
     const int maxMove = std::min(lineHeight / 2, std::abs(x - lastMeasured) / 6);
     baseline = owner.baseline + std::clamp(piece.Depth(), -maxMove, maxMove);

@@ -29,7 +29,9 @@ constexpr CRow<Angle> Rows[] = {
     {13, Op<Direction, Direction>([](int32_t a, int32_t b) { return AngleDifference(a, b); })},
     {14, Op<Direction, Direction>([](int32_t a, int32_t b) { return AngleDifference(b, a); })},
     {15, Op<>([] { return int32_t{1}; })},
-    // The only angle an image holds is its slant: 0 when made, kept by a copy, and changed only by a slant.
+    // An image's record keeps one angle, its slant: 0 when made, taken over by a copy, and the sum of the slants
+    // applied to it since. That is the angle this row reads; an image has no second angle, which nothing would set
+    // and so would read 0 on every image, whatever slant a rule gave it.
     {19, Op<Image>([](const Cvx::CPtr<CRecognizerImage>& i) { return i->SlantAngle(); })},
     {20, Op<Arc>([](const CImageArc& a) { return a.turn; })},
     {21, Op<Arc>([](const CImageArc& a) { return a.side2.turn; })},

@@ -333,6 +333,21 @@ TEST_F(PatternFiles, BadHeadersAreNamed) {
     }
 }
 
+// Scaling about the centre puts it in the middle of each side, which a side of one has not.
+TEST_F(PatternFiles, ARasterGeometryScaledAboutTheCentreNeedsSidesOfTwo) {
+    constexpr size_t Rows = 40, Width = 44, Options = 48;
+    const auto keepCentre = static_cast<int32_t>(ScalingOption::KeepCentre);
+    Write();
+    Patch(pts, Options, keepCentre);
+    EXPECT_EQ(ReadRasterFile(pts).geometry.options, static_cast<uint32_t>(keepCentre));
+    for (const size_t side : {Rows, Width}) {
+        Write();
+        Patch(pts, Options, keepCentre);
+        Patch(pts, side, 1);
+        EXPECT_EQ(ErrorOf(pts), Incompatible) << side;
+    }
+}
+
 TEST_F(PatternFiles, RecordsThatCouldNotBeUsedAreRefusedAtLoad) {
     const std::pair<std::string, std::function<void()>> faults[] = {
         {pat, [&] { std::swap(files.omnifont.patterns[0], files.omnifont.patterns[5]); }},

@@ -76,7 +76,7 @@ TEST(LineExtractor, TightLinesKeepTheirOwnInkWhateverTheStrips) {
 
     for (int stripWords : {1, 37, INT_MAX / 2}) {
         CLineCollector lines;
-        CLineExtractor(records, {}, lines)
+        CLineExtractor(records, {}, &lines)
             .Extract(CStripImage(ImageFromRects(Width, height, page), stripWords),
                      *CreateRegion({30, 40, 30 + Width, 40 + height}), 1, true);
         ASSERT_EQ(lines.images.size(), 4u);
@@ -90,26 +90,36 @@ TEST(LineExtractor, TightLinesKeepTheirOwnInkWhateverTheStrips) {
 }
 
 TEST(LineExtractor, HandsOnABandTooFullToReadEmptyAndSaysSo) {
-    // A comb of 400 teeth in 65 rows takes 65 x 401 run words, more than a band may hold; a line of print far fewer.
+    // A heading printed across a column 6.5 inches wide at 300 dpi on a tint of half black, screened at 106 lines an
+    // inch at 45 degrees, which a bilevel scan resolves into squares of 2 by 2 pixels set like a chessboard: its band
+    // of 65 rows takes 30995 run words. The same line on white paper takes 863.
+    constexpr int Width = 1950;
     constexpr int Height = 65;
+    const CRenderedLine heading = RenderLine("gypsy jumping quay");
     CRects page;
     std::vector<CLineRecord> records;
-    for (const auto& [isComb, isCrossed] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (const auto& [isTinted, isCrossed] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         const int top = Height * static_cast<int>(records.size());
-        if (isComb) {
-            for (int tooth = 0; tooth < 400; ++tooth)
-                page.emplace_back(2 * tooth, top, 2 * tooth + 1, top + Height);
-        } else {
-            page = page + RectsOf(RenderLine("gypsy jumping quay").image, top);
+        page = page + RectsOf(heading.image, top);
+        if (isTinted) {
+            for (int y = top; y < top + Height; ++y)
+                for (int x = (y / 2 % 2) * 2; x < Width; x += 4)
+                    page.emplace_back(x, y, x + 2, y + 1);
         }
-        records.emplace_back(top + 50, top + 35, top + Height, top).crossed = isCrossed;
+        records.emplace_back(top + heading.baseLine, top + heading.baseLine - heading.xHeight, top + Height, top)
+            .crossed = isCrossed;
     }
+    const CRLEImage image = ImageFromRects(Width, Height * 4, page);
+    const int tintedWords = image.CutRect({0, Height, Width, 2 * Height}).GetRunWordCount();
+    EXPECT_GT(tintedWords, MaxBandRunWords);
+    EXPECT_LT(image.CutRect({0, 0, Width, Height}).GetRunWordCount(), MaxBandRunWords / 20);
+
     CLineCollector lines;
-    CLineExtractor(records, {}, lines)
-        .Extract(CStripImage(ImageFromRects(900, Height * 4, page), 64), *CreateRegion({0, 0, 900, Height * 4}), 1,
-                 true);
+    CLineExtractor(records, {}, &lines)
+        .Extract(CStripImage(image, 64), *CreateRegion({0, 0, Width, Height * 4}), 1, true);
     // A crossed line goes on empty whatever its band holds, and is not one that was left unread.
     EXPECT_EQ(lines.overfull, (std::vector<bool>{false, true, false, false}));
+    EXPECT_TRUE(lines.images[0].HasInk());
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(ArtFromImage(lines.images[i]), CTextArt(Height, ".")) << i;
 }
@@ -121,7 +131,7 @@ protected:
     CLineRecord record{70, 40, 100, 0};
 
     CFilteredLine Filter(const CRects& others, CLineTypeFlags type = {}) const {
-        return CLineImageFilter({&record, 1}, type, 300, false)
+        return CLineImageFilter({&record, 1}, type, 500, 300, false)
             .Filter(ImageFromRects(500, 100, letters + others), 0, 0);
     }
     bool Leaves(const CFilteredLine& line, const CRects& others) const {
@@ -154,6 +164,14 @@ TEST_F(LineFilter, TellsMarksOfTheLineFromStrayInk) {
             << test.name;
     EXPECT_FALSE(Filter({}).isOnSolidBlack);
     EXPECT_TRUE(Filter({{150, 0, 500, 100}}).isOnSolidBlack);
+}
+
+// The line image is as wide as the block's region, which the filter is told, and not as the band it is cut from.
+TEST_F(LineFilter, GivesLinesAsWideAsTheRegion) {
+    const CRLEImage band = ImageFromRects(500, 100, letters + CRects{{450, 40, 470, 70}});
+    EXPECT_TRUE(CLineImageFilter({&record, 1}, {}, 400, 300, false)
+                    .Filter(band, 0, 0)
+                    .image.IsEqual(ImageFromRects(400, 100, letters)));
 }
 
 TEST_F(LineFilter, MeasuresMarksAgainstExactFractionsOfTheHeight) {

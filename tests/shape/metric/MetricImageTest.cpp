@@ -152,12 +152,14 @@ TEST(StructuralImage, RemovesSlant) {
 }
 
 TEST(StructuralImage, ScalesAboutTheCentreOnlyWhereItLiesInside) {
-    // The first pass keeps only the ink of rows 0 and 4; thinned, it ends left of the centre, which stays at row 8.
-    const CTextArt piece = {".#.", "#..", "..#", "#..", ".#.", "#..", "..#", "#..", "..#",
-                            "#..", "..#", "#..", "..#", "#..", "..#", "#..", "..#"};
+    // Its second side comes to be scaled as "##....", "......", "#....." with the centre at column 2; thinned, the
+    // picture ends left of the centre.
+    const CTextArt piece = {"##.#", "##..", "....", "....", "....", "..##"};
     const CRLEImage scaled =
-        MakeStructuralImage(PieceAt(0, ImageFromArt(piece), 17), {1, 3, ScalingOption::KeepCentre});
-    EXPECT_EQ(ArtFromImage(scaled), CTextArt({"#.#"}));
+        MakeStructuralImage(CMetricImage(ImageFromArt(piece), {100, 0, 104, 6}, 6, LetterHeight, 2,
+                                         CMetricImage::AnyTopCut, CMetricImage::AnyBottomCut, false),
+                            {3, 6, ScalingOption::KeepCentre});
+    EXPECT_EQ(ArtFromImage(scaled), CTextArt({"######", "......", "######"}));
 }
 
 TEST(StructuralImage, UnsharingCopiesOnlyAPictureThatAnotherHandleHolds) {
@@ -187,8 +189,10 @@ TEST(StructuralImage, AnyPieceAndOptionsGiveAValidImageOfTheTargetSize) {
         if (piece.IsEmpty())
             continue;
         const uint32_t hash = piece.image.GetHash();
-        const CNormalisationParams params{random.Between(1, 32), random.Between(1, 32),
-                                          Cvx::CFlags<ScalingOption>::FromBits(round % 16)};
+        const auto options = Cvx::CFlags<ScalingOption>::FromBits(round % 16);
+        // A raster geometry that scales about the centre has sides of two or more.
+        const int least = options.Has(ScalingOption::KeepCentre) && !options.Has(ScalingOption::KeepThickness) ? 2 : 1;
+        const CNormalisationParams params{random.Between(least, 32), random.Between(least, 32), options};
         const CRLEImage scaled = MakeStructuralImage(piece, params);
         ASSERT_TRUE(scaled.Validate()) << round;
         ASSERT_EQ(scaled.Height(), params.width);
