@@ -206,7 +206,8 @@ Cvx::CPtr<CRecognizerImage> CRecognizerImage::Difference(const Cvx::CPtr<CRecogn
 
 void CRecognizerImage::Subtract(const CRecognizerImage& other) {
     // Images that do not meet leave the copy as it was, which is no edit: like every edit that finds nothing to
-    // change, it keeps the intersection kept aside for the rule.
+    // change, it keeps the intersection kept aside for the rule. Where they meet, the rows are built anew and cut to
+    // the box of the runs they keep, as an intersection's are, so the frame shrinks to the ink that is left.
     if (Rect().Overlaps(other.Rect()))
         Erase(other.Pixels());
 }
