@@ -93,7 +93,8 @@ CRLEImageData& CRLEImage::PrivateBody() {
 bool CRLEImage::Validate() const {
     if (IsNull())
         return true;
-    if (!body->HasIntactGuards())
+    // A count below one is a body overwritten in its header, as broken guards are one overwritten at its ends.
+    if (body->RefCount() < 1 || !body->HasIntactGuards())
         return false;
     const CRun* const limit = Rows() + Capacity();
     const CRun* end = Rows();
