@@ -12,7 +12,9 @@ namespace Draveth {
 using ReprStringPool = std::string;
 
 /// Gives standard graphemes their representation strings in a pool that the trigram compiler owns. Each grapheme has a
-/// copy of its own, even where another grapheme reads the same.
+/// copy of its own, even where another grapheme reads the same: the table's own account appends every string, equal
+/// ones not shared, where the account of the grapheme classes has an equal string looked up first. The reader takes a
+/// position either way, so a file written with shared strings reads as one written without.
 class CGridToReprTable {
 public:
     static constexpr int NoRepr = -1;
