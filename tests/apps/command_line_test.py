@@ -669,7 +669,7 @@ class CommandLineTest(unittest.TestCase):
                 (["--set", "Draveth\\Control\\DisableSecondStage=abc"], None, 2, "abc"),
                 (["--set", "Draveth\\Cache\\MaxCachePatternsCount=99999999999"], None, 2, "99999999999"),
                 *[(["--set", f"Draveth\\Structural\\NoStructSubstitutionPenaltyArcs={value}"], None, 2, f'"{value}"')
-                  for value in ["3-1", "-1", "1;2", "x"]],
+                  for value in ["3-1", "-1", "1;2", "4294967296"]],
                 ([], {"DRAVETH_DATA": str(self.folder)}, 1, self.folder.name)]:
             with self.subTest(named):
                 result = run(*arguments, self.page, env=environment)
@@ -677,7 +677,7 @@ class CommandLineTest(unittest.TestCase):
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{named}.*\n\Z")
         # Names and values are read as the engine reads them.
         for setting in ("draveth\\control\\disablesecondstage=Yes", "Draveth\\Cache\\MaxCachePatternsCount=0x20",
-                        "Draveth\\Structural\\NoStructSubstitutionPenaltyArcs=3, 7-9, 4294967296"):
+                        "Draveth\\Structural\\NoStructSubstitutionPenaltyArcs=3, 7-9"):
             with self.subTest(setting):
                 self.assertEqual(run("--set", setting, self.page).returncode, 0)
 

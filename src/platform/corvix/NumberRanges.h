@@ -13,8 +13,8 @@ struct CNumberRange {
     uint32_t last;
 };
 
-/// Numbers and ranges such as "3, 7-9", parted by commas, of any size, those past 32 bits left out; nothing where a
-/// piece is no decimal number or range, or a range runs backwards.
+/// Numbers and ranges such as "3, 7-9", parted by commas; nothing where one is no unsigned 32-bit number or a range
+/// runs backwards.
 std::optional<std::vector<CNumberRange>> ParseNumberRanges(std::string_view text);
 
 }  // namespace Cvx

@@ -428,15 +428,10 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
         CStructSubstitutions::LoadExemptArcs();
     };
     load("3, 7 - 9");
-    for (const std::string_view malformed : {"1, 9-7", "-1", "1;2", "3-", "x"})
+    for (const std::string_view malformed : {"1, 9-7", "-1", "1;2", "4294967296", "3-", "x"})
         EXPECT_THROW(load(malformed), Cvx::CCheckException) << malformed;
     for (uint32_t serial = 0; serial < 11; serial++)
         EXPECT_EQ(CStructSubstitutions::IsExemptArc(serial), serial == 3 || (serial >= 7 && serial <= 9));
-    // No serial lies past 32 bits, so a larger number exempts nothing, and the rest of the setting stands.
-    load("3, 5000000000, 4294967295 - 99999999999999999999999");
-    EXPECT_TRUE(CStructSubstitutions::IsExemptArc(3));
-    EXPECT_FALSE(CStructSubstitutions::IsExemptArc(4));
-    EXPECT_TRUE(CStructSubstitutions::IsExemptArc(UINT32_MAX));
     load(" , ");
     EXPECT_FALSE(CStructSubstitutions::IsExemptArc(3));
 
