@@ -1,3 +1,4 @@
+#include "FolderAccess.h"
 #include "ReplacedFolder.h"
 #include "SetWalk.h"
 
@@ -20,12 +21,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "platform/corvix/Errors.h"
@@ -1689,6 +1692,38 @@ TEST_F(ReplacedFolder, AnotherUsersLinkOnThePathIsRefused) {
     EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"chosen", "earlier", "last", "patterns"}));
     Train(place.File("last"), [](std::string_view) {});
     EXPECT_EQ(Cvx::ReadTextFile(chosen + "/Normal.pat"), "new pat");
+}
+
+// Another user who may rename entries in a folder on the path may swap a link of theirs with the trainer's own, over
+// and over: each link is judged by the owner of the very link whose text is followed, so the run is led either where
+// its own link leads or nowhere, never where the other's does.
+TEST_F(ReplacedFolder, ALinkSwappedForAnotherUsersIsNeverFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "gives a link to another user";
+    const std::string shared = place.File("shared"), mine = place.File("mine"), theirs = place.File("theirs");
+    for (const std::string& made : {shared, mine, theirs})
+        fs::create_directory(made);
+    fs::create_directory_symlink(mine, shared + "/link");
+    fs::create_directory_symlink(theirs, shared + "/other");
+    ASSERT_EQ(lchown((shared + "/other").c_str(), 4321, 4321), 0);
+    std::atomic<bool> isDone = false;
+    std::thread swapper([&] {
+        while (!isDone)
+            renameat2(AT_FDCWD, (shared + "/link").c_str(), AT_FDCWD, (shared + "/other").c_str(), RENAME_EXCHANGE);
+    });
+    int led = 0, refused = 0, misled = 0;
+    for (int run = 0; run < 2000; run++) {
+        try {
+            const std::string path = FollowOwnLinks(shared + "/link", "set");
+            (path == mine ? led : misled)++;
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("is a link of user 4321"));
+            refused++;
+        }
+    }
+    isDone = true;
+    swapper.join();
+    EXPECT_EQ(misled, 0) << led << " led where the trainer's link leads, " << refused << " refused";
 }
 
 // Every folder on the way to the folder above is one that no other user can rename an entry in, or another could swap
