@@ -1649,6 +1649,38 @@ TEST_F(ReplacedFolder, AnOldSetThatCannotBeRenamedAsideStaysUnderTheNameOfTheExc
     }
 }
 
+// A failure of the run's own as the old set is removed, after the exchange, as memory that runs out or a name that
+// cannot be drawn, says that the set was replaced and where the old one is: kept under a name that no run removes, or,
+// where none can be drawn, under the exchange's.
+TEST_F(ReplacedFolder, AFailureAsTheOldSetIsRemovedSaysWhereItIs) {
+    for (const auto& [failed, end, why] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"memory", "old", "std::bad_alloc."}, {"draw", "swap", "no random bytes (Operation not permitted)."}}) {
+        SCOPED_TRACE(failed);
+        const std::string message = Testing::InChildProcess([&] {
+            return WarnedAndMessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (failed == "memory" && at == "looked at Bold.pat")
+                        throw std::bad_alloc();
+                    if (failed == "draw" && at == "compared again")
+                        Testing::RefuseCall(SYS_getrandom);
+                });
+            });
+        });
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        ASSERT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\." + end));
+        const std::string kept = place.File(names[1]);
+        EXPECT_THAT(message,
+                    testing::HasSubstr("The pattern set \"" + folder + "\" was replaced, but the old one, left as \"" +
+                                       kept + "\", could not be wholly removed: "));
+        EXPECT_THAT(message, testing::HasSubstr(why));
+        fs::remove_all(kept);
+        Train(folder, [](std::string_view) {});
+        EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"patterns"}));
+    }
+}
+
 // A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which
 // would keep the next run from replacing it.
 TEST_F(ReplacedFolder, AFirstSetInASetGroupFolderIsReplacedAgain) {

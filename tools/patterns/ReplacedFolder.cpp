@@ -548,6 +548,30 @@ void CReplacedFolder::KeepOldSetAside(const std::string& why) {
         Cvx::GenCheck(ERR_PATTERN_SET_OLD_UNSEEN, shownFolder, why, Escaped(newSet));
 }
 
+// The old set, kept aside after the run failed as it was compared again or removed, with `failure` told as the reason
+// that it is not wholly removed. Where it cannot be kept, the failure goes on as it came.
+void CReplacedFolder::KeepOldSetAfterFailure(const std::exception_ptr& failure) {
+    std::string why = "an unknown failure";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        why = error.what();
+    } catch (...) {
+        // Nothing that names itself: told as unknown.
+    }
+    // Told inside a sentence of its own.
+    if (why.ends_with('.'))
+        why.pop_back();
+    try {
+        KeepOldSetAside("the run failed as it removed the old one (" + why + ")");
+    } catch (const Cvx::CCheckException&) {
+        throw;
+    } catch (...) {
+        std::rethrow_exception(failure);
+    }
+    Cvx::GenCheck(ERR_PATTERN_SET_NOT_REMOVED, shownFolder, Escaped(newSet), why);
+}
+
 // What took the set's place is left there, and named; the new set is kept beside it under a name that no run removes.
 void CReplacedFolder::KeepAsideFromWhatIsInPlace() {
     struct statx placed {};
@@ -780,17 +804,25 @@ void CReplacedFolder::Commit() {
         return;
     // What was saved into the old set after it was compared, or after the exchange through a folder open in it, would
     // go with it: it is compared once more, and kept if it changed.
-    std::string change = ChangeSinceCopied();
-    // The set folder's own entry was given to the new set at the end: a change to it since is the old set's alone.
-    if (change.empty() && OwnEntryOf(*oldSet) != givenEntry)
-        change = "the folder's own mode, owner, access list or attributes were changed";
+    std::string change, failure;
+    try {
+        change = ChangeSinceCopied();
+        // The set folder's own entry was given to the new set at the end: a change to it since is the old set's alone.
+        if (change.empty() && OwnEntryOf(*oldSet) != givenEntry)
+            change = "the folder's own mode, owner, access list or attributes were changed";
+        if (change.empty()) {
+            Step("compared again");
+            RemoveHeld(*parent, newName, oldSet, bounds, failure, &copied, &givenEntry, &afterStep);
+        }
+    } catch (...) {
+        // A failure of the run's own, as memory that ran out or a name that could not be drawn, comes after the new set
+        // went into place: the set was replaced, and what is left of the old one is kept and named all the same.
+        KeepOldSetAfterFailure(std::current_exception());
+    }
     if (!change.empty()) {
         KeepOldSetAside("in the old one " + change + " after it was compared");
         Cvx::GenCheck(ERR_PATTERN_SET_OLD_CHANGED, shownFolder, change, Escaped(newSet));
     }
-    Step("compared again");
-    std::string failure;
-    RemoveHeld(*parent, newName, oldSet, bounds, failure, &copied, &givenEntry, &afterStep);
     Step("old set removed");
     // What is left of it, as a file saved into it while it was removed, is kept under a name that no run removes.
     if (!failure.empty()) {

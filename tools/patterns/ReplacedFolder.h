@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -133,6 +134,7 @@ private:
     void KeepNewSetAside();
     [[noreturn]] void KeepNewSetAsideUnsynced();
     void KeepOldSetAside(const std::string& why);
+    [[noreturn]] void KeepOldSetAfterFailure(const std::exception_ptr& failure);
     void Step(std::string_view name) const;
 };
 
