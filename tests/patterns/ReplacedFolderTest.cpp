@@ -1604,6 +1604,30 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
     }
 }
 
+// A new set that can be neither renamed to be kept nor marked, as on a full disk, stays under the name that the next
+// run removes: the error says so too, not that it is kept, and the next run does remove it.
+TEST_F(ReplacedFolder, ANewSetThatCanBeNeitherRenamedNorMarkedIsNotSaidToBeKept) {
+    const std::string message = Testing::InChildProcess([&] {
+        return WarnedAndMessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                if (at != "checked")
+                    return;
+                Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
+                Testing::RefuseCallWith(SYS_openat, 2, O_EXCL, ENOSPC);
+            });
+        });
+    });
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(message, testing::HasSubstr("under the name of what a stopped run leaves, which the next run removes"));
+    EXPECT_THAT(message, testing::HasSubstr("the new set is left beside it as \"" + place.File(names[0]) +
+                                            "\" only until the next run, which removes it"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("kept beside it")));
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"patterns"}));
+}
+
 // An old set kept aside after the exchange that cannot be renamed, or for which no name can be drawn, stays under the
 // name of the exchange, which the error names and a warning says why; the next run names it and trains nothing.
 TEST_F(ReplacedFolder, AnOldSetThatCannotBeRenamedAsideStaysUnderTheNameOfTheExchange) {

@@ -71,6 +71,10 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_REMOVED{"MSG_PATTERN_SET_NEW_NOT
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_OPENED{"MSG_PATTERN_SET_NEW_NOT_OPENED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_AWAY{"MSG_PATTERN_SET_NEW_MOVED_AWAY"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_UNSEEN{"MSG_PATTERN_SET_NEW_MOVED_UNSEEN"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_AS{"MSG_PATTERN_SET_KEPT_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_AS_FIRST{"MSG_PATTERN_SET_KEPT_AS_FIRST"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS{"MSG_PATTERN_SET_LEFT_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS_FIRST{"MSG_PATTERN_SET_LEFT_AS_FIRST"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -421,8 +425,9 @@ std::string CReplacedFolder::Shown(std::string_view message) const {
 
 // Under a name that no run removes, beside the set, and named in the message that follows. Another user who may write
 // in the folder above while the run lives may have moved it: then it is named where it is found there, and otherwise
-// not named at all, which the message that follows says. Gives whether `newSet` names where it is.
-bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
+// not named at all, which the message that follows says. Gives whether `newSet` names where it is, and whether the
+// next run keeps it there.
+CReplacedFolder::EKept CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     isCommitted = true;
     if (!Holds(*parent, newName, *held)) {
         std::vector<std::string> names;
@@ -430,9 +435,9 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         const auto found = std::ranges::find_if(
             names, [&](const std::string& entry) { return isListed && Holds(*parent, entry, *held); });
         if (found == names.end())
-            return false;
+            return EKept::NotFound;
         newSet = Beside(parentPath, *found);
-        return true;
+        return EKept::Kept;
     }
     // Whatever fails as the name is drawn or given, a draw that the system refuses as the one at the commit may have
     // been, or memory that runs out, leaves the set as one that cannot be renamed: it is marked and named, never left
@@ -450,7 +455,7 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         Step("kept name drawn");
         if (drawn && renameat2(*parent, newName.c_str(), *parent, keptName.c_str(), RENAME_NOREPLACE) == 0) {
             newSet.swap(kept);
-            return true;
+            return EKept::Kept;
         }
         renameError = errno;
     } catch (...) {
@@ -489,14 +494,14 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     // The message that follows names it under the name of the exchange; the warning says why it is there.
     if (!newName.ends_with(NewSetEnd)) {
         Cvx::Warning(MSG_PATTERN_SET_LEFT_AT_EXCHANGE.Text(why));
-        return true;
+        return EKept::Kept;
     }
     const Cvx::CMessage& told = mark == Mark::Found      ? MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED
                                 : mark == Mark::Synced   ? MSG_PATTERN_SET_NOT_RENAMED_MARKED
                                 : mark == Mark::Unsynced ? MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED
                                                          : MSG_PATTERN_SET_NOT_RENAMED;
     Cvx::Warning(told.Text(why));
-    return true;
+    return mark == Mark::None ? EKept::UntilNextRun : EKept::Kept;
 }
 
 // The run's own report, once moved into the new set, goes back into the set it came from when the new set is kept
@@ -529,7 +534,8 @@ void CReplacedFolder::KeepNewSetAside() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!KeepAside(lock, KeptSetEnd))
+    newSetKept = KeepAside(lock, KeptSetEnd);
+    if (newSetKept == EKept::NotFound)
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     if (!failure)
@@ -542,9 +548,18 @@ void CReplacedFolder::KeepNewSetAside() {
     std::rethrow_exception(failure);
 }
 
+// Where the new set kept aside is, for the message that follows, as the next run will find it: kept there, or there
+// only until that run removes it, which a warning has said.
+std::string CReplacedFolder::KeptNewSet() const {
+    const bool isKept = newSetKept != EKept::UntilNextRun;
+    const Cvx::CMessage& told = hasOldSet ? (isKept ? MSG_PATTERN_SET_KEPT_AS : MSG_PATTERN_SET_LEFT_AS)
+                                          : (isKept ? MSG_PATTERN_SET_KEPT_AS_FIRST : MSG_PATTERN_SET_LEFT_AS_FIRST);
+    return told.Text(Escaped(newSet));
+}
+
 // The old set, kept aside after the exchange because of `why`, where it can no longer be named.
 void CReplacedFolder::KeepOldSetAside(const std::string& why) {
-    if (!KeepAside(oldSet, KeptOldSetEnd))
+    if (KeepAside(oldSet, KeptOldSetEnd) == EKept::NotFound)
         Cvx::GenCheck(ERR_PATTERN_SET_OLD_UNSEEN, shownFolder, why, Escaped(newSet));
 }
 
@@ -580,7 +595,7 @@ void CReplacedFolder::KeepAsideFromWhatIsInPlace() {
                              : S_ISDIR(placed.stx_mode) ? std::string("another folder")
                                                         : std::string(Cvx::KindOf(placed.stx_mode));
     KeepNewSetAside();
-    Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, shownFolder, kind, Escaped(newSet));
+    Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, shownFolder, kind, KeptNewSet());
 }
 
 // What was added to the set or changed in it while it was trained would be lost at the exchange: the set is left as it
@@ -592,7 +607,7 @@ void CReplacedFolder::KeepUnchangedSet() {
     if (change.empty())
         return;
     KeepNewSetAside();
-    Cvx::GenCheck(ERR_PATTERN_SET_CHANGED, shownFolder, change, Escaped(newSet));
+    Cvx::GenCheck(ERR_PATTERN_SET_CHANGED, shownFolder, change, KeptNewSet());
 }
 
 // What a survey finds changed in the old set since it was copied, or nothing; a folder in it that others have come
@@ -638,7 +653,7 @@ void CReplacedFolder::KeepNewSetAsideUnsynced() {
     const int error = errno;
     KeepNewSetAside();
     Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_SYNCED : ERR_PATTERN_SET_NOT_SYNCED_FIRST, shownFolder,
-                  std::strerror(error), Escaped(newSet));
+                  std::strerror(error), KeptNewSet());
 }
 
 // The new set takes the set folder's own owner, group, mode and attributes as they are now, which the user may have
@@ -679,7 +694,7 @@ void CReplacedFolder::TakeExchangeName() {
             std::string("no name could be drawn for the exchange, as the system gave no random bytes (") +
             std::strerror(errno) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
     // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
     // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
@@ -689,7 +704,7 @@ void CReplacedFolder::TakeExchangeName() {
         const std::string why =
             std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
     newName = kept;
     newSet = Beside(parentPath, kept);
@@ -724,7 +739,7 @@ void CReplacedFolder::Commit() {
                 const std::string why = "the run's own output \"" + Escaped(output) +
                                         "\" could not be moved into the new set (" + std::strerror(errno) + ")";
                 KeepNewSetAside();
-                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
             }
             Step("outputs moved");
         }
@@ -739,14 +754,14 @@ void CReplacedFolder::Commit() {
             throw;
         KeepNewSetAside();
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_KEPT_ASIDE : ERR_PATTERN_SET_KEPT_ASIDE_FIRST, shownFolder,
-                      error.what(), Escaped(newSet));
+                      error.what(), KeptNewSet());
     } catch (...) {
         // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
         // it is named here, before that message.
         if (!isCommitted) {
             KeepNewSetAside();
             Cvx::Warning((hasOldSet ? MSG_PATTERN_SET_KEPT_ON_FAILURE : MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST)
-                             .Text(shownFolder, Escaped(newSet)));
+                             .Text(shownFolder, KeptNewSet()));
         }
         throw;
     }
@@ -767,9 +782,9 @@ void CReplacedFolder::Commit() {
                           std::string(hasOldSet ? "the exchange with the new set failed ("
                                                 : "the new set could not be renamed into its place (") +
                               std::strerror(error) + ")",
-                          Escaped(newSet));
+                          KeptNewSet());
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_EXCHANGED : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST, shownFolder,
-                      std::strerror(error), Escaped(newSet));
+                      std::strerror(error), KeptNewSet());
     }
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
     // Where the new set went into place, what it took the place of was not the set, which is named; otherwise the new

@@ -114,6 +114,11 @@ private:
     std::string givenEntry;
     bool hasOldSet = false;
     bool isCommitted = false;
+    /// Where a set kept aside was left: under a name that no run removes, or one marked to be kept; under the name of
+    /// a stopped run's, which the next run removes; or nowhere that the run can name.
+    enum class EKept { Kept, UntilNextRun, NotFound };
+    /// How the new set was kept aside, where it was.
+    EKept newSetKept = EKept::Kept;
 
     void FindSet();
     void OpenFolderAbove();
@@ -128,7 +133,8 @@ private:
     void KeepUnchangedSet();
     void KeepAttributesOfRewrittenFiles();
     void GiveSetItsOwnEntry();
-    bool KeepAside(const CDescriptor& held, std::string_view end);
+    EKept KeepAside(const CDescriptor& held, std::string_view end);
+    std::string KeptNewSet() const;
     void PutOutputsBack();
     void TakeExchangeName();
     void KeepNewSetAside();
