@@ -971,6 +971,34 @@ TEST_F(ReplacedFolder, ARunKilledWithItsReportInTheNewSetLeavesTheReportToTheNex
 
 // A probe of the exchange that goes one way and not back leaves the new set under the probe's name: the run removes it
 // from there as it ends, with the empty probe, and does not tell it as moved by someone else.
+// The probe of the exchange is removed only while its name holds it: a folder put under that name meanwhile stays.
+TEST_F(ReplacedFolder, OnlyTheProbeItselfIsRemoved) {
+    struct stat put {};
+    Train(folder, [&](std::string_view at) {
+        if (at != "exchange probed")
+            return;
+        // Of the two drawn folders, the new set is the one that the run holds locked; the probe is under its name now.
+        for (const std::string& name : NamesIn(place.Path())) {
+            const std::string path = place.File(name);
+            const int held = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool isProbe = name != "patterns" && flock(held, LOCK_EX | LOCK_NB) == 0;
+            close(held);
+            if (!isProbe)
+                continue;
+            fs::rename(path, place.File("probe"));
+            fs::create_directory(path);
+            stat(path.c_str(), &put);
+        }
+    });
+    ASSERT_NE(put.st_ino, 0u);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) {
+        struct stat found {};
+        return stat(place.File(name).c_str(), &found) == 0 && found.st_ino == put.st_ino;
+    }));
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+}
+
 TEST_F(ReplacedFolder, AnExchangeProbedOnlyOneWayLeavesNothingBehind) {
     const std::string message = Testing::InChildProcess([&] {
         return WarnedAndMessageOf([&] {

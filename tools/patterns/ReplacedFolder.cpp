@@ -304,6 +304,8 @@ void CReplacedFolder::ProbeExchange() {
     std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
     if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0)
         Cvx::GenCheckLastError(shownFolder, "create the folder");
+    // Held, so that it is removed only while its name holds it.
+    const CDescriptor probed(OpenFolder(*parent, probe));
     const bool isExchanged = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     if (isExchanged)
         Step("exchange probed");
@@ -316,7 +318,8 @@ void CReplacedFolder::ProbeExchange() {
         newName.swap(probe);
         newSet = Beside(parentPath, newName);
     }
-    unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
+    if (probed.IsOpen() && Holds(*parent, probe, *probed))
+        unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
     if (!canExchange)
         Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
     if (!hasOldSet)
