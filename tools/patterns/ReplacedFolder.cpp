@@ -48,6 +48,9 @@ constexpr Cvx::CError ERR_PATTERN_SET_LEFT_FIRST{"ERR_PATTERN_SET_LEFT_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_FIRST{"ERR_PATTERN_SET_NOT_EXCHANGED_FIRST"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST{"MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK{"ERR_PATTERN_SET_NOT_MOVED_BACK"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT{"ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN{"ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
 constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
@@ -329,11 +332,26 @@ void CReplacedFolder::ProbeExchange() {
         Cvx::GenCheckLastError(shownFolder, "create the folder");
     const bool isMoved = renameat2(*parent, name.c_str(), *parent, newName.c_str(), 0) == 0;
     error = errno;
-    if (isMoved)
-        renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE);
+    const bool isBack = isMoved && renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
+    const int backError = errno;
     unlinkat(*lock, Filled, AT_REMOVEDIR);
+    if (isMoved && !isBack)
+        KeepSetMovedByProbe(backError);
     if (isMoved || error == EXDEV)
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(isMoved ? EXDEV : error));
+}
+
+// The set, moved onto the new one by a file system that let it be and not moved back, as the name freed in a folder
+// that others may add to may have been taken, is under the new set's name, which the next run removes: it is kept
+// under a name that no run removes, and named. The new set that it took the place of is gone.
+void CReplacedFolder::KeepSetMovedByProbe(int error) {
+    newSet = Beside(parentPath, newName);
+    const EKept kept = KeepAside(oldSet, KeptOldSetEnd);
+    lock = CDescriptor();
+    if (kept == EKept::NotFound)
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, std::strerror(error), Escaped(newSet));
+    Cvx::GenCheck(kept == EKept::Kept ? ERR_PATTERN_SET_NOT_MOVED_BACK : ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT,
+                  shownFolder, std::strerror(error), Escaped(newSet));
 }
 
 // The new set and the folders made above it go with a run that ends before the commit.

@@ -125,6 +125,7 @@ private:
     void OpenSet();
     void DrawNewSet();
     void ProbeExchange();
+    [[noreturn]] void KeepSetMovedByProbe(int error);
     void RemoveWhatWasMade();
     void OpenClosedCopies();
     void TellNewSetMoved() const;
