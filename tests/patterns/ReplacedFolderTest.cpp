@@ -1,3 +1,4 @@
+#include "FolderAccess.h"
 #include "ReplacedFolder.h"
 #include "SetWalk.h"
 
@@ -20,12 +21,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "platform/corvix/Errors.h"
@@ -968,6 +971,34 @@ TEST_F(ReplacedFolder, ARunKilledWithItsReportInTheNewSetLeavesTheReportToTheNex
 
 // A probe of the exchange that goes one way and not back leaves the new set under the probe's name: the run removes it
 // from there as it ends, with the empty probe, and does not tell it as moved by someone else.
+// The probe of the exchange is removed only while its name holds it: a folder put under that name meanwhile stays.
+TEST_F(ReplacedFolder, OnlyTheProbeItselfIsRemoved) {
+    struct stat put {};
+    Train(folder, [&](std::string_view at) {
+        if (at != "exchange probed")
+            return;
+        // Of the two drawn folders, the new set is the one that the run holds locked; the probe is under its name now.
+        for (const std::string& name : NamesIn(place.Path())) {
+            const std::string path = place.File(name);
+            const int held = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool isProbe = name != "patterns" && flock(held, LOCK_EX | LOCK_NB) == 0;
+            close(held);
+            if (!isProbe)
+                continue;
+            fs::rename(path, place.File("probe"));
+            fs::create_directory(path);
+            stat(path.c_str(), &put);
+        }
+    });
+    ASSERT_NE(put.st_ino, 0u);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) {
+        struct stat found {};
+        return stat(place.File(name).c_str(), &found) == 0 && found.st_ino == put.st_ino;
+    }));
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+}
+
 TEST_F(ReplacedFolder, AnExchangeProbedOnlyOneWayLeavesNothingBehind) {
     const std::string message = Testing::InChildProcess([&] {
         return WarnedAndMessageOf([&] {
@@ -1601,6 +1632,30 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
     }
 }
 
+// A new set that can be neither renamed to be kept nor marked, as on a full disk, stays under the name that the next
+// run removes: the error says so too, not that it is kept, and the next run does remove it.
+TEST_F(ReplacedFolder, ANewSetThatCanBeNeitherRenamedNorMarkedIsNotSaidToBeKept) {
+    const std::string message = Testing::InChildProcess([&] {
+        return WarnedAndMessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                if (at != "checked")
+                    return;
+                Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE);
+                Testing::RefuseCallWith(SYS_openat, 2, O_EXCL, ENOSPC);
+            });
+        });
+    });
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(message, testing::HasSubstr("under the name of what a stopped run leaves, which the next run removes"));
+    EXPECT_THAT(message, testing::HasSubstr("the new set is left beside it as \"" + place.File(names[0]) +
+                                            "\" only until the next run, which removes it"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("kept beside it")));
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"patterns"}));
+}
+
 // An old set kept aside after the exchange that cannot be renamed, or for which no name can be drawn, stays under the
 // name of the exchange, which the error names and a warning says why; the next run names it and trains nothing.
 TEST_F(ReplacedFolder, AnOldSetThatCannotBeRenamedAsideStaysUnderTheNameOfTheExchange) {
@@ -1643,6 +1698,38 @@ TEST_F(ReplacedFolder, AnOldSetThatCannotBeRenamedAsideStaysUnderTheNameOfTheExc
         fs::remove_all(kept);
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
+    }
+}
+
+// A failure of the run's own as the old set is removed, after the exchange, as memory that runs out or a name that
+// cannot be drawn, says that the set was replaced and where the old one is: kept under a name that no run removes, or,
+// where none can be drawn, under the exchange's.
+TEST_F(ReplacedFolder, AFailureAsTheOldSetIsRemovedSaysWhereItIs) {
+    for (const auto& [failed, end, why] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"memory", "old", "std::bad_alloc."}, {"draw", "swap", "no random bytes (Operation not permitted)."}}) {
+        SCOPED_TRACE(failed);
+        const std::string message = Testing::InChildProcess([&] {
+            return WarnedAndMessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (failed == "memory" && at == "looked at Bold.pat")
+                        throw std::bad_alloc();
+                    if (failed == "draw" && at == "compared again")
+                        Testing::RefuseCall(SYS_getrandom);
+                });
+            });
+        });
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        ASSERT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\." + end));
+        const std::string kept = place.File(names[1]);
+        EXPECT_THAT(message,
+                    testing::HasSubstr("The pattern set \"" + folder + "\" was replaced, but the old one, left as \"" +
+                                       kept + "\", could not be wholly removed: "));
+        EXPECT_THAT(message, testing::HasSubstr(why));
+        fs::remove_all(kept);
+        Train(folder, [](std::string_view) {});
+        EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"patterns"}));
     }
 }
 
@@ -1689,6 +1776,38 @@ TEST_F(ReplacedFolder, AnotherUsersLinkOnThePathIsRefused) {
     EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"chosen", "earlier", "last", "patterns"}));
     Train(place.File("last"), [](std::string_view) {});
     EXPECT_EQ(Cvx::ReadTextFile(chosen + "/Normal.pat"), "new pat");
+}
+
+// Another user who may rename entries in a folder on the path may swap a link of theirs with the trainer's own, over
+// and over: each link is judged by the owner of the very link whose text is followed, so the run is led either where
+// its own link leads or nowhere, never where the other's does.
+TEST_F(ReplacedFolder, ALinkSwappedForAnotherUsersIsNeverFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "gives a link to another user";
+    const std::string shared = place.File("shared"), mine = place.File("mine"), theirs = place.File("theirs");
+    for (const std::string& made : {shared, mine, theirs})
+        fs::create_directory(made);
+    fs::create_directory_symlink(mine, shared + "/link");
+    fs::create_directory_symlink(theirs, shared + "/other");
+    ASSERT_EQ(lchown((shared + "/other").c_str(), 4321, 4321), 0);
+    std::atomic<bool> isDone = false;
+    std::thread swapper([&] {
+        while (!isDone)
+            renameat2(AT_FDCWD, (shared + "/link").c_str(), AT_FDCWD, (shared + "/other").c_str(), RENAME_EXCHANGE);
+    });
+    int led = 0, refused = 0, misled = 0;
+    for (int run = 0; run < 2000; run++) {
+        try {
+            const std::string path = FollowOwnLinks(shared + "/link", "set");
+            (path == mine ? led : misled)++;
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("is a link of user 4321"));
+            refused++;
+        }
+    }
+    isDone = true;
+    swapper.join();
+    EXPECT_EQ(misled, 0) << led << " led where the trainer's link leads, " << refused << " refused";
 }
 
 // Every folder on the way to the folder above is one that no other user can rename an entry in, or another could swap

@@ -227,8 +227,11 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
         const std::string part = std::move(parts.back());
         parts.pop_back();
         const std::string next = done.empty() ? part : done.ends_with('/') ? done + part : done + "/" + part;
+        // The link's owner and its text are read from one entry held open: looked up twice by name, a link of
+        // another's renamed into its place between the two would have its text followed under this one's owner.
         struct stat status {};
-        if (part == "." || part == ".." || lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        const CDescriptor entry(part == "." || part == ".." ? -1 : open(next.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry.IsOpen() || fstat(*entry, &status) != 0 || !S_ISLNK(status.st_mode)) {
             done = next;
             continue;
         }
@@ -238,7 +241,7 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
             Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", std::strerror(ELOOP));
         std::string text(std::max<size_t>(status.st_size + 1, 256), '\0');
         ssize_t length = 0;
-        while ((length = readlink(next.c_str(), text.data(), text.size())) == static_cast<ssize_t>(text.size()))
+        while ((length = readlinkat(*entry, "", text.data(), text.size())) == static_cast<ssize_t>(text.size()))
             text.resize(2 * text.size());
         if (length < 0)
             Cvx::GenCheckLastError(Escaped(next), "read");

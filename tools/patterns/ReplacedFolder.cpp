@@ -48,6 +48,9 @@ constexpr Cvx::CError ERR_PATTERN_SET_LEFT_FIRST{"ERR_PATTERN_SET_LEFT_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_FIRST{"ERR_PATTERN_SET_NOT_EXCHANGED_FIRST"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST{"MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK{"ERR_PATTERN_SET_NOT_MOVED_BACK"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT{"ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN{"ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
 constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED{"ERR_PATTERN_SET_NOT_SYNCED"};
@@ -71,6 +74,10 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_REMOVED{"MSG_PATTERN_SET_NEW_NOT
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_OPENED{"MSG_PATTERN_SET_NEW_NOT_OPENED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_AWAY{"MSG_PATTERN_SET_NEW_MOVED_AWAY"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_UNSEEN{"MSG_PATTERN_SET_NEW_MOVED_UNSEEN"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_AS{"MSG_PATTERN_SET_KEPT_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_AS_FIRST{"MSG_PATTERN_SET_KEPT_AS_FIRST"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS{"MSG_PATTERN_SET_LEFT_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS_FIRST{"MSG_PATTERN_SET_LEFT_AS_FIRST"};
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -300,6 +307,8 @@ void CReplacedFolder::ProbeExchange() {
     std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
     if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0)
         Cvx::GenCheckLastError(shownFolder, "create the folder");
+    // Held, so that it is removed only while its name holds it.
+    const CDescriptor probed(OpenFolder(*parent, probe));
     const bool isExchanged = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     if (isExchanged)
         Step("exchange probed");
@@ -312,7 +321,8 @@ void CReplacedFolder::ProbeExchange() {
         newName.swap(probe);
         newSet = Beside(parentPath, newName);
     }
-    unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
+    if (probed.IsOpen() && Holds(*parent, probe, *probed))
+        unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
     if (!canExchange)
         Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
     if (!hasOldSet)
@@ -322,11 +332,26 @@ void CReplacedFolder::ProbeExchange() {
         Cvx::GenCheckLastError(shownFolder, "create the folder");
     const bool isMoved = renameat2(*parent, name.c_str(), *parent, newName.c_str(), 0) == 0;
     error = errno;
-    if (isMoved)
-        renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE);
+    const bool isBack = isMoved && renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
+    const int backError = errno;
     unlinkat(*lock, Filled, AT_REMOVEDIR);
+    if (isMoved && !isBack)
+        KeepSetMovedByProbe(backError);
     if (isMoved || error == EXDEV)
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(isMoved ? EXDEV : error));
+}
+
+// The set, moved onto the new one by a file system that let it be and not moved back, as the name freed in a folder
+// that others may add to may have been taken, is under the new set's name, which the next run removes: it is kept
+// under a name that no run removes, and named. The new set that it took the place of is gone.
+void CReplacedFolder::KeepSetMovedByProbe(int error) {
+    newSet = Beside(parentPath, newName);
+    const EKept kept = KeepAside(oldSet, KeptOldSetEnd);
+    lock = CDescriptor();
+    if (kept == EKept::NotFound)
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, std::strerror(error), Escaped(newSet));
+    Cvx::GenCheck(kept == EKept::Kept ? ERR_PATTERN_SET_NOT_MOVED_BACK : ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT,
+                  shownFolder, std::strerror(error), Escaped(newSet));
 }
 
 // The new set and the folders made above it go with a run that ends before the commit.
@@ -421,8 +446,9 @@ std::string CReplacedFolder::Shown(std::string_view message) const {
 
 // Under a name that no run removes, beside the set, and named in the message that follows. Another user who may write
 // in the folder above while the run lives may have moved it: then it is named where it is found there, and otherwise
-// not named at all, which the message that follows says. Gives whether `newSet` names where it is.
-bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
+// not named at all, which the message that follows says. Gives whether `newSet` names where it is, and whether the
+// next run keeps it there.
+CReplacedFolder::EKept CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     isCommitted = true;
     if (!Holds(*parent, newName, *held)) {
         std::vector<std::string> names;
@@ -430,9 +456,9 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         const auto found = std::ranges::find_if(
             names, [&](const std::string& entry) { return isListed && Holds(*parent, entry, *held); });
         if (found == names.end())
-            return false;
+            return EKept::NotFound;
         newSet = Beside(parentPath, *found);
-        return true;
+        return EKept::Kept;
     }
     // Whatever fails as the name is drawn or given, a draw that the system refuses as the one at the commit may have
     // been, or memory that runs out, leaves the set as one that cannot be renamed: it is marked and named, never left
@@ -450,7 +476,7 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         Step("kept name drawn");
         if (drawn && renameat2(*parent, newName.c_str(), *parent, keptName.c_str(), RENAME_NOREPLACE) == 0) {
             newSet.swap(kept);
-            return true;
+            return EKept::Kept;
         }
         renameError = errno;
     } catch (...) {
@@ -489,14 +515,14 @@ bool CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
     // The message that follows names it under the name of the exchange; the warning says why it is there.
     if (!newName.ends_with(NewSetEnd)) {
         Cvx::Warning(MSG_PATTERN_SET_LEFT_AT_EXCHANGE.Text(why));
-        return true;
+        return EKept::Kept;
     }
     const Cvx::CMessage& told = mark == Mark::Found      ? MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED
                                 : mark == Mark::Synced   ? MSG_PATTERN_SET_NOT_RENAMED_MARKED
                                 : mark == Mark::Unsynced ? MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED
                                                          : MSG_PATTERN_SET_NOT_RENAMED;
     Cvx::Warning(told.Text(why));
-    return true;
+    return mark == Mark::None ? EKept::UntilNextRun : EKept::Kept;
 }
 
 // The run's own report, once moved into the new set, goes back into the set it came from when the new set is kept
@@ -529,7 +555,8 @@ void CReplacedFolder::KeepNewSetAside() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!KeepAside(lock, KeptSetEnd))
+    newSetKept = KeepAside(lock, KeptSetEnd);
+    if (newSetKept == EKept::NotFound)
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     if (!failure)
@@ -542,10 +569,43 @@ void CReplacedFolder::KeepNewSetAside() {
     std::rethrow_exception(failure);
 }
 
+// Where the new set kept aside is, for the message that follows, as the next run will find it: kept there, or there
+// only until that run removes it, which a warning has said.
+std::string CReplacedFolder::KeptNewSet() const {
+    const bool isKept = newSetKept != EKept::UntilNextRun;
+    const Cvx::CMessage& told = hasOldSet ? (isKept ? MSG_PATTERN_SET_KEPT_AS : MSG_PATTERN_SET_LEFT_AS)
+                                          : (isKept ? MSG_PATTERN_SET_KEPT_AS_FIRST : MSG_PATTERN_SET_LEFT_AS_FIRST);
+    return told.Text(Escaped(newSet));
+}
+
 // The old set, kept aside after the exchange because of `why`, where it can no longer be named.
 void CReplacedFolder::KeepOldSetAside(const std::string& why) {
-    if (!KeepAside(oldSet, KeptOldSetEnd))
+    if (KeepAside(oldSet, KeptOldSetEnd) == EKept::NotFound)
         Cvx::GenCheck(ERR_PATTERN_SET_OLD_UNSEEN, shownFolder, why, Escaped(newSet));
+}
+
+// The old set, kept aside after the run failed as it was compared again or removed, with `failure` told as the reason
+// that it is not wholly removed. Where it cannot be kept, the failure goes on as it came.
+void CReplacedFolder::KeepOldSetAfterFailure(const std::exception_ptr& failure) {
+    std::string why = "an unknown failure";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        why = error.what();
+    } catch (...) {
+        // Nothing that names itself: told as unknown.
+    }
+    // Told inside a sentence of its own.
+    if (why.ends_with('.'))
+        why.pop_back();
+    try {
+        KeepOldSetAside("the run failed as it removed the old one (" + why + ")");
+    } catch (const Cvx::CCheckException&) {
+        throw;
+    } catch (...) {
+        std::rethrow_exception(failure);
+    }
+    Cvx::GenCheck(ERR_PATTERN_SET_NOT_REMOVED, shownFolder, Escaped(newSet), why);
 }
 
 // What took the set's place is left there, and named; the new set is kept beside it under a name that no run removes.
@@ -556,7 +616,7 @@ void CReplacedFolder::KeepAsideFromWhatIsInPlace() {
                              : S_ISDIR(placed.stx_mode) ? std::string("another folder")
                                                         : std::string(Cvx::KindOf(placed.stx_mode));
     KeepNewSetAside();
-    Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, shownFolder, kind, Escaped(newSet));
+    Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, shownFolder, kind, KeptNewSet());
 }
 
 // What was added to the set or changed in it while it was trained would be lost at the exchange: the set is left as it
@@ -568,7 +628,7 @@ void CReplacedFolder::KeepUnchangedSet() {
     if (change.empty())
         return;
     KeepNewSetAside();
-    Cvx::GenCheck(ERR_PATTERN_SET_CHANGED, shownFolder, change, Escaped(newSet));
+    Cvx::GenCheck(ERR_PATTERN_SET_CHANGED, shownFolder, change, KeptNewSet());
 }
 
 // What a survey finds changed in the old set since it was copied, or nothing; a folder in it that others have come
@@ -614,7 +674,7 @@ void CReplacedFolder::KeepNewSetAsideUnsynced() {
     const int error = errno;
     KeepNewSetAside();
     Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_SYNCED : ERR_PATTERN_SET_NOT_SYNCED_FIRST, shownFolder,
-                  std::strerror(error), Escaped(newSet));
+                  std::strerror(error), KeptNewSet());
 }
 
 // The new set takes the set folder's own owner, group, mode and attributes as they are now, which the user may have
@@ -655,7 +715,7 @@ void CReplacedFolder::TakeExchangeName() {
             std::string("no name could be drawn for the exchange, as the system gave no random bytes (") +
             std::strerror(errno) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
     // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
     // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
@@ -665,7 +725,7 @@ void CReplacedFolder::TakeExchangeName() {
         const std::string why =
             std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
     newName = kept;
     newSet = Beside(parentPath, kept);
@@ -700,7 +760,7 @@ void CReplacedFolder::Commit() {
                 const std::string why = "the run's own output \"" + Escaped(output) +
                                         "\" could not be moved into the new set (" + std::strerror(errno) + ")";
                 KeepNewSetAside();
-                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, Escaped(newSet));
+                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
             }
             Step("outputs moved");
         }
@@ -715,14 +775,14 @@ void CReplacedFolder::Commit() {
             throw;
         KeepNewSetAside();
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_KEPT_ASIDE : ERR_PATTERN_SET_KEPT_ASIDE_FIRST, shownFolder,
-                      error.what(), Escaped(newSet));
+                      error.what(), KeptNewSet());
     } catch (...) {
         // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
         // it is named here, before that message.
         if (!isCommitted) {
             KeepNewSetAside();
             Cvx::Warning((hasOldSet ? MSG_PATTERN_SET_KEPT_ON_FAILURE : MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST)
-                             .Text(shownFolder, Escaped(newSet)));
+                             .Text(shownFolder, KeptNewSet()));
         }
         throw;
     }
@@ -743,9 +803,9 @@ void CReplacedFolder::Commit() {
                           std::string(hasOldSet ? "the exchange with the new set failed ("
                                                 : "the new set could not be renamed into its place (") +
                               std::strerror(error) + ")",
-                          Escaped(newSet));
+                          KeptNewSet());
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_EXCHANGED : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST, shownFolder,
-                      std::strerror(error), Escaped(newSet));
+                      std::strerror(error), KeptNewSet());
     }
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
     // Where the new set went into place, what it took the place of was not the set, which is named; otherwise the new
@@ -764,8 +824,11 @@ void CReplacedFolder::Commit() {
     }
     isCommitted = true;
     // An exchange that may not have reached the disk may be undone when the system stops, and the old set, emptied by
-    // then, would be in the set's place: it is kept as it is.
-    const bool isSynced = IsSynced(*parent);
+    // then, would be in the set's place: it is kept as it is. The folders made above a set made anew go to the disk
+    // with it, innermost first, or the path to it could be lost.
+    bool isSynced = IsSynced(*parent);
+    for (auto made = madeAbove.rbegin(); isSynced && made != madeAbove.rend(); ++made)
+        isSynced = IsSynced(*made->in);
     const int syncError = errno;
     Step("exchanged");
     if (!isSynced) {
@@ -780,17 +843,25 @@ void CReplacedFolder::Commit() {
         return;
     // What was saved into the old set after it was compared, or after the exchange through a folder open in it, would
     // go with it: it is compared once more, and kept if it changed.
-    std::string change = ChangeSinceCopied();
-    // The set folder's own entry was given to the new set at the end: a change to it since is the old set's alone.
-    if (change.empty() && OwnEntryOf(*oldSet) != givenEntry)
-        change = "the folder's own mode, owner, access list or attributes were changed";
+    std::string change, failure;
+    try {
+        change = ChangeSinceCopied();
+        // The set folder's own entry was given to the new set at the end: a change to it since is the old set's alone.
+        if (change.empty() && OwnEntryOf(*oldSet) != givenEntry)
+            change = "the folder's own mode, owner, access list or attributes were changed";
+        if (change.empty()) {
+            Step("compared again");
+            RemoveHeld(*parent, newName, oldSet, bounds, failure, &copied, &givenEntry, &afterStep);
+        }
+    } catch (...) {
+        // A failure of the run's own, as memory that ran out or a name that could not be drawn, comes after the new set
+        // went into place: the set was replaced, and what is left of the old one is kept and named all the same.
+        KeepOldSetAfterFailure(std::current_exception());
+    }
     if (!change.empty()) {
         KeepOldSetAside("in the old one " + change + " after it was compared");
         Cvx::GenCheck(ERR_PATTERN_SET_OLD_CHANGED, shownFolder, change, Escaped(newSet));
     }
-    Step("compared again");
-    std::string failure;
-    RemoveHeld(*parent, newName, oldSet, bounds, failure, &copied, &givenEntry, &afterStep);
     Step("old set removed");
     // What is left of it, as a file saved into it while it was removed, is kept under a name that no run removes.
     if (!failure.empty()) {

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -113,12 +114,18 @@ private:
     std::string givenEntry;
     bool hasOldSet = false;
     bool isCommitted = false;
+    /// Where a set kept aside was left: under a name that no run removes, or one marked to be kept; under the name of
+    /// a stopped run's, which the next run removes; or nowhere that the run can name.
+    enum class EKept { Kept, UntilNextRun, NotFound };
+    /// How the new set was kept aside, where it was.
+    EKept newSetKept = EKept::Kept;
 
     void FindSet();
     void OpenFolderAbove();
     void OpenSet();
     void DrawNewSet();
     void ProbeExchange();
+    [[noreturn]] void KeepSetMovedByProbe(int error);
     void RemoveWhatWasMade();
     void OpenClosedCopies();
     void TellNewSetMoved() const;
@@ -127,12 +134,14 @@ private:
     void KeepUnchangedSet();
     void KeepAttributesOfRewrittenFiles();
     void GiveSetItsOwnEntry();
-    bool KeepAside(const CDescriptor& held, std::string_view end);
+    EKept KeepAside(const CDescriptor& held, std::string_view end);
+    std::string KeptNewSet() const;
     void PutOutputsBack();
     void TakeExchangeName();
     void KeepNewSetAside();
     [[noreturn]] void KeepNewSetAsideUnsynced();
     void KeepOldSetAside(const std::string& why);
+    [[noreturn]] void KeepOldSetAfterFailure(const std::exception_ptr& failure);
     void Step(std::string_view name) const;
 };
 
