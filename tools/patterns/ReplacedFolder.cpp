@@ -824,11 +824,8 @@ void CReplacedFolder::Commit() {
     }
     isCommitted = true;
     // An exchange that may not have reached the disk may be undone when the system stops, and the old set, emptied by
-    // then, would be in the set's place: it is kept as it is. The folders made above a set made anew go to the disk
-    // with it, innermost first, or the path to it could be lost.
-    bool isSynced = IsSynced(*parent);
-    for (auto made = madeAbove.rbegin(); isSynced && made != madeAbove.rend(); ++made)
-        isSynced = IsSynced(*made->in);
+    // then, would be in the set's place: it is kept as it is.
+    const bool isSynced = IsSynced(*parent);
     const int syncError = errno;
     Step("exchanged");
     if (!isSynced) {
