@@ -810,10 +810,10 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
         EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
         EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
     }
-    // Half of an odd count is rounded down: one raised letter of three reaches it, as two of four do and one of four
-    // does not.
+    // Half the letters is compared exactly: one raised letter of three stays below it, two of three and two of four
+    // reach it.
     for (const auto& [count, raised, expected] :
-         {std::tuple{3, 0, 2}, std::tuple{3, 1, 1}, std::tuple{4, 1, 2}, std::tuple{4, 2, 1}}) {
+         {std::tuple{3, 0, 2}, std::tuple{3, 1, 2}, std::tuple{3, 2, 1}, std::tuple{4, 1, 2}, std::tuple{4, 2, 1}}) {
         const auto reading = [&](const std::string& shape, int i) {
             return CHandPiece{
                 i, i + 1, {{shape, 55, i < raised ? ScriptPosition::Superscript : ScriptPosition::Normal}}};
