@@ -34,6 +34,12 @@ TEST(LetterGeometry, CostsTellCaseDescendersAndIndexes) {
     EXPECT_EQ(cost("X", Measured(29, 0)), 0);
     EXPECT_EQ(cost("x", Measured(20, 8)), 300);
     EXPECT_EQ(cost("x", {.top = 20, .bottom = 8, .isBottomFirm = false}), 150);
+    // Half a soft bottom is rounded, not cut: a descent of 3 costs 45 at a letter height of 21, and 23 when soft.
+    const auto at21 = [](CMeasuredGeometry measured) {
+        return CGeometryDescription::LetterCost(GeometryOf("x"), IndexMark::None, measured, 21);
+    };
+    EXPECT_EQ(at21({.top = 21, .bottom = 3}), 45);
+    EXPECT_EQ(at21({.top = 21, .bottom = 3, .isBottomFirm = false}), 23);
     EXPECT_GT(cost("x", Measured(28, -15)), 0);
     EXPECT_EQ(cost("x", Measured(28, -15), IndexMark::Upper), 0);
     EXPECT_EQ(cost("x", Measured(6, 7), IndexMark::Lower), 0);

@@ -1,7 +1,5 @@
 // How sure a word is, and what the user patterns may learn from it.
 
-#include <algorithm>
-
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/compare/VariantTerms.h"
@@ -19,8 +17,8 @@ bool IsShortWordSure(const CContextVariant& variant, int superscripts) {
         return false;
     if (!variant.flags.Has(VariantFlag::FirstChoice) && variant.errorCount != 0)
         return false;
-    // Sure while fewer letters are raised than half the letters, that half rounded down and at least one.
-    return superscripts < std::max(1, variant.LetterCount() / 2);
+    // Sure while fewer letters are raised than one, or than half the letters: one raised letter of three is below half.
+    return superscripts < 1 || 2 * superscripts < variant.LetterCount();
 }
 
 /// A slash in a compound may well be a misread letter of one word.

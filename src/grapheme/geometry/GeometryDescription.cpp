@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grapheme/geometry/GeometryCache.h"
+#include "platform/corvix/Rounding.h"
 
 namespace Draveth {
 
@@ -55,7 +56,7 @@ int CGeometryDescription::LetterCost(const TranslationGeometry& geometry, IndexM
     const int top = cost(geometry.top, measured.top, EdgeWeight) + bodyCost(geometry.secondTop, measured.secondTop);
     const int bottom =
         cost(geometry.bottom, measured.bottom, EdgeWeight) + bodyCost(geometry.secondBottom, measured.secondBottom);
-    return top + (measured.isBottomFirm ? bottom : std::max(bottom / 2, std::min(bottom, letterHeight)));
+    return top + (measured.isBottomFirm ? bottom : std::max(Cvx::RoundDiv(bottom, 2), std::min(bottom, letterHeight)));
 }
 
 int CGeometryDescription::PairCost(const TranslationGeometry& geometryA, IndexMark markA, const CMeasuredGeometry& a,

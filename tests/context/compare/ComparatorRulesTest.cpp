@@ -761,19 +761,23 @@ TEST_F(ComparatorRulesTest, TheMeanLengthOfTwoWordsRoundsHalfUp) {
     EXPECT_EQ(Compare("SpellingCompare", vouched, plain), words.Allowance(4, 100) - words.Allowance(4, 0));
 }
 
-TEST_F(ComparatorRulesTest, ASlashIsMeasuredByWholeFractionsOfItsSize) {
+TEST_F(ComparatorRulesTest, ASlashIsMeasuredByExactFractionsOfItsSize) {
     // The gap between the two marks must reach a quarter of the slash's width and their drop a third of its height,
-    // each rounded down and at least 3: a slash 10 high takes a drop of 3, one 18 wide and 13 high a gap and a drop
-    // of 4.
+    // both exactly, and each at least 3: a slash 14 wide and 10 high takes a gap and a drop of 4, one 12 wide and 9
+    // high a gap and a drop of 3, and one 8 wide and 6 high still 3 each.
     Print("l.", {{0, 1, {{"l"}}}, {1, 2, {{"."}}}, {0, 2, {{"/"}}}});
     const CContextVariant &slash = Read(unmodelled, "/", {{0, 2}}), &marks = Read(unmodelled, "l.", {{0, 1}, {1, 2}});
+    // The lower mark ends at column 5 and starts at row 6: the upper mark's left edge gives the gap, its bottom the
+    // drop.
     PieceOf(marks[0]).rect = {0, 6, 5, 10};
     const struct {
         Cvx::CShortRect slash, upper;
         int score;
     } cases[] = {
-        {{0, 0, 14, 10}, {8, 0, 14, 3}, -5}, {{0, 0, 14, 10}, {7, 0, 14, 3}, 0}, {{0, 0, 14, 10}, {8, 0, 14, 4}, 0},
-        {{0, 0, 18, 13}, {9, 0, 18, 2}, -5}, {{0, 0, 18, 13}, {8, 0, 18, 2}, 0}, {{0, 0, 18, 13}, {9, 0, 18, 3}, 0},
+        {{0, 0, 14, 10}, {9, 0, 14, 2}, -5},  {{0, 0, 14, 10}, {8, 0, 14, 3}, 0}, {{0, 0, 14, 10}, {8, 0, 14, 2}, 0},
+        {{0, 0, 14, 10}, {9, 0, 14, 3}, 0},   {{0, 0, 12, 9}, {8, 0, 12, 3}, -5}, {{0, 0, 12, 9}, {8, 0, 12, 4}, 0},
+        {{0, 0, 8, 6}, {8, 0, 12, 3}, -5},    {{0, 0, 8, 6}, {7, 0, 12, 3}, 0},   {{0, 0, 8, 6}, {8, 0, 12, 4}, 0},
+        {{0, 0, 18, 13}, {10, 0, 18, 1}, -5}, {{0, 0, 18, 13}, {9, 0, 18, 1}, 0}, {{0, 0, 18, 13}, {10, 0, 18, 2}, 0},
     };
     for (const auto& [size, upper, score] : cases) {
         PieceOf(slash[0]).rect = size;
@@ -806,10 +810,10 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
         EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
         EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
     }
-    // Half of an odd count is rounded down: one raised letter of three reaches it, as two of four do and one of four
-    // does not.
+    // Half the letters is compared exactly: one raised letter of three stays below it, two of three and two of four
+    // reach it.
     for (const auto& [count, raised, expected] :
-         {std::tuple{3, 0, 2}, std::tuple{3, 1, 1}, std::tuple{4, 1, 2}, std::tuple{4, 2, 1}}) {
+         {std::tuple{3, 0, 2}, std::tuple{3, 1, 2}, std::tuple{3, 2, 1}, std::tuple{4, 1, 2}, std::tuple{4, 2, 1}}) {
         const auto reading = [&](const std::string& shape, int i) {
             return CHandPiece{
                 i, i + 1, {{shape, 55, i < raised ? ScriptPosition::Superscript : ScriptPosition::Normal}}};

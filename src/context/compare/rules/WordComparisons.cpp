@@ -254,13 +254,14 @@ int SlashGap(const CStretch& side, const CStretch& two) {
     if (index > side.last)
         return 0;
     const Cvx::CShortRect &slash = RectOf(side.variant[index]), &left = RectOf(two[0]), &right = RectOf(two[1]);
-    // The limits are a quarter of the slash's width and a third of its height, rounded down, and at least 3 pixels.
+    // The marks must lie at least a quarter of the slash's width apart and a third of its height above each other, and
+    // at least 3 pixels each way; the fractions are compared exactly, so a gap of 3 does not reach a quarter of 14.
     const int gap = right.left - left.right;
-    if (slash.IsEmpty() || left.IsEmpty() || right.IsEmpty() || gap < std::max(3, slash.Width() / 4))
+    if (slash.IsEmpty() || left.IsEmpty() || right.IsEmpty() || gap < 3 || 4 * gap < slash.Width())
         return 0;
     const int separation =
         side.variant[index].grapheme == "\\"_grapheme ? right.top - left.bottom : left.top - right.bottom;
-    return separation >= std::max(3, slash.Height() / 3) ? -5 : 0;
+    return separation >= 3 && 3 * separation >= slash.Height() ? -5 : 0;
 }
 
 int SlashWithGapCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
