@@ -304,11 +304,24 @@ void CReplacedFolder::DrawNewSet() {
 // move the set itself, as an overlay will not a folder of its lower layer, is found by moving the set onto the new
 // one with a folder in it, which no file system does and which leaves both as they are.
 void CReplacedFolder::ProbeExchange() {
-    std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
-    if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0)
+    // Held, so that it is removed only while its name holds it, and locked as the new set is, so that another run's
+    // tidying passes over it as a live run's; one that such tidying took before the lock is drawn again.
+    std::string probe;
+    CDescriptor probed;
+    constexpr int MaxDraws = 8;
+    for (int draw = 0; draw < MaxDraws && !probed.IsOpen(); draw++) {
+        probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
+        if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0) {
+            if (errno == EEXIST)
+                continue;
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
+        }
+        probed = CDescriptor(OpenFolder(*parent, probe));
+        if (probed.IsOpen() && (flock(*probed, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, probe, *probed)))
+            probed = CDescriptor();
+    }
+    if (!probed.IsOpen())
         Cvx::GenCheckLastError(shownFolder, "create the folder");
-    // Held, so that it is removed only while its name holds it.
-    const CDescriptor probed(OpenFolder(*parent, probe));
     const bool isExchanged = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     if (isExchanged)
         Step("exchange probed");
@@ -323,6 +336,11 @@ void CReplacedFolder::ProbeExchange() {
     }
     if (probed.IsOpen() && Holds(*parent, probe, *probed))
         unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
+    // A folder gone from under either name is no sign of what the file system can do: it is the ordinary failure.
+    if (!canExchange && error == ENOENT) {
+        errno = error;
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    }
     if (!canExchange)
         Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
     if (!hasOldSet)
