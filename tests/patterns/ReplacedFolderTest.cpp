@@ -1424,8 +1424,9 @@ TEST_F(ReplacedFolder, AFailureAsTheReportGoesBackKeepsTheNewSetWithIt) {
     const std::vector<std::string> names = NamesIn(place.Path());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
-    EXPECT_THAT(message, testing::HasSubstr("what it did not put back stays in the new set beside it, \"" +
-                                            place.File(names[1]) + "\""));
+    EXPECT_THAT(message,
+                testing::HasSubstr("what it did not put back stays in the new set, which is kept beside it as \"" +
+                                   place.File(names[1]) + "\""));
     Contents kept = NewSet;
     kept["report.txt"] = "report line\n";
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
@@ -1508,6 +1509,36 @@ TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
     Contents kept = NewSet;
     kept["report.txt"] = "";
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+}
+
+// A report that cannot go back out of a new set that was moved where the run no longer sees it is not said to be kept
+// beside the set: the warning says only that it is in the new set, and the error that follows that the set moved.
+TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSet) {
+    const Testing::CTemporaryFolder other;
+    const std::string moved = other.File("moved");
+    Cvx::WriteTextFile(folder + "/report.txt", "");
+    const std::string message = Testing::InChildProcess([&] {
+        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+        dup2(report, 1);
+        (void)!write(1, "report line\n", 12);
+        return WarnedAndMessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                if (at != "checked")
+                    return;
+                for (const std::string& name : NamesIn(place.Path()))
+                    if (name != "patterns")
+                        fs::rename(place.File(name), moved);
+                Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
+            });
+        });
+    });
+    EXPECT_THAT(message,
+                testing::HasSubstr("\"report.txt\" could not be put back into the pattern set \"" + folder + "\" (" +
+                                   std::strerror(EEXIST) + "): it is in the new set, wherever that is now."));
+    EXPECT_THAT(message, testing::HasSubstr("was moved or replaced while it was trained"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("kept beside it")));
+    EXPECT_EQ(Cvx::ReadTextFile(moved + "/report.txt"), "report line\n");
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), "saved meanwhile");
 }
 
 // The file that keeps a new set from the next run is the run's own: a set that holds an entry of that name, of any
