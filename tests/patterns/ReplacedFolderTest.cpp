@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -969,27 +970,30 @@ TEST_F(ReplacedFolder, ARunKilledWithItsReportInTheNewSetLeavesTheReportToTheNex
     }
 }
 
-// A probe of the exchange that goes one way and not back leaves the new set under the probe's name: the run removes it
-// from there as it ends, with the empty probe, and does not tell it as moved by someone else.
 // The probe of the exchange is removed only while its name holds it: a folder put under that name meanwhile stays.
 TEST_F(ReplacedFolder, OnlyTheProbeItselfIsRemoved) {
     struct stat put {};
+    // Both drawn folders are locked by the run; the probe is made as the umask gives, and the new set made private, so
+    // a umask that takes the owner's search right tells the probe, under the new set's name now.
+    struct CUmask {
+        mode_t was = umask(S_IXUSR);
+        ~CUmask() { umask(was); }
+    };
+    std::optional<CUmask> masked(std::in_place);
     Train(folder, [&](std::string_view at) {
         if (at != "exchange probed")
             return;
-        // Of the two drawn folders, the new set is the one that the run holds locked; the probe is under its name now.
         for (const std::string& name : NamesIn(place.Path())) {
             const std::string path = place.File(name);
-            const int held = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            const bool isProbe = name != "patterns" && flock(held, LOCK_EX | LOCK_NB) == 0;
-            close(held);
-            if (!isProbe)
+            struct stat found {};
+            if (name == "patterns" || stat(path.c_str(), &found) != 0 || (found.st_mode & S_IXUSR) != 0)
                 continue;
             fs::rename(path, place.File("probe"));
             fs::create_directory(path);
             stat(path.c_str(), &put);
         }
     });
+    masked.reset();
     ASSERT_NE(put.st_ino, 0u);
     const std::vector<std::string> names = NamesIn(place.Path());
     EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) {
@@ -999,18 +1003,39 @@ TEST_F(ReplacedFolder, OnlyTheProbeItselfIsRemoved) {
     EXPECT_EQ(ContentsOf(folder), NewSet);
 }
 
+// A second run on the set, started while the first probes the exchange, passes over the probe as a live run's rather
+// than removing it as a stopped one's, and the first goes on to put its new set in place.
+TEST_F(ReplacedFolder, AnotherRunLeavesTheProbeOfTheExchangeAlone) {
+    std::string second = "not run";
+    Train(folder, [&](std::string_view at) {
+        if (at == "exchange probed")
+            second = WarnedAndMessageOf([&] { const CReplacedFolder patterns(folder); });
+    });
+    EXPECT_EQ(second, "no error");
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
+// A probe of the exchange that goes one way and not back leaves the new set under the probe's name: the run removes it
+// from there as it ends, with the empty probe, and does not tell it as moved by someone else. Only a refusal tells of a
+// file system that cannot exchange; a folder gone from under its name is the ordinary failure.
 TEST_F(ReplacedFolder, AnExchangeProbedOnlyOneWayLeavesNothingBehind) {
-    const std::string message = Testing::InChildProcess([&] {
-        return WarnedAndMessageOf([&] {
-            Train(folder, [](std::string_view at) {
-                at == "exchange probed" ? (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE) : void();
+    for (const int error : {EINVAL, ENOENT}) {
+        SCOPED_TRACE(error);
+        const std::string message = Testing::InChildProcess([&] {
+            return WarnedAndMessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    at == "exchange probed" ? (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, error)
+                                            : void();
+                });
             });
         });
-    });
-    EXPECT_THAT(message, testing::HasSubstr("cannot exchange two folders in one step"));
-    EXPECT_THAT(message, testing::Not(testing::HasSubstr("no longer where the run left it")));
-    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
-    EXPECT_EQ(ContentsOf(folder), OldSet);
+        EXPECT_THAT(message, testing::HasSubstr(std::strerror(error)));
+        EXPECT_EQ(message.find("cannot exchange two folders in one step") != std::string::npos, error != ENOENT);
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("no longer where the run left it")));
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+    }
 }
 
 // A log that takes both outputs ("> log.txt 2>&1") is one file, moved into the new set once.
@@ -1399,8 +1424,9 @@ TEST_F(ReplacedFolder, AFailureAsTheReportGoesBackKeepsTheNewSetWithIt) {
     const std::vector<std::string> names = NamesIn(place.Path());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
-    EXPECT_THAT(message, testing::HasSubstr("what it did not put back stays in the new set beside it, \"" +
-                                            place.File(names[1]) + "\""));
+    EXPECT_THAT(message,
+                testing::HasSubstr("what it did not put back stays in the new set, which is kept beside it as \"" +
+                                   place.File(names[1]) + "\""));
     Contents kept = NewSet;
     kept["report.txt"] = "report line\n";
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
@@ -1483,6 +1509,36 @@ TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
     Contents kept = NewSet;
     kept["report.txt"] = "";
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+}
+
+// A report that cannot go back out of a new set that was moved where the run no longer sees it is not said to be kept
+// beside the set: the warning says only that it is in the new set, and the error that follows that the set moved.
+TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSet) {
+    const Testing::CTemporaryFolder other;
+    const std::string moved = other.File("moved");
+    Cvx::WriteTextFile(folder + "/report.txt", "");
+    const std::string message = Testing::InChildProcess([&] {
+        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+        dup2(report, 1);
+        (void)!write(1, "report line\n", 12);
+        return WarnedAndMessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                if (at != "checked")
+                    return;
+                for (const std::string& name : NamesIn(place.Path()))
+                    if (name != "patterns")
+                        fs::rename(place.File(name), moved);
+                Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
+            });
+        });
+    });
+    EXPECT_THAT(message,
+                testing::HasSubstr("\"report.txt\" could not be put back into the pattern set \"" + folder + "\" (" +
+                                   std::strerror(EEXIST) + "): it is in the new set, wherever that is now."));
+    EXPECT_THAT(message, testing::HasSubstr("was moved or replaced while it was trained"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("kept beside it")));
+    EXPECT_EQ(Cvx::ReadTextFile(moved + "/report.txt"), "report line\n");
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), "saved meanwhile");
 }
 
 // The file that keeps a new set from the next run is the run's own: a set that holds an entry of that name, of any

@@ -67,6 +67,8 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AT_EXCHANGE{"MSG_PATTERN_SET_LEFT_A
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_NAMED{"MSG_PATTERN_SET_NOT_NAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_DRAWN{"MSG_PATTERN_SET_NOT_DRAWN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_NOT_BACK"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT{"MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN{"MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE{"MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
@@ -304,11 +306,24 @@ void CReplacedFolder::DrawNewSet() {
 // move the set itself, as an overlay will not a folder of its lower layer, is found by moving the set onto the new
 // one with a folder in it, which no file system does and which leaves both as they are.
 void CReplacedFolder::ProbeExchange() {
-    std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
-    if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0)
+    // Held, so that it is removed only while its name holds it, and locked as the new set is, so that another run's
+    // tidying passes over it as a live run's; one that such tidying took before the lock is drawn again.
+    std::string probe;
+    CDescriptor probed;
+    constexpr int MaxDraws = 8;
+    for (int draw = 0; draw < MaxDraws && !probed.IsOpen(); draw++) {
+        probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
+        if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0) {
+            if (errno == EEXIST)
+                continue;
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
+        }
+        probed = CDescriptor(OpenFolder(*parent, probe));
+        if (probed.IsOpen() && (flock(*probed, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, probe, *probed)))
+            probed = CDescriptor();
+    }
+    if (!probed.IsOpen())
         Cvx::GenCheckLastError(shownFolder, "create the folder");
-    // Held, so that it is removed only while its name holds it.
-    const CDescriptor probed(OpenFolder(*parent, probe));
     const bool isExchanged = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     if (isExchanged)
         Step("exchange probed");
@@ -323,6 +338,11 @@ void CReplacedFolder::ProbeExchange() {
     }
     if (probed.IsOpen() && Holds(*parent, probe, *probed))
         unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
+    // A folder gone from under either name is no sign of what the file system can do: it is the ordinary failure.
+    if (!canExchange && error == ENOENT) {
+        errno = error;
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    }
     if (!canExchange)
         Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
     if (!hasOldSet)
@@ -526,9 +546,9 @@ CReplacedFolder::EKept CReplacedFolder::KeepAside(const CDescriptor& held, std::
 }
 
 // The run's own report, once moved into the new set, goes back into the set it came from when the new set is kept
-// aside, so that the set is left as it was, with its report: never over a file saved under its name there since, and
-// one that cannot go back is named, in the new set.
-void CReplacedFolder::PutOutputsBack() {
+// aside, so that the set is left as it was, with its report: never over a file saved under its name there since. One
+// that cannot go back is gathered into `notBack` with why, to be named once it is known where the new set is left.
+void CReplacedFolder::PutOutputsBack(std::vector<std::pair<std::string, std::string>>& notBack) {
     const int error = errno;
     // Only into the set in its place: an old set that another user moved away would take the report where no message
     // names it.
@@ -537,32 +557,45 @@ void CReplacedFolder::PutOutputsBack() {
         const std::string& output = ownOutputs[movedOutputs - 1];
         Step("putting back " + output);
         if (!isOldSetInPlace)
-            Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output),
-                                                              "the set is no longer in its place"));
+            notBack.emplace_back(output, "the set is no longer in its place");
         else if (renameat2(*lock, output.c_str(), *oldSet, output.c_str(), RENAME_NOREPLACE) != 0)
-            Cvx::Warning(MSG_PATTERN_SET_OUTPUT_NOT_BACK.Text(shownFolder, Escaped(output), std::strerror(errno)));
+            notBack.emplace_back(output, std::strerror(errno));
     }
     errno = error;
 }
 
 // The new set, kept aside after a failure, where it can no longer be named.
 void CReplacedFolder::KeepNewSetAside() {
-    // A failure as the report goes back, as memory that runs out for a warning, leaves the rest of it in the new set,
-    // which is kept all the same, never removed with it: the user is told where, and then of the failure.
+    // A failure as the report goes back, as memory that runs out, leaves the rest of it in the new set, which is kept
+    // all the same, never removed with it: the user is told where, and then of the failure.
     std::exception_ptr failure;
+    std::vector<std::pair<std::string, std::string>> notBack;
     try {
-        PutOutputsBack();
+        PutOutputsBack(notBack);
     } catch (...) {
         failure = std::current_exception();
     }
     newSetKept = KeepAside(lock, KeptSetEnd);
+    // Told only now, as the new set that holds them is kept, left until the next run, or moved out of the run's sight,
+    // which the error that follows then says.
+    try {
+        const Cvx::CMessage& told = newSetKept == EKept::Kept           ? MSG_PATTERN_SET_OUTPUT_NOT_BACK
+                                    : newSetKept == EKept::UntilNextRun ? MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT
+                                                                        : MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN;
+        for (const auto& [output, why] : notBack)
+            Cvx::Warning(told.Text(shownFolder, Escaped(output), why));
+    } catch (...) {
+        // Memory that ran out for a warning: the set is kept as it was found, and the failure told.
+        if (!failure)
+            failure = std::current_exception();
+    }
     if (newSetKept == EKept::NotFound)
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     if (!failure)
         return;
     try {
-        Cvx::Warning(MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE.Text(shownFolder, Escaped(newSet)));
+        Cvx::Warning(MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE.Text(shownFolder, KeptNewSet()));
     } catch (...) {
         // Memory that ran out again: the failure's own message follows, and the set is kept, marked where need be.
     }

@@ -136,7 +136,7 @@ private:
     void GiveSetItsOwnEntry();
     EKept KeepAside(const CDescriptor& held, std::string_view end);
     std::string KeptNewSet() const;
-    void PutOutputsBack();
+    void PutOutputsBack(std::vector<std::pair<std::string, std::string>>& notBack);
     void TakeExchangeName();
     void KeepNewSetAside();
     [[noreturn]] void KeepNewSetAsideUnsynced();
