@@ -56,6 +56,8 @@ int CGeometryDescription::LetterCost(const TranslationGeometry& geometry, IndexM
     const int top = cost(geometry.top, measured.top, EdgeWeight) + bodyCost(geometry.secondTop, measured.secondTop);
     const int bottom =
         cost(geometry.bottom, measured.bottom, EdgeWeight) + bodyCost(geometry.secondBottom, measured.secondBottom);
+    // Half a soft bottom's cost is a value made by a division, so it is rounded half away from zero as such values are
+    // where no truncation is asked for: 45 softens to 23.
     return top + (measured.isBottomFirm ? bottom : std::max(Cvx::RoundDiv(bottom, 2), std::min(bottom, letterHeight)));
 }
 
