@@ -122,10 +122,12 @@ void CRecognizerImage::Invalidate() {
     CVX_ASSERT(letterHeight != NoReference);
     views = {};
     companion.Release();
-    // The kept intersection goes whatever image is edited. Kept across an edit of either of its two images, or of
-    // the kept result itself, it would be handed back stale: X = Intersection(a, b), then a.EraseRect(a.Rect()), and
-    // Intersection(a, b) would still give X with a's old ink. An edit of another image, a difference's own new copy
-    // among them, costs only a new intersection of the same ink.
+    // The kept intersection goes whatever image is edited, as the image's own account of its edits has it ("every
+    // edit invalidates the caches of all images' intersections, whatever image it changes"), where the operations'
+    // summary keeps it until the run ends. Kept across an edit of either of its two images, or of the kept result
+    // itself, it would be handed back stale: X = Intersection(a, b), then a.EraseRect(a.Rect()), and Intersection(a,
+    // b) would still give X with a's old ink. An edit of another image, a difference's own new copy among them, costs
+    // only a new intersection of the same ink.
     ReleaseRuleTemporaries();
 }
 
