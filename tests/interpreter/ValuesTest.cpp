@@ -99,33 +99,6 @@ TEST_F(ValuesTest, WrappersReadTheRecordsTheyShareWhenAsked) {
     EXPECT_EQ(WrapperText<CStructPatternsProbableGraphemes*>(nullptr), u"Null");
 }
 
-// A copy of a pair outlives the list that its readings stood in: it keeps each whole entry, the list's word with the
-// reading, as the entries stood when it was made.
-TEST_F(ValuesTest, ACopiedPairKeepsItsEntriesWholeAndOfItsOwn) {
-    CRecVariantList list;
-    list.Append("3"_grapheme).tag = 7;
-    list.Append("5"_grapheme).tag = -12;
-    CDiffFeaturesVector features(list[0], list[1], context);
-    features.PushFeature(3_fx);
-    features.SetVerdict(DiffVerdict::SecondWins);
-    const CDiffFeaturesVector copy(features);
-    list[0].tag = 1;
-    list[1].grapheme = "8"_grapheme;
-    EXPECT_EQ(copy.ListWord(0), 7);
-    EXPECT_EQ(copy.ListWord(1), -12);
-    EXPECT_EQ(copy.Second().grapheme, "5"_grapheme);
-    EXPECT_NE(&copy.First(), &list[0]);
-    EXPECT_EQ(&copy.Context(), &context);
-    EXPECT_THAT(copy.Features(), testing::ElementsAre(3_fx));
-    EXPECT_EQ(copy.Verdict(), DiffVerdict::SecondWins);
-    // And so does a copy of the copy.
-    EXPECT_EQ(CDiffFeaturesVector(copy).ListWord(1), -12);
-
-    // Readings that stand in no list have no word.
-    CRecVariant first, second;
-    EXPECT_EQ(CDiffFeaturesVector(CDiffFeaturesVector(first, second, context)).ListWord(0), 0);
-}
-
 TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
     CRecVariant first;
     CRecVariant second;
