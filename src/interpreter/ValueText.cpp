@@ -142,28 +142,4 @@ Cvx::CPtr<CMultipleContourParts> SnapshotOf(const Cvx::CPtr<CMultipleContourPart
     return copy;
 }
 
-std::unique_ptr<const CStructFirstLevelDecision> SnapshotOf(CStructFirstLevelDecision* const& value) {
-    return value != nullptr ? std::make_unique<const CStructFirstLevelDecision>(*value) : nullptr;
-}
-
-std::unique_ptr<const CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* const& value) {
-    return value != nullptr ? std::make_unique<const CDiffFeaturesVector>(*value) : nullptr;
-}
-
-std::unique_ptr<const CStructPatternsProbableGraphemes> SnapshotOf(CStructPatternsProbableGraphemes* const& value) {
-    return value != nullptr ? std::make_unique<const CStructPatternsProbableGraphemes>(*value) : nullptr;
-}
-
-std::u16string ValueText(const std::unique_ptr<const CStructFirstLevelDecision>& value) {
-    return ValueText(value.get());
-}
-
-std::u16string ValueText(const std::unique_ptr<const CDiffFeaturesVector>& value) {
-    return ValueText(value.get());
-}
-
-std::u16string ValueText(const std::unique_ptr<const CStructPatternsProbableGraphemes>& value) {
-    return ValueText(value.get());
-}
-
 }  // namespace Draveth::Interp

@@ -36,20 +36,14 @@ std::u16string ValueText(const std::shared_ptr<CStickExtractionParams>& value);
 std::u16string ValueText(const CStructPatternsProbableGraphemes* value);
 
 /// What a wrapper keeps of a value: the set of a multiple-contour-parts value is copied, so that later changes of the
-/// run's set do not show, and so are a decision, a feature pair and a decision's probable graphemes, which the wrapper
-/// owns and which so outlive the run whose locals they are (the graphemes are a member of the decision and go with
-/// it); anything else is the value itself, and a record that it points to, which must outlive the wrapper, is read as
-/// it stands when the text is asked for.
+/// run's set do not show; anything else is the value itself. A record that it points to (the context, a decision, a
+/// feature pair, their readings and probable graphemes: the caller's, not the run's) is shared, read as it stands when
+/// the text is asked for, and must outlive the wrapper. The engine asks at once: an error takes the state's text where
+/// the run stops, and a list of the variables takes each text as it is filled.
 template <class V>
 V SnapshotOf(const V& value) {
     return value;
 }
-std::unique_ptr<const CStructFirstLevelDecision> SnapshotOf(CStructFirstLevelDecision* const& value);
-std::unique_ptr<const CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* const& value);
-std::unique_ptr<const CStructPatternsProbableGraphemes> SnapshotOf(CStructPatternsProbableGraphemes* const& value);
-std::u16string ValueText(const std::unique_ptr<const CStructFirstLevelDecision>& value);
-std::u16string ValueText(const std::unique_ptr<const CDiffFeaturesVector>& value);
-std::u16string ValueText(const std::unique_ptr<const CStructPatternsProbableGraphemes>& value);
 Cvx::CPtr<CMultipleContourParts> SnapshotOf(const Cvx::CPtr<CMultipleContourParts>& value);
 
 }  // namespace Draveth::Interp

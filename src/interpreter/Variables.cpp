@@ -8,7 +8,7 @@ namespace Draveth::Interp {
 namespace {
 
 /// A copy of a variable, for a tracer. Objects and records that it points to are shared with the variable, but for
-/// those that SnapshotOf copies.
+/// the set of contour parts that SnapshotOf copies.
 template <class S>
 class CQelVariableWrapper final : public Qel::IQelVariableWrapper {
 public:

@@ -62,69 +62,41 @@ TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
     EXPECT_EQ(WrapperText(&graphemes), u"5 3 ");
 }
 
-TEST_F(ValuesTest, TheLogKeepsItsOwnCopiesOfADecisionAndAPairThatOutliveTheRun) {
-    CRuleVariableList log;
+// A wrapper shares the caller's decision and feature pair, as it shares the context: what the rule does to them after
+// the wrapper was made shows when its text is asked for. The list keeps the texts as they stood when it was filled.
+TEST_F(ValuesTest, WrappersReadTheRecordsTheyShareWhenAsked) {
     CRecVariant first;
     CRecVariant second;
     first.grapheme = "3"_grapheme;
     second.grapheme = "5"_grapheme;
-    std::u16string pairText;
-    Cvx::CPtr<Qel::IQelVariableWrapper> graphemes;
-    {
-        // The run's own records, which go when it ends.
-        auto decision = std::make_unique<CStructFirstLevelDecision>();
-        auto features = std::make_unique<CDiffFeaturesVector>(first, second, context);
-        features->PushFeature(3_fx);
-        pairText = Interp::ValueText(features.get());
-        Qel::CQelProgramState state;
-        Start(state, {});
-        Interp::PushVariable(state.variables, decision.get());
-        Interp::PushVariable(state.variables, features.get());
-        log.Fill(state);
-        decision->probableGraphemes.Add("3"_grapheme, 0.5);
-        graphemes = Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision->probableGraphemes).MakeWrapper();
-        // The rule goes on after the tracer took its copies.
-        decision->Approve();
-        decision->probableGraphemes.Add("5"_grapheme, 0.5);
-        features->PushFeature(4_fx);
-    }
+    CStructFirstLevelDecision decision;
+    CDiffFeaturesVector features(first, second, context);
+    Qel::CQelProgramState state;
+    Start(state, {});
+    Interp::PushVariable(state.variables, &decision);
+    Interp::PushVariable(state.variables, &features);
+    CRuleVariableList log;
+    log.Fill(state);
+    const std::u16string pairBefore = Interp::ValueText(&features);
+    const auto graphemes =
+        Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision.probableGraphemes).MakeWrapper();
+    EXPECT_EQ(graphemes->ValueText(), u"");
+
+    // The rule goes on after the wrappers were made.
+    decision.Approve();
+    decision.probableGraphemes.Add("3"_grapheme, 0.5);
     first.grapheme = "8"_grapheme;
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[1].valueText, u"Don't know");
-    EXPECT_EQ(log[1].value->ValueText(), u"Don't know");
-    EXPECT_EQ(log[2].value->ValueText(), pairText);
-    // The graphemes are the decision's own, and went with it.
+    EXPECT_EQ(log[1].value->ValueText(), u"Approved");
+    EXPECT_EQ(log[2].valueText, pairBefore);
+    EXPECT_EQ(log[2].value->ValueText(), Interp::ValueText(&features));
+    EXPECT_NE(log[2].value->ValueText(), pairBefore);
     EXPECT_EQ(graphemes->ValueText(), u"3 ");
+
     EXPECT_EQ(WrapperText<CStructFirstLevelDecision*>(nullptr), u"Null");
     EXPECT_EQ(WrapperText<CDiffFeaturesVector*>(nullptr), u"Null");
     EXPECT_EQ(WrapperText<CStructPatternsProbableGraphemes*>(nullptr), u"Null");
-}
-
-// A copy of a pair outlives the list that its readings stood in: it keeps each whole entry, the list's word with the
-// reading, as the entries stood when it was made.
-TEST_F(ValuesTest, ACopiedPairKeepsItsEntriesWholeAndOfItsOwn) {
-    CRecVariantList list;
-    list.Append("3"_grapheme).tag = 7;
-    list.Append("5"_grapheme).tag = -12;
-    CDiffFeaturesVector features(list[0], list[1], context);
-    features.PushFeature(3_fx);
-    features.SetVerdict(DiffVerdict::SecondWins);
-    const CDiffFeaturesVector copy(features);
-    list[0].tag = 1;
-    list[1].grapheme = "8"_grapheme;
-    EXPECT_EQ(copy.ListWord(0), 7);
-    EXPECT_EQ(copy.ListWord(1), -12);
-    EXPECT_EQ(copy.Second().grapheme, "5"_grapheme);
-    EXPECT_NE(&copy.First(), &list[0]);
-    EXPECT_EQ(&copy.Context(), &context);
-    EXPECT_THAT(copy.Features(), testing::ElementsAre(3_fx));
-    EXPECT_EQ(copy.Verdict(), DiffVerdict::SecondWins);
-    // And so does a copy of the copy.
-    EXPECT_EQ(CDiffFeaturesVector(copy).ListWord(1), -12);
-
-    // Readings that stand in no list have no word.
-    CRecVariant first, second;
-    EXPECT_EQ(CDiffFeaturesVector(CDiffFeaturesVector(first, second, context)).ListWord(0), 0);
 }
 
 TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {

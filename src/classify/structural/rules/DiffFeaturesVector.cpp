@@ -5,17 +5,6 @@
 
 namespace Draveth {
 
-CDiffFeaturesVector::CDiffFeaturesVector(const CDiffFeaturesVector& source)
-    : ownReadings(std::make_unique<std::array<CRecVariantEntry, 2>>(std::array{
-          CRecVariantEntry(*source.first, source.ListWord(0)), CRecVariantEntry(*source.second, source.ListWord(1))})),
-      context(source.context),
-      features(source.features),
-      verdict(source.verdict) {
-    first = &(*ownReadings)[0];
-    second = &(*ownReadings)[1];
-    listWords = {&(*ownReadings)[0].tag, &(*ownReadings)[1].tag};
-}
-
 intptr_t CDiffFeaturesVector::ListWord(int index) const {
     CVX_ASSERT(index == 0 || index == 1);
     const intptr_t* word = listWords[static_cast<size_t>(index)];

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -26,12 +25,10 @@ public:
     /// Two readings that stand in no list, and so have no list word.
     CDiffFeaturesVector(CRecVariant& first, CRecVariant& second, CCalligraphAnalyzerContext& context)
         : first(&first), second(&second), context(&context) {}
-    /// Two entries of a variant list, whose words a copy keeps with them.
+    /// Two entries of a variant list, with their words.
     CDiffFeaturesVector(CRecVariantEntry& first, CRecVariantEntry& second, CCalligraphAnalyzerContext& context)
         : first(&first), second(&second), listWords{&first.tag, &second.tag}, context(&context) {}
-    /// A copy that outlives the two readings: it holds copies of their whole entries of its own (the reading and its
-    /// list word), the same context, the features and the verdict.
-    CDiffFeaturesVector(const CDiffFeaturesVector& source);
+    CDiffFeaturesVector(const CDiffFeaturesVector&) = delete;
     CDiffFeaturesVector& operator=(const CDiffFeaturesVector&) = delete;
     ~CDiffFeaturesVector();
 
@@ -72,8 +69,6 @@ private:
     CRecVariant* second;
     /// Where the list keeps the words of the two readings; null for readings in no list.
     std::array<const intptr_t*, 2> listWords{};
-    /// The entries of a copy, to which `first`, `second` and the words then point.
-    std::unique_ptr<std::array<CRecVariantEntry, 2>> ownReadings;
     CCalligraphAnalyzerContext* context;
     Cvx::CFastArray<CFixedNumber, 10> features;
     DiffVerdict verdict = DiffVerdict::None;
