@@ -172,6 +172,45 @@ TEST_F(ReplacedFolder, ARunDuringAnotherRunsExchangeTellsThatRunFromAStoppedOne)
     }
 }
 
+// A run that cannot test the lock on what is under the name of the exchange cannot tell a live run's from a stopped
+// one's: it says so, rather than have the user remove what may be the live run's only copy of a set.
+TEST_F(ReplacedFolder, ARunThatCannotTestTheExchangesLockDoesNotCallItStopped) {
+    for (const std::string step : {"set aside", "exchanged"}) {
+        SCOPED_TRACE(step);
+        const std::string second = Testing::InChildProcess([&] {
+            std::string message;
+            Train(folder, [&](std::string_view at) {
+                if (at != step)
+                    return;
+                Testing::RefuseCallWith(SYS_flock, 1, LOCK_EX, ENOLCK);
+                message = MessageOf([&] { Train(folder, [](std::string_view) {}); });
+            });
+            return message;
+        });
+        EXPECT_THAT(second, testing::HasSubstr("cannot be told whether a run is putting its new set in place there"));
+        EXPECT_THAT(second, testing::HasSubstr(std::strerror(ENOLCK)));
+        EXPECT_THAT(second, testing::Not(testing::HasSubstr("remove it")));
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
+}
+
+// Without its lock on the old set, a run started during the exchange could take this live run's for a stopped one's:
+// the run keeps its new set aside and leaves the set as it is.
+TEST_F(ReplacedFolder, ARunThatCannotLockTheOldSetForTheExchangeLeavesIt) {
+    const std::string message = Testing::InChildProcess([&] {
+        return MessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                at == "exchange probed" ? (void)Testing::RefuseCallWith(SYS_flock, 1, LOCK_SH, ENOLCK) : void();
+            });
+        });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("the set could not be locked for the exchange"));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+}
+
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes
 // at the exchange, and put a folder of their own there: the message names where the old set is, when the folder above
 // still holds it, and otherwise says that the name no longer holds it, never pointing at the other user's folder.

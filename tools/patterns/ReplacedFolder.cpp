@@ -752,7 +752,12 @@ void CReplacedFolder::TakeExchangeName() {
     }
     // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
     // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
-    flock(*oldSet, LOCK_SH | LOCK_NB);
+    if (flock(*oldSet, LOCK_SH | LOCK_NB) != 0) {
+        const std::string why =
+            std::string("the set could not be locked for the exchange (") + std::strerror(errno) + ")";
+        KeepNewSetAside();
+        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+    }
     const std::string kept = Stem(name) + *drawn;
     if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
         const std::string why =

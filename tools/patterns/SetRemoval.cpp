@@ -30,6 +30,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_LEFTOVER_KEPT{"ERR_PATTERN_SET_LEFTOVER_KE
 constexpr Cvx::CError ERR_PATTERN_SET_STOPPED_AT_EXCHANGE{"ERR_PATTERN_SET_STOPPED_AT_EXCHANGE"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_UNDER_NEW{"ERR_PATTERN_SET_KEPT_UNDER_NEW"};
 constexpr Cvx::CError ERR_PATTERN_SET_LIVE_EXCHANGE{"ERR_PATTERN_SET_LIVE_EXCHANGE"};
+constexpr Cvx::CError ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE{"ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED{"MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFTOVER_NOT_OPENED{"MSG_PATTERN_SET_LEFTOVER_NOT_OPENED"};
 
@@ -414,9 +415,18 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         if (struct stat found{}; IsExchangedSetName(entry, name) &&
                                  fstatat(parent, entry.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
                                  S_ISDIR(found.st_mode) && found.st_uid == geteuid()) {
+            // Only a lock taken tells a stopped run's: a folder that cannot be opened, its mode changed while a run
+            // trained, or a lock that cannot be tested may be a live run's new set, which the user must not remove.
             const CDescriptor held(OpenFolder(parent, entry));
-            if (held.IsOpen() && flock(*held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-                Cvx::GenCheck(ERR_PATTERN_SET_LIVE_EXCHANGE, bounds.shown, shown);
+            if (!held.IsOpen())
+                Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
+                              std::string("could not be opened (") + std::strerror(errno) + ")");
+            if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
+                if (errno == EWOULDBLOCK)
+                    Cvx::GenCheck(ERR_PATTERN_SET_LIVE_EXCHANGE, bounds.shown, shown);
+                Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
+                              std::string("could not be locked (") + std::strerror(errno) + ")");
+            }
             Cvx::GenCheck(ERR_PATTERN_SET_STOPPED_AT_EXCHANGE, bounds.shown, shown);
         }
         const std::optional<CNewSetName> made = ParseNewSetName(entry, name);
