@@ -251,8 +251,10 @@ CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationPa
     // small image: its second line value, the line's letter height, below 15. The word this step calls the scale is
     // no such size but the line's enlargement rounded down: 1 on a 300 dpi page, 2 on a line doubled there, 8 at
     // most on any page of 74 dpi or more, so a test of it below 15 calls every piece small and draws every comparison
-    // image from a doubled picture (71 of the 184 book pages then read otherwise, the chosen books from 0.47% to
-    // 0.49% of their characters wrong).
+    // image from a doubled picture: 71 of the 184 book pages then read otherwise, the chosen books from 0.47% to
+    // 0.49% of their characters wrong, and the rendered Hebrew page from none to 0.87%, Armenian italic at 150 dpi
+    // from 0.36% to 2.55%, with the stored patterns, which were drawn as here (drawing them again as well needs the
+    // rounds of letters cut from printed lines).
     const bool isSmall = metric.height < SmallLetterHeight;
     const int factor = isSmall ? 2 : 1;
     const int width = factor * image.Width(), height = factor * image.Height();
