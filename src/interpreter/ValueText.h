@@ -39,7 +39,9 @@ std::u16string ValueText(const CStructPatternsProbableGraphemes* value);
 /// run's set do not show; anything else is the value itself. A record that it points to (the context, a decision, a
 /// feature pair, their readings and probable graphemes: the caller's, not the run's) is shared, read as it stands when
 /// the text is asked for, and must outlive the wrapper. The engine asks at once: an error takes the state's text where
-/// the run stops, and a list of the variables takes each text as it is filled.
+/// the run stops, and a list of the variables takes each text as it is filled. The rule log's account of its
+/// snapshots gives a decision and a feature pair deep copies; the account of the wrappers themselves, which makes
+/// them, copies a pointer as it copies any value and shares what it points to, and that is followed here.
 template <class V>
 V SnapshotOf(const V& value) {
     return value;

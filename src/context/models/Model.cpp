@@ -19,7 +19,7 @@ int modelsMade = 0;
 
 }  // namespace
 
-constinit const Cvx::CSetup<bool> EnableContextSuggest{"Draveth\\Context", "EnableContextSuggest", true};
+constinit const Cvx::CCachedSetup<bool> EnableContextSuggest{"Draveth\\Context", "EnableContextSuggest", true};
 
 int WordLengthPenalty(int length) {
     constexpr int Penalties[] = {0, 3, 6, 13, 18, 25, 35};

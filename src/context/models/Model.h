@@ -25,7 +25,8 @@ class ITextLanguage;
 class ITextLanguageItem;
 
 /// Lets a language that wants dictionary words only fill in letters that were not read.
-extern const Cvx::CSetup<bool> EnableContextSuggest;
+/// Read on first use and kept for the rest of the process.
+extern const Cvx::CCachedSetup<bool> EnableContextSuggest;
 
 /// What a dictionary word of this length is worth.
 int WordLengthPenalty(int length);

@@ -9,7 +9,8 @@
 namespace Draveth {
 namespace {
 
-constinit const Cvx::CSetup<bool> UseMachinesInGenerator{"Draveth\\Context", "UseMachinesInGenerator", true};
+// Read on first use and kept for the rest of the process.
+constinit const Cvx::CCachedSetup<bool> UseMachinesInGenerator{"Draveth\\Context", "UseMachinesInGenerator", true};
 
 constexpr CLanguageIdSet EnglishLanguages = "@English"_languages;
 

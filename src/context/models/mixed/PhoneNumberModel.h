@@ -13,7 +13,8 @@ public:
     bool IsNumberLike() const override { return true; }
     /// Lets the parenthesis of an area code into the body. A model without dictionaries marks every variant it is
     /// given as not for the dictionary, so the usual answer would refuse them all: the "(" of "(495)123-4567" would
-    /// stay leading punctuation and no area code could ever be read.
+    /// stay leading punctuation, and a number that opens with its area code, with no label before it, would not be
+    /// read at all.
     bool IsVariantAcceptable(const CContextVariant&) const override { return true; }
 
 protected:
