@@ -155,8 +155,10 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             // Where this mode is refused, the new set keeps the one it was made with: warned of, as sets there always
             // trained. vfat, whose mount gives every folder its mode, says it gave this one: no warning, and the set
             // keeps the mount's. The set's own is given at the commit.
-            if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
-                Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(errno)));
+            if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0) {
+                const int error = errno;
+                Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(error)));
+            }
             fsync(*lock);
             Step("copied");
         }
@@ -225,10 +227,11 @@ void CReplacedFolder::OpenSet() {
     // where the new set is made and takes the old one's place: a folder that it cannot list or write in is named as
     // such, not as a folder that could not be made.
     const bool isListed = (fcntl(*parent, F_GETFL) & O_PATH) == 0;
-    if (!isListed || faccessat(*parent, ".", W_OK | X_OK, AT_EACCESS) != 0)
+    if (!isListed || faccessat(*parent, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        const int error = isListed ? errno : EACCES;
         Cvx::GenCheck(ERR_PATTERN_SET_ABOVE_CLOSED, shownFolder, Escaped(parentPath),
-                      std::string(isListed ? "written in" : "listed") + " by you (" +
-                          std::strerror(isListed ? errno : EACCES) + ")");
+                      std::string(isListed ? "written in" : "listed") + " by you (" + std::strerror(error) + ")");
+    }
     if (!isNamed) {
         name.clear();
         for (const std::string& entry : NamesIn(*parent, parentPath)) {
@@ -691,8 +694,10 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
             continue;
         // Refused, the file would go into place without its bits, and the commit be taken for done: it ends the run.
         if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group &&
-            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0)
-            Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(errno));
+            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0) {
+            const int error = errno;
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(error));
+        }
         KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
         KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
         // What was given back goes to the disk with the set, before the exchange.
@@ -719,8 +724,11 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
         // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
         // Refused, the set would go into place the trainer's alone, and the commit be taken for done: it ends the run.
-        if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) != 0)
-            Cvx::GenCheck(ERR_PATTERN_SET_MODE_FIRST, shownFolder, std::strerror(errno));
+        if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) !=
+            0) {
+            const int error = errno;
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE_FIRST, shownFolder, std::strerror(error));
+        }
         return;
     }
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
@@ -795,8 +803,9 @@ void CReplacedFolder::Commit() {
                 const std::string& output = ownOutputs[movedOutputs];
                 if (renameat(*oldSet, output.c_str(), *lock, output.c_str()) == 0)
                     continue;
+                const int error = errno;
                 const std::string why = "the run's own output \"" + Escaped(output) +
-                                        "\" could not be moved into the new set (" + std::strerror(errno) + ")";
+                                        "\" could not be moved into the new set (" + std::strerror(error) + ")";
                 KeepNewSetAside();
                 Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
             }
