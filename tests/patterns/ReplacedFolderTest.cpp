@@ -164,7 +164,8 @@ TEST_F(ReplacedFolder, ARunDuringAnotherRunsExchangeTellsThatRunFromAStoppedOne)
             if (at == step)
                 second = MessageOf([&] { Train(folder, [](std::string_view) {}); });
         });
-        EXPECT_THAT(second, testing::HasSubstr("beside it is another run's, which is putting its new set in place"));
+        EXPECT_THAT(second, testing::HasSubstr("beside it is locked: it is another run's, which is putting its new set "
+                                               "in place now, or another process holds a lock on it"));
         EXPECT_EQ(ContentsOf(folder), NewSet);
         EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
         for (const auto& [name, text] : OldSet)
@@ -197,18 +198,68 @@ TEST_F(ReplacedFolder, ARunThatCannotTestTheExchangesLockDoesNotCallItStopped) {
     }
 }
 
+// What is under the name of the exchange is looked at, then opened: one gone or swapped for a link or a file in
+// between is no run's set and is passed over, while one that cannot be opened for another reason may be a live run's.
+// A lock held on it may be another process's, not a run's, and the text says so.
+TEST_F(ReplacedFolder, WhatIsUnderTheExchangesNameIsCalledLiveOnlyWhereItMayBe) {
+    const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
+    fs::create_directory(swap);
+    for (const auto& [refused, told] : std::vector<std::pair<int, std::string>>{
+             {ENOENT, "no error"},
+             {ELOOP, "no error"},
+             {ENOTDIR, "no error"},
+             {EACCES, "could not be opened (" + std::string(std::strerror(EACCES)) +
+                          "), so it cannot be told whether a run is putting its new set in place there"},
+             // No refusal: the folder is held locked by a process that is no run.
+             {0,
+              "beside it is locked: it is another run's, which is putting its new set in place now, or another "
+              "process holds a lock on it, so it was left alone; train again once that run has ended, and if it "
+              "is still refused then, look into what holds it."}}) {
+        SCOPED_TRACE(refused);
+        const std::string message = Testing::InChildProcess([&] {
+            const int parent = open(place.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int held = open(swap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (refused != 0)
+                Testing::RefuseCallWith(SYS_openat, 2, O_NOFOLLOW, refused);
+            else
+                flock(held, LOCK_SH);
+            CSetBounds bounds;
+            bounds.shown = folder;
+            return MessageOf([&] { RemoveStoppedRuns(parent, place.Path(), "patterns", bounds); });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_TRUE(fs::is_directory(swap));
+    }
+}
+
 // Without its lock on the old set, a run started during the exchange could take this live run's for a stopped one's:
-// the run keeps its new set aside and leaves the set as it is.
+// the run keeps its new set aside and leaves the set as it is. A lock that another process holds on the set is said
+// to be that, as no run takes one there.
 TEST_F(ReplacedFolder, ARunThatCannotLockTheOldSetForTheExchangeLeavesIt) {
-    const std::string message = Testing::InChildProcess([&] {
-        return MessageOf([&] {
-            Train(folder, [&](std::string_view at) {
-                at == "exchange probed" ? (void)Testing::RefuseCallWith(SYS_flock, 1, LOCK_SH, ENOLCK) : void();
+    for (const auto& [held, told] : std::vector<std::pair<bool, std::string>>{
+             {false, "the set could not be locked for the exchange (" + std::string(std::strerror(ENOLCK)) + ")"},
+             {true, "the set could not be locked for the exchange, as another process holds a lock on it"}}) {
+        SCOPED_TRACE(held);
+        const std::string message = Testing::InChildProcess([&] {
+            const int set = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (held)
+                flock(set, LOCK_EX);
+            return MessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (!held && at == "exchange probed")
+                        Testing::RefuseCallWith(SYS_flock, 1, LOCK_SH, ENOLCK);
+                });
             });
         });
-    });
-    EXPECT_THAT(message, testing::HasSubstr("the set could not be locked for the exchange"));
-    EXPECT_EQ(ContentsOf(folder), OldSet);
+        EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_THAT(message, testing::HasSubstr("the new set is kept beside it as \"" + place.File(names[1]) + "\""));
+        EXPECT_EQ(ContentsOf(place.File(names[1])), NewSet);
+        fs::remove_all(place.File(names[1]));
+    }
 }
 
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes

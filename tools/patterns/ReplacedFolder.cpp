@@ -752,24 +752,31 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
 void CReplacedFolder::TakeExchangeName() {
     const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
     if (!drawn) {
+        const int error = errno;
         const std::string why =
             std::string("no name could be drawn for the exchange, as the system gave no random bytes (") +
-            std::strerror(errno) + ")";
+            std::strerror(error) + ")";
         KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
     // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
-    // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
+    // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set. No run takes
+    // an exclusive lock on the set under its own name: one held there is another process's.
     if (flock(*oldSet, LOCK_SH | LOCK_NB) != 0) {
+        const int error = errno;
         const std::string why =
-            std::string("the set could not be locked for the exchange (") + std::strerror(errno) + ")";
+            error == EWOULDBLOCK
+                ? std::string("the set could not be locked for the exchange, as another process holds a lock on it (") +
+                      std::strerror(error) + ")"
+                : std::string("the set could not be locked for the exchange (") + std::strerror(error) + ")";
         KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
     const std::string kept = Stem(name) + *drawn;
     if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
+        const int error = errno;
         const std::string why =
-            std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
+            std::string("the new set could not be given its name for the exchange (") + std::strerror(error) + ")";
         KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }

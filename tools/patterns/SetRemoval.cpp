@@ -429,14 +429,26 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             // Only a lock taken tells a stopped run's: a folder that cannot be opened, its mode changed while a run
             // trained, or a lock that cannot be tested may be a live run's new set, which the user must not remove.
             const CDescriptor held(OpenFolder(parent, entry));
-            if (!held.IsOpen())
+            if (!held.IsOpen()) {
+                const int error = errno;
+                // Gone since it was looked at, as a live run's old set that it removed or kept aside, or put there
+                // since as a link or a file: no run's set is there now.
+                if (error == ENOENT || error == ELOOP || error == ENOTDIR)
+                    continue;
                 Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
-                              std::string("could not be opened (") + std::strerror(errno) + ")");
+                              std::string("could not be opened (") + std::strerror(error) + ")");
+            }
+            // What was opened must be the folder of this user's that was looked at, not another put in its place.
+            if (struct stat opened{}; fstat(*held, &opened) != 0 || opened.st_ino != found.st_ino ||
+                                      opened.st_dev != found.st_dev || opened.st_uid != geteuid())
+                continue;
             if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
-                if (errno == EWOULDBLOCK)
+                const int error = errno;
+                // Any process that may read the folder can lock it, not only a run.
+                if (error == EWOULDBLOCK)
                     Cvx::GenCheck(ERR_PATTERN_SET_LIVE_EXCHANGE, bounds.shown, shown);
                 Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
-                              std::string("could not be locked (") + std::strerror(errno) + ")");
+                              std::string("could not be locked (") + std::strerror(error) + ")");
             }
             Cvx::GenCheck(ERR_PATTERN_SET_STOPPED_AT_EXCHANGE, bounds.shown, shown);
         }
