@@ -262,6 +262,37 @@ TEST_F(ReplacedFolder, ARunThatCannotLockTheOldSetForTheExchangeLeavesIt) {
     }
 }
 
+// An exchange with what took the set's place that cannot be undone leaves the new set in place: the message says so,
+// and names where what it took the place of is left, not that the set was left as it is.
+TEST_F(ReplacedFolder, AWrongExchangeThatCannotBeUndoneSaysWhereEachIs) {
+    const std::string moved = place.File("moved");
+    std::string swap;
+    const std::string message = Testing::InChildProcess([&] {
+        return MessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                if (at == "set aside") {
+                    fs::rename(folder, moved);
+                    fs::create_directory(folder);
+                    Cvx::WriteTextFile(folder + "/theirs", "another's");
+                } else if (at == "names exchanged") {
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
+                }
+            });
+        });
+    });
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".swap"))
+            swap = place.File(name);
+    ASSERT_FALSE(swap.empty());
+    EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
+                                            "): the new set stays in the set's place, and what it took the place of "
+                                            "is left beside it as \"" +
+                                            swap + "\""));
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    EXPECT_EQ(ContentsOf(swap), (Contents{{"theirs", "another's"}}));
+    EXPECT_EQ(ContentsOf(moved), OldSet);
+}
+
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes
 // at the exchange, and put a folder of their own there: the message names where the old set is, when the folder above
 // still holds it, and otherwise says that the name no longer holds it, never pointing at the other user's folder.
@@ -1031,8 +1062,8 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundexchange probedmadecopiedone writtenset asideoutputs movedcheckedexchangedcompared againold set "
-              "removedend");
+              "foundexchange probedmadecopiedone writtenset asideoutputs movedcheckednames exchangedexchangedcompared "
+              "againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 

@@ -39,6 +39,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_OLD_CHANGED{"ERR_PATTERN_SET_OLD_CHANGED"}
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE{"ERR_PATTERN_SET_NOT_UNDONE"};
 // The texts for a set made anew, where no set was before that could be left as it is.
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_FIRST{"ERR_PATTERN_SET_NEW_MOVED_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_FIRST{"ERR_PATTERN_SET_NOT_SYNCED_FIRST"};
@@ -861,18 +862,22 @@ void CReplacedFolder::Commit() {
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_EXCHANGED : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST, shownFolder,
                       std::strerror(error), KeptNewSet());
     }
+    Step("names exchanged");
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
     // Where the new set went into place, what it took the place of was not the set, which is named; otherwise the new
     // set, wherever it is.
     if (const bool isInPlace = Holds(*parent, name, *lock);
         !isInPlace || (hasOldSet && !Holds(*parent, newName, *oldSet))) {
-        if (hasOldSet)
-            renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_EXCHANGE);
-        else
-            renameat2(*parent, name.c_str(), *parent, newName.c_str(), RENAME_NOREPLACE);
+        const bool isUndone = hasOldSet
+                                  ? renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_EXCHANGE) == 0
+                                  : renameat2(*parent, name.c_str(), *parent, newName.c_str(), RENAME_NOREPLACE) == 0;
+        const int undoError = errno;
         isCommitted = true;
         if (isInPlace && Holds(*parent, newName, *lock))
             KeepAsideFromWhatIsInPlace();
+        // Not undone, the new set stays in the set's place, and what it took the place of under the exchange's name.
+        if (!isUndone && isInPlace && Holds(*parent, name, *lock))
+            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE, shownFolder, std::strerror(undoError), Escaped(newSet));
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     }
