@@ -293,6 +293,27 @@ TEST_F(ReplacedFolder, AWrongExchangeThatCannotBeUndoneSaysWhereEachIs) {
     EXPECT_EQ(ContentsOf(moved), OldSet);
 }
 
+// A new set moved from its name before the set is moved onto it to probe the file system leaves the name free, or to
+// an empty folder, which would take the set out of its place: the set is not moved, and the run says why.
+TEST_F(ReplacedFolder, ANewSetMovedBeforeTheProbeKeepsTheSetInPlace) {
+    const std::string away = place.File("away");
+    fs::create_directory(away);
+    const std::string message = MessageOf([&] {
+        Train(folder, [&](std::string_view at) {
+            if (at != "exchange probed")
+                return;
+            for (const std::string& name : NamesIn(place.Path()))
+                if (name.ends_with(".new")) {
+                    fs::rename(place.File(name), away + "/" + name);
+                    fs::create_directory(place.File(name));
+                }
+        });
+    });
+    EXPECT_THAT(message,
+                testing::HasSubstr("was moved or replaced while it was trained, so the set was left as it is"));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+}
+
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes
 // at the exchange, and put a folder of their own there: the message names where the old set is, when the folder above
 // still holds it, and otherwise says that the name no longer holds it, never pointing at the other user's folder.
@@ -1736,7 +1757,7 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
     kept[".draveth-kept"] = "";
     EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
     EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
-                testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a new set that a run trained"));
+                testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a set that a run kept aside"));
     EXPECT_EQ(NamesIn(place.Path()), names);
     EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
 }
@@ -1801,9 +1822,8 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
         Contents kept = NewSet;
         kept[".draveth-kept"] = refused == "found" ? "a folder" : "";
         EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
-        EXPECT_THAT(
-            MessageOf([&] { Train(folder, [](std::string_view) {}); }),
-            testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a new set that a run trained"));
+        EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                    testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a set that a run kept aside"));
         EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
         fs::remove_all(place.File(names[0]));
     }

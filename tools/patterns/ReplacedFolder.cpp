@@ -354,6 +354,12 @@ void CReplacedFolder::ProbeExchange() {
     constexpr const char* Filled = "filled";
     if (mkdirat(*lock, Filled, S_IRWXU) != 0)
         Cvx::GenCheckLastError(shownFolder, "create the folder");
+    // A new set moved from its name, which another process of this user's may have done, would leave that name free
+    // or to an empty folder, and the set would be moved out of its place: it is not moved at all.
+    if (!Holds(*parent, newName, *lock)) {
+        unlinkat(*lock, Filled, AT_REMOVEDIR);
+        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+    }
     const bool isMoved = renameat2(*parent, name.c_str(), *parent, newName.c_str(), 0) == 0;
     error = errno;
     const bool isBack = isMoved && renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
@@ -365,17 +371,22 @@ void CReplacedFolder::ProbeExchange() {
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(isMoved ? EXDEV : error));
 }
 
-// The set, moved onto the new one by a file system that let it be and not moved back, as the name freed in a folder
-// that others may add to may have been taken, is under the new set's name, which the next run removes: it is kept
-// under a name that no run removes, and named. The new set that it took the place of is gone.
+// The set, moved onto the new one and not moved back, as the name freed in a folder that others may add to may have
+// been taken, is under the new set's name, which the next run removes: it is kept under a name that no run removes,
+// and named, as a new set kept aside is. The new set that it took the place of is gone.
 void CReplacedFolder::KeepSetMovedByProbe(int error) {
     newSet = Beside(parentPath, newName);
-    const EKept kept = KeepAside(oldSet, KeptOldSetEnd);
+    // Said from why it could not go back: a name taken meanwhile, or the system's own refusal.
+    const std::string why = error == EEXIST || error == ENOTEMPTY
+                                ? std::string("the name it left was taken meanwhile (") + std::strerror(error) + ")"
+                                : std::string("the system refused it (") + std::strerror(error) + ")";
+    newSetKept = KeepAside(oldSet, KeptOldSetEnd);
     lock = CDescriptor();
-    if (kept == EKept::NotFound)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, std::strerror(error), Escaped(newSet));
-    Cvx::GenCheck(kept == EKept::Kept ? ERR_PATTERN_SET_NOT_MOVED_BACK : ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT,
-                  shownFolder, std::strerror(error), Escaped(newSet));
+    if (newSetKept == EKept::NotFound)
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, why, Escaped(newSet));
+    if (newSetKept == EKept::UntilNextRun)
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT, shownFolder, why, Escaped(newSet));
+    Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK, shownFolder, why, KeptNewSet());
 }
 
 // The new set and the folders made above it go with a run that ends before the commit.
