@@ -1819,6 +1819,10 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
         const std::vector<std::string> names = NamesIn(place.Path());
         ASSERT_EQ(names.size(), 2u);
         EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
+        // A mark that may not be on the disk, or that this run did not make, keeps the set only while it stays.
+        const bool isMarkedForSure = refused == "draw" || refused == "memory";
+        EXPECT_EQ(message.find("\" while the file \".draveth-kept\" stays in it") == std::string::npos,
+                  isMarkedForSure);
         Contents kept = NewSet;
         kept[".draveth-kept"] = refused == "found" ? "a folder" : "";
         EXPECT_EQ(ContentsOf(place.File(names[0])), kept);

@@ -79,6 +79,8 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_AWAY{"MSG_PATTERN_SET_NEW_MOVE
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_UNSEEN{"MSG_PATTERN_SET_NEW_MOVED_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_AS{"MSG_PATTERN_SET_KEPT_AS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_AS_FIRST{"MSG_PATTERN_SET_KEPT_AS_FIRST"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_MARKED_AS{"MSG_PATTERN_SET_KEPT_MARKED_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST{"MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS{"MSG_PATTERN_SET_LEFT_AS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS_FIRST{"MSG_PATTERN_SET_LEFT_AS_FIRST"};
 
@@ -557,7 +559,7 @@ CReplacedFolder::EKept CReplacedFolder::KeepAside(const CDescriptor& held, std::
                                 : mark == Mark::Unsynced ? MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED
                                                          : MSG_PATTERN_SET_NOT_RENAMED;
     Cvx::Warning(told.Text(why));
-    return mark == Mark::None ? EKept::UntilNextRun : EKept::Kept;
+    return mark == Mark::None ? EKept::UntilNextRun : mark == Mark::Synced ? EKept::Kept : EKept::WhileMarked;
 }
 
 // The run's own report, once moved into the new set, goes back into the set it came from when the new set is kept
@@ -594,7 +596,8 @@ void CReplacedFolder::KeepNewSetAside() {
     // Told only now, as the new set that holds them is kept, left until the next run, or moved out of the run's sight,
     // which the error that follows then says.
     try {
-        const Cvx::CMessage& told = newSetKept == EKept::Kept           ? MSG_PATTERN_SET_OUTPUT_NOT_BACK
+        const Cvx::CMessage& told = newSetKept == EKept::Kept || newSetKept == EKept::WhileMarked
+                                        ? MSG_PATTERN_SET_OUTPUT_NOT_BACK
                                     : newSetKept == EKept::UntilNextRun ? MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT
                                                                         : MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN;
         for (const auto& [output, why] : notBack)
@@ -620,9 +623,11 @@ void CReplacedFolder::KeepNewSetAside() {
 // Where the new set kept aside is, for the message that follows, as the next run will find it: kept there, or there
 // only until that run removes it, which a warning has said.
 std::string CReplacedFolder::KeptNewSet() const {
-    const bool isKept = newSetKept != EKept::UntilNextRun;
-    const Cvx::CMessage& told = hasOldSet ? (isKept ? MSG_PATTERN_SET_KEPT_AS : MSG_PATTERN_SET_LEFT_AS)
-                                          : (isKept ? MSG_PATTERN_SET_KEPT_AS_FIRST : MSG_PATTERN_SET_LEFT_AS_FIRST);
+    const Cvx::CMessage& told =
+        newSetKept == EKept::UntilNextRun ? (hasOldSet ? MSG_PATTERN_SET_LEFT_AS : MSG_PATTERN_SET_LEFT_AS_FIRST)
+        : newSetKept == EKept::WhileMarked
+            ? (hasOldSet ? MSG_PATTERN_SET_KEPT_MARKED_AS : MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST)
+            : (hasOldSet ? MSG_PATTERN_SET_KEPT_AS : MSG_PATTERN_SET_KEPT_AS_FIRST);
     return told.Text(Escaped(newSet));
 }
 

@@ -114,9 +114,10 @@ private:
     std::string givenEntry;
     bool hasOldSet = false;
     bool isCommitted = false;
-    /// Where a set kept aside was left: under a name that no run removes, or one marked to be kept; under the name of
-    /// a stopped run's, which the next run removes; or nowhere that the run can name.
-    enum class EKept { Kept, UntilNextRun, NotFound };
+    /// Where a set kept aside was left: under a name that no run removes, or one marked to be kept; under one marked
+    /// by a file that may not reach the disk, or by an entry that this run did not make, which keeps it only while
+    /// that stays; under the name of a stopped run's, which the next run removes; or nowhere that the run can name.
+    enum class EKept { Kept, WhileMarked, UntilNextRun, NotFound };
     /// How the new set was kept aside, where it was.
     EKept newSetKept = EKept::Kept;
 
