@@ -1653,6 +1653,50 @@ TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
 }
 
+// A failure that is none of the set's, after the run's report went into the new set, says the set was left as it is
+// only where the report went back into it.
+TEST_F(ReplacedFolder, AFailureAfterTheReportWentIntoTheNewSetSaysWhetherItCameBack) {
+    const std::string moved = place.File("moved");
+    for (const bool isSetMoved : {false, true}) {
+        SCOPED_TRACE(isSetMoved);
+        Cvx::WriteTextFile(folder + "/report.txt", "");
+        const std::string message = Testing::InChildProcess([&] {
+            const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+            dup2(report, 1);
+            std::string warned;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            try {
+                Train(folder, [&](std::string_view at) {
+                    if (at != "outputs moved")
+                        return;
+                    if (isSetMoved)
+                        fs::rename(folder, moved);
+                    throw std::runtime_error("full");
+                });
+            } catch (const std::exception& error) {
+                warned += error.what();
+            }
+            return warned;
+        });
+        const std::string wholly = "The pattern set \"" + folder + "\" was left as it is, as the run failed";
+        const std::string butOutput = "The pattern set \"" + folder +
+                                      "\" was left as it is but for the run's own output, which could not go back "
+                                      "into it, as said above, as the run failed";
+        EXPECT_THAT(message, testing::HasSubstr(isSetMoved ? butOutput : wholly));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr(isSetMoved ? wholly : butOutput)));
+        EXPECT_THAT(message, testing::EndsWith("full"));
+        const std::vector<std::string> names = NamesIn(place.Path());
+        const auto kept =
+            std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(".trained"); });
+        ASSERT_NE(kept, names.end());
+        EXPECT_EQ(fs::exists(place.File(*kept) + "/report.txt"), isSetMoved);
+        EXPECT_EQ(ContentsOf(isSetMoved ? moved : folder).count("report.txt"), isSetMoved ? 0u : 1u);
+        fs::remove_all(place.File(*kept));
+        if (isSetMoved)
+            fs::rename(moved, folder);
+    }
+}
+
 // A report that cannot go back out of a new set that was moved where the run no longer sees it is not said to be kept
 // beside the set: the warning says only that it is in the new set, and the error that follows that the set moved.
 TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSet) {

@@ -71,6 +71,8 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT{"MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN{"MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_OUTPUT_NOT_BACK{
+    "MSG_PATTERN_SET_KEPT_ON_FAILURE_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE{"MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_REMOVED{"MSG_PATTERN_SET_NEW_NOT_REMOVED"};
@@ -592,6 +594,7 @@ void CReplacedFolder::KeepNewSetAside() {
     } catch (...) {
         failure = std::current_exception();
     }
+    isOutputInNewSet = !notBack.empty() || movedOutputs > 0;
     newSetKept = KeepAside(lock, KeptSetEnd);
     // Told only now, as the new set that holds them is kept, left until the next run, or moved out of the run's sight,
     // which the error that follows then says.
@@ -852,8 +855,11 @@ void CReplacedFolder::Commit() {
         // it is named here, before that message.
         if (!isCommitted) {
             KeepNewSetAside();
-            Cvx::Warning((hasOldSet ? MSG_PATTERN_SET_KEPT_ON_FAILURE : MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST)
-                             .Text(shownFolder, KeptNewSet()));
+            // The set is left as it is only where the run's own output went back into it.
+            const Cvx::CMessage& told = !hasOldSet         ? MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST
+                                        : isOutputInNewSet ? MSG_PATTERN_SET_KEPT_ON_FAILURE_OUTPUT_NOT_BACK
+                                                           : MSG_PATTERN_SET_KEPT_ON_FAILURE;
+            Cvx::Warning(told.Text(shownFolder, KeptNewSet()));
         }
         throw;
     }

@@ -102,6 +102,8 @@ private:
     std::vector<std::string> ownOutputs;
     /// How many of them the commit has moved into the new set so far, which go back if it is kept aside.
     size_t movedOutputs = 0;
+    /// Whether some of them stayed in the new set when it was kept aside, as they could not go back.
+    bool isOutputInNewSet = false;
     /// Whether the new set is under the name that no run removes, which it takes before the exchange.
     bool isAtExchangeName = false;
     /// The mode that a set made anew is given at the commit, as the folder would have been made.
