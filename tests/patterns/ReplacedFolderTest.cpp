@@ -164,7 +164,8 @@ TEST_F(ReplacedFolder, ARunDuringAnotherRunsExchangeTellsThatRunFromAStoppedOne)
             if (at == step)
                 second = MessageOf([&] { Train(folder, [](std::string_view) {}); });
         });
-        EXPECT_THAT(second, testing::HasSubstr("beside it is another run's, which is putting its new set in place"));
+        EXPECT_THAT(second, testing::HasSubstr("beside it is locked: it is another run's, which is putting its new set "
+                                               "in place now, or another process holds a lock on it"));
         EXPECT_EQ(ContentsOf(folder), NewSet);
         EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
         for (const auto& [name, text] : OldSet)
@@ -197,17 +198,119 @@ TEST_F(ReplacedFolder, ARunThatCannotTestTheExchangesLockDoesNotCallItStopped) {
     }
 }
 
+// What is under the name of the exchange is looked at, then opened: one gone or swapped for a link or a file in
+// between is no run's set and is passed over, while one that cannot be opened for another reason may be a live run's.
+// A lock held on it may be another process's, not a run's, and the text says so.
+TEST_F(ReplacedFolder, WhatIsUnderTheExchangesNameIsCalledLiveOnlyWhereItMayBe) {
+    const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
+    fs::create_directory(swap);
+    for (const auto& [refused, told] : std::vector<std::pair<int, std::string>>{
+             {ENOENT, "no error"},
+             {ELOOP, "no error"},
+             {ENOTDIR, "no error"},
+             {EACCES, "could not be opened (" + std::string(std::strerror(EACCES)) +
+                          "), so it cannot be told whether a run is putting its new set in place there"},
+             // No refusal: the folder is held locked by a process that is no run.
+             {0,
+              "beside it is locked: it is another run's, which is putting its new set in place now, or another "
+              "process holds a lock on it, so it was left alone; train again once that run has ended, and if it "
+              "is still refused then, look into what holds it."}}) {
+        SCOPED_TRACE(refused);
+        const std::string message = Testing::InChildProcess([&] {
+            const int parent = open(place.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int held = open(swap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (refused != 0)
+                Testing::RefuseCallWith(SYS_openat, 2, O_NOFOLLOW, refused);
+            else
+                flock(held, LOCK_SH);
+            CSetBounds bounds;
+            bounds.shown = folder;
+            return MessageOf([&] { RemoveStoppedRuns(parent, place.Path(), "patterns", bounds); });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_TRUE(fs::is_directory(swap));
+    }
+}
+
 // Without its lock on the old set, a run started during the exchange could take this live run's for a stopped one's:
-// the run keeps its new set aside and leaves the set as it is.
+// the run keeps its new set aside and leaves the set as it is. A lock that another process holds on the set is said
+// to be that, as no run takes one there.
 TEST_F(ReplacedFolder, ARunThatCannotLockTheOldSetForTheExchangeLeavesIt) {
+    for (const auto& [held, told] : std::vector<std::pair<bool, std::string>>{
+             {false, "the set could not be locked for the exchange (" + std::string(std::strerror(ENOLCK)) + ")"},
+             {true, "the set could not be locked for the exchange, as another process holds a lock on it"}}) {
+        SCOPED_TRACE(held);
+        const std::string message = Testing::InChildProcess([&] {
+            const int set = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (held)
+                flock(set, LOCK_EX);
+            return MessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (!held && at == "exchange probed")
+                        Testing::RefuseCallWith(SYS_flock, 1, LOCK_SH, ENOLCK);
+                });
+            });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_THAT(message, testing::HasSubstr("the new set is kept beside it as \"" + place.File(names[1]) + "\""));
+        EXPECT_EQ(ContentsOf(place.File(names[1])), NewSet);
+        fs::remove_all(place.File(names[1]));
+    }
+}
+
+// An exchange with what took the set's place that cannot be undone leaves the new set in place: the message says so,
+// and names where what it took the place of is left, not that the set was left as it is.
+TEST_F(ReplacedFolder, AWrongExchangeThatCannotBeUndoneSaysWhereEachIs) {
+    const std::string moved = place.File("moved");
+    std::string swap;
     const std::string message = Testing::InChildProcess([&] {
         return MessageOf([&] {
             Train(folder, [&](std::string_view at) {
-                at == "exchange probed" ? (void)Testing::RefuseCallWith(SYS_flock, 1, LOCK_SH, ENOLCK) : void();
+                if (at == "set aside") {
+                    fs::rename(folder, moved);
+                    fs::create_directory(folder);
+                    Cvx::WriteTextFile(folder + "/theirs", "another's");
+                } else if (at == "names exchanged") {
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
+                }
             });
         });
     });
-    EXPECT_THAT(message, testing::HasSubstr("the set could not be locked for the exchange"));
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".swap"))
+            swap = place.File(name);
+    ASSERT_FALSE(swap.empty());
+    EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
+                                            "): the new set stays in the set's place, and what it took the place of "
+                                            "is left beside it as \"" +
+                                            swap + "\""));
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    EXPECT_EQ(ContentsOf(swap), (Contents{{"theirs", "another's"}}));
+    EXPECT_EQ(ContentsOf(moved), OldSet);
+}
+
+// A new set moved from its name before the set is moved onto it to probe the file system leaves the name free, or to
+// an empty folder, which would take the set out of its place: the set is not moved, and the run says why.
+TEST_F(ReplacedFolder, ANewSetMovedBeforeTheProbeKeepsTheSetInPlace) {
+    const std::string away = place.File("away");
+    fs::create_directory(away);
+    const std::string message = MessageOf([&] {
+        Train(folder, [&](std::string_view at) {
+            if (at != "exchange probed")
+                return;
+            for (const std::string& name : NamesIn(place.Path()))
+                if (name.ends_with(".new")) {
+                    fs::rename(place.File(name), away + "/" + name);
+                    fs::create_directory(place.File(name));
+                }
+        });
+    });
+    EXPECT_THAT(message,
+                testing::HasSubstr("was moved or replaced while it was trained, so the set was left as it is"));
     EXPECT_EQ(ContentsOf(folder), OldSet);
 }
 
@@ -980,8 +1083,8 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundexchange probedmadecopiedone writtenset asideoutputs movedcheckedexchangedcompared againold set "
-              "removedend");
+              "foundexchange probedmadecopiedone writtenset asideoutputs movedcheckednames exchangedexchangedcompared "
+              "againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1550,6 +1653,50 @@ TEST_F(ReplacedFolder, AReportIsNotPutBackIntoAnOldSetMovedAway) {
     EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
 }
 
+// A failure that is none of the set's, after the run's report went into the new set, says the set was left as it is
+// only where the report went back into it.
+TEST_F(ReplacedFolder, AFailureAfterTheReportWentIntoTheNewSetSaysWhetherItCameBack) {
+    const std::string moved = place.File("moved");
+    for (const bool isSetMoved : {false, true}) {
+        SCOPED_TRACE(isSetMoved);
+        Cvx::WriteTextFile(folder + "/report.txt", "");
+        const std::string message = Testing::InChildProcess([&] {
+            const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+            dup2(report, 1);
+            std::string warned;
+            Cvx::SetWarningSink([&](std::string_view text) { warned += std::string(text) + "\n"; });
+            try {
+                Train(folder, [&](std::string_view at) {
+                    if (at != "outputs moved")
+                        return;
+                    if (isSetMoved)
+                        fs::rename(folder, moved);
+                    throw std::runtime_error("full");
+                });
+            } catch (const std::exception& error) {
+                warned += error.what();
+            }
+            return warned;
+        });
+        const std::string wholly = "The pattern set \"" + folder + "\" was left as it is, as the run failed";
+        const std::string butOutput = "The pattern set \"" + folder +
+                                      "\" was left as it is but for the run's own output, which could not go back "
+                                      "into it, as said above, as the run failed";
+        EXPECT_THAT(message, testing::HasSubstr(isSetMoved ? butOutput : wholly));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr(isSetMoved ? wholly : butOutput)));
+        EXPECT_THAT(message, testing::EndsWith("full"));
+        const std::vector<std::string> names = NamesIn(place.Path());
+        const auto kept =
+            std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(".trained"); });
+        ASSERT_NE(kept, names.end());
+        EXPECT_EQ(fs::exists(place.File(*kept) + "/report.txt"), isSetMoved);
+        EXPECT_EQ(ContentsOf(isSetMoved ? moved : folder).count("report.txt"), isSetMoved ? 0u : 1u);
+        fs::remove_all(place.File(*kept));
+        if (isSetMoved)
+            fs::rename(moved, folder);
+    }
+}
+
 // A report that cannot go back out of a new set that was moved where the run no longer sees it is not said to be kept
 // beside the set: the warning says only that it is in the new set, and the error that follows that the set moved.
 TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSet) {
@@ -1654,7 +1801,7 @@ TEST_F(ReplacedFolder, ANewSetThatCannotBeRenamedIsNotExchangedUnderItsOwnName) 
     kept[".draveth-kept"] = "";
     EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
     EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
-                testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a new set that a run trained"));
+                testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a set that a run kept aside"));
     EXPECT_EQ(NamesIn(place.Path()), names);
     EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
 }
@@ -1716,12 +1863,15 @@ TEST_F(ReplacedFolder, ANewSetKeptUnderItsOwnNameIsMarkedWhenNoNameCanBeDrawnOrT
         const std::vector<std::string> names = NamesIn(place.Path());
         ASSERT_EQ(names.size(), 2u);
         EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[0]) + "\""));
+        // A mark that may not be on the disk, or that this run did not make, keeps the set only while it stays.
+        const bool isMarkedForSure = refused == "draw" || refused == "memory";
+        EXPECT_EQ(message.find("\" while the file \".draveth-kept\" stays in it") == std::string::npos,
+                  isMarkedForSure);
         Contents kept = NewSet;
         kept[".draveth-kept"] = refused == "found" ? "a folder" : "";
         EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
-        EXPECT_THAT(
-            MessageOf([&] { Train(folder, [](std::string_view) {}); }),
-            testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a new set that a run trained"));
+        EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                    testing::HasSubstr("\"" + place.File(names[0]) + "\" beside it holds a set that a run kept aside"));
         EXPECT_EQ(ContentsOf(place.File(names[0])), kept);
         fs::remove_all(place.File(names[0]));
     }

@@ -39,6 +39,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_OLD_CHANGED{"ERR_PATTERN_SET_OLD_CHANGED"}
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE{"ERR_PATTERN_SET_NOT_UNDONE"};
 // The texts for a set made anew, where no set was before that could be left as it is.
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_FIRST{"ERR_PATTERN_SET_NEW_MOVED_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_FIRST{"ERR_PATTERN_SET_NOT_SYNCED_FIRST"};
@@ -70,6 +71,8 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK{"MSG_PATTERN_SET_OUTPUT_
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT{"MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN{"MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE{"MSG_PATTERN_SET_KEPT_ON_FAILURE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_OUTPUT_NOT_BACK{
+    "MSG_PATTERN_SET_KEPT_ON_FAILURE_OUTPUT_NOT_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE{"MSG_PATTERN_SET_OUTPUTS_KEPT_ON_FAILURE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MODE{"MSG_PATTERN_SET_NEW_MODE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_NOT_REMOVED{"MSG_PATTERN_SET_NEW_NOT_REMOVED"};
@@ -78,6 +81,8 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_AWAY{"MSG_PATTERN_SET_NEW_MOVE
 constexpr Cvx::CMessage MSG_PATTERN_SET_NEW_MOVED_UNSEEN{"MSG_PATTERN_SET_NEW_MOVED_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_AS{"MSG_PATTERN_SET_KEPT_AS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_AS_FIRST{"MSG_PATTERN_SET_KEPT_AS_FIRST"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_MARKED_AS{"MSG_PATTERN_SET_KEPT_MARKED_AS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST{"MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS{"MSG_PATTERN_SET_LEFT_AS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS_FIRST{"MSG_PATTERN_SET_LEFT_AS_FIRST"};
 
@@ -155,8 +160,10 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             // Where this mode is refused, the new set keeps the one it was made with: warned of, as sets there always
             // trained. vfat, whose mount gives every folder its mode, says it gave this one: no warning, and the set
             // keeps the mount's. The set's own is given at the commit.
-            if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0)
-                Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(errno)));
+            if (fchmod(*lock, S_IRWXU | (set.stx_mode & S_ISGID)) != 0) {
+                const int error = errno;
+                Cvx::Warning(MSG_PATTERN_SET_NEW_MODE.Text(shownFolder, std::strerror(error)));
+            }
             fsync(*lock);
             Step("copied");
         }
@@ -225,10 +232,11 @@ void CReplacedFolder::OpenSet() {
     // where the new set is made and takes the old one's place: a folder that it cannot list or write in is named as
     // such, not as a folder that could not be made.
     const bool isListed = (fcntl(*parent, F_GETFL) & O_PATH) == 0;
-    if (!isListed || faccessat(*parent, ".", W_OK | X_OK, AT_EACCESS) != 0)
+    if (!isListed || faccessat(*parent, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        const int error = isListed ? errno : EACCES;
         Cvx::GenCheck(ERR_PATTERN_SET_ABOVE_CLOSED, shownFolder, Escaped(parentPath),
-                      std::string(isListed ? "written in" : "listed") + " by you (" +
-                          std::strerror(isListed ? errno : EACCES) + ")");
+                      std::string(isListed ? "written in" : "listed") + " by you (" + std::strerror(error) + ")");
+    }
     if (!isNamed) {
         name.clear();
         for (const std::string& entry : NamesIn(*parent, parentPath)) {
@@ -350,6 +358,12 @@ void CReplacedFolder::ProbeExchange() {
     constexpr const char* Filled = "filled";
     if (mkdirat(*lock, Filled, S_IRWXU) != 0)
         Cvx::GenCheckLastError(shownFolder, "create the folder");
+    // A new set moved from its name, which another process of this user's may have done, would leave that name free
+    // or to an empty folder, and the set would be moved out of its place: it is not moved at all.
+    if (!Holds(*parent, newName, *lock)) {
+        unlinkat(*lock, Filled, AT_REMOVEDIR);
+        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+    }
     const bool isMoved = renameat2(*parent, name.c_str(), *parent, newName.c_str(), 0) == 0;
     error = errno;
     const bool isBack = isMoved && renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
@@ -361,17 +375,22 @@ void CReplacedFolder::ProbeExchange() {
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(isMoved ? EXDEV : error));
 }
 
-// The set, moved onto the new one by a file system that let it be and not moved back, as the name freed in a folder
-// that others may add to may have been taken, is under the new set's name, which the next run removes: it is kept
-// under a name that no run removes, and named. The new set that it took the place of is gone.
+// The set, moved onto the new one and not moved back, as the name freed in a folder that others may add to may have
+// been taken, is under the new set's name, which the next run removes: it is kept under a name that no run removes,
+// and named, as a new set kept aside is. The new set that it took the place of is gone.
 void CReplacedFolder::KeepSetMovedByProbe(int error) {
     newSet = Beside(parentPath, newName);
-    const EKept kept = KeepAside(oldSet, KeptOldSetEnd);
+    // Said from why it could not go back: a name taken meanwhile, or the system's own refusal.
+    const std::string why = error == EEXIST || error == ENOTEMPTY
+                                ? std::string("the name it left was taken meanwhile (") + std::strerror(error) + ")"
+                                : std::string("the system refused it (") + std::strerror(error) + ")";
+    newSetKept = KeepAside(oldSet, KeptOldSetEnd);
     lock = CDescriptor();
-    if (kept == EKept::NotFound)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, std::strerror(error), Escaped(newSet));
-    Cvx::GenCheck(kept == EKept::Kept ? ERR_PATTERN_SET_NOT_MOVED_BACK : ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT,
-                  shownFolder, std::strerror(error), Escaped(newSet));
+    if (newSetKept == EKept::NotFound)
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, why, Escaped(newSet));
+    if (newSetKept == EKept::UntilNextRun)
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT, shownFolder, why, Escaped(newSet));
+    Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK, shownFolder, why, KeptNewSet());
 }
 
 // The new set and the folders made above it go with a run that ends before the commit.
@@ -542,7 +561,7 @@ CReplacedFolder::EKept CReplacedFolder::KeepAside(const CDescriptor& held, std::
                                 : mark == Mark::Unsynced ? MSG_PATTERN_SET_NOT_RENAMED_MARKED_UNSYNCED
                                                          : MSG_PATTERN_SET_NOT_RENAMED;
     Cvx::Warning(told.Text(why));
-    return mark == Mark::None ? EKept::UntilNextRun : EKept::Kept;
+    return mark == Mark::None ? EKept::UntilNextRun : mark == Mark::Synced ? EKept::Kept : EKept::WhileMarked;
 }
 
 // The run's own report, once moved into the new set, goes back into the set it came from when the new set is kept
@@ -575,11 +594,13 @@ void CReplacedFolder::KeepNewSetAside() {
     } catch (...) {
         failure = std::current_exception();
     }
+    isOutputInNewSet = !notBack.empty() || movedOutputs > 0;
     newSetKept = KeepAside(lock, KeptSetEnd);
     // Told only now, as the new set that holds them is kept, left until the next run, or moved out of the run's sight,
     // which the error that follows then says.
     try {
-        const Cvx::CMessage& told = newSetKept == EKept::Kept           ? MSG_PATTERN_SET_OUTPUT_NOT_BACK
+        const Cvx::CMessage& told = newSetKept == EKept::Kept || newSetKept == EKept::WhileMarked
+                                        ? MSG_PATTERN_SET_OUTPUT_NOT_BACK
                                     : newSetKept == EKept::UntilNextRun ? MSG_PATTERN_SET_OUTPUT_NOT_BACK_LEFT
                                                                         : MSG_PATTERN_SET_OUTPUT_NOT_BACK_UNSEEN;
         for (const auto& [output, why] : notBack)
@@ -605,9 +626,11 @@ void CReplacedFolder::KeepNewSetAside() {
 // Where the new set kept aside is, for the message that follows, as the next run will find it: kept there, or there
 // only until that run removes it, which a warning has said.
 std::string CReplacedFolder::KeptNewSet() const {
-    const bool isKept = newSetKept != EKept::UntilNextRun;
-    const Cvx::CMessage& told = hasOldSet ? (isKept ? MSG_PATTERN_SET_KEPT_AS : MSG_PATTERN_SET_LEFT_AS)
-                                          : (isKept ? MSG_PATTERN_SET_KEPT_AS_FIRST : MSG_PATTERN_SET_LEFT_AS_FIRST);
+    const Cvx::CMessage& told =
+        newSetKept == EKept::UntilNextRun ? (hasOldSet ? MSG_PATTERN_SET_LEFT_AS : MSG_PATTERN_SET_LEFT_AS_FIRST)
+        : newSetKept == EKept::WhileMarked
+            ? (hasOldSet ? MSG_PATTERN_SET_KEPT_MARKED_AS : MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST)
+            : (hasOldSet ? MSG_PATTERN_SET_KEPT_AS : MSG_PATTERN_SET_KEPT_AS_FIRST);
     return told.Text(Escaped(newSet));
 }
 
@@ -691,8 +714,10 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
             continue;
         // Refused, the file would go into place without its bits, and the commit be taken for done: it ends the run.
         if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group &&
-            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0)
-            Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(errno));
+            fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000)) != 0) {
+            const int error = errno;
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE, ShownIn(bounds, entry.name), std::strerror(error));
+        }
         KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
         KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
         // What was given back goes to the disk with the set, before the exchange.
@@ -719,8 +744,11 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
         // first and given once, as the new set may be found beside the old and must never be open wider on the way.
         const mode_t mode = freshMode | (StatusOf(*lock).stx_mode & S_ISGID);
         // Refused, the set would go into place the trainer's alone, and the commit be taken for done: it ends the run.
-        if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) != 0)
-            Cvx::GenCheck(ERR_PATTERN_SET_MODE_FIRST, shownFolder, std::strerror(errno));
+        if (fchmod(*lock, OthersWhoMayChange(*lock, false, {}, mode).empty() ? mode : mode & ~(S_IWGRP | S_IWOTH)) !=
+            0) {
+            const int error = errno;
+            Cvx::GenCheck(ERR_PATTERN_SET_MODE_FIRST, shownFolder, std::strerror(error));
+        }
         return;
     }
     // Taken before it is given, so that a change in between is found at the last comparison, not lost.
@@ -744,24 +772,31 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
 void CReplacedFolder::TakeExchangeName() {
     const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
     if (!drawn) {
+        const int error = errno;
         const std::string why =
             std::string("no name could be drawn for the exchange, as the system gave no random bytes (") +
-            std::strerror(errno) + ")";
+            std::strerror(error) + ")";
         KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
     // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
-    // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set.
+    // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set. No run takes
+    // an exclusive lock on the set under its own name: one held there is another process's.
     if (flock(*oldSet, LOCK_SH | LOCK_NB) != 0) {
+        const int error = errno;
         const std::string why =
-            std::string("the set could not be locked for the exchange (") + std::strerror(errno) + ")";
+            error == EWOULDBLOCK
+                ? std::string("the set could not be locked for the exchange, as another process holds a lock on it (") +
+                      std::strerror(error) + ")"
+                : std::string("the set could not be locked for the exchange (") + std::strerror(error) + ")";
         KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
     const std::string kept = Stem(name) + *drawn;
     if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
+        const int error = errno;
         const std::string why =
-            std::string("the new set could not be given its name for the exchange (") + std::strerror(errno) + ")";
+            std::string("the new set could not be given its name for the exchange (") + std::strerror(error) + ")";
         KeepNewSetAside();
         Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
     }
@@ -795,8 +830,9 @@ void CReplacedFolder::Commit() {
                 const std::string& output = ownOutputs[movedOutputs];
                 if (renameat(*oldSet, output.c_str(), *lock, output.c_str()) == 0)
                     continue;
+                const int error = errno;
                 const std::string why = "the run's own output \"" + Escaped(output) +
-                                        "\" could not be moved into the new set (" + std::strerror(errno) + ")";
+                                        "\" could not be moved into the new set (" + std::strerror(error) + ")";
                 KeepNewSetAside();
                 Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
             }
@@ -819,8 +855,11 @@ void CReplacedFolder::Commit() {
         // it is named here, before that message.
         if (!isCommitted) {
             KeepNewSetAside();
-            Cvx::Warning((hasOldSet ? MSG_PATTERN_SET_KEPT_ON_FAILURE : MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST)
-                             .Text(shownFolder, KeptNewSet()));
+            // The set is left as it is only where the run's own output went back into it.
+            const Cvx::CMessage& told = !hasOldSet         ? MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST
+                                        : isOutputInNewSet ? MSG_PATTERN_SET_KEPT_ON_FAILURE_OUTPUT_NOT_BACK
+                                                           : MSG_PATTERN_SET_KEPT_ON_FAILURE;
+            Cvx::Warning(told.Text(shownFolder, KeptNewSet()));
         }
         throw;
     }
@@ -845,18 +884,22 @@ void CReplacedFolder::Commit() {
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_EXCHANGED : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST, shownFolder,
                       std::strerror(error), KeptNewSet());
     }
+    Step("names exchanged");
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
     // Where the new set went into place, what it took the place of was not the set, which is named; otherwise the new
     // set, wherever it is.
     if (const bool isInPlace = Holds(*parent, name, *lock);
         !isInPlace || (hasOldSet && !Holds(*parent, newName, *oldSet))) {
-        if (hasOldSet)
-            renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_EXCHANGE);
-        else
-            renameat2(*parent, name.c_str(), *parent, newName.c_str(), RENAME_NOREPLACE);
+        const bool isUndone = hasOldSet
+                                  ? renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_EXCHANGE) == 0
+                                  : renameat2(*parent, name.c_str(), *parent, newName.c_str(), RENAME_NOREPLACE) == 0;
+        const int undoError = errno;
         isCommitted = true;
         if (isInPlace && Holds(*parent, newName, *lock))
             KeepAsideFromWhatIsInPlace();
+        // Not undone, the new set stays in the set's place, and what it took the place of under the exchange's name.
+        if (!isUndone && isInPlace && Holds(*parent, name, *lock))
+            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE, shownFolder, std::strerror(undoError), Escaped(newSet));
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     }

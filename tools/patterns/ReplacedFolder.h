@@ -102,6 +102,8 @@ private:
     std::vector<std::string> ownOutputs;
     /// How many of them the commit has moved into the new set so far, which go back if it is kept aside.
     size_t movedOutputs = 0;
+    /// Whether some of them stayed in the new set when it was kept aside, as they could not go back.
+    bool isOutputInNewSet = false;
     /// Whether the new set is under the name that no run removes, which it takes before the exchange.
     bool isAtExchangeName = false;
     /// The mode that a set made anew is given at the commit, as the folder would have been made.
@@ -114,9 +116,10 @@ private:
     std::string givenEntry;
     bool hasOldSet = false;
     bool isCommitted = false;
-    /// Where a set kept aside was left: under a name that no run removes, or one marked to be kept; under the name of
-    /// a stopped run's, which the next run removes; or nowhere that the run can name.
-    enum class EKept { Kept, UntilNextRun, NotFound };
+    /// Where a set kept aside was left: under a name that no run removes, or one marked to be kept; under one marked
+    /// by a file that may not reach the disk, or by an entry that this run did not make, which keeps it only while
+    /// that stays; under the name of a stopped run's, which the next run removes; or nowhere that the run can name.
+    enum class EKept { Kept, WhileMarked, UntilNextRun, NotFound };
     /// How the new set was kept aside, where it was.
     EKept newSetKept = EKept::Kept;
 

@@ -176,7 +176,8 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
         listed[{(*known)[index].parent, (*known)[index].name}] = static_cast<int>(index);
     std::vector<CWalkLevel> levels(1);
     if (!ListNames(*folder, levels.back().names)) {
-        failure = std::string("could not be read (") + std::strerror(errno) + ")";
+        const int error = errno;
+        failure = std::string("could not be read (") + std::strerror(error) + ")";
         return;
     }
     levels.back().from = StatusOf(*folder);
@@ -191,8 +192,9 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
         if (mkdirat(*top, movedFolder.c_str(), S_IRWXU) == 0)
             moved = CDescriptor(OpenFolder(*top, movedFolder));
         if (!moved.IsOpen() || !Holds(*top, movedFolder, *moved)) {
+            const int error = errno;
             failure = std::string("could not be emptied: no folder of the run's own could be made in it (") +
-                      std::strerror(errno) + ")";
+                      std::strerror(error) + ")";
             return;
         }
         MakePrivate(*moved);
@@ -217,17 +219,19 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
             }
             if (!moved.IsOpen()) {
                 // One that still holds what was kept is left with it, which is named already.
-                if (unlinkat(*folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT &&
-                    !(errno == ENOTEMPTY && !failure.empty()))
-                    fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
+                if (unlinkat(*folder, name.c_str(), AT_REMOVEDIR) != 0) {
+                    const int error = errno;
+                    if (error != ENOENT && !(error == ENOTEMPTY && !failure.empty()))
+                        fail(name, std::string("could not be removed (") + std::strerror(error) + ")");
+                }
                 continue;
             }
             // The emptied folder goes as a file does, and is compared by its own mode, owner, access list and
             // attributes, as its times changed with what went from it.
             const std::string movedName = std::to_string(movedCount++);
             if (renameat2(*folder, name.c_str(), *moved, movedName.c_str(), RENAME_NOREPLACE) != 0) {
-                if (errno != ENOENT)
-                    fail(name, std::string("could not be moved to be removed (") + std::strerror(errno) + ")");
+                if (const int error = errno; error != ENOENT)
+                    fail(name, std::string("could not be moved to be removed (") + std::strerror(error) + ")");
                 continue;
             }
             const CDescriptor emptied(OpenFolder(*moved, movedName));
@@ -260,8 +264,10 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
         }
         if (known == nullptr) {
             if (!S_ISDIR(status.stx_mode)) {
-                if (unlinkat(*folder, name.c_str(), 0) != 0 && errno != ENOENT)
-                    fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
+                if (unlinkat(*folder, name.c_str(), 0) != 0) {
+                    if (const int error = errno; error != ENOENT)
+                        fail(name, std::string("could not be removed (") + std::strerror(error) + ")");
+                }
                 continue;
             }
         }
@@ -300,15 +306,17 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
                 movedCount++;
                 // One that went meanwhile was removed by whoever took it.
                 if (!removal.Move()) {
-                    if (errno != ENOENT)
-                        fail(name, std::string("could not be moved to be removed (") + std::strerror(errno) + ")");
+                    if (const int error = errno; error != ENOENT)
+                        fail(name, std::string("could not be moved to be removed (") + std::strerror(error) + ")");
                     continue;
                 }
                 stepped("moved aside", name);
                 if (!removal.IsMovedAlike(opened, ownEntry))
                     fail(name, removal.PutBack("was changed after it was compared"));
-                else if (unlinkat(*moved, removal.movedName.c_str(), 0) != 0)
-                    fail(name, removal.PutBack(std::string("could not be removed (") + std::strerror(errno) + ")"));
+                else if (unlinkat(*moved, removal.movedName.c_str(), 0) != 0) {
+                    const int error = errno;
+                    fail(name, removal.PutBack(std::string("could not be removed (") + std::strerror(error) + ")"));
+                }
                 continue;
             }
         }
@@ -320,7 +328,8 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
         }
         CWalkLevel inner;
         if (!ListNames(*opened, inner.names)) {
-            fail(name, std::string("could not be read (") + std::strerror(errno) + ")");
+            const int error = errno;
+            fail(name, std::string("could not be read (") + std::strerror(error) + ")");
             continue;
         }
         inner.from = status;
@@ -380,11 +389,13 @@ void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, co
     Empty(folder, bounds, failure, known, step);
     if (failure.empty() && ownEntry != nullptr && OwnEntryOf(*held) != *ownEntry)
         failure = "its own mode, owner, access list or attributes were changed after it was compared";
-    if (failure.empty() && Holds(parent, name, *held) && unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 &&
-        errno != ENOENT)
-        failure = errno == ENOTEMPTY && known != nullptr
-                      ? "something was saved into it as it was removed"
-                      : std::string("it could not be removed (") + std::strerror(errno) + ")";
+    if (failure.empty() && Holds(parent, name, *held) && unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            failure = error == ENOTEMPTY && known != nullptr
+                          ? "something was saved into it as it was removed"
+                          : std::string("it could not be removed (") + std::strerror(error) + ")";
+    }
 }
 
 // A run that was stopped leaves its new set, or after the exchange the old one, under its own name. A run holds a lock
@@ -418,14 +429,26 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             // Only a lock taken tells a stopped run's: a folder that cannot be opened, its mode changed while a run
             // trained, or a lock that cannot be tested may be a live run's new set, which the user must not remove.
             const CDescriptor held(OpenFolder(parent, entry));
-            if (!held.IsOpen())
+            if (!held.IsOpen()) {
+                const int error = errno;
+                // Gone since it was looked at, as a live run's old set that it removed or kept aside, or put there
+                // since as a link or a file: no run's set is there now.
+                if (error == ENOENT || error == ELOOP || error == ENOTDIR)
+                    continue;
                 Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
-                              std::string("could not be opened (") + std::strerror(errno) + ")");
+                              std::string("could not be opened (") + std::strerror(error) + ")");
+            }
+            // What was opened must be the folder of this user's that was looked at, not another put in its place.
+            if (struct stat opened{}; fstat(*held, &opened) != 0 || opened.st_ino != found.st_ino ||
+                                      opened.st_dev != found.st_dev || opened.st_uid != geteuid())
+                continue;
             if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
-                if (errno == EWOULDBLOCK)
+                const int error = errno;
+                // Any process that may read the folder can lock it, not only a run.
+                if (error == EWOULDBLOCK)
                     Cvx::GenCheck(ERR_PATTERN_SET_LIVE_EXCHANGE, bounds.shown, shown);
                 Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
-                              std::string("could not be locked (") + std::strerror(errno) + ")");
+                              std::string("could not be locked (") + std::strerror(error) + ")");
             }
             Cvx::GenCheck(ERR_PATTERN_SET_STOPPED_AT_EXCHANGE, bounds.shown, shown);
         }
@@ -463,9 +486,11 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         // through the descriptor held since it was looked at, while its name still holds it and it is the user's.
         if (isSeen && top.st_uid == geteuid() && (top.st_mode & S_IRWXU) != S_IRWXU &&
             Holds(parent, leftover.entry, *leftover.folder)) {
-            if (fchmod(*leftover.folder, S_IRWXU) != 0)
+            if (fchmod(*leftover.folder, S_IRWXU) != 0) {
+                const int error = errno;
                 Cvx::Warning(
-                    MSG_PATTERN_SET_LEFTOVER_NOT_OPENED.Text(bounds.shown, leftover.shown, std::strerror(errno)));
+                    MSG_PATTERN_SET_LEFTOVER_NOT_OPENED.Text(bounds.shown, leftover.shown, std::strerror(error)));
+            }
             isOpened = true;
         }
         for (size_t index = 0; isSeen && index < leftover.held.size(); index++) {
