@@ -276,9 +276,11 @@ void CMultipleContourParts::RemovePart(const CSingleContourPart& stretch) {
 }
 
 void CMultipleContourParts::AddContour(const COneContourPart& part) {
-    CConnectedContour added(part.Contour());
-    RemoveContour(added);
-    contours.push_back(std::move(added));
+    // The part may be one of the elements, so its contour is held before any goes. The removal comes first, and
+    // takes out the undefined stretches that merging may have left when the part is undefined, which then fails.
+    const CContourRef held(part.HasContour() ? &part.Contour() : nullptr);
+    RemoveContour(part);
+    contours.emplace_back(held.Checked());
 }
 
 void CMultipleContourParts::RemoveContour(const COneContourPart& part) {

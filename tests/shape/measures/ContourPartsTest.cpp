@@ -411,6 +411,14 @@ TEST(ContourParts, UndefinedOnesFailTheCheckOrFindNothing) {
     EXPECT_FALSE(side.Overlaps(none));
     EXPECT_FALSE(side.ContainsPixel({}));
     EXPECT_THROW(CConnectedContour().ContainsPixel({}), Cvx::CException);
+
+    // An undefined whole contour added takes the undefined stretches out before it fails the check.
+    CMultipleContourParts merged;
+    merged.MergePart(MakeSingleContourPart({}, {}));
+    ASSERT_EQ(merged.Parts().size(), 1u);
+    EXPECT_THROW(merged.AddContour(CConnectedContour()), Cvx::CException);
+    EXPECT_TRUE(merged.Parts().empty());
+    EXPECT_TRUE(merged.Contours().empty());
 }
 
 TEST(ContourSets, MergeAndCutStretches) {
