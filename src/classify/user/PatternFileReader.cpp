@@ -56,6 +56,8 @@ Grapheme StickOfCase(VariantCase letterCase) {
 // The grid map's small-capitals mode passes over only the strings that hold small letters, and its ordinary mode only
 // those for small capitals alone, so a string counts where either mode holds it: a record of "A" for the "a" that it
 // stands for in small capitals keeps "A". No string is passed over in both modes, as the table never flags one so.
+// That is the grid map's own account of its two modes; the file's account sums the map up as passing over the small
+// capitals' strings in both, which would make "A" of such a record a user grapheme of its own for "a".
 bool Translates(const CGridMap& map, Grapheme grapheme, LetterView letters) {
     return map.HasTranslation(grapheme, letters, true) || map.HasTranslation(grapheme, letters, false);
 }
