@@ -32,6 +32,9 @@ enum class WordVertexFlag : uint32_t {
     /// judgement of the chosen path read both bits (`ReliableToEndFlags`).
     ReliableToEndAlso = 0x02,
     ReliableFromStart = 0x04,  ///< The first vertex, or the end of a reliable word.
+    /// The second bit of the reliable-from-start pair. Nothing sets it: a reliable word that reaches a vertex writes
+    /// the pair as `ReliableFromStart` alone, clearing this bit.
+    ReliableFromStartAlso = 0x08,
     ReliableWordBelow = 0x10,  ///< Some path from here holds a reliable word.
     /// The second bit of the reliable-below pair. Nothing sets it: the splitter marks a reliable word below with
     /// `ReliableWordBelow` alone, and keeps either bit of the pair as that mark (`ReliableWordBelowFlags`).

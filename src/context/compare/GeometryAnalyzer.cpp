@@ -204,17 +204,14 @@ int CGeometryAnalyzer::PairCost(int left, const CGeometryList& leftGeometries, i
     return cost;
 }
 
-// A word whose line is sure of its letter height is judged by its geometry in its bonuses, against that height; the
-// stored penalty is for a word without one, against the line's likelier height. It is that sure height which tells,
-// not `mainHeight`, which recognition fills in from the line before any variant is weighed: that is never 0 here, and
-// gated on it the penalty would never be taken, nor could a word ever fail to be confident for its geometry.
-// Taken so, the pages read much as with it dead: books-all 1.98% of words wrong either way, fraktur 4270 errors
-// against 4259, the typewriter lines within two, and the rendered Hebrew with quotes 1.54% of letters against 1.69%.
+// The stored penalty is for a word without a main height of its own, judged against the line's likelier height; a word
+// with one is judged by its geometry in its bonuses. Recognition gives a word its main height, the line's estimate
+// where it has no sure one, before its variants are weighed, so a recognised word keeps the penalty it has.
 void CContextFragment::GetGeometryPenalty(CContextVariant& variant) const {
     if (variant.flags.Has(VariantFlag::GeometryPenaltyKnown))
         return;
     variant.flags.Set(VariantFlag::GeometryPenaltyKnown);
-    if (height != 0)
+    if (mainHeight != 0)
         return;
     const int likelyHeight = initialState.lineHeights->GetMainHeight();
     if (likelyHeight != 0 && likelyHeight > GetMargin(*this))

@@ -36,12 +36,15 @@ bool CItalicLine::FindSpaces() {
     // Only a long stretch has gaps enough to overrule the parent line.
     if (image.Width() >= 10 * Height()) {
         CGapHistogram histogram(*this);
-        if (histogram.FindSpaceGap() &&
-            (histogram.WideThreshold() > std::max(wide / 2, Height() / 4) || histogram.WideThreshold() >= wide))
-            wide = histogram.WideThreshold();
-        // Held to the wide bound also after a failed search, or the two bounds would cross.
-        if (histogram.HasNarrowThreshold())
+        if (histogram.FindSpaceGap()) {
+            if (histogram.WideThreshold() > std::max(wide / 2, Height() / 4) || histogram.WideThreshold() >= wide)
+                wide = histogram.WideThreshold();
             narrow = std::min(wide, std::max(narrow, histogram.NarrowThreshold()));
+        } else if (histogram.HasNarrowThreshold()) {
+            // Not held to the wide bound: the search over all of a line's gaps always settles, so no failed one
+            // reaches here to cross the bounds.
+            narrow = std::max(narrow, histogram.NarrowThreshold());
+        }
     }
     SetSpaceBounds(wide, narrow, parent.AverageSpace());
     ClassifyGaps(gaps, AnyGapWidth, (Height() + 2) / 5);

@@ -269,9 +269,10 @@ uint8_t WidthFeature(int width, int height) {
 
 void PositionFeatures(COmnifontFeatures& features, const CGraphImage& image) {
     const int rows = image.Image().Height();
-    // Callers give a positive letter height, for which the guard changes nothing; it only keeps a piece whose height
-    // is unset from dividing by zero.
-    const int letterHeight = std::max(image.LetterHeight(), 1);
+    // Every piece comes with its line's letter height, which is at least 1 (a client's line, a single character and
+    // a drop capital are refused or passed over without one), and a part of a piece takes its piece's.
+    const int letterHeight = image.LetterHeight();
+    CVX_ASSERT(letterHeight > 0);
     const int fullHeight = 5 * letterHeight / 7;
     const int bottomPosition = FullScale * (image.BaseLine() - rows + letterHeight) / (2 * letterHeight);
     features.values[COmnifontFeatures::RelativeWidth] = WidthFeature(image.Image().Width(), std::max(fullHeight, rows));

@@ -112,13 +112,12 @@ TEST(WordRecognitionTest, ASecondReadingWinsWhenItMakesAWord) {
     EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::AllConfidentOrStrong));
 }
 
-// On a line that is not sure of its letter height a word is given the line's estimate as its main height, yet its
-// readings are still judged by where their letters sit: one whose last two letters stand as capitals among small
-// letters is not sure enough to end the search, and the other processors are heard; a reading that fits its print
-// ends it at once.
-TEST(WordRecognitionTest, AReadingThatItsGeometryBeliesDoesNotEndTheSearchOnALineUnsureOfItsHeight) {
+// On a line that is not sure of its letter height a word is given the line's estimate as its main height before its
+// readings are weighed, so no reading carries a stored geometry penalty: one whose last two letters stand as capitals
+// among small letters ends the search as one that fits its print does, and is left to the bonuses to judge.
+TEST(WordRecognitionTest, AWordGivenTheLinesEstimateOfItsHeightStoresNoGeometryPenalty) {
     const auto analizer = MakeAnalizer();
-    for (const auto& [reading, isBelied] : {std::pair{"acoxn", false}, {"acoXN", true}}) {
+    for (const char* reading : {"acoxn", "acoXN"}) {
         SCOPED_TRACE(reading);
         std::vector<CHandPiece> pieces = PiecesOf("acoxn");
         for (size_t i = 0; i < pieces.size(); i++)
@@ -129,9 +128,9 @@ TEST(WordRecognitionTest, AReadingThatItsGeometryBeliesDoesNotEndTheSearchOnALin
         fragment.height = 0;
         word.Recognize();
         ASSERT_GE(fragment.mainHeight, 1);
-        EXPECT_EQ(fragment.variants.Count() > 1, isBelied);
+        EXPECT_EQ(fragment.variants.Count(), 1);
         for (const CContextVariant& variant : fragment.variants)
-            EXPECT_EQ(variant.geometryPenalty < -4, isBelied) << Describe(variant);
+            EXPECT_EQ(variant.geometryPenalty, 0) << Describe(variant);
     }
 }
 

@@ -122,25 +122,28 @@ TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
     }
 }
 
-// The stored geometry penalty of a variant is worked out once, and only for a word whose line is not sure of its
-// letter height. Recognition has given every word a main height, the line's estimate where it has no sure one, before
-// its variants are weighed, so that is how the word stands here: a reading whose geometry belies it is then not sure
-// enough to end the search. Where the line is sure, the bonuses judge the geometry, and they are not weighed here.
-TEST_F(ComparatorRulesTest, AVariantsGeometryPenaltyIsTakenOnceAndOnlyWithoutASureHeight) {
-    for (const bool isSure : {false, true}) {
-        SCOPED_TRACE(isSure);
+// The stored geometry penalty of a variant is worked out once, and only for a word without a main height of its own,
+// against the line's likelier height; a reading whose geometry belies it is then not sure enough to end the search.
+// A word that has a main height keeps the penalty it has, whether that height is sure or only the line's estimate,
+// and the bonuses judge its geometry instead.
+TEST_F(ComparatorRulesTest, AVariantsGeometryPenaltyIsTakenOnceAndOnlyWithoutAMainHeight) {
+    enum class Heights { None, OnlyMain, Sure };
+    for (const Heights heights : {Heights::None, Heights::OnlyMain, Heights::Sure}) {
+        SCOPED_TRACE(static_cast<int>(heights));
         Print("acoxn");
         const int xHeight = Word().height;
         ASSERT_GT(xHeight, 0);
         State().lineHeights->AddHeight(xHeight, 2000);
-        Word().height = isSure ? xHeight : 0;
-        Word().mainHeight = isSure ? xHeight : Word().Fragment().Line().Height();
-        ASSERT_GE(Word().mainHeight, 1);
+        Word().height = heights == Heights::Sure ? xHeight : 0;
+        Word().mainHeight = heights == Heights::None       ? 0
+                            : heights == Heights::OnlyMain ? Word().Fragment().Line().Height()
+                                                           : xHeight;
         CContextVariant &right = Read(words, "acoxn"), &wrong = Read(words, "aCOXn");
+        const bool isJudged = heights == Heights::None;
         EXPECT_TRUE(Word().IsConfidentVariant(right));
-        EXPECT_EQ(Word().IsConfidentVariant(wrong), isSure);
+        EXPECT_EQ(Word().IsConfidentVariant(wrong), !isJudged);
         EXPECT_EQ(right.geometryPenalty, 0);
-        if (isSure) {
+        if (!isJudged) {
             EXPECT_EQ(wrong.geometryPenalty, 0);
             continue;
         }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "fragment/LineFragment.h"
+#include "fragment/ScriptedFragment.h"
 #include "fragment/hypotheses/normal/SpaceEstimates.h"
+#include "fragment/hypotheses/normal/WordSplitter.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Draveth::Testing {
@@ -48,6 +53,51 @@ TEST(SpaceThreshold, PartsManyWideSpacesFromFewNarrowOnes) {
     };
     for (const CCase& c : cases)
         EXPECT_EQ(SplitSpaceWidths(c.spaces, c.widestLetterGap), c.threshold) << c.what;
+}
+
+// The spaces are those between the pieces of the best path: a cut that the fragment keeps off its path, where a piece
+// was read across it, counts for nothing whatever mark it carries.
+TEST(SpaceThreshold, CountsOnlyTheSpacesOfTheBestPath) {
+    const CScriptedSession session;
+    const CRenderedLine rendered = RenderLine("rn mn rm nn mm rn nm mr nr rr mm nn rn", {.size = 40, .tracking = 3});
+    CLineSource source = LineSourceOf(rendered);
+    source.description.flags.Set(LineFlag::SingleWord);
+    // Every piece reads as something, so that the graph keeps pieces across the letters beside the path.
+    const Script letters = LettersOf(rendered);
+    const Script script = [&](const Cvx::CRect& piece) {
+        const std::vector<CRecVariant> readings = letters(piece);
+        return readings.empty() ? std::vector{Reading("m", 40)} : readings;
+    };
+    const auto fragment = session.Read(CreateLine(source), script);
+    ASSERT_EQ(fragment->BestPath().size(), 26u) << TextOf(*fragment);
+    // A line of one word has no gaps measured nor spaces marked, so the path's gaps are measured here and the twelve
+    // between the words marked.
+    const std::vector<CImageRecognizer*>& path = fragment->BestPath();
+    std::vector<CImageSplitter*> cuts, onPath, offPath;
+    for (size_t i = 1; i < path.size(); i++) {
+        path[i]->From().gapWidth = path[i]->Rect().left - path[i - 1]->Rect().right;
+        onPath.push_back(&path[i]->From());
+    }
+    for (CImageSplitter& cut : fragment->Splitters()) {
+        cuts.push_back(&cut);
+        ASSERT_FALSE(cut.HasAnySpaceMark());
+        if (PathPieceAt(cut) == nullptr && !cut.IsEnd())
+            offPath.push_back(&cut);
+    }
+    std::ranges::sort(onPath, std::greater(), &CImageSplitter::gapWidth);
+    ASSERT_GT(onPath[11]->gapWidth, 2 * onPath[12]->gapWidth);
+    for (size_t i = 0; i < 12; i++)
+        onPath[i]->SetSpaceMark(false);
+    // Two of them narrow, for a split between the two groups.
+    onPath[10]->gapWidth = onPath[11]->gapWidth = onPath[12]->gapWidth + 2;
+    const int threshold = FindSpaceThreshold(cuts);
+    ASSERT_GT(threshold, 0);
+    ASSERT_GE(offPath.size(), 4u);
+    for (size_t i = 0; i < 4; i++) {
+        offPath[i]->SetSpaceMark(false);
+        offPath[i]->gapWidth = 0;
+    }
+    EXPECT_EQ(FindSpaceThreshold(cuts), threshold);
 }
 
 }  // namespace

@@ -229,6 +229,15 @@ TEST(OmnifontFeatures, DiagonalBandsFollowTheirDiagonalsInWideAndTallPieces) {
     }
 }
 
+// The position features measure a piece against its line's letter height, which every piece has; a piece without
+// one is the program's own fault, not a piece to measure as though its letters were a pixel high.
+TEST(OmnifontFeatures, RefuseAPieceWithoutALetterHeight) {
+    const CRLEImage square = ImageFromPixels(12, 12, [](int, int) { return true; });
+    const CMetricImage piece(square, {0, 0, 12, 12}, 12, 0, 1);
+    COmnifontFeatures features;
+    EXPECT_THROW(ExtractOmnifontFeatures(features, CGraphImage(piece, false)), Cvx::CAssertionFailure);
+}
+
 TEST(OmnifontFeatures, StayNearTheirScaleOnAnyPiece) {
     Cvx::CRandom random(2);
     for (int round = 0; round < 2000; round++) {

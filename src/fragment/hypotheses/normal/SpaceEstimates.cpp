@@ -130,19 +130,20 @@ void ReestimateSpaceLimits(CLineFragment& fragment) {
                               isGothic ? histogram.WideThreshold() : 0);
 }
 
-// The widest letter gap is taken over the pieces of the fragments' best paths alone: a cut that the graph keeps off
-// the path was not read as a gap between two letters. Reading taken for the piece test: the piece answers when
-// neither of its cuts, at its left or at its right, runs through ink; a cut through ink leaves no gap to measure.
+// Spaces and letter gaps are both taken at the pieces of the fragments' best paths alone, though the word graph has a
+// position at every cut that the fragments keep: a cut off the path was not read as a gap between two pieces, whatever
+// mark it carries. Reading taken for the piece test: the piece answers when neither of its cuts,
+// at its left or at its right, runs through ink; a cut through ink leaves no gap to measure.
 int FindSpaceThreshold(std::span<CImageSplitter* const> cuts) {
     CWidths spaces;
     int widestLetterGap = 0;
     for (const CImageSplitter* cut : cuts) {
-        if (cut->flags.Has(SplitterFlag::StrongSpaceMark))
+        const CImageRecognizer* piece = PathPieceAt(*cut);
+        if (piece == nullptr || cut->flags.Has(SplitterFlag::StrongSpaceMark))
             continue;
         if (cut->flags.Has(SplitterFlag::SpaceMark))
             spaces.push_back(std::max(cut->gapWidth, 0));
-        else if (const CImageRecognizer* piece = PathPieceAt(*cut);
-                 piece && cut->Prev() && cut->Next() && !cut->IsEnd() && !piece->TouchesInkCut())
+        else if (cut->Prev() && cut->Next() && !cut->IsEnd() && !piece->TouchesInkCut())
             widestLetterGap = std::max(widestLetterGap, cut->gapWidth);
     }
     std::ranges::sort(spaces);

@@ -157,8 +157,10 @@ bool CWordSplitter::AcceptArc(CGLDArc& arc) {
     word.Recognize();
     acceptedArcs++;
     Hypothesis().acceptedWords++;
-    if (word.HasVariants() && IsReliable(word))
+    if (word.HasVariants() && IsReliable(word)) {
         word.End().wordFlags.Set(ReliableFromStart);
+        word.End().wordFlags.Clear(ReliableFromStartAlso);
+    }
     return true;
 }
 
