@@ -209,7 +209,7 @@ bool CHelpErrorHandler::OnNoHelpFile(const QString& helpFile) {
 }
 
 void CHelpErrorHandler::OnCantRunHelp() {
-    ShowHelpError(MSG_HELP_CANT_RUN_HELP.Text());
+    Cvx::MessageBox(MSG_HELP_CANT_RUN_HELP.Text(), Cvx::MessageIcon::Error);
 }
 
 namespace {

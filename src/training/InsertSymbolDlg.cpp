@@ -77,9 +77,9 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
     layout->setColumnStretch(2, 1);
 
     FillScripts();
-    // Only a change of script made by the user moves the current character: one made here to show the current
-    // character's script does not, nor does a choice of the script already shown, which changes no selection.
-    connect(scripts, &QComboBox::currentIndexChanged, this, [this] {
+    // Only a choice of script made by the user moves the current character, also a choice of the script already
+    // shown; a change made here to show the current character's script does not.
+    connect(scripts, &QComboBox::activated, this, [this] {
         if (!isShowingScript)
             OnScriptChanged();
     });

@@ -55,6 +55,7 @@ Cvx::MessageAnswer AskUser(std::string_view text, Cvx::MessageButtons buttons, C
     }
     const QMessageBox::Icon shownIcon = icon == MessageIcon::Exclamation ? QMessageBox::Warning
                                         : icon == MessageIcon::Question  ? QMessageBox::Question
+                                        : icon == MessageIcon::Error     ? QMessageBox::Critical
                                                                          : QMessageBox::NoIcon;
     QMessageBox box(shownIcon, "Draveth", QString::fromUtf8(text.data(), static_cast<int>(text.size())), shown,
                     QApplication::activeWindow());

@@ -681,9 +681,9 @@ TEST(InsertSymbolTest, ASymbolChosenByKeyboardReachesTheNameField) {
     EXPECT_EQ(name.selectedText(), "d");
 }
 
-// Only a change of script moves the current character, to the script's first allowed one; a choice of the script
-// shown, or the list following the current character, leaves it.
-TEST(InsertSymbolTest, OnlyAChangeOfScriptMovesTheCurrentCharacter) {
+// A script chosen in the list moves the current character to the script's first allowed one, also when it is the
+// script shown; the list following the current character leaves it.
+TEST(InsertSymbolTest, OnlyAChoiceOfScriptMovesTheCurrentCharacter) {
     App();
     CInsertSymbolDlg dialog(Letters(u"abc\u03B1\u03B2"), {}, "", true);
     dialog.show();
@@ -691,8 +691,9 @@ TEST(InsertSymbolTest, OnlyAChangeOfScriptMovesTheCurrentCharacter) {
     ASSERT_EQ(scripts.count(), 2);
     dialog.Symbols().SetCurrent(u'c', false);
     EXPECT_EQ(scripts.currentIndex(), 0);
-    emit scripts.activated(0);
     EXPECT_EQ(dialog.Symbols().Grid().Current(), u'c');
+    emit scripts.activated(0);
+    EXPECT_EQ(dialog.Symbols().Grid().Current(), u'a');
     QTest::keyClick(&scripts, Qt::Key_Down);
     EXPECT_EQ(dialog.Symbols().Grid().Current(), u'\u03B1');
 }
@@ -1183,7 +1184,9 @@ TEST(DialogHelpTest, AViewerThatFailedIsNotAskedAgain) {
     SetHelpErrorHandler(previous);
 }
 
-// The dialogs' own handler tells the user in an error box, not on a console that nobody reads.
+// The dialogs' own handler tells the user in an error box, not on a console that nobody reads: a missing help file in
+// the window library's box, help that cannot run in the framework's, which a host without a user interface takes as
+// a warning.
 TEST(DialogHelpTest, TheDefaultHandlerShowsAnErrorBox) {
     App();
     std::vector<std::pair<QMessageBox::Icon, QString>> boxes;
@@ -1202,15 +1205,21 @@ TEST(DialogHelpTest, TheDefaultHandlerShowsAnErrorBox) {
     CDialogExt dialog("no-such-topic", nullptr);
     answerBox();
     dialog.ShowHelp();
-    answerBox();
+    {
+        const CTrainingDialogs dialogs;
+        answerBox();
+        standard->OnCantRunHelp();
+    }
+    EXPECT_TRUE(warnings.empty());
     standard->OnCantRunHelp();
     Cvx::SetWarningSink(previous);
+    const std::string cantRun = Cvx::CMessage("MSG_HELP_CANT_RUN_HELP").Text();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].first, QMessageBox::Critical);
     EXPECT_TRUE(boxes[0].second.contains("no-such-topic.html")) << boxes[0].second.toStdString();
     EXPECT_EQ(boxes[1].first, QMessageBox::Critical);
-    EXPECT_EQ(boxes[1].second.toStdString(), Cvx::CMessage("MSG_HELP_CANT_RUN_HELP").Text());
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(boxes[1].second.toStdString(), cantRun);
+    EXPECT_EQ(warnings, std::vector<std::string>{cantRun});
 }
 
 }  // namespace

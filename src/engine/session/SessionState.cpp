@@ -57,6 +57,9 @@ std::vector<CCharacterReading> CSessionState::RecognizeCharacter(const CCharacte
     const BlockKind givenKind = params.GetLanguage()->GetBlockKind();
     const BlockKind kind = givenKind == BlockKind{} ? BlockKind::Text : givenKind;
     SelectParams(paramsId, kind);
+    // The recogniser reads the character with the line flags of the set's text type for this kind, as a page line
+    // of the block would have them. The parameter sets and that table of flags belong to the engine, above the
+    // recogniser, which sees neither: the session turns the kind into the flags and hands them on.
     return CCharRecognizer(image, pixels, baseLine, letterHeight, flags, TextStyleToFlags(params.GetTextType(), kind))
         .Recognize();
 }

@@ -43,6 +43,8 @@ void CTrainingManager::OnBlockParams(const IRecognizerParams& params, bool hasUs
     if (hasUserPatterns && params.GetFlags().Has(ParamsFlag::Train) && !params.GetUserPatternsPath().empty()) {
         SetMode(TrainingMode::Training, parent);
         dialog->SetLettersFont(params.GetTrainingFontName(), params.GetTrainingFontSize());
+        // The dialog shows the current set's patterns file beside each fragment, and knows no parameter set of its
+        // own: the block's set is the current one, so its file goes with it here.
         dialog->SetPatternsPath(params.GetUserPatternsPath());
     } else if (mode != TrainingMode::Off) {
         SetMode(TrainingMode::Paused, parent);

@@ -46,6 +46,9 @@ constexpr CRow<Number> Rows[] = {
     {29,
      Op<ConnectedContour>([](const Cvx::CPtr<CConnectedContour>& c) { return FixedFromDouble(c->CircleDeviation()); })},
     {34, Op<SingleContourPart>([](const Cvx::CPtr<CSingleContourPart>& c) { return c->ChordArea(); })},
+    // The pair's relative differences are of the classifiers' distances, as the rule context that measures them gives
+    // them and as compiled rules read them; the summary of these two rows names a difference of weights, which the
+    // context does not measure, and a rule must read the same figure compiled or interpreted.
     {35, Op<FeaturePair>([](CDiffFeaturesVector* f) { return Deref(f).OmnifontDistanceDifference(); })},
     {36, Op<FeaturePair>([](CDiffFeaturesVector* f) { return Deref(f).ContourDistanceDifference(); })},
     {37, Op<Context>([](ContextPtr c) { return Deref(c).Tools().InkDensity(); })},

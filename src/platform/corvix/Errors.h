@@ -113,7 +113,7 @@ void Warning(const std::exception& exception);
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
-enum class MessageIcon { None, Exclamation, Question };
+enum class MessageIcon { None, Exclamation, Question, Error };
 
 using MessageBoxHandler = std::function<MessageAnswer(std::string_view text, MessageButtons buttons, MessageIcon icon)>;
 /// Returns the previous handler; an empty one means that there is no user interface.
