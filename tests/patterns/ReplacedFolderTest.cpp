@@ -314,6 +314,53 @@ TEST_F(ReplacedFolder, ANewSetMovedBeforeTheProbeKeepsTheSetInPlace) {
     EXPECT_EQ(ContentsOf(folder), OldSet);
 }
 
+// The set is moved onto a folder with a folder in it to probe the file system, which leaves it in place. Should that
+// folder's name be freed meanwhile, the set moves there, under the name of the exchange: a run killed before the set
+// goes back leaves it for the next to name and keep, never to remove, and a live run that cannot move it back keeps it
+// there and names it.
+TEST_F(ReplacedFolder, ASetMovedByTheProbeIsNeverLeftWhereARunRemovesIt) {
+    const std::string away = place.File("away");
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled);
+        const std::string message = Testing::InChildProcess([&] {
+            std::string told = WarnedAndMessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (at != "probe made")
+                        return;
+                    for (const std::string& name : NamesIn(place.Path()))
+                        if (name.ends_with(".swap"))
+                            fs::rename(place.File(name), away);
+                    isKilled ? (void)Testing::StopAtCall(SYS_renameat2)
+                             : (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE, EBUSY);
+                });
+            });
+            return told + "\n" + MessageOf([&] { const CReplacedFolder second(folder); });
+        });
+        fs::remove_all(away);
+        std::string swap;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".swap"))
+                swap = place.File(name);
+        ASSERT_FALSE(swap.empty());
+        EXPECT_EQ(ContentsOf(swap), OldSet);
+        if (!isKilled) {
+            EXPECT_THAT(message, testing::HasSubstr("could not go back: the system refused it (" +
+                                                    std::string(std::strerror(EBUSY)) +
+                                                    "), so it is kept beside it as \"" + swap + "\""));
+        }
+        EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                    testing::HasSubstr("\"" + swap + "\" beside it was left by a run stopped"));
+        EXPECT_EQ(ContentsOf(swap), OldSet);
+        EXPECT_FALSE(fs::exists(folder));
+        fs::rename(swap, folder);
+        Train(folder, [](std::string_view) {});
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
+}
+
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes
 // at the exchange, and put a folder of their own there: the message names where the old set is, when the folder above
 // still holds it, and otherwise says that the name no longer holds it, never pointing at the other user's folder.
@@ -1083,8 +1130,8 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundexchange probedmadecopiedone writtenset asideoutputs movedcheckednames exchangedexchangedcompared "
-              "againold set removedend");
+              "foundexchange probedprobe mademadecopiedone writtenset asideoutputs movedcheckednames "
+              "exchangedexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 

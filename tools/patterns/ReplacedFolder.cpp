@@ -50,7 +50,6 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_FIRST{"ERR_PATTERN_SET_NOT_E
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST{"MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK{"ERR_PATTERN_SET_NOT_MOVED_BACK"};
-constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT{"ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN{"ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
 constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
@@ -355,42 +354,82 @@ void CReplacedFolder::ProbeExchange() {
         Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
     if (!hasOldSet)
         return;
-    constexpr const char* Filled = "filled";
-    if (mkdirat(*lock, Filled, S_IRWXU) != 0)
-        Cvx::GenCheckLastError(shownFolder, "create the folder");
-    // A new set moved from its name, which another process of this user's may have done, would leave that name free
-    // or to an empty folder, and the set would be moved out of its place: it is not moved at all.
-    if (!Holds(*parent, newName, *lock)) {
-        unlinkat(*lock, Filled, AT_REMOVEDIR);
+    // A new set moved from its name, which another process of this user's may have done, is found now, before anything
+    // is trained into it.
+    if (!Holds(*parent, newName, *lock))
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+    // The set is moved onto a folder of the run's own with a folder in it, under the name of the exchange: should that
+    // name be freed meanwhile, or given an empty folder, the set moves there, where no run removes it, and a run killed
+    // before it goes back leaves it for every later run to name. It is locked as at the exchange, so that the tidying
+    // of a run started meanwhile tells this live run's from a stopped one's; where the lock cannot be taken, that run
+    // names the set as stopped at the exchange, and keeps it all the same.
+    std::string target;
+    CDescriptor filled;
+    for (int draw = 0; draw < MaxDraws && !filled.IsOpen(); draw++) {
+        target = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
+        if (mkdirat(*parent, target.c_str(), S_IRWXU) != 0) {
+            if (errno == EEXIST)
+                continue;
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
+        }
+        filled = CDescriptor(OpenFolder(*parent, target));
+        if (filled.IsOpen() && (flock(*filled, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, target, *filled))) {
+            // Never left under that name, which every later run would name: it is empty, and goes if it is still there.
+            if (Holds(*parent, target, *filled))
+                unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
+            filled = CDescriptor();
+        }
     }
-    const bool isMoved = renameat2(*parent, name.c_str(), *parent, newName.c_str(), 0) == 0;
+    if (!filled.IsOpen())
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    constexpr const char* Inner = "filled";
+    if (mkdirat(*filled, Inner, S_IRWXU) != 0) {
+        const int made = errno;
+        if (Holds(*parent, target, *filled))
+            unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
+        errno = made;
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    }
+    const bool isLocked = flock(*oldSet, LOCK_SH | LOCK_NB) == 0;
+    Step("probe made");
+    const bool isMoved = renameat(*parent, name.c_str(), *parent, target.c_str()) == 0;
     error = errno;
-    const bool isBack = isMoved && renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
+    const bool isBack = isMoved && renameat2(*parent, target.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
     const int backError = errno;
-    unlinkat(*lock, Filled, AT_REMOVEDIR);
+    // Until the exchange, which locks it again; a set that did not go back stays locked until it is kept and named.
+    if (isLocked && (!isMoved || isBack))
+        flock(*oldSet, LOCK_UN);
+    unlinkat(*filled, Inner, AT_REMOVEDIR);
+    if (Holds(*parent, target, *filled))
+        unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
     if (isMoved && !isBack)
-        KeepSetMovedByProbe(backError);
-    if (isMoved || error == EXDEV)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(isMoved ? EXDEV : error));
+        KeepSetMovedByProbe(target, backError);
+    // A set that moved, onto a name freed meanwhile, and came back is no sign of what the file system can do: it is the
+    // ordinary failure, as a probe gone from under its name is.
+    if (isMoved) {
+        errno = ENOENT;
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    }
+    if (error == EXDEV)
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(error));
 }
 
-// The set, moved onto the new one and not moved back, as the name freed in a folder that others may add to may have
-// been taken, is under the new set's name, which the next run removes: it is kept under a name that no run removes,
-// and named, as a new set kept aside is. The new set that it took the place of is gone.
-void CReplacedFolder::KeepSetMovedByProbe(int error) {
-    newSet = Beside(parentPath, newName);
+// The set, moved onto the probe's name and not moved back, as the name freed in a folder that others may add to may
+// have been taken, is under the name of the exchange, which no run removes: it is kept under a name that says what it
+// is where it can be, and named, as a new set kept aside is. The new set, empty, goes as the run ends.
+void CReplacedFolder::KeepSetMovedByProbe(const std::string& at, int error) {
     // Said from why it could not go back: a name taken meanwhile, or the system's own refusal.
     const std::string why = error == EEXIST || error == ENOTEMPTY
                                 ? std::string("the name it left was taken meanwhile (") + std::strerror(error) + ")"
                                 : std::string("the system refused it (") + std::strerror(error) + ")";
+    const std::string made = std::exchange(newName, at), madeSet = std::exchange(newSet, Beside(parentPath, at));
     newSetKept = KeepAside(oldSet, KeptOldSetEnd);
-    lock = CDescriptor();
+    const std::string kept = Escaped(newSet), told = KeptNewSet();
+    newName = made;
+    newSet = madeSet;
     if (newSetKept == EKept::NotFound)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, why, Escaped(newSet));
-    if (newSetKept == EKept::UntilNextRun)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT, shownFolder, why, Escaped(newSet));
-    Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK, shownFolder, why, KeptNewSet());
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, why, kept);
+    Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK, shownFolder, why, told);
 }
 
 // The new set and the folders made above it go with a run that ends before the commit.
