@@ -1744,6 +1744,57 @@ TEST_F(ReplacedFolder, AFailureAfterTheReportWentIntoTheNewSetSaysWhetherItCameB
     }
 }
 
+// The set's own failures after the run's report went into the new set, as a disk that will not sync the new set or a
+// mode that it refuses, say the set was left as it is only where the report went back into it; where a file saved
+// under its name since keeps it out, the report stays in the new set, and every text says so.
+TEST_F(ReplacedFolder, TheSetsOwnFailureAfterTheReportWentIntoTheNewSetSaysWhetherItCameBack) {
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    for (const auto& [call, refused, why] : std::vector<std::tuple<std::string, long, std::string>>{
+             {"sync", SYS_fsync,
+              "the new set could not be written to the disk (Operation not permitted), so the set was left "
+              "as it is"},
+             {"mode", SYS_fchmod,
+              "\"" + folder + "\" could not be given its mode in the new set (Operation not permitted)"}}) {
+        for (const bool isSavedMeanwhile : {false, true}) {
+            SCOPED_TRACE(call + (isSavedMeanwhile ? " saved meanwhile" : ""));
+            Cvx::WriteTextFile(folder + "/report.txt", "");
+            const std::string message = Testing::InChildProcess([&] {
+                const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+                dup2(report, 1);
+                (void)!write(1, "report line\n", 12);
+                return WarnedAndMessageOf([&] {
+                    Train(folder, [&](std::string_view at) {
+                        if (at != "outputs moved")
+                            return;
+                        if (isSavedMeanwhile)
+                            Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
+                        Testing::RefuseCall(refused);
+                    });
+                });
+            });
+            EXPECT_THAT(message, testing::HasSubstr(why));
+            const std::string butOutput =
+                "left as it is but for the run's own output, which could not go back into it, as said above; the new "
+                "set is kept beside it as";
+            EXPECT_EQ(message.find(butOutput) != std::string::npos, isSavedMeanwhile);
+            // Said once, and never of the set wholly where the report is not in it.
+            EXPECT_THAT(message, testing::Not(testing::ContainsRegex("left as it is.*left as it is")));
+            EXPECT_EQ(message.find("left as it is;") != std::string::npos, !isSavedMeanwhile);
+            EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
+                      isSavedMeanwhile ? "saved meanwhile" : "report line\n");
+            const std::vector<std::string> names = NamesIn(place.Path());
+            ASSERT_EQ(names.size(), 2u);
+            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+            EXPECT_EQ(fs::exists(place.File(names[1]) + "/report.txt"), isSavedMeanwhile);
+            if (isSavedMeanwhile) {
+                EXPECT_EQ(Cvx::ReadTextFile(place.File(names[1]) + "/report.txt"), "report line\n");
+            }
+            fs::remove_all(place.File(names[1]));
+            fs::remove(folder + "/report.txt");
+        }
+    }
+}
+
 // A report that cannot go back out of a new set that was moved where the run no longer sees it is not said to be kept
 // beside the set: the warning says only that it is in the new set, and the error that follows that the set moved.
 TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSet) {

@@ -40,6 +40,12 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"}
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE{"ERR_PATTERN_SET_NOT_UNDONE"};
+// The texts for a set left as it is but for the run's own output, which stayed in the new set kept aside.
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT{"ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT"};
+constexpr Cvx::CError ERR_PATTERN_SET_LEFT_OUTPUT{"ERR_PATTERN_SET_LEFT_OUTPUT"};
+constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE_OUTPUT{"ERR_PATTERN_SET_KEPT_ASIDE_OUTPUT"};
+constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_OUTPUT{"ERR_PATTERN_SET_NEW_MOVED_OUTPUT"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_OUTPUT{"ERR_PATTERN_SET_NOT_SYNCED_OUTPUT"};
 // The texts for a set made anew, where no set was before that could be left as it is.
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_FIRST{"ERR_PATTERN_SET_NEW_MOVED_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_FIRST{"ERR_PATTERN_SET_NOT_SYNCED_FIRST"};
@@ -84,6 +90,12 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_MARKED_AS{"MSG_PATTERN_SET_KEPT_MAR
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST{"MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS{"MSG_PATTERN_SET_LEFT_AS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS_FIRST{"MSG_PATTERN_SET_LEFT_AS_FIRST"};
+
+// A set kept from its new one is left as it is, unless some of the run's own output could not go back into it, which
+// the warnings before the error have said is in the new set.
+const Cvx::CError& LeftAs(bool isOutputInNewSet, const Cvx::CError& wholly, const Cvx::CError& butOutput) {
+    return isOutputInNewSet ? butOutput : wholly;
+}
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -650,8 +662,9 @@ void CReplacedFolder::KeepNewSetAside() {
             failure = std::current_exception();
     }
     if (newSetKept == EKept::NotFound)
-        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
-                      Escaped(newSet));
+        Cvx::GenCheck(hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_NEW_MOVED, ERR_PATTERN_SET_NEW_MOVED_OUTPUT)
+                                : ERR_PATTERN_SET_NEW_MOVED_FIRST,
+                      shownFolder, Escaped(newSet));
     if (!failure)
         return;
     try {
@@ -770,8 +783,9 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
 void CReplacedFolder::KeepNewSetAsideUnsynced() {
     const int error = errno;
     KeepNewSetAside();
-    Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_SYNCED : ERR_PATTERN_SET_NOT_SYNCED_FIRST, shownFolder,
-                  std::strerror(error), KeptNewSet());
+    Cvx::GenCheck(hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_NOT_SYNCED, ERR_PATTERN_SET_NOT_SYNCED_OUTPUT)
+                            : ERR_PATTERN_SET_NOT_SYNCED_FIRST,
+                  shownFolder, std::strerror(error), KeptNewSet());
 }
 
 // The new set takes the set folder's own owner, group, mode and attributes as they are now, which the user may have
@@ -816,7 +830,8 @@ void CReplacedFolder::TakeExchangeName() {
             std::string("no name could be drawn for the exchange, as the system gave no random bytes (") +
             std::strerror(error) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+        Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder, why,
+                      KeptNewSet());
     }
     // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
     // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set. No run takes
@@ -829,7 +844,8 @@ void CReplacedFolder::TakeExchangeName() {
                       std::strerror(error) + ")"
                 : std::string("the set could not be locked for the exchange (") + std::strerror(error) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+        Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder, why,
+                      KeptNewSet());
     }
     const std::string kept = Stem(name) + *drawn;
     if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
@@ -837,7 +853,8 @@ void CReplacedFolder::TakeExchangeName() {
         const std::string why =
             std::string("the new set could not be given its name for the exchange (") + std::strerror(error) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+        Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder, why,
+                      KeptNewSet());
     }
     newName = kept;
     newSet = Beside(parentPath, kept);
@@ -854,7 +871,8 @@ void CReplacedFolder::Commit() {
                       Escaped(newSet));
     }
     // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
-    // with the run's report, and the new set kept beside it under a name that no run removes.
+    // with the run's report where that can go back, and the new set kept beside it under a name that no run removes.
+    // Each text says which, as a report that cannot go back stays in the new set.
     try {
         if (hasOldSet) {
             KeepAttributesOfRewrittenFiles();
@@ -873,7 +891,8 @@ void CReplacedFolder::Commit() {
                 const std::string why = "the run's own output \"" + Escaped(output) +
                                         "\" could not be moved into the new set (" + std::strerror(error) + ")";
                 KeepNewSetAside();
-                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+                Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder,
+                              why, KeptNewSet());
             }
             Step("outputs moved");
         }
@@ -887,8 +906,10 @@ void CReplacedFolder::Commit() {
         if (isCommitted)
             throw;
         KeepNewSetAside();
-        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_KEPT_ASIDE : ERR_PATTERN_SET_KEPT_ASIDE_FIRST, shownFolder,
-                      error.what(), KeptNewSet());
+        Cvx::GenCheck(hasOldSet
+                          ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_KEPT_ASIDE, ERR_PATTERN_SET_KEPT_ASIDE_OUTPUT)
+                          : ERR_PATTERN_SET_KEPT_ASIDE_FIRST,
+                      shownFolder, error.what(), KeptNewSet());
     } catch (...) {
         // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
         // it is named here, before that message.
@@ -915,13 +936,17 @@ void CReplacedFolder::Commit() {
         KeepNewSetAside();
         // A set made anew was renamed into an empty place, not exchanged, and no set was there to be left as it is.
         if (error != EINVAL && error != ENOSYS && error != EXDEV)
-            Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_LEFT : ERR_PATTERN_SET_LEFT_FIRST, shownFolder,
+            Cvx::GenCheck(hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT)
+                                    : ERR_PATTERN_SET_LEFT_FIRST,
+                          shownFolder,
                           std::string(hasOldSet ? "the exchange with the new set failed ("
                                                 : "the new set could not be renamed into its place (") +
                               std::strerror(error) + ")",
                           KeptNewSet());
-        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_EXCHANGED : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST, shownFolder,
-                      std::strerror(error), KeptNewSet());
+        Cvx::GenCheck(
+            hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_NOT_EXCHANGED, ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT)
+                      : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST,
+            shownFolder, std::strerror(error), KeptNewSet());
     }
     Step("names exchanged");
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
