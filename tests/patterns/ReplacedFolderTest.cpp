@@ -263,34 +263,69 @@ TEST_F(ReplacedFolder, ARunThatCannotLockTheOldSetForTheExchangeLeavesIt) {
 }
 
 // An exchange with what took the set's place that cannot be undone leaves the new set in place: the message says so,
-// and names where what it took the place of is left, not that the set was left as it is.
+// and names where what it took the place of is left, not that the set was left as it is, where a folder of the
+// user's is there, and otherwise says what is. One made with what took the new set's place leaves the set under the
+// exchange's name, and the message names it there.
 TEST_F(ReplacedFolder, AWrongExchangeThatCannotBeUndoneSaysWhereEachIs) {
-    const std::string moved = place.File("moved");
-    std::string swap;
-    const std::string message = Testing::InChildProcess([&] {
-        return MessageOf([&] {
-            Train(folder, [&](std::string_view at) {
-                if (at == "set aside") {
-                    fs::rename(folder, moved);
-                    fs::create_directory(folder);
-                    Cvx::WriteTextFile(folder + "/theirs", "another's");
-                } else if (at == "names exchanged") {
-                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
-                }
+    const std::string moved = place.File("moved"), gone = place.File("gone");
+    const Contents theirs = {{"theirs", "another's"}};
+    for (const std::string refusal : {"refused", "gone", "new set moved"}) {
+        SCOPED_TRACE(refusal);
+        const bool isNewSetMoved = refusal == "new set moved";
+        std::string swap;
+        const std::string message = Testing::InChildProcess([&] {
+            return MessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    for (const std::string& name : NamesIn(place.Path()))
+                        if (name.ends_with(".swap"))
+                            swap = place.File(name);
+                    if (at == "set aside") {
+                        const std::string& taken = isNewSetMoved ? swap : folder;
+                        fs::rename(taken, moved);
+                        fs::create_directory(taken);
+                        Cvx::WriteTextFile(taken + "/theirs", "another's");
+                    } else if (at == "names exchanged" && refusal == "gone") {
+                        fs::rename(swap, gone);
+                    } else if (at == "names exchanged") {
+                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
+                    }
+                });
             });
         });
-    });
-    for (const std::string& name : NamesIn(place.Path()))
-        if (name.ends_with(".swap"))
-            swap = place.File(name);
-    ASSERT_FALSE(swap.empty());
-    EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
-                                            "): the new set stays in the set's place, and what it took the place of "
-                                            "is left beside it as \"" +
-                                            swap + "\""));
-    EXPECT_EQ(ContentsOf(folder), NewSet);
-    EXPECT_EQ(ContentsOf(swap), (Contents{{"theirs", "another's"}}));
-    EXPECT_EQ(ContentsOf(moved), OldSet);
+        swap.clear();
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".swap"))
+                swap = place.File(name);
+        const std::string undone = "could not be undone (" + std::string(std::strerror(EBUSY)) + ")";
+        if (refusal == "refused") {
+            ASSERT_FALSE(swap.empty());
+            EXPECT_THAT(message, testing::HasSubstr(undone +
+                                                    ": the new set stays in the set's place, and what it took "
+                                                    "the place of is left beside it as \"" +
+                                                    swap + "\""));
+            EXPECT_EQ(ContentsOf(swap), theirs);
+        } else if (refusal == "gone") {
+            EXPECT_TRUE(swap.empty());
+            EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(ENOENT)) +
+                                                    "): the new set stays in the set's place, and what it took the "
+                                                    "place of went under the name of the exchange"));
+            EXPECT_THAT(message, testing::HasSubstr("which now holds nothing, which the next run does not name"));
+            EXPECT_EQ(ContentsOf(gone), theirs);
+        } else {
+            ASSERT_FALSE(swap.empty());
+            EXPECT_THAT(message, testing::HasSubstr("that exchange " + undone + ", so the set is now \"" + swap +
+                                                    "\", under the name of the exchange, which the next run names"));
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr("left as it is")));
+            EXPECT_EQ(ContentsOf(swap), OldSet);
+        }
+        EXPECT_EQ(ContentsOf(folder), isNewSetMoved ? theirs : NewSet);
+        EXPECT_EQ(ContentsOf(moved), isNewSetMoved ? NewSet : OldSet);
+        for (const std::string& name : NamesIn(place.Path()))
+            fs::remove_all(place.File(name));
+        fs::create_directory(folder);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
 }
 
 // A new set moved from its name before the set is moved onto it to probe the file system leaves the name free, or to

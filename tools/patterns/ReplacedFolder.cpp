@@ -40,6 +40,8 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"}
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE{"ERR_PATTERN_SET_NOT_UNDONE"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE_UNNAMED{"ERR_PATTERN_SET_NOT_UNDONE_UNNAMED"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE_MOVED{"ERR_PATTERN_SET_NOT_UNDONE_MOVED"};
 // The texts for a set left as it is but for the run's own output, which stayed in the new set kept aside.
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT{"ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT"};
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT_OUTPUT{"ERR_PATTERN_SET_LEFT_OUTPUT"};
@@ -64,6 +66,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHA
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED"};
@@ -961,9 +964,23 @@ void CReplacedFolder::Commit() {
         isCommitted = true;
         if (isInPlace && Holds(*parent, newName, *lock))
             KeepAsideFromWhatIsInPlace();
-        // Not undone, the new set stays in the set's place, and what it took the place of under the exchange's name.
-        if (!isUndone && isInPlace && Holds(*parent, name, *lock))
-            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE, shownFolder, std::strerror(undoError), Escaped(newSet));
+        // Not undone, the new set stays in the set's place, and what it took the place of went under the exchange's
+        // name: said to be left there only where a folder of this user's is there now, which the next run names.
+        if (!isUndone && isInPlace && Holds(*parent, name, *lock)) {
+            struct stat left {};
+            const bool isThere = fstatat(*parent, newName.c_str(), &left, AT_SYMLINK_NOFOLLOW) == 0;
+            if (isThere && S_ISDIR(left.st_mode) && left.st_uid == geteuid())
+                Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE, shownFolder, std::strerror(undoError), Escaped(newSet));
+            const std::string kind = !isThere                ? std::string("nothing")
+                                     : S_ISDIR(left.st_mode) ? std::string("another user's folder")
+                                                             : std::string(Cvx::KindOf(left.st_mode));
+            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_UNNAMED, shownFolder, std::strerror(undoError),
+                          MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS.Text(Escaped(newSet), kind));
+        }
+        // Not undone where the new set was not what stood under the exchange's name: the set went there, and what
+        // stood there into its place.
+        if (!isUndone && hasOldSet && !isInPlace && Holds(*parent, newName, *oldSet))
+            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED, shownFolder, Escaped(newSet), std::strerror(undoError));
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     }
