@@ -263,34 +263,69 @@ TEST_F(ReplacedFolder, ARunThatCannotLockTheOldSetForTheExchangeLeavesIt) {
 }
 
 // An exchange with what took the set's place that cannot be undone leaves the new set in place: the message says so,
-// and names where what it took the place of is left, not that the set was left as it is.
+// and names where what it took the place of is left, not that the set was left as it is, where a folder of the
+// user's is there, and otherwise says what is. One made with what took the new set's place leaves the set under the
+// exchange's name, and the message names it there.
 TEST_F(ReplacedFolder, AWrongExchangeThatCannotBeUndoneSaysWhereEachIs) {
-    const std::string moved = place.File("moved");
-    std::string swap;
-    const std::string message = Testing::InChildProcess([&] {
-        return MessageOf([&] {
-            Train(folder, [&](std::string_view at) {
-                if (at == "set aside") {
-                    fs::rename(folder, moved);
-                    fs::create_directory(folder);
-                    Cvx::WriteTextFile(folder + "/theirs", "another's");
-                } else if (at == "names exchanged") {
-                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
-                }
+    const std::string moved = place.File("moved"), gone = place.File("gone");
+    const Contents theirs = {{"theirs", "another's"}};
+    for (const std::string refusal : {"refused", "gone", "new set moved"}) {
+        SCOPED_TRACE(refusal);
+        const bool isNewSetMoved = refusal == "new set moved";
+        std::string swap;
+        const std::string message = Testing::InChildProcess([&] {
+            return MessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    for (const std::string& name : NamesIn(place.Path()))
+                        if (name.ends_with(".swap"))
+                            swap = place.File(name);
+                    if (at == "set aside") {
+                        const std::string& taken = isNewSetMoved ? swap : folder;
+                        fs::rename(taken, moved);
+                        fs::create_directory(taken);
+                        Cvx::WriteTextFile(taken + "/theirs", "another's");
+                    } else if (at == "names exchanged" && refusal == "gone") {
+                        fs::rename(swap, gone);
+                    } else if (at == "names exchanged") {
+                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
+                    }
+                });
             });
         });
-    });
-    for (const std::string& name : NamesIn(place.Path()))
-        if (name.ends_with(".swap"))
-            swap = place.File(name);
-    ASSERT_FALSE(swap.empty());
-    EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
-                                            "): the new set stays in the set's place, and what it took the place of "
-                                            "is left beside it as \"" +
-                                            swap + "\""));
-    EXPECT_EQ(ContentsOf(folder), NewSet);
-    EXPECT_EQ(ContentsOf(swap), (Contents{{"theirs", "another's"}}));
-    EXPECT_EQ(ContentsOf(moved), OldSet);
+        swap.clear();
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".swap"))
+                swap = place.File(name);
+        const std::string undone = "could not be undone (" + std::string(std::strerror(EBUSY)) + ")";
+        if (refusal == "refused") {
+            ASSERT_FALSE(swap.empty());
+            EXPECT_THAT(message, testing::HasSubstr(undone +
+                                                    ": the new set stays in the set's place, and what it took "
+                                                    "the place of is left beside it as \"" +
+                                                    swap + "\""));
+            EXPECT_EQ(ContentsOf(swap), theirs);
+        } else if (refusal == "gone") {
+            EXPECT_TRUE(swap.empty());
+            EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(ENOENT)) +
+                                                    "): the new set stays in the set's place, and what it took the "
+                                                    "place of went under the name of the exchange"));
+            EXPECT_THAT(message, testing::HasSubstr("which now holds nothing, which the next run does not name"));
+            EXPECT_EQ(ContentsOf(gone), theirs);
+        } else {
+            ASSERT_FALSE(swap.empty());
+            EXPECT_THAT(message, testing::HasSubstr("that exchange " + undone + ", so the set is now \"" + swap +
+                                                    "\", under the name of the exchange, which the next run names"));
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr("left as it is")));
+            EXPECT_EQ(ContentsOf(swap), OldSet);
+        }
+        EXPECT_EQ(ContentsOf(folder), isNewSetMoved ? theirs : NewSet);
+        EXPECT_EQ(ContentsOf(moved), isNewSetMoved ? NewSet : OldSet);
+        for (const std::string& name : NamesIn(place.Path()))
+            fs::remove_all(place.File(name));
+        fs::create_directory(folder);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
 }
 
 // A new set moved from its name before the set is moved onto it to probe the file system leaves the name free, or to
@@ -312,6 +347,53 @@ TEST_F(ReplacedFolder, ANewSetMovedBeforeTheProbeKeepsTheSetInPlace) {
     EXPECT_THAT(message,
                 testing::HasSubstr("was moved or replaced while it was trained, so the set was left as it is"));
     EXPECT_EQ(ContentsOf(folder), OldSet);
+}
+
+// The set is moved onto a folder with a folder in it to probe the file system, which leaves it in place. Should that
+// folder's name be freed meanwhile, the set moves there, under the name of the exchange: a run killed before the set
+// goes back leaves it for the next to name and keep, never to remove, and a live run that cannot move it back keeps it
+// there and names it.
+TEST_F(ReplacedFolder, ASetMovedByTheProbeIsNeverLeftWhereARunRemovesIt) {
+    const std::string away = place.File("away");
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled);
+        const std::string message = Testing::InChildProcess([&] {
+            std::string told = WarnedAndMessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (at != "probe made")
+                        return;
+                    for (const std::string& name : NamesIn(place.Path()))
+                        if (name.ends_with(".swap"))
+                            fs::rename(place.File(name), away);
+                    isKilled ? (void)Testing::StopAtCall(SYS_renameat2)
+                             : (void)Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE, EBUSY);
+                });
+            });
+            return told + "\n" + MessageOf([&] { const CReplacedFolder second(folder); });
+        });
+        fs::remove_all(away);
+        std::string swap;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".swap"))
+                swap = place.File(name);
+        ASSERT_FALSE(swap.empty());
+        EXPECT_EQ(ContentsOf(swap), OldSet);
+        if (!isKilled) {
+            EXPECT_THAT(message, testing::HasSubstr("could not go back: the system refused it (" +
+                                                    std::string(std::strerror(EBUSY)) +
+                                                    "), so it is kept beside it as \"" + swap + "\""));
+        }
+        EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                    testing::HasSubstr("\"" + swap + "\" beside it was left by a run stopped"));
+        EXPECT_EQ(ContentsOf(swap), OldSet);
+        EXPECT_FALSE(fs::exists(folder));
+        fs::rename(swap, folder);
+        Train(folder, [](std::string_view) {});
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
 }
 
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes
@@ -1083,8 +1165,8 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundexchange probedmadecopiedone writtenset asideoutputs movedcheckednames exchangedexchangedcompared "
-              "againold set removedend");
+              "foundexchange probedprobe mademadecopiedone writtenset asideoutputs movedcheckednames "
+              "exchangedexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1694,6 +1776,57 @@ TEST_F(ReplacedFolder, AFailureAfterTheReportWentIntoTheNewSetSaysWhetherItCameB
         fs::remove_all(place.File(*kept));
         if (isSetMoved)
             fs::rename(moved, folder);
+    }
+}
+
+// The set's own failures after the run's report went into the new set, as a disk that will not sync the new set or a
+// mode that it refuses, say the set was left as it is only where the report went back into it; where a file saved
+// under its name since keeps it out, the report stays in the new set, and every text says so.
+TEST_F(ReplacedFolder, TheSetsOwnFailureAfterTheReportWentIntoTheNewSetSaysWhetherItCameBack) {
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    for (const auto& [call, refused, why] : std::vector<std::tuple<std::string, long, std::string>>{
+             {"sync", SYS_fsync,
+              "the new set could not be written to the disk (Operation not permitted), so the set was left "
+              "as it is"},
+             {"mode", SYS_fchmod,
+              "\"" + folder + "\" could not be given its mode in the new set (Operation not permitted)"}}) {
+        for (const bool isSavedMeanwhile : {false, true}) {
+            SCOPED_TRACE(call + (isSavedMeanwhile ? " saved meanwhile" : ""));
+            Cvx::WriteTextFile(folder + "/report.txt", "");
+            const std::string message = Testing::InChildProcess([&] {
+                const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+                dup2(report, 1);
+                (void)!write(1, "report line\n", 12);
+                return WarnedAndMessageOf([&] {
+                    Train(folder, [&](std::string_view at) {
+                        if (at != "outputs moved")
+                            return;
+                        if (isSavedMeanwhile)
+                            Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
+                        Testing::RefuseCall(refused);
+                    });
+                });
+            });
+            EXPECT_THAT(message, testing::HasSubstr(why));
+            const std::string butOutput =
+                "left as it is but for the run's own output, which could not go back into it, as said above; the new "
+                "set is kept beside it as";
+            EXPECT_EQ(message.find(butOutput) != std::string::npos, isSavedMeanwhile);
+            // Said once, and never of the set wholly where the report is not in it.
+            EXPECT_THAT(message, testing::Not(testing::ContainsRegex("left as it is.*left as it is")));
+            EXPECT_EQ(message.find("left as it is;") != std::string::npos, !isSavedMeanwhile);
+            EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
+                      isSavedMeanwhile ? "saved meanwhile" : "report line\n");
+            const std::vector<std::string> names = NamesIn(place.Path());
+            ASSERT_EQ(names.size(), 2u);
+            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+            EXPECT_EQ(fs::exists(place.File(names[1]) + "/report.txt"), isSavedMeanwhile);
+            if (isSavedMeanwhile) {
+                EXPECT_EQ(Cvx::ReadTextFile(place.File(names[1]) + "/report.txt"), "report line\n");
+            }
+            fs::remove_all(place.File(names[1]));
+            fs::remove(folder + "/report.txt");
+        }
     }
 }
 

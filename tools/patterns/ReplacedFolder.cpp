@@ -40,6 +40,14 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"}
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE{"ERR_PATTERN_SET_NOT_UNDONE"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE_UNNAMED{"ERR_PATTERN_SET_NOT_UNDONE_UNNAMED"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE_MOVED{"ERR_PATTERN_SET_NOT_UNDONE_MOVED"};
+// The texts for a set left as it is but for the run's own output, which stayed in the new set kept aside.
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT{"ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT"};
+constexpr Cvx::CError ERR_PATTERN_SET_LEFT_OUTPUT{"ERR_PATTERN_SET_LEFT_OUTPUT"};
+constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE_OUTPUT{"ERR_PATTERN_SET_KEPT_ASIDE_OUTPUT"};
+constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_OUTPUT{"ERR_PATTERN_SET_NEW_MOVED_OUTPUT"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_OUTPUT{"ERR_PATTERN_SET_NOT_SYNCED_OUTPUT"};
 // The texts for a set made anew, where no set was before that could be left as it is.
 constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED_FIRST{"ERR_PATTERN_SET_NEW_MOVED_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_SYNCED_FIRST{"ERR_PATTERN_SET_NOT_SYNCED_FIRST"};
@@ -50,7 +58,6 @@ constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_FIRST{"ERR_PATTERN_SET_NOT_E
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST{"MSG_PATTERN_SET_KEPT_ON_FAILURE_FIRST"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVABLE{"ERR_PATTERN_SET_NOT_MOVABLE"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK{"ERR_PATTERN_SET_NOT_MOVED_BACK"};
-constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT{"ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN{"ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN"};
 constexpr Cvx::CError ERR_PATTERN_SET_ABOVE_CLOSED{"ERR_PATTERN_SET_ABOVE_CLOSED"};
 constexpr Cvx::CError ERR_PATTERN_SET_OLD_UNSEEN{"ERR_PATTERN_SET_OLD_UNSEEN"};
@@ -59,6 +66,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHA
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED"};
@@ -85,6 +93,12 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_MARKED_AS{"MSG_PATTERN_SET_KEPT_MAR
 constexpr Cvx::CMessage MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST{"MSG_PATTERN_SET_KEPT_MARKED_AS_FIRST"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS{"MSG_PATTERN_SET_LEFT_AS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS_FIRST{"MSG_PATTERN_SET_LEFT_AS_FIRST"};
+
+// A set kept from its new one is left as it is, unless some of the run's own output could not go back into it, which
+// the warnings before the error have said is in the new set.
+const Cvx::CError& LeftAs(bool isOutputInNewSet, const Cvx::CError& wholly, const Cvx::CError& butOutput) {
+    return isOutputInNewSet ? butOutput : wholly;
+}
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -355,42 +369,82 @@ void CReplacedFolder::ProbeExchange() {
         Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
     if (!hasOldSet)
         return;
-    constexpr const char* Filled = "filled";
-    if (mkdirat(*lock, Filled, S_IRWXU) != 0)
-        Cvx::GenCheckLastError(shownFolder, "create the folder");
-    // A new set moved from its name, which another process of this user's may have done, would leave that name free
-    // or to an empty folder, and the set would be moved out of its place: it is not moved at all.
-    if (!Holds(*parent, newName, *lock)) {
-        unlinkat(*lock, Filled, AT_REMOVEDIR);
+    // A new set moved from its name, which another process of this user's may have done, is found now, before anything
+    // is trained into it.
+    if (!Holds(*parent, newName, *lock))
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
+    // The set is moved onto a folder of the run's own with a folder in it, under the name of the exchange: should that
+    // name be freed meanwhile, or given an empty folder, the set moves there, where no run removes it, and a run killed
+    // before it goes back leaves it for every later run to name. It is locked as at the exchange, so that the tidying
+    // of a run started meanwhile tells this live run's from a stopped one's; where the lock cannot be taken, that run
+    // names the set as stopped at the exchange, and keeps it all the same.
+    std::string target;
+    CDescriptor filled;
+    for (int draw = 0; draw < MaxDraws && !filled.IsOpen(); draw++) {
+        target = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
+        if (mkdirat(*parent, target.c_str(), S_IRWXU) != 0) {
+            if (errno == EEXIST)
+                continue;
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
+        }
+        filled = CDescriptor(OpenFolder(*parent, target));
+        if (filled.IsOpen() && (flock(*filled, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, target, *filled))) {
+            // Never left under that name, which every later run would name: it is empty, and goes if it is still there.
+            if (Holds(*parent, target, *filled))
+                unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
+            filled = CDescriptor();
+        }
     }
-    const bool isMoved = renameat2(*parent, name.c_str(), *parent, newName.c_str(), 0) == 0;
+    if (!filled.IsOpen())
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    constexpr const char* Inner = "filled";
+    if (mkdirat(*filled, Inner, S_IRWXU) != 0) {
+        const int made = errno;
+        if (Holds(*parent, target, *filled))
+            unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
+        errno = made;
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    }
+    const bool isLocked = flock(*oldSet, LOCK_SH | LOCK_NB) == 0;
+    Step("probe made");
+    const bool isMoved = renameat(*parent, name.c_str(), *parent, target.c_str()) == 0;
     error = errno;
-    const bool isBack = isMoved && renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
+    const bool isBack = isMoved && renameat2(*parent, target.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
     const int backError = errno;
-    unlinkat(*lock, Filled, AT_REMOVEDIR);
+    // Until the exchange, which locks it again; a set that did not go back stays locked until it is kept and named.
+    if (isLocked && (!isMoved || isBack))
+        flock(*oldSet, LOCK_UN);
+    unlinkat(*filled, Inner, AT_REMOVEDIR);
+    if (Holds(*parent, target, *filled))
+        unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
     if (isMoved && !isBack)
-        KeepSetMovedByProbe(backError);
-    if (isMoved || error == EXDEV)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(isMoved ? EXDEV : error));
+        KeepSetMovedByProbe(target, backError);
+    // A set that moved, onto a name freed meanwhile, and came back is no sign of what the file system can do: it is the
+    // ordinary failure, as a probe gone from under its name is.
+    if (isMoved) {
+        errno = ENOENT;
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    }
+    if (error == EXDEV)
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(error));
 }
 
-// The set, moved onto the new one and not moved back, as the name freed in a folder that others may add to may have
-// been taken, is under the new set's name, which the next run removes: it is kept under a name that no run removes,
-// and named, as a new set kept aside is. The new set that it took the place of is gone.
-void CReplacedFolder::KeepSetMovedByProbe(int error) {
-    newSet = Beside(parentPath, newName);
+// The set, moved onto the probe's name and not moved back, as the name freed in a folder that others may add to may
+// have been taken, is under the name of the exchange, which no run removes: it is kept under a name that says what it
+// is where it can be, and named, as a new set kept aside is. The new set, empty, goes as the run ends.
+void CReplacedFolder::KeepSetMovedByProbe(const std::string& at, int error) {
     // Said from why it could not go back: a name taken meanwhile, or the system's own refusal.
     const std::string why = error == EEXIST || error == ENOTEMPTY
                                 ? std::string("the name it left was taken meanwhile (") + std::strerror(error) + ")"
                                 : std::string("the system refused it (") + std::strerror(error) + ")";
+    const std::string made = std::exchange(newName, at), madeSet = std::exchange(newSet, Beside(parentPath, at));
     newSetKept = KeepAside(oldSet, KeptOldSetEnd);
-    lock = CDescriptor();
+    const std::string kept = Escaped(newSet), told = KeptNewSet();
+    newName = made;
+    newSet = madeSet;
     if (newSetKept == EKept::NotFound)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, why, Escaped(newSet));
-    if (newSetKept == EKept::UntilNextRun)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_LEFT, shownFolder, why, Escaped(newSet));
-    Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK, shownFolder, why, KeptNewSet());
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK_UNSEEN, shownFolder, why, kept);
+    Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVED_BACK, shownFolder, why, told);
 }
 
 // The new set and the folders made above it go with a run that ends before the commit.
@@ -611,8 +665,9 @@ void CReplacedFolder::KeepNewSetAside() {
             failure = std::current_exception();
     }
     if (newSetKept == EKept::NotFound)
-        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
-                      Escaped(newSet));
+        Cvx::GenCheck(hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_NEW_MOVED, ERR_PATTERN_SET_NEW_MOVED_OUTPUT)
+                                : ERR_PATTERN_SET_NEW_MOVED_FIRST,
+                      shownFolder, Escaped(newSet));
     if (!failure)
         return;
     try {
@@ -731,8 +786,9 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() {
 void CReplacedFolder::KeepNewSetAsideUnsynced() {
     const int error = errno;
     KeepNewSetAside();
-    Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_SYNCED : ERR_PATTERN_SET_NOT_SYNCED_FIRST, shownFolder,
-                  std::strerror(error), KeptNewSet());
+    Cvx::GenCheck(hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_NOT_SYNCED, ERR_PATTERN_SET_NOT_SYNCED_OUTPUT)
+                            : ERR_PATTERN_SET_NOT_SYNCED_FIRST,
+                  shownFolder, std::strerror(error), KeptNewSet());
 }
 
 // The new set takes the set folder's own owner, group, mode and attributes as they are now, which the user may have
@@ -777,7 +833,8 @@ void CReplacedFolder::TakeExchangeName() {
             std::string("no name could be drawn for the exchange, as the system gave no random bytes (") +
             std::strerror(error) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+        Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder, why,
+                      KeptNewSet());
     }
     // The old set takes that name at the exchange, and is locked as the new one is, so that a run started meanwhile
     // tells this live run's from a stopped one's. Shared, as another live run may hold the same old set. No run takes
@@ -790,7 +847,8 @@ void CReplacedFolder::TakeExchangeName() {
                       std::strerror(error) + ")"
                 : std::string("the set could not be locked for the exchange (") + std::strerror(error) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+        Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder, why,
+                      KeptNewSet());
     }
     const std::string kept = Stem(name) + *drawn;
     if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) != 0) {
@@ -798,7 +856,8 @@ void CReplacedFolder::TakeExchangeName() {
         const std::string why =
             std::string("the new set could not be given its name for the exchange (") + std::strerror(error) + ")";
         KeepNewSetAside();
-        Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+        Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder, why,
+                      KeptNewSet());
     }
     newName = kept;
     newSet = Beside(parentPath, kept);
@@ -815,7 +874,8 @@ void CReplacedFolder::Commit() {
                       Escaped(newSet));
     }
     // What fails from here to the exchange, as an attribute that a full disk will not take, leaves the set as it is,
-    // with the run's report, and the new set kept beside it under a name that no run removes.
+    // with the run's report where that can go back, and the new set kept beside it under a name that no run removes.
+    // Each text says which, as a report that cannot go back stays in the new set.
     try {
         if (hasOldSet) {
             KeepAttributesOfRewrittenFiles();
@@ -834,7 +894,8 @@ void CReplacedFolder::Commit() {
                 const std::string why = "the run's own output \"" + Escaped(output) +
                                         "\" could not be moved into the new set (" + std::strerror(error) + ")";
                 KeepNewSetAside();
-                Cvx::GenCheck(ERR_PATTERN_SET_LEFT, shownFolder, why, KeptNewSet());
+                Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder,
+                              why, KeptNewSet());
             }
             Step("outputs moved");
         }
@@ -848,8 +909,10 @@ void CReplacedFolder::Commit() {
         if (isCommitted)
             throw;
         KeepNewSetAside();
-        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_KEPT_ASIDE : ERR_PATTERN_SET_KEPT_ASIDE_FIRST, shownFolder,
-                      error.what(), KeptNewSet());
+        Cvx::GenCheck(hasOldSet
+                          ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_KEPT_ASIDE, ERR_PATTERN_SET_KEPT_ASIDE_OUTPUT)
+                          : ERR_PATTERN_SET_KEPT_ASIDE_FIRST,
+                      shownFolder, error.what(), KeptNewSet());
     } catch (...) {
         // A failure that is none of the set's, as memory that ran out, has a message that does not name the new set:
         // it is named here, before that message.
@@ -876,13 +939,17 @@ void CReplacedFolder::Commit() {
         KeepNewSetAside();
         // A set made anew was renamed into an empty place, not exchanged, and no set was there to be left as it is.
         if (error != EINVAL && error != ENOSYS && error != EXDEV)
-            Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_LEFT : ERR_PATTERN_SET_LEFT_FIRST, shownFolder,
+            Cvx::GenCheck(hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT)
+                                    : ERR_PATTERN_SET_LEFT_FIRST,
+                          shownFolder,
                           std::string(hasOldSet ? "the exchange with the new set failed ("
                                                 : "the new set could not be renamed into its place (") +
                               std::strerror(error) + ")",
                           KeptNewSet());
-        Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NOT_EXCHANGED : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST, shownFolder,
-                      std::strerror(error), KeptNewSet());
+        Cvx::GenCheck(
+            hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_NOT_EXCHANGED, ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT)
+                      : ERR_PATTERN_SET_NOT_EXCHANGED_FIRST,
+            shownFolder, std::strerror(error), KeptNewSet());
     }
     Step("names exchanged");
     // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
@@ -897,9 +964,23 @@ void CReplacedFolder::Commit() {
         isCommitted = true;
         if (isInPlace && Holds(*parent, newName, *lock))
             KeepAsideFromWhatIsInPlace();
-        // Not undone, the new set stays in the set's place, and what it took the place of under the exchange's name.
-        if (!isUndone && isInPlace && Holds(*parent, name, *lock))
-            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE, shownFolder, std::strerror(undoError), Escaped(newSet));
+        // Not undone, the new set stays in the set's place, and what it took the place of went under the exchange's
+        // name: said to be left there only where a folder of this user's is there now, which the next run names.
+        if (!isUndone && isInPlace && Holds(*parent, name, *lock)) {
+            struct stat left {};
+            const bool isThere = fstatat(*parent, newName.c_str(), &left, AT_SYMLINK_NOFOLLOW) == 0;
+            if (isThere && S_ISDIR(left.st_mode) && left.st_uid == geteuid())
+                Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE, shownFolder, std::strerror(undoError), Escaped(newSet));
+            const std::string kind = !isThere                ? std::string("nothing")
+                                     : S_ISDIR(left.st_mode) ? std::string("another user's folder")
+                                                             : std::string(Cvx::KindOf(left.st_mode));
+            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_UNNAMED, shownFolder, std::strerror(undoError),
+                          MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS.Text(Escaped(newSet), kind));
+        }
+        // Not undone where the new set was not what stood under the exchange's name: the set went there, and what
+        // stood there into its place.
+        if (!isUndone && hasOldSet && !isInPlace && Holds(*parent, newName, *oldSet))
+            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED, shownFolder, Escaped(newSet), std::strerror(undoError));
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     }

@@ -128,7 +128,7 @@ private:
     void OpenSet();
     void DrawNewSet();
     void ProbeExchange();
-    [[noreturn]] void KeepSetMovedByProbe(int error);
+    [[noreturn]] void KeepSetMovedByProbe(const std::string& at, int error);
     void RemoveWhatWasMade();
     void OpenClosedCopies();
     void TellNewSetMoved() const;

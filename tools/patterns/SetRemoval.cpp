@@ -438,9 +438,10 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
                 Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
                               std::string("could not be opened (") + std::strerror(error) + ")");
             }
-            // What was opened must be the folder of this user's that was looked at, not another put in its place.
-            if (struct stat opened{}; fstat(*held, &opened) != 0 || opened.st_ino != found.st_ino ||
-                                      opened.st_dev != found.st_dev || opened.st_uid != geteuid())
+            // Decided on what was opened: a folder of this user's put there since the look may be a stopped run's set
+            // as well, and goes on to the lock test; only what is not one is passed over.
+            if (struct stat opened{};
+                fstat(*held, &opened) != 0 || !S_ISDIR(opened.st_mode) || opened.st_uid != geteuid())
                 continue;
             if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
