@@ -95,6 +95,18 @@ std::string WarnedAndMessageOf(const std::function<void()>& run) {
     return warned + error;
 }
 
+// The warnings and message of a run in a child process whose standard output is the set's own "report.txt", which
+// holds "report line" as the run trains.
+std::string MessageOfRunReportingInSet(const std::string& folder, const CReplacedFolder::StepHook& stop) {
+    Cvx::WriteTextFile(folder + "/report.txt", "");
+    return Testing::InChildProcess([&] {
+        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
+        dup2(report, 1);
+        (void)!write(1, "report line\n", 12);
+        return WarnedAndMessageOf([&] { Train(folder, stop); });
+    });
+}
+
 struct ReplacedFolder : testing::Test {
     Testing::CTemporaryFolder place;
     std::string folder = place.File("patterns");
@@ -1632,16 +1644,8 @@ TEST_F(ReplacedFolder, AReplacementThatFailsAtTheEndKeepsTheNewSetAndTheReport) 
 // Memory that runs out as the report goes back into the set, for the warning that it could not, leaves the report in
 // the new set: that is kept beside the set with it, and named, never removed as the run ends.
 TEST_F(ReplacedFolder, AFailureAsTheReportGoesBackKeepsTheNewSetWithIt) {
-    Cvx::WriteTextFile(folder + "/report.txt", "");
-    const std::string message = Testing::InChildProcess([&] {
-        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
-        dup2(report, 1);
-        (void)!write(1, "report line\n", 12);
-        return WarnedAndMessageOf([&] {
-            Train(folder, [](std::string_view at) {
-                at == "checked" || at == "putting back report.txt" ? throw std::bad_alloc() : void();
-            });
-        });
+    const std::string message = MessageOfRunReportingInSet(folder, [](std::string_view at) {
+        at == "checked" || at == "putting back report.txt" ? throw std::bad_alloc() : void();
     });
     EXPECT_THAT(message, testing::HasSubstr("std::bad_alloc"));
     EXPECT_EQ(ContentsOf(folder), OldSet);
@@ -1792,20 +1796,12 @@ TEST_F(ReplacedFolder, TheSetsOwnFailureAfterTheReportWentIntoTheNewSetSaysWheth
               "\"" + folder + "\" could not be given its mode in the new set (Operation not permitted)"}}) {
         for (const bool isSavedMeanwhile : {false, true}) {
             SCOPED_TRACE(call + (isSavedMeanwhile ? " saved meanwhile" : ""));
-            Cvx::WriteTextFile(folder + "/report.txt", "");
-            const std::string message = Testing::InChildProcess([&] {
-                const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
-                dup2(report, 1);
-                (void)!write(1, "report line\n", 12);
-                return WarnedAndMessageOf([&] {
-                    Train(folder, [&](std::string_view at) {
-                        if (at != "outputs moved")
-                            return;
-                        if (isSavedMeanwhile)
-                            Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
-                        Testing::RefuseCall(refused);
-                    });
-                });
+            const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
+                if (at != "outputs moved")
+                    return;
+                if (isSavedMeanwhile)
+                    Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
+                Testing::RefuseCall(refused);
             });
             EXPECT_THAT(message, testing::HasSubstr(why));
             const std::string butOutput =
@@ -1835,21 +1831,13 @@ TEST_F(ReplacedFolder, TheSetsOwnFailureAfterTheReportWentIntoTheNewSetSaysWheth
 TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSet) {
     const Testing::CTemporaryFolder other;
     const std::string moved = other.File("moved");
-    Cvx::WriteTextFile(folder + "/report.txt", "");
-    const std::string message = Testing::InChildProcess([&] {
-        const int report = open((folder + "/report.txt").c_str(), O_WRONLY | O_CLOEXEC);
-        dup2(report, 1);
-        (void)!write(1, "report line\n", 12);
-        return WarnedAndMessageOf([&] {
-            Train(folder, [&](std::string_view at) {
-                if (at != "checked")
-                    return;
-                for (const std::string& name : NamesIn(place.Path()))
-                    if (name != "patterns")
-                        fs::rename(place.File(name), moved);
-                Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
-            });
-        });
+    const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
+        if (at != "checked")
+            return;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name != "patterns")
+                fs::rename(place.File(name), moved);
+        Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
     });
     EXPECT_THAT(message,
                 testing::HasSubstr("\"report.txt\" could not be put back into the pattern set \"" + folder + "\" (" +
