@@ -73,10 +73,11 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         return;
     const CContextAnalizer& analizer = variant.model->Analizer();
     const CTranslationTable& table = analizer.GetTranslationTable(word.Pass());
-    // The line object keeps no language: of all it holds (its image and description, cut line, gaps, spaces, flags,
-    // base-line and stroke estimates, row weights) none names one. The language the line is read in is the reading
-    // state's current one as the word is added, which the words before it settled; the state ages the page's
-    // histogram with that same language when it starts on the line.
+    // The line's language is the one that the words read so far on the line have settled on. A word reaches that
+    // record of the line beside the line itself, with the languages read lately, the size of recent words and the
+    // line's histogram; here it is the reading state, whose language gives way only to a run of words in another. So
+    // the first Armenian words after Latin text still count as Latin, and the page's histogram is aged with the same
+    // language when the state starts on a line.
     const LanguageId language = word.LiveState().language;
     const rational ratio = AscenderRatio(language ? GetLanguageGraphicsType(language) : GraphicsType::None, lineType);
     const bool byLetters = IsCaseTrustworthy(word);

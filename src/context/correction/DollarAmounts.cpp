@@ -58,10 +58,10 @@ std::optional<int> FindEndOfThousands(const CContextVariant& variant, int firstM
 
 }  // namespace
 
-void CorrectDollarAmount(const CContextFragment& word) {
+bool CorrectDollarAmount(const CContextFragment& word) {
     CContextVariant& variant = word.Best();
     if (!IsNumber(*variant.model) || word.LineFlags().Has(LineType::Underlined) || !IsInEnglishText(word))
-        return;
+        return false;
 
     int firstDigit = 0;
     while (firstDigit < variant.LetterCount() && !IsDigit(variant, firstDigit))
@@ -69,12 +69,17 @@ void CorrectDollarAmount(const CContextFragment& word) {
     const int firstMark = SkipDigits(variant, firstDigit);
     if (!AnyIndex(0, firstDigit, [&](int i) { return variant.FirstCandidate(i) == DollarLetter; }) ||
         !IsMark(variant, firstMark) || firstMark - firstDigit > GroupDigits)
-        return;
+        return false;
 
     const int end = FindEndOfThousands(variant, firstMark).value_or(firstMark);
-    for (int i = firstMark; i < end; i++)
-        if (!IsDigit(variant, i))
-            variant.SetLetterChar(i, LetterComma);
+    bool isChanged = false;
+    for (int i = firstMark; i < end; i++) {
+        if (IsDigit(variant, i))
+            continue;
+        isChanged |= variant.FirstCandidate(i) != LetterComma || variant.CandidateCount(i) != 1;
+        variant.SetLetterChar(i, LetterComma);
+    }
+    return isChanged;
 }
 
 }  // namespace Draveth

@@ -60,5 +60,22 @@ TEST_F(HeightHistogramTest, SmallLettersAndCapitalsBothTellTheHeight) {
     }
 }
 
+// Capitals tell the height of small letters by the script that the words before them on the line were read in, not by
+// their own: the same Latin capitals imply smaller small letters after Armenian words than after English ones.
+TEST_F(HeightHistogramTest, CapitalsAreScaledByTheScriptTheLineIsReadIn) {
+    Print("BREAd");
+    Word().variants.Take(Read(words, "BREAd"));
+    const auto heightAfter = [&](LanguageId language) {
+        State().language = language;
+        const auto heights = Cvx::MakeObject<CHeightHistogram>();
+        heights->AddVariant(Word(), {});
+        return heights->GetMainHeight();
+    };
+    const int latin = heightAfter("English"_language);
+    EXPECT_GT(latin, 0);
+    EXPECT_EQ(heightAfter(0), latin);
+    EXPECT_NEAR(heightAfter("Armenian"_language), latin * 145.0 / 175.0, 1);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -4,6 +4,7 @@
 #include "context/compare/RecordSelection.h"
 #include "context/correction/CaseAdjuster.h"
 #include "context/correction/CaseVariants.h"
+#include "context/correction/DollarAmounts.h"
 #include "context/correction/LineAgreementTree.h"
 #include "context/correction/LineWordsCorrector.h"
 #include "context/correction/PunctClasses.h"
@@ -183,6 +184,14 @@ TEST_F(LineCorrectionTest, DollarAmountsGetTheirCommas) {
                 {"$12.34", "$12.34"},
                 {"$1.2345.678", "$1.2345.678"},
                 {"1.234.567", "1.234.567"}});
+    // It tells whether it made a comma, which it does not where the commas stand already.
+    const std::pair<std::string_view, bool> answers[] = {
+        {"$1.234.567", true}, {"$1,234.56", false}, {"$1,234,567", false}, {"$12.34", false}, {"1.234.567", false}};
+    for (const auto& [printed, isChanged] : answers) {
+        CHandBuiltWord line(analizer, printed);
+        Agree(line);
+        EXPECT_EQ(CorrectDollarAmount(line.Word()), isChanged) << printed;
+    }
 }
 
 TEST_F(LineCorrectionTest, TheNextWordTellsAFullStopFromACommaUnlessItIsAName) {
