@@ -74,16 +74,6 @@ CMultipleContourParts CRecognizerImage::AllContours() const {
     return AllContoursOfTree(ContourImage());
 }
 
-CMultipleContourParts CRecognizerImage::ContourParts() const {
-    CMultipleContourParts set;
-    for (const CContour& outer : ContourImage().Children()) {
-        set.AddContour(CConnectedContour(outer));
-        for (const CContour& hole : outer.Children())
-            set.AddContour(CConnectedContour(hole));
-    }
-    return set;
-}
-
 bool CRecognizerImage::HasNoLargeContour(CImageRect rect) const {
     // An empty image has no contour tree to ask, and the tools count no contour in it, so it has none that is large.
     return IsEmpty() || !ContourImage().HasChildLargerThan(IntDivideToFixed(Max(rect.Width(), rect.Height()), 5));

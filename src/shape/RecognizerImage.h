@@ -101,8 +101,6 @@ public:
     CMultipleContourParts OuterContours() const;
     /// Each contour before those within it.
     CMultipleContourParts AllContours() const;
-    /// Each outer contour followed by its holes, without what lies in them.
-    CMultipleContourParts ContourParts() const;
     /// Whether no outer contour is longer than a fifth of the rectangle's longer side.
     bool HasNoLargeContour(CImageRect rect) const;
     /// What is left of a stretch when all that lies within the stroke behind it is cut out.

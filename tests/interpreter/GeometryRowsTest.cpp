@@ -213,8 +213,8 @@ protected:
     Set all = Cvx::MakeObject<CMultipleContourParts>(image->AllContours());
     CContourPixel pixel{ring, 3};
 
-    static ImageRef MakeImage(const CTextArt& art = RingAndBar) {
-        const CRLEImage pixels = ImageFromArt(art);
+    static ImageRef MakeImage() {
+        const CRLEImage pixels = ImageFromArt(RingAndBar);
         const Cvx::CRect frame(10, 20, 10 + pixels.Width(), 20 + pixels.Height());
         return Cvx::MakeObject<CRecognizerImage>(CMetricImage(
             pixels, frame, pixels.Height(), 20, 1, CMetricImage::AnyTopCut, CMetricImage::AnyBottomCut, false));
@@ -1173,7 +1173,7 @@ TEST_F(GeometryRowsTest, ContourParts) {
     Row<MultipleContourParts>(7).With<SingleContourPart>(stretch).Satisfies(setOf(ContoursWithoutPart(*stretch)));
     Row<MultipleContourParts>(7).With<SingleContourPart>(Cvx::MakeObject<CSingleContourPart>()).Fails();
     Row<MultipleContourParts>(8).With<Image>(image).Satisfies(setOf(image->OuterContours()));
-    Row<MultipleContourParts>(9).With<Image>(image).Satisfies(setOf(image->ContourParts()));
+    Row<MultipleContourParts>(9).With<Image>(image).Satisfies(setOf(image->AllContours()));
     Row<MultipleContourParts>(10).With<Image>(image).With<SingleContourPart>(stretch).Satisfies(
         setOf(image->ArcsOfContour(*stretch)));
     for (const int row : {8, 9})
@@ -1183,41 +1183,6 @@ TEST_F(GeometryRowsTest, ContourParts) {
     ExpectEveryRowRan(SingleContourPartRows);
     ExpectEveryRowRan(ConnectedContourRows);
     ExpectEveryRowRan(MultipleContourPartsRows);
-}
-
-/// A ring with an island in its hole, the island with a hole of its own, and a bar beside them.
-const CTextArt IslandInRingAndBar = {
-    "#########..##",  //
-    "#.......#..##",  //
-    "#.#####.#..##",  //
-    "#.#...#.#..##",  //
-    "#.#####.#..##",  //
-    "#.......#..##",  //
-    "#########..##",  //
-    "...........##",  //
-};
-
-// The image's outer contours come each with its holes, but not with what stands in them: the island and its hole are
-// left out, where the set of all the contours has them.
-TEST_F(GeometryRowsTest, OuterContoursComeWithTheirHolesAlone) {
-    const ImageRef islands = MakeImage(IslandInRingAndBar);
-    const CContour* ring = nullptr;
-    const CContour* bar = nullptr;
-    for (const CContour& outer : islands->ContourImage().Children())
-        (outer.GetPixelRect().left == 10 ? ring : bar) = &outer;
-    ASSERT_TRUE(ring && bar);
-    const CContour& ringHole = *ring->Children().begin();
-    const auto contoursOf = [](const CMultipleContourParts& set) {
-        std::vector<const CContour*> contours;
-        for (const CConnectedContour& whole : set.Contours())
-            contours.push_back(&whole.Contour());
-        return contours;
-    };
-    EXPECT_EQ(contoursOf(islands->AllContours()).size(), 5U);
-    Row<MultipleContourParts>(9).With<Image>(islands).Satisfies([&](const Set& set) {
-        EXPECT_EQ(contoursOf(*set), (std::vector<const CContour*>{ring, &ringHole, bar}));
-        EXPECT_TRUE(set->Parts().empty());
-    });
 }
 
 TEST_F(GeometryRowsTest, ArcsAndSticks) {

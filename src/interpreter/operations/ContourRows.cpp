@@ -117,7 +117,7 @@ constexpr CRow<MultipleContourParts> Sets[] = {
     {6, Op<ConnectedContour>([](const Whole& k) { return Share(ContoursWithoutContourOf(*k)); })},
     {7, Op<SingleContourPart>([](const Stretch& s) { return Share(ContoursWithoutPart(*s)); })},
     {8, Op<Image>([](const ImageRef& i) { return Share(i->OuterContours()); })},
-    {9, Op<Image>([](const ImageRef& i) { return Share(i->ContourParts()); })},
+    {9, Op<Image>([](const ImageRef& i) { return Share(i->AllContours()); })},
     {10, Op<Image, SingleContourPart>([](const ImageRef& i, const Stretch& s) { return Share(i->ArcsOfContour(*s)); })},
 };
 
