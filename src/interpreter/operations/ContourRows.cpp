@@ -114,6 +114,9 @@ constexpr CRow<MultipleContourParts> Sets[] = {
     {6, Op<ConnectedContour>([](const Whole& k) { return Share(ContoursWithoutContourOf(*k)); })},
     {7, Op<SingleContourPart>([](const Stretch& s) { return Share(ContoursWithoutPart(*s)); })},
     {8, Op<Image>([](const ImageRef& i) { return Share(i->OuterContours()); })},
+    // Every contour of the image, each outer one followed by all that lies inside it, as the image's own account
+    // and this table's other account give the set and as compiled rules take it; the account of the sets' rows alone
+    // names a set of the outer contours with their holes alone, which the image does not give.
     {9, Op<Image>([](const ImageRef& i) { return Share(i->AllContours()); })},
     {10, Op<Image, SingleContourPart>([](const ImageRef& i, const Stretch& s) { return Share(i->ArcsOfContour(*s)); })},
 };
