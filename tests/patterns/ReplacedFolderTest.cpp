@@ -216,6 +216,7 @@ TEST_F(ReplacedFolder, ARunThatCannotTestTheExchangesLockDoesNotCallItStopped) {
 TEST_F(ReplacedFolder, WhatIsUnderTheExchangesNameIsCalledLiveOnlyWhereItMayBe) {
     const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
     fs::create_directory(swap);
+    Cvx::WriteTextFile(swap + "/Normal.pat", "old pat");
     for (const auto& [refused, told] : std::vector<std::pair<int, std::string>>{
              {ENOENT, "no error"},
              {ELOOP, "no error"},
@@ -406,6 +407,35 @@ TEST_F(ReplacedFolder, ASetMovedByTheProbeIsNeverLeftWhereARunRemovesIt) {
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
     }
+}
+
+// The folder that the probe would move the set onto holds no set: a run started while the probe is made passes over
+// it, and one started after a run killed there removes it and trains.
+TEST_F(ReplacedFolder, TheProbesFolderNeitherStopsARunNorOutlivesOneKilledAtIt) {
+    std::string second = "not started";
+    Testing::InChildProcess([&] {
+        Train(folder, [&](std::string_view at) {
+            if (at != "probe made")
+                return;
+            second = MessageOf([&] { const CReplacedFolder another(folder); });
+            _exit(9);
+        });
+        return std::string("not killed");
+    });
+    const std::vector<std::string> left = NamesIn(place.Path());
+    ASSERT_TRUE(std::ranges::any_of(left, [](const std::string& name) { return name.ends_with(".swap"); }));
+    EXPECT_EQ(MessageOf([&] { Train(folder, [](std::string_view) {}); }), "no error");
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+    const std::string live = Testing::InChildProcess([&] {
+        std::string told;
+        Train(folder, [&](std::string_view at) {
+            if (at == "probe made")
+                told = MessageOf([&] { const CReplacedFolder another(folder); });
+        });
+        return told;
+    });
+    EXPECT_EQ(live, "no error");
 }
 
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes

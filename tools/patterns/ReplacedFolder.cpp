@@ -397,7 +397,7 @@ void CReplacedFolder::ProbeExchange() {
     }
     if (!filled.IsOpen())
         Cvx::GenCheckLastError(shownFolder, "create the folder");
-    constexpr const char* Inner = "filled";
+    constexpr const char* Inner = ProbeMarker;
     if (mkdirat(*filled, Inner, S_IRWXU) != 0) {
         const int made = errno;
         if (Holds(*parent, target, *filled))

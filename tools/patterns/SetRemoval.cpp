@@ -443,6 +443,16 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             if (struct stat opened{};
                 fstat(*held, &opened) != 0 || !S_ISDIR(opened.st_mode) || opened.st_uid != geteuid())
                 continue;
+            // The folder that a run probing the exchange would move the set onto holds nothing but the probe's empty
+            // folder, or nothing yet: no set. A live run's is passed over, as that run removes it; a stopped run's
+            // goes.
+            if (std::vector<std::string> inside;
+                ListNames(*held, inside) && (inside.empty() || (inside.size() == 1 && inside.front() == ProbeMarker))) {
+                if (flock(*held, LOCK_EX | LOCK_NB) == 0 &&
+                    (inside.empty() || unlinkat(*held, ProbeMarker, AT_REMOVEDIR) == 0) && Holds(parent, entry, *held))
+                    unlinkat(parent, entry.c_str(), AT_REMOVEDIR);
+                continue;
+            }
             if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
                 // Any process that may read the folder can lock it, not only a run.

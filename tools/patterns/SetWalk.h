@@ -214,6 +214,9 @@ inline constexpr std::string_view ExchangedSetEnd = ".swap";
 /// A file that a run puts into a new set kept aside under its own name, which it could not rename: a new set that holds
 /// it is a trained one, which no run removes and the next names. Its messages name it as it is.
 inline constexpr const char* KeptSetMarker = ".draveth-kept";
+/// The empty folder that the exchange probe puts in the folder it moves a set onto: a folder under an exchange's name
+/// that holds this alone holds no set, and a run stopped while it probed left it.
+inline constexpr const char* ProbeMarker = ".draveth-probe";
 
 /// The set's name as the names beside it begin, cut so that the longest of them fits in a folder's entry.
 std::string Stem(const std::string& name);
