@@ -30,9 +30,9 @@ CBinarizer::CBinarizer(const CGrayImage& source, const CBinarizerParams& paramet
     band.FillColumns(params.rightMargin, band.Width());
 }
 
-void CBinarizer::Run() {
+void CBinarizer::Run(bool secondPass) {
     const CTextColumns text = FindColumnRanges(band, params);
-    if (FitRanges(text.ranges, false))
+    if (FitRanges(text.ranges, secondPass) || secondPass)
         return;
     const CGrayImage filtered = ApplyRingFilters(band);
     const CTextColumns filteredText = FindColumnRanges(filtered, params);

@@ -12,7 +12,8 @@ public:
     /// The caller's pixels are never changed.
     CBinarizer(const CGrayImage& source, const CBinarizerParams& parameters);
 
-    void Run();
+    /// With `secondPass`, the fit taken is the second pass's, and no further pass follows it, whatever it finds.
+    void Run(bool secondPass);
 
     const std::vector<uint8_t>& GetNormalMap() const { return maps.normal; }
     const std::vector<uint8_t>& GetDarkMap() const { return maps.dark; }

@@ -11,7 +11,7 @@ CImageWithThresholds::CImageWithThresholds(const CGrayImage& band, const CLineRe
     constexpr int LeastGreyStep = 10;
 
     CBinarizer binarizer(band, CBinarizerParams(record));
-    binarizer.Run();
+    binarizer.Run(false);
     const CGrayImage& pixels = binarizer.Band();
     darkImage = BuildByThreshold(pixels, binarizer.GetDarkMap(), -LeastGreyStep);
     lightImage = BuildInside(pixels, darkImage, binarizer.GetLightMap(), LeastGreyStep);

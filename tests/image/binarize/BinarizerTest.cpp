@@ -55,9 +55,13 @@ TEST(Binarizer, FiltersOnlyASpeckledBand) {
     for (const int speckPercent : {0, 15}) {
         const CGrayImage band = ScanLine(Line(), {.noise = 8, .speckPercent = speckPercent});
         CBinarizer binarizer(band, CBinarizerParams(record));
-        binarizer.Run();
+        binarizer.Run(false);
         const CGrayImage expected = speckPercent == 0 ? band : ApplyRingFilters(band);
         EXPECT_TRUE(FixedThreshold(binarizer.Band(), 110).IsEqual(FixedThreshold(expected, 110)));
+        // A run that is a second pass already takes its one fit, and filters nothing.
+        CBinarizer second(band, CBinarizerParams(record));
+        second.Run(true);
+        EXPECT_TRUE(FixedThreshold(second.Band(), 110).IsEqual(FixedThreshold(band, 110)));
     }
     // The specks alone outweigh the text, which comes out thin but clean.
     const CRLEImage text = Binarize({.noise = 8, .speckPercent = 15}).normalImage;
