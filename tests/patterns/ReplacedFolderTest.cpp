@@ -1878,20 +1878,25 @@ TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSe
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), "saved meanwhile");
 }
 
-// The file that keeps a new set from the next run is the run's own: a set that holds an entry of that name, of any
-// kind, which the copy would carry into every new set, is named before anything is written.
+// The file that keeps a new set from the next run, and the folder that marks the exchange probe's, are the run's own:
+// a set that holds an entry of either name, of any kind, which the copy would carry into every new set, or which would
+// have a set stopped at the exchange taken for the probe's folder, is named before anything is written.
 TEST_F(ReplacedFolder, ASetHoldingTheMarkOfAKeptSetIsLeftAsItIs) {
-    fs::create_directory(folder + "/.draveth-kept");
-    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
-                testing::HasSubstr("it holds an entry \".draveth-kept\""));
-    fs::remove(folder + "/.draveth-kept");
-    Cvx::WriteTextFile(folder + "/.draveth-kept", "mine");
-    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
-                testing::HasSubstr("it holds an entry \".draveth-kept\""));
-    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
-    Contents held = OldSet;
-    held[".draveth-kept"] = "mine";
-    EXPECT_EQ(ContentsOf(folder), held);
+    for (const std::string mark : {".draveth-kept", ".draveth-probe"}) {
+        SCOPED_TRACE(mark);
+        fs::create_directory(folder + "/" + mark);
+        EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                    testing::HasSubstr("it holds an entry \"" + mark + "\""));
+        fs::remove(folder + "/" + mark);
+        Cvx::WriteTextFile(folder + "/" + mark, "mine");
+        EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                    testing::HasSubstr("it holds an entry \"" + mark + "\""));
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        Contents held = OldSet;
+        held[mark] = "mine";
+        EXPECT_EQ(ContentsOf(folder), held);
+        fs::remove(folder + "/" + mark);
+    }
 }
 
 // A copy that cannot be given its mode would go into place with other rights than its original's, and the run be taken

@@ -66,6 +66,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_EXCHANGE_NOT_SYNCED{"ERR_PATTERN_SET_EXCHA
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT{"ERR_PATTERN_SET_LEFT"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
+constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_PROBE_MARKER{"ERR_PATTERN_SET_HOLDS_PROBE_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
@@ -291,6 +292,10 @@ void CReplacedFolder::OpenSet() {
         // new set of a run merely stopped, and one left out of the copy would go with the old set at the exchange.
         if (entry.parent < 0 && entry.name == KeptSetMarker)
             Cvx::GenCheck(ERR_PATTERN_SET_HOLDS_MARKER, shownFolder, KeptSetMarker);
+        // The name of the folder that the exchange probe marks its own with: a set stopped at the exchange that held
+        // it alone would be taken for the probe's folder.
+        if (entry.parent < 0 && entry.name == ProbeMarker)
+            Cvx::GenCheck(ERR_PATTERN_SET_HOLDS_PROBE_MARKER, shownFolder, ProbeMarker);
         // Once, as the two outputs may be one file ("> log.txt 2>&1"), which is moved into the new set once.
         if (std::ranges::any_of(outputs, [&](const struct stat& output) {
                 return S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&

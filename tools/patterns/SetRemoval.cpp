@@ -417,6 +417,12 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         std::vector<CSetEntry> held;
     };
     std::vector<CLeftover> leftovers;
+    struct CProbe {
+        std::string entry;
+        CDescriptor folder;
+        bool isMarked;
+    };
+    std::vector<CProbe> probes;
     for (const std::string& entry : entries) {
         const std::string shown = Escaped(parentPath == "." ? entry : parentPath + "/" + entry);
         // A run stopped at the exchange leaves there the old set, part of it or the new one, which may hold work saved
@@ -444,14 +450,19 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
                 fstat(*held, &opened) != 0 || !S_ISDIR(opened.st_mode) || opened.st_uid != geteuid())
                 continue;
             // The folder that a run probing the exchange would move the set onto holds nothing but the probe's empty
-            // folder, or nothing yet: no set. A live run's is passed over, as that run removes it; a stopped run's
-            // goes.
+            // marker, or nothing yet: no set, as a set that holds the marker's name is refused. A live run's is passed
+            // over, as that run removes it; a stopped run's goes once all are looked at.
             if (std::vector<std::string> inside;
                 ListNames(*held, inside) && (inside.empty() || (inside.size() == 1 && inside.front() == ProbeMarker))) {
-                if (flock(*held, LOCK_EX | LOCK_NB) == 0 &&
-                    (inside.empty() || unlinkat(*held, ProbeMarker, AT_REMOVEDIR) == 0) && Holds(parent, entry, *held))
-                    unlinkat(parent, entry.c_str(), AT_REMOVEDIR);
-                continue;
+                if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
+                    if (errno == EWOULDBLOCK)
+                        continue;
+                } else if (std::vector<std::string> marked;
+                           inside.empty() ||
+                           (ListNames(*CDescriptor(OpenFolder(*held, ProbeMarker)), marked) && marked.empty())) {
+                    probes.push_back({entry, CDescriptor(dup(*held)), !inside.empty()});
+                    continue;
+                }
             }
             if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
@@ -485,6 +496,11 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             Cvx::GenCheck(ERR_PATTERN_SET_LEFTOVER_KEPT, bounds.shown, shown, why);
         leftovers.push_back({entry, shown, std::move(folder), std::move(held)});
     }
+    // A stopped run's probe folder holds no set: it goes, with its empty marker, while its name still holds it.
+    for (const CProbe& probe : probes)
+        if ((!probe.isMarked || unlinkat(*probe.folder, ProbeMarker, AT_REMOVEDIR) == 0) &&
+            Holds(parent, probe.entry, *probe.folder))
+            unlinkat(parent, probe.entry.c_str(), AT_REMOVEDIR);
     for (CLeftover& leftover : leftovers) {
         std::string failure;
         // A folder of it that the stopped run's copy closed to its owner, as the copy of a folder of mode 0555, gets
