@@ -1057,13 +1057,11 @@ TEST_F(GeometryRowsTest, ContourPixels) {
         .With<Direction>(90)
         .Gives(tools.ExtremePixel(R(18, 20, 25, 30), 90));
     Row<ContourPixel>(24).With<Image>(nullptr).With<Point>(far).Fails();
-    // An image without ink has no outer contours to search: no pixel is found on them, though the set itself cannot
-    // be drawn.
+    // An image without ink has no outer contours to search, and the rule ends there as on the set of them.
     const ImageRef blank = image->CreateEmptyLike();
-    Row<ContourPixel>(24).With<Image>(blank).With<Point>(far).Gives(CContourPixel());
-    Row<ContourPixel>(25).With<Image>(blank).With<Point>(far).With<Direction>(0).Gives(CContourPixel());
-    Row<ContourPixel>(26).With<Image>(blank).With<Point>(far).With<Direction>(-180).With<Direction>(-90).Gives(
-        CContourPixel());
+    Row<ContourPixel>(24).With<Image>(blank).With<Point>(far).Fails();
+    Row<ContourPixel>(25).With<Image>(blank).With<Point>(far).With<Direction>(0).Fails();
+    Row<ContourPixel>(26).With<Image>(blank).With<Point>(far).With<Direction>(-180).With<Direction>(-90).Fails();
     Row<MultipleContourParts>(8).With<Image>(blank).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);

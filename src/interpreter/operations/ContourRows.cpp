@@ -53,16 +53,15 @@ constexpr CRow<ContourPixel> Pixels[] = {
     {22, Op<Context, Direction>([](ContextPtr c, int32_t d) { return Deref(c).Tools().ExtremePixelInImage(d); })},
     {23, Op<Context, Rectangle, Direction>(
              [](ContextPtr c, CImageRect r, int32_t d) { return Deref(c).Tools().ExtremePixel(r, d); })},
-    // An image without ink has no outer contours, and no pixel is found on them: these three give the undefined pixel
-    // there, which the rule can test, without asking for contours that such an image cannot have.
-    {24, Op<Image, Point>([](const ImageRef& i, CImagePoint p) {
-         return i->IsEmpty() ? CContourPixel() : i->OuterContours().NearestPixel(p);
-     })},
-    {25, Op<Image, Point, Direction>([](const ImageRef& i, CImagePoint p, int32_t d) {
-         return i->IsEmpty() ? CContourPixel() : i->OuterContours().PixelTowards(p, d);
-     })},
+    // An image without ink cannot be asked for its outer contours, so over one these three end the rule, as the row
+    // that gives that set does: the rule's own failure, taken as such by whoever runs it. So the image's own account
+    // and this table's other account give it; the pixel rows' account gives the undefined pixel where a query finds
+    // none, but leaves an image without contours to the image's checks.
+    {24, Op<Image, Point>([](const ImageRef& i, CImagePoint p) { return i->OuterContours().NearestPixel(p); })},
+    {25, Op<Image, Point, Direction>(
+             [](const ImageRef& i, CImagePoint p, int32_t d) { return i->OuterContours().PixelTowards(p, d); })},
     {26, Op<Image, Point, Direction, Direction>([](const ImageRef& i, CImagePoint p, int32_t from, int32_t to) {
-         return i->IsEmpty() ? CContourPixel() : i->OuterContours().PixelInSector(p, from, to);
+         return i->OuterContours().PixelInSector(p, from, to);
      })},
     {27, Op<Image, Line>([](const ImageRef& i, CImageLine l) { return CRasterAndContourTools(i).CastRayOutOfInk(l); })},
     {28, Op<Image, Line>([](const ImageRef& i, CImageLine l) { return CRasterAndContourTools(i).CastRayToInk(l); })},
