@@ -48,7 +48,8 @@ void CImageRecognizer::SummarizeReadings() {
     summary.secondGrapheme = second.grapheme;
     summary.secondConfidence = second.weight;
     summary.secondPattern = second.cache.pattern;
-    // The text written out names the variant of the pattern behind each letter.
+    // The letter records written out name the variant of the pattern behind each letter, as the text writer's
+    // account of them asks, and the piece summary is where the writer finds it.
     summary.secondPatternVariant = PatternVariantOf(second);
     summary.leftCut = LeftBoundaryKind();
     summary.rightCut = RightBoundaryKind();
@@ -66,7 +67,8 @@ void CImageRecognizer::SummarizeGeometry() {
     using enum LetterPieceFlag;
     summary.height = ToShort(BaselineRow());
     summary.depth = ToShort(Depth());
-    // Space correction splits a bullet off the next word by where the bullet stands.
+    // Space correction splits a bullet off the next word by where the bullet stands: its account reads the signed
+    // vertical position of the bullet's piece, which the piece summary holds.
     summary.verticalPosition = ToShort(BaselineRow() - Height());
     summary.upperMark = ToShort(piece.upperMark);
     summary.lowerMark = ToShort(piece.lowerMark);
