@@ -118,7 +118,9 @@ public:
 
     // Edits. Changing a locked image raises ERR_DV_RULE_EDITS_PROTECTED_IMAGE, once the edit has found that it has
     // something to change: one asked to do nothing (a band of no width, an undefined rectangle, an empty image) does
-    // nothing, locked or not. Slant and SplitAlongLine refuse a locked image before anything else.
+    // nothing, locked or not, as the account of the edits has each start its invalidation, and with it the lock
+    // test, only once it has decided to change the image. Slant and SplitAlongLine refuse a locked image before
+    // anything else.
     // Parts and pixels taken before an edit stay as they were. Unless an edit says otherwise the frame shrinks to the
     // ink, and an image without ink becomes empty.
 

@@ -121,6 +121,8 @@ void CRecognizerImage::Invalidate() {
     RequireUnlocked();
     CVX_ASSERT(letterHeight != NoReference);
     views = {};
+    // The companion goes with the views, as the account of the edits has every edit release it; the image's own
+    // account releases it only as the image goes, and the edits' account, which says what an edit drops, is followed.
     companion.Release();
     // The kept intersection goes whatever image is edited, as the image's own account of its edits has it ("every
     // edit invalidates the caches of all images' intersections, whatever image it changes"), where the operations'
