@@ -436,6 +436,23 @@ TEST_F(ReplacedFolder, TheProbesFolderNeitherStopsARunNorOutlivesOneKilledAtIt) 
         return told;
     });
     EXPECT_EQ(live, "no error");
+
+    // Only an empty marker makes the folder the probe's: one with anything in it is named as ever, locked or not.
+    const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
+    fs::create_directories(swap + "/.draveth-probe");
+    Cvx::WriteTextFile(swap + "/.draveth-probe/notes.txt", "saved");
+    for (const bool isLocked : {true, false}) {
+        SCOPED_TRACE(isLocked);
+        const std::string message = Testing::InChildProcess([&] {
+            const int held = open(swap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (isLocked)
+                flock(held, LOCK_SH);
+            return MessageOf([&] { const CReplacedFolder another(folder); });
+        });
+        EXPECT_THAT(message,
+                    testing::HasSubstr(isLocked ? "beside it is locked" : "beside it was left by a run stopped"));
+        EXPECT_EQ(Cvx::ReadTextFile(swap + "/.draveth-probe/notes.txt"), "saved");
+    }
 }
 
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes

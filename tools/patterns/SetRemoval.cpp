@@ -452,17 +452,17 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             // The folder that a run probing the exchange would move the set onto holds nothing but the probe's empty
             // marker, or nothing yet: no set, as a set that holds the marker's name is refused. A live run's is passed
             // over, as that run removes it; a stopped run's goes once all are looked at.
-            if (std::vector<std::string> inside;
-                ListNames(*held, inside) && (inside.empty() || (inside.size() == 1 && inside.front() == ProbeMarker))) {
-                if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
-                    if (errno == EWOULDBLOCK)
-                        continue;
-                } else if (std::vector<std::string> marked;
-                           inside.empty() ||
-                           (ListNames(*CDescriptor(OpenFolder(*held, ProbeMarker)), marked) && marked.empty())) {
+            if (std::vector<std::string> inside, marked;
+                ListNames(*held, inside) &&
+                (inside.empty() ||
+                 (inside.size() == 1 && inside.front() == ProbeMarker &&
+                  ListNames(*CDescriptor(OpenFolder(*held, ProbeMarker)), marked) && marked.empty()))) {
+                if (flock(*held, LOCK_EX | LOCK_NB) == 0) {
                     probes.push_back({entry, CDescriptor(dup(*held)), !inside.empty()});
                     continue;
                 }
+                if (errno == EWOULDBLOCK)
+                    continue;
             }
             if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
