@@ -31,6 +31,7 @@
 #include <optional>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
@@ -452,6 +453,32 @@ TEST_F(ReplacedFolder, TheProbesFolderNeitherStopsARunNorOutlivesOneKilledAtIt) 
         EXPECT_THAT(message,
                     testing::HasSubstr(isLocked ? "beside it is locked" : "beside it was left by a run stopped"));
         EXPECT_EQ(Cvx::ReadTextFile(swap + "/.draveth-probe/notes.txt"), "saved");
+    }
+}
+
+// A live run that ends its probe between another run's listing of the probe's folder and its look into the marker
+// leaves nothing there: the other run trains on, whether the ended run still holds its lock or has let go of it.
+TEST_F(ReplacedFolder, AProbeThatEndsWhileItsFolderIsLookedAtStopsNoRun) {
+    const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
+    for (const bool isLetGo : {false, true}) {
+        SCOPED_TRACE(isLetGo);
+        fs::create_directories(swap + "/.draveth-probe");
+        const std::string message = Testing::InChildProcess([&] {
+            int held = open(swap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            flock(held, LOCK_SH);
+            return MessageOf([&] {
+                const CReplacedFolder another(folder, [&](std::string_view at) {
+                    if (at != "exchange folder listed" || !fs::exists(swap))
+                        return;
+                    fs::remove(swap + "/.draveth-probe");
+                    fs::remove(swap);
+                    if (isLetGo)
+                        close(std::exchange(held, -1));
+                });
+            });
+        });
+        EXPECT_EQ(message, "no error");
+        EXPECT_FALSE(fs::exists(swap));
     }
 }
 

@@ -309,7 +309,7 @@ void CReplacedFolder::OpenSet() {
 // however it ends; one that another run's tidying took between its making and its lock is drawn again. Until the
 // commit the new set is the trainer's alone.
 void CReplacedFolder::DrawNewSet() {
-    RemoveStoppedRuns(*parent, parentPath, name, bounds);
+    RemoveStoppedRuns(*parent, parentPath, name, bounds, &afterStep);
     const std::string stem = "." + Stem(name);
     constexpr int MaxDraws = 8;
     for (int draw = 0; draw < MaxDraws && !lock.IsOpen(); draw++) {

@@ -404,7 +404,8 @@ void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, co
 // folder of this user's is taken, which no other user can have put there, as the folder above lets no one else rename.
 // Each is looked at before any is removed, so that a run that refuses one removes nothing; each is then removed as it
 // was found, and what reached it since is left in it.
-void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::string& name, const CSetBounds& bounds) {
+void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::string& name, const CSetBounds& bounds,
+                       const CReplacedFolder::StepHook* step) {
     std::vector<std::string> entries;
     try {
         entries = NamesIn(parent, bounds.shown);
@@ -451,19 +452,41 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
                 continue;
             // The folder that a run probing the exchange would move the set onto holds nothing but the probe's empty
             // marker, or nothing yet: no set, as a set that holds the marker's name is refused. A live run's is passed
-            // over, as that run removes it; a stopped run's goes once all are looked at.
-            if (std::vector<std::string> inside, marked;
-                ListNames(*held, inside) &&
-                (inside.empty() ||
-                 (inside.size() == 1 && inside.front() == ProbeMarker &&
-                  ListNames(*CDescriptor(OpenFolder(*held, ProbeMarker)), marked) && marked.empty()))) {
+            // over, as that run removes it; a stopped run's goes once all are looked at. A marker that went between
+            // the listing and its opening is a live probe's that ended: the folder is listed again.
+            bool isProbe = false;
+            bool isMarked = false;
+            for (int look = 0; look < 2 && !isProbe; look++) {
+                std::vector<std::string> inside;
+                if (!ListNames(*held, inside) ||
+                    !(inside.empty() || (inside.size() == 1 && inside.front() == ProbeMarker)))
+                    break;
+                isMarked = !inside.empty();
+                if (!isMarked) {
+                    isProbe = true;
+                    break;
+                }
+                if (step != nullptr && *step)
+                    (*step)("exchange folder listed");
+                const CDescriptor marker(OpenFolder(*held, ProbeMarker));
+                if (!marker.IsOpen() && errno == ENOENT)
+                    continue;
+                std::vector<std::string> marked;
+                isProbe = ListNames(*marker, marked) && marked.empty();
+                break;
+            }
+            if (isProbe) {
                 if (flock(*held, LOCK_EX | LOCK_NB) == 0) {
-                    probes.push_back({entry, CDescriptor(dup(*held)), !inside.empty()});
+                    probes.push_back({entry, CDescriptor(dup(*held)), isMarked});
                     continue;
                 }
                 if (errno == EWOULDBLOCK)
                     continue;
             }
+            // A live run's folder that it removed since it was opened, its probe's or its old set, holds no set:
+            // nothing is there to name.
+            if (!Holds(parent, entry, *held))
+                continue;
             if (flock(*held, LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
                 // Any process that may read the folder can lock it, not only a run.
@@ -472,6 +495,9 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
                 Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
                               std::string("could not be locked (") + std::strerror(error) + ")");
             }
+            // Locked now, so the run that held it has ended: what its name still holds is a stopped run's.
+            if (!Holds(parent, entry, *held))
+                continue;
             Cvx::GenCheck(ERR_PATTERN_SET_STOPPED_AT_EXCHANGE, bounds.shown, shown);
         }
         const std::optional<CNewSetName> made = ParseNewSetName(entry, name);

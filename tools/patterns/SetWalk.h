@@ -223,6 +223,7 @@ std::string Stem(const std::string& name);
 
 /// Removes what stopped runs left beside the set `name` in the open folder `parent`, once it has found that each of
 /// them is a stopped run's: otherwise it removes nothing, and names the first that is not.
-void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::string& name, const CSetBounds& bounds);
+void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::string& name, const CSetBounds& bounds,
+                       const CReplacedFolder::StepHook* step = nullptr);
 
 }  // namespace Draveth::Patterns
