@@ -455,6 +455,33 @@ TEST_F(ReplacedFolder, TheProbesFolderNeitherStopsARunNorOutlivesOneKilledAtIt) 
     }
 }
 
+// A stopped probe's folder, with its empty marker, goes without a word; an empty one without it may have been an empty
+// set stopped at the exchange, and is named as it goes; one that cannot be removed is named where it stays.
+TEST_F(ReplacedFolder, AStoppedProbesFolderIsNamedWhereItMayHaveBeenASetOrStays) {
+    const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
+    const std::string removed = "The empty folder \"" + swap + "\" that a stopped run left beside \"" + folder + "\"";
+    const std::string stays = "What a stopped run left beside \"" + folder + "\", \"" + swap +
+                              "\", could not be wholly removed (" + std::strerror(EBUSY) + ")";
+    for (const bool isMarked : {false, true}) {
+        for (const bool isRefused : {false, true}) {
+            SCOPED_TRACE(std::string(isMarked ? "marked" : "empty") + (isRefused ? ", refused" : ""));
+            fs::create_directories(isMarked ? swap + "/.draveth-probe" : swap);
+            const std::string message = Testing::InChildProcess([&] {
+                if (isRefused)
+                    Testing::RefuseCallWith(SYS_unlinkat, 2, AT_REMOVEDIR, EBUSY);
+                return WarnedAndMessageOf([&] { const CReplacedFolder patterns(folder); });
+            });
+            EXPECT_EQ(message.find(removed) != std::string::npos, !isMarked && !isRefused) << message;
+            EXPECT_EQ(message.find(stays) != std::string::npos, isRefused) << message;
+            EXPECT_EQ(fs::exists(swap), isRefused);
+            EXPECT_EQ(ContentsOf(folder), OldSet);
+            for (const std::string& name : NamesIn(place.Path()))
+                if (name != "patterns")
+                    fs::remove_all(place.File(name));
+        }
+    }
+}
+
 // Another user who may write in the folder above while the run lives may move the old set away from the name it takes
 // at the exchange, and put a folder of their own there: the message names where the old set is, when the folder above
 // still holds it, and otherwise says that the name no longer holds it, never pointing at the other user's folder.
