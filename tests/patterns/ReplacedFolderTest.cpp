@@ -395,6 +395,8 @@ TEST_F(ReplacedFolder, ASetMovedByTheProbeIsNeverLeftWhereARunRemovesIt) {
             EXPECT_THAT(message, testing::HasSubstr("could not go back: the system refused it (" +
                                                     std::string(std::strerror(EBUSY)) +
                                                     "), so it is kept beside it as \"" + swap + "\""));
+            // Where every later run names it, not renamed to where none would.
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr("could not be renamed")));
         }
         EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
                     testing::HasSubstr("\"" + swap + "\" beside it was left by a run stopped"));

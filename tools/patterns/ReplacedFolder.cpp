@@ -435,15 +435,17 @@ void CReplacedFolder::ProbeExchange() {
 }
 
 // The set, moved onto the probe's name and not moved back, as the name freed in a folder that others may add to may
-// have been taken, is under the name of the exchange, which no run removes: it is kept under a name that says what it
-// is where it can be, and named, as a new set kept aside is. The new set, empty, goes as the run ends.
+// have been taken, is under the name of the exchange, which no run removes and every later run names: it is kept
+// there, not renamed to one that no run names, which a run killed before its message would leave unsaid, and named, as
+// a new set kept aside is. One moved on from there is named where it is found. The new set, empty, goes as the run
+// ends.
 void CReplacedFolder::KeepSetMovedByProbe(const std::string& at, int error) {
     // Said from why it could not go back: a name taken meanwhile, or the system's own refusal.
     const std::string why = error == EEXIST || error == ENOTEMPTY
                                 ? std::string("the name it left was taken meanwhile (") + std::strerror(error) + ")"
                                 : std::string("the system refused it (") + std::strerror(error) + ")";
     const std::string made = std::exchange(newName, at), madeSet = std::exchange(newSet, Beside(parentPath, at));
-    newSetKept = KeepAside(oldSet, KeptOldSetEnd);
+    newSetKept = Holds(*parent, newName, *oldSet) ? EKept::Kept : KeepAside(oldSet, KeptOldSetEnd);
     const std::string kept = Escaped(newSet), told = KeptNewSet();
     newName = made;
     newSet = madeSet;
