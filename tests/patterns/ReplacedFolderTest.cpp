@@ -1924,6 +1924,38 @@ TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSe
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), "saved meanwhile");
 }
 
+// A new set moved away after the run's report went into it, with a folder put under its name, has the exchange take
+// that folder, which is undone: the report goes back into the set where it can, and the text says where each is.
+TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereTheReportIs) {
+    const std::string away = place.File("away");
+    for (const bool isSavedMeanwhile : {false, true}) {
+        SCOPED_TRACE(isSavedMeanwhile);
+        std::string swap;
+        const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
+            if (at != "checked")
+                return;
+            for (const std::string& name : NamesIn(place.Path()))
+                if (name.ends_with(".swap"))
+                    swap = place.File(name);
+            fs::rename(swap, away);
+            fs::create_directory(swap);
+            if (isSavedMeanwhile)
+                Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
+        });
+        const std::string undone = "was undone, so it was left as it is";
+        EXPECT_THAT(message, testing::HasSubstr(undone + (isSavedMeanwhile ? " but for the run's own output" : ";")));
+        EXPECT_THAT(message, testing::HasSubstr("the new set is kept beside it as \"" + away + "\""));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("so the set was left as it is.")));
+        EXPECT_EQ(message.find("it is in the new set, which is kept beside it") != std::string::npos, isSavedMeanwhile);
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), isSavedMeanwhile ? "saved meanwhile" : "report line\n");
+        EXPECT_EQ(fs::exists(away + "/report.txt"), isSavedMeanwhile);
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name != "patterns")
+                fs::remove_all(place.File(name));
+        fs::remove(folder + "/report.txt");
+    }
+}
+
 // The file that keeps a new set from the next run, and the folder that marks the exchange probe's, are the run's own:
 // a set that holds an entry of either name, of any kind, which the copy would carry into every new set, or which would
 // have a set stopped at the exchange taken for the probe's folder, is named before anything is written.

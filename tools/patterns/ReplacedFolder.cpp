@@ -988,6 +988,16 @@ void CReplacedFolder::Commit() {
         // stood there into its place.
         if (!isUndone && hasOldSet && !isInPlace && Holds(*parent, newName, *oldSet))
             Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED, shownFolder, Escaped(newSet), std::strerror(undoError));
+        // Undone, the set is back in its place, and what stood under the exchange's name back there; the run's own
+        // output, which went into the new set, goes back into the set where it can, and the new set is named where it
+        // is found, as one kept aside.
+        if (isUndone && hasOldSet && !isInPlace && movedOutputs > 0) {
+            KeepNewSetAside();
+            Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder,
+                          "the new set was moved or replaced while it was trained, and the exchange, which put what "
+                          "stood under the new set's name in the set's place, was undone",
+                          KeptNewSet());
+        }
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     }
