@@ -396,6 +396,8 @@ TEST_F(ReplacedFolder, ASetMovedByTheProbeIsNeverLeftWhereARunRemovesIt) {
             EXPECT_THAT(message, testing::HasSubstr("could not go back: the system refused it (" +
                                                     std::string(std::strerror(EBUSY)) +
                                                     "), so it is kept beside it as \"" + swap + "\""));
+            // Where every later run names it, not renamed to where none would.
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr("could not be renamed")));
         }
         EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
                     testing::HasSubstr("\"" + swap + "\" beside it was left by a run stopped"));
@@ -479,6 +481,33 @@ TEST_F(ReplacedFolder, AProbeThatEndsWhileItsFolderIsLookedAtStopsNoRun) {
         });
         EXPECT_EQ(message, "no error");
         EXPECT_FALSE(fs::exists(swap));
+    }
+}
+
+// A stopped probe's folder, with its empty marker, goes without a word; an empty one without it may have been an empty
+// set stopped at the exchange, and is named as it goes; one that cannot be removed is named where it stays.
+TEST_F(ReplacedFolder, AStoppedProbesFolderIsNamedWhereItMayHaveBeenASetOrStays) {
+    const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
+    const std::string removed = "The empty folder \"" + swap + "\" that a stopped run left beside \"" + folder + "\"";
+    const std::string stays = "What a stopped run left beside \"" + folder + "\", \"" + swap +
+                              "\", could not be wholly removed (" + std::strerror(EBUSY) + ")";
+    for (const bool isMarked : {false, true}) {
+        for (const bool isRefused : {false, true}) {
+            SCOPED_TRACE(std::string(isMarked ? "marked" : "empty") + (isRefused ? ", refused" : ""));
+            fs::create_directories(isMarked ? swap + "/.draveth-probe" : swap);
+            const std::string message = Testing::InChildProcess([&] {
+                if (isRefused)
+                    Testing::RefuseCallWith(SYS_unlinkat, 2, AT_REMOVEDIR, EBUSY);
+                return WarnedAndMessageOf([&] { const CReplacedFolder patterns(folder); });
+            });
+            EXPECT_EQ(message.find(removed) != std::string::npos, !isMarked && !isRefused) << message;
+            EXPECT_EQ(message.find(stays) != std::string::npos, isRefused) << message;
+            EXPECT_EQ(fs::exists(swap), isRefused);
+            EXPECT_EQ(ContentsOf(folder), OldSet);
+            for (const std::string& name : NamesIn(place.Path()))
+                if (name != "patterns")
+                    fs::remove_all(place.File(name));
+        }
     }
 }
 
@@ -1920,6 +1949,38 @@ TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSe
     EXPECT_THAT(message, testing::Not(testing::HasSubstr("kept beside it")));
     EXPECT_EQ(Cvx::ReadTextFile(moved + "/report.txt"), "report line\n");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), "saved meanwhile");
+}
+
+// A new set moved away after the run's report went into it, with a folder put under its name, has the exchange take
+// that folder, which is undone: the report goes back into the set where it can, and the text says where each is.
+TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereTheReportIs) {
+    const std::string away = place.File("away");
+    for (const bool isSavedMeanwhile : {false, true}) {
+        SCOPED_TRACE(isSavedMeanwhile);
+        std::string swap;
+        const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
+            if (at != "checked")
+                return;
+            for (const std::string& name : NamesIn(place.Path()))
+                if (name.ends_with(".swap"))
+                    swap = place.File(name);
+            fs::rename(swap, away);
+            fs::create_directory(swap);
+            if (isSavedMeanwhile)
+                Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
+        });
+        const std::string undone = "was undone, so it was left as it is";
+        EXPECT_THAT(message, testing::HasSubstr(undone + (isSavedMeanwhile ? " but for the run's own output" : ";")));
+        EXPECT_THAT(message, testing::HasSubstr("the new set is kept beside it as \"" + away + "\""));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("so the set was left as it is.")));
+        EXPECT_EQ(message.find("it is in the new set, which is kept beside it") != std::string::npos, isSavedMeanwhile);
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), isSavedMeanwhile ? "saved meanwhile" : "report line\n");
+        EXPECT_EQ(fs::exists(away + "/report.txt"), isSavedMeanwhile);
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name != "patterns")
+                fs::remove_all(place.File(name));
+        fs::remove(folder + "/report.txt");
+    }
 }
 
 // The file that keeps a new set from the next run, and the folder that marks the exchange probe's, are the run's own:

@@ -265,23 +265,25 @@ CDescriptor OpenPathAbove(const std::string& path, const std::string& folder, st
         if (const std::string others = OthersWhoMayChange(at, true, shown); !others.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), others);
     };
-    const auto unseen = [&](const std::string& shown) {
-        Cvx::GenCheck(ERR_PATTERN_SET_PATH_UNSEEN, folder, Escaped(shown), std::strerror(errno));
+    // Given the failed call's error as it was, before the name shown is put together.
+    const auto unseen = [&](const std::string& shown, int error) {
+        Cvx::GenCheck(ERR_PATTERN_SET_PATH_UNSEEN, folder, Escaped(shown), std::strerror(error));
     };
     const bool isAbsolute = path.starts_with('/');
     std::string shown = isAbsolute ? "/" : ".";
     CDescriptor at = OpenToLookAt(AT_FDCWD, shown.c_str(), 0);
     if (!at.IsOpen())
-        unseen(shown);
+        unseen(shown, errno);
     check(*at, shown);
     if (!isAbsolute) {
         CDescriptor up = Again(at);
         std::string upward = shown;
         for (CDescriptor above; up.IsOpen(); up = std::move(above)) {
             above = OpenToLookAt(*up, "..", 0);
+            const int error = errno;
             upward = upward == "." ? ".." : upward + "/..";
             if (!above.IsOpen())
-                unseen(upward);
+                unseen(upward, error);
             // The root is its own folder above.
             if (IsSame(StatusOf(*above), StatusOf(*up)))
                 break;
@@ -314,7 +316,7 @@ CDescriptor OpenPathAbove(const std::string& path, const std::string& folder, st
             errno = error;
             if (error == ENOENT || error == ENOTDIR)
                 Cvx::GenCheckLastError(Escaped(shown), "create the folder");
-            unseen(shown);
+            unseen(shown, error);
         }
         if (isMade)
             made->push_back({Again(at), part, Again(next)});
@@ -345,9 +347,11 @@ void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBound
         if (const std::string others = OthersWhoMayChange(*folder, true, shown); !others.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown), "which " + others);
         above = OpenToLookAt(*folder, "..", 0);
-        if (!above.IsOpen())
+        if (!above.IsOpen()) {
+            const int error = errno;
             Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown + "/.."),
-                          "which cannot be looked at (" + std::string(std::strerror(errno)) + ")");
+                          "which cannot be looked at (" + std::string(std::strerror(error)) + ")");
+        }
         // The root is its own folder above.
         if (IsSame(StatusOf(*above), StatusOf(*folder)))
             break;

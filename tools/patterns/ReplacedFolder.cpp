@@ -435,15 +435,17 @@ void CReplacedFolder::ProbeExchange() {
 }
 
 // The set, moved onto the probe's name and not moved back, as the name freed in a folder that others may add to may
-// have been taken, is under the name of the exchange, which no run removes: it is kept under a name that says what it
-// is where it can be, and named, as a new set kept aside is. The new set, empty, goes as the run ends.
+// have been taken, is under the name of the exchange, which no run removes and every later run names: it is kept
+// there, not renamed to one that no run names, which a run killed before its message would leave unsaid, and named, as
+// a new set kept aside is. One moved on from there is named where it is found. The new set, empty, goes as the run
+// ends.
 void CReplacedFolder::KeepSetMovedByProbe(const std::string& at, int error) {
     // Said from why it could not go back: a name taken meanwhile, or the system's own refusal.
     const std::string why = error == EEXIST || error == ENOTEMPTY
                                 ? std::string("the name it left was taken meanwhile (") + std::strerror(error) + ")"
                                 : std::string("the system refused it (") + std::strerror(error) + ")";
     const std::string made = std::exchange(newName, at), madeSet = std::exchange(newSet, Beside(parentPath, at));
-    newSetKept = KeepAside(oldSet, KeptOldSetEnd);
+    newSetKept = Holds(*parent, newName, *oldSet) ? EKept::Kept : KeepAside(oldSet, KeptOldSetEnd);
     const std::string kept = Escaped(newSet), told = KeptNewSet();
     newName = made;
     newSet = madeSet;
@@ -986,6 +988,16 @@ void CReplacedFolder::Commit() {
         // stood there into its place.
         if (!isUndone && hasOldSet && !isInPlace && Holds(*parent, newName, *oldSet))
             Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED, shownFolder, Escaped(newSet), std::strerror(undoError));
+        // Undone, the set is back in its place, and what stood under the exchange's name back there; the run's own
+        // output, which went into the new set, goes back into the set where it can, and the new set is named where it
+        // is found, as one kept aside.
+        if (isUndone && hasOldSet && !isInPlace && movedOutputs > 0) {
+            KeepNewSetAside();
+            Cvx::GenCheck(LeftAs(isOutputInNewSet, ERR_PATTERN_SET_LEFT, ERR_PATTERN_SET_LEFT_OUTPUT), shownFolder,
+                          "the new set was moved or replaced while it was trained, and the exchange, which put what "
+                          "stood under the new set's name in the set's place, was undone",
+                          KeptNewSet());
+        }
         Cvx::GenCheck(hasOldSet ? ERR_PATTERN_SET_NEW_MOVED : ERR_PATTERN_SET_NEW_MOVED_FIRST, shownFolder,
                       Escaped(newSet));
     }

@@ -33,6 +33,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_LIVE_EXCHANGE{"ERR_PATTERN_SET_LIVE_EXCHAN
 constexpr Cvx::CError ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE{"ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED{"MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFTOVER_NOT_OPENED{"MSG_PATTERN_SET_LEFTOVER_NOT_OPENED"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_EMPTY_LEFTOVER_REMOVED{"MSG_PATTERN_SET_EMPTY_LEFTOVER_REMOVED"};
 
 bool IsClosedCopy(const struct stat& found, const CClosedCopy& closed) {
     return S_ISDIR(found.st_mode) && found.st_dev == closed.device && found.st_ino == closed.inode &&
@@ -419,7 +420,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
     };
     std::vector<CLeftover> leftovers;
     struct CProbe {
-        std::string entry;
+        std::string entry, shown;
         CDescriptor folder;
         bool isMarked;
     };
@@ -451,9 +452,10 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
                 fstat(*held, &opened) != 0 || !S_ISDIR(opened.st_mode) || opened.st_uid != geteuid())
                 continue;
             // The folder that a run probing the exchange would move the set onto holds nothing but the probe's empty
-            // marker, or nothing yet: no set, as a set that holds the marker's name is refused. A live run's is passed
-            // over, as that run removes it; a stopped run's goes once all are looked at. A marker that went between
-            // the listing and its opening is a live probe's that ended: the folder is listed again.
+            // marker, or nothing yet: no set, as a set that holds the marker's name is refused, unless an empty set
+            // was stopped there, which holds nothing either. A live run's is passed over, as that run removes it; a
+            // stopped run's goes once all are looked at. A marker that went between the listing and its opening is a
+            // live probe's that ended: the folder is listed again.
             bool isProbe = false;
             bool isMarked = false;
             for (int look = 0; look < 2 && !isProbe; look++) {
@@ -477,7 +479,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             }
             if (isProbe) {
                 if (flock(*held, LOCK_EX | LOCK_NB) == 0) {
-                    probes.push_back({entry, CDescriptor(dup(*held)), isMarked});
+                    probes.push_back({entry, shown, CDescriptor(dup(*held)), isMarked});
                     continue;
                 }
                 if (errno == EWOULDBLOCK)
@@ -522,11 +524,22 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             Cvx::GenCheck(ERR_PATTERN_SET_LEFTOVER_KEPT, bounds.shown, shown, why);
         leftovers.push_back({entry, shown, std::move(folder), std::move(held)});
     }
-    // A stopped run's probe folder holds no set: it goes, with its empty marker, while its name still holds it.
-    for (const CProbe& probe : probes)
-        if ((!probe.isMarked || unlinkat(*probe.folder, ProbeMarker, AT_REMOVEDIR) == 0) &&
-            Holds(parent, probe.entry, *probe.folder))
-            unlinkat(parent, probe.entry.c_str(), AT_REMOVEDIR);
+    // A stopped run's probe folder holds no set: it goes, with its empty marker, while its name still holds it. One
+    // that cannot go, as something saved into it since, is named where it stays; an empty one without the marker is
+    // named as it goes, as it may have been an empty set that a run stopped at the exchange left.
+    for (const CProbe& probe : probes) {
+        int error =
+            probe.isMarked && unlinkat(*probe.folder, ProbeMarker, AT_REMOVEDIR) != 0 && errno != ENOENT ? errno : 0;
+        // One that someone moved away meanwhile is no longer this run's to name.
+        if (!Holds(parent, probe.entry, *probe.folder))
+            continue;
+        if (error == 0 && unlinkat(parent, probe.entry.c_str(), AT_REMOVEDIR) != 0)
+            error = errno;
+        if (error != 0 && error != ENOENT)
+            Cvx::Warning(MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED.Text(bounds.shown, probe.shown, std::strerror(error)));
+        else if (error == 0 && !probe.isMarked)
+            Cvx::Warning(MSG_PATTERN_SET_EMPTY_LEFTOVER_REMOVED.Text(bounds.shown, probe.shown));
+    }
     for (CLeftover& leftover : leftovers) {
         std::string failure;
         // A folder of it that the stopped run's copy closed to its owner, as the copy of a folder of mode 0555, gets
