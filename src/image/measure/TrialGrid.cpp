@@ -90,6 +90,7 @@ CGridFit CTrialGrid::Fit(int first, int last) {
         }
     }
     fit.expected = ApplyMode(std::max(gridLines - excessLines, 1), last - first + 1);
+    CVX_ASSERT(fit.expected >= 1);
     return fit;
 }
 
