@@ -21,8 +21,9 @@ constexpr CRow<Arc> Arcs[] = {
 
 // The short forms of a stick search. What they do not name keeps the value of a new set of parameters. The search is
 // the one the compiled rules call, so an image without ink gives the undefined stick with an empty image like the one
-// searched as its source. The table of these rows says only that such an image gives the undefined stick, and leaves
-// its source unsaid; the search's own account gives it that empty image.
+// searched as its source. The account of these rows makes the undefined stick the reset one, with no source; the
+// search's own account, which owns the search, gives it that empty image, and a rule must read the same stick compiled
+// or interpreted.
 constexpr CRow<Stick> Sticks[] = {
     {0, Op<>([] { return CImageStick(); })},
     {1, Op<>([] { return CImageStick(); })},
