@@ -262,6 +262,18 @@ TEST_F(Passes, ChooseAPathWithARasterOnlyReadingLessReadily) {
     }
 }
 
+// A kind of splitter that has no way of its own to join two pieces gives the piece from the left one's start to the
+// right one's end.
+TEST_F(Passes, JoinTwoPiecesByThePieceThatSpansThemWhereASplitterHasNoWayOfItsOwn) {
+    const auto fragment = Read(Draw({{"a"}, {"a"}}), script);
+    ASSERT_EQ(fragment->BestPath().size(), 2U);
+    const CImageRecognizer& left = *fragment->BestPath()[0];
+    const CImageRecognizer& right = *fragment->BestPath()[1];
+    const auto whole = left.From().CImageSplitter::MakeMergedArc(left, right);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->Rect(), left.Rect().Union(right.Rect()));
+}
+
 // The current language's own letters decide whether its Cyrillic letters count as narrow: English beside Russian
 // brings "i" and "l" to the pass, but the Russian letters stay wide.
 TEST_F(Passes, EstimateTheWidthOfACyrillicLetterByTheLettersOfItsLanguage) {

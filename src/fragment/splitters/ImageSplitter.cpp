@@ -106,6 +106,12 @@ bool CImageSplitter::IsCompetitive(const CImageRecognizer& piece) const {
     return kind == DivisionKind::Clean || piece.BestWeight() >= bestPathValue - (strict ? 10 : 15);
 }
 
+std::unique_ptr<CImageRecognizer> CImageSplitter::MakeMergedArc(const CImageRecognizer& left,
+                                                                const CImageRecognizer& right) {
+    CVX_ASSERT(left.Target() == right.Owner());
+    return GetArcTo(right.To(), false);
+}
+
 void CImageSplitter::EvaluateArc(CImageRecognizer& piece) {
     bestOutQuality = std::max(bestOutQuality, piece.BestWeight());
     if (piece.IsSettled() || piece.flags.Has(PieceFlag::GraphicsJoined))

@@ -100,9 +100,10 @@ public:
     virtual std::unique_ptr<CImageRecognizer> GetArcTo(const CImageSplitter& target, bool allowEmpty) = 0;
     /// A piece without an image.
     virtual std::unique_ptr<CImageRecognizer> CreateEmptyArc() = 0;
-    /// The piece that spans two neighbours, not yet added; a kind of splitter that can make none answers null.
+    /// The piece that spans two neighbours, not yet added: at first the piece from here to where the right one ends;
+    /// a kind of splitter that can make none answers null.
     virtual std::unique_ptr<CImageRecognizer> MakeMergedArc(const CImageRecognizer& left,
-                                                            const CImageRecognizer& right) = 0;
+                                                            const CImageRecognizer& right);
     /// Learns from the readings of a piece that starts here.
     virtual void EvaluateArc(CImageRecognizer& piece);
     /// Learns from an accepted piece that ends here.
