@@ -412,6 +412,38 @@ TEST_F(ReplacedFolder, ASetMovedByTheProbeIsNeverLeftWhereARunRemovesIt) {
     }
 }
 
+// An empty set that the probe moved and could not move back is not left under the exchange's name, where a later run
+// would take it for a probe's folder not yet marked and remove it: it is kept under a name of its own, and named.
+TEST_F(ReplacedFolder, AnEmptySetMovedByTheProbeIsKeptWhereNoRunRemovesIt) {
+    for (const auto& [name, text] : OldSet)
+        fs::remove(folder + "/" + name);
+    const std::string away = place.File("away");
+    const std::string message = Testing::InChildProcess([&] {
+        return WarnedAndMessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                if (at == "probe made")
+                    for (const std::string& name : NamesIn(place.Path()))
+                        if (name.ends_with(".swap"))
+                            fs::rename(place.File(name), away);
+                // Its name taken meanwhile, so that it cannot go back.
+                if (at == "set moved by the probe")
+                    fs::create_directory(folder);
+            });
+        });
+    });
+    fs::remove_all(away);
+    fs::remove(folder);
+    std::string kept;
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".old"))
+            kept = place.File(name);
+    ASSERT_FALSE(kept.empty()) << message;
+    EXPECT_THAT(message, testing::HasSubstr("the name it left was taken meanwhile"));
+    EXPECT_THAT(message, testing::HasSubstr("\"" + kept + "\""));
+    MessageOf([&] { const CReplacedFolder second(folder); });
+    EXPECT_TRUE(fs::is_directory(kept));
+}
+
 // The folder that the probe would move the set onto holds no set: a run started while the probe is made passes over
 // it, and one started after a run killed there removes it and trains.
 TEST_F(ReplacedFolder, TheProbesFolderNeitherStopsARunNorOutlivesOneKilledAtIt) {

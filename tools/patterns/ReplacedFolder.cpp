@@ -414,6 +414,8 @@ void CReplacedFolder::ProbeExchange() {
     Step("probe made");
     const bool isMoved = renameat(*parent, name.c_str(), *parent, target.c_str()) == 0;
     error = errno;
+    if (isMoved)
+        Step("set moved by the probe");
     const bool isBack = isMoved && renameat2(*parent, target.c_str(), *parent, name.c_str(), RENAME_NOREPLACE) == 0;
     const int backError = errno;
     // Until the exchange, which locks it again; a set that did not go back stays locked until it is kept and named.
@@ -445,7 +447,11 @@ void CReplacedFolder::KeepSetMovedByProbe(const std::string& at, int error) {
                                 ? std::string("the name it left was taken meanwhile (") + std::strerror(error) + ")"
                                 : std::string("the system refused it (") + std::strerror(error) + ")";
     const std::string made = std::exchange(newName, at), madeSet = std::exchange(newSet, Beside(parentPath, at));
-    newSetKept = Holds(*parent, newName, *oldSet) ? EKept::Kept : KeepAside(oldSet, KeptOldSetEnd);
+    // An empty set there would look to a later run like a probe's folder not yet marked, which it removes: that one
+    // goes under a name of its own, as a set moved on from there does.
+    std::vector<std::string> inside;
+    const bool isEmpty = ListNames(*oldSet, inside) && inside.empty();
+    newSetKept = Holds(*parent, newName, *oldSet) && !isEmpty ? EKept::Kept : KeepAside(oldSet, KeptOldSetEnd);
     const std::string kept = Escaped(newSet), told = KeptNewSet();
     newName = made;
     newSet = madeSet;
