@@ -38,6 +38,14 @@ std::string UserName(uid_t user) {
 
 namespace {
 
+/// Fails with the last error on a path that is escaped first: the escaping allocates, which may change errno.
+[[noreturn]] void FailWithLastError(std::string_view path, std::string_view action) {
+    const int error = errno;
+    const std::string shown = Escaped(path);
+    errno = error;
+    Cvx::GenCheckLastError(shown, action);
+}
+
 /// A folder opened to be looked at: one that this user may only pass through, as root's 0711 ones, is held by a
 /// descriptor that reads nothing.
 CDescriptor OpenToLookAt(int in, const char* name, int flags) {
@@ -244,7 +252,7 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
         while ((length = readlinkat(*entry, "", text.data(), text.size())) == static_cast<ssize_t>(text.size()))
             text.resize(2 * text.size());
         if (length < 0)
-            Cvx::GenCheckLastError(Escaped(next), "read");
+            FailWithLastError(next, "read");
         text.resize(length);
         if (text.starts_with('/'))
             done = "/";
@@ -305,7 +313,7 @@ CDescriptor OpenPathAbove(const std::string& path, const std::string& folder, st
             constexpr mode_t Made = S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
             isMade = mkdirat(*at, part.c_str(), Made) == 0;
             if (!isMade && errno != EEXIST)
-                Cvx::GenCheckLastError(Escaped(shown), "create the folder");
+                FailWithLastError(shown, "create the folder");
             next = OpenToLookAt(*at, part.c_str(), O_NOFOLLOW);
         }
         if (!next.IsOpen()) {
@@ -315,7 +323,7 @@ CDescriptor OpenPathAbove(const std::string& path, const std::string& folder, st
                 Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), "became a link after it was followed");
             errno = error;
             if (error == ENOENT || error == ENOTDIR)
-                Cvx::GenCheckLastError(Escaped(shown), "create the folder");
+                FailWithLastError(shown, "create the folder");
             unseen(shown, error);
         }
         if (isMade)
