@@ -2015,6 +2015,36 @@ TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereT
     }
 }
 
+// The same exchange that cannot be undone leaves the set under the exchange's name, and the run's report in the new
+// set, which cannot go back into the set out of its place: the text names all three.
+TEST_F(ReplacedFolder, AnExchangeNotUndoneAfterTheReportWentIntoTheNewSetNamesTheNewSet) {
+    const std::string away = place.File("away");
+    std::string swap;
+    const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
+        if (at == "names exchanged")
+            Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
+        if (at != "checked")
+            return;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".swap"))
+                swap = place.File(name);
+        fs::rename(swap, away);
+        fs::create_directory(swap);
+    });
+    // The hook ran in the run's own process.
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".swap"))
+            swap = place.File(name);
+    ASSERT_FALSE(swap.empty()) << message;
+    EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
+                                            "), so the set is now \"" + swap + "\""));
+    EXPECT_THAT(
+        message,
+        testing::HasSubstr("the run's own output went into the new set, which is kept beside it as \"" + away + "\""));
+    EXPECT_EQ(Cvx::ReadTextFile(away + "/report.txt"), "report line\n");
+    EXPECT_EQ(ContentsOf(swap), OldSet);
+}
+
 // The file that keeps a new set from the next run, and the folder that marks the exchange probe's, are the run's own:
 // a set that holds an entry of either name, of any kind, which the copy would carry into every new set, or which would
 // have a set stopped at the exchange taken for the probe's folder, is named before anything is written.

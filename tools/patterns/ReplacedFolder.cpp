@@ -42,6 +42,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE{"ERR_PATTERN_SET_NOT_UNDONE"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE_UNNAMED{"ERR_PATTERN_SET_NOT_UNDONE_UNNAMED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE_MOVED{"ERR_PATTERN_SET_NOT_UNDONE_MOVED"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_UNDONE_MOVED_OUTPUT{"ERR_PATTERN_SET_NOT_UNDONE_MOVED_OUTPUT"};
 // The texts for a set left as it is but for the run's own output, which stayed in the new set kept aside.
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT{"ERR_PATTERN_SET_NOT_EXCHANGED_OUTPUT"};
 constexpr Cvx::CError ERR_PATTERN_SET_LEFT_OUTPUT{"ERR_PATTERN_SET_LEFT_OUTPUT"};
@@ -68,6 +69,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_KEPT_ASIDE{"ERR_PATTERN_SET_KEPT_ASIDE"};
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER"};
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_PROBE_MARKER{"ERR_PATTERN_SET_HOLDS_PROBE_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_WHERE{"MSG_PATTERN_SET_NOT_UNDONE_WHERE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED"};
@@ -992,8 +994,17 @@ void CReplacedFolder::Commit() {
         }
         // Not undone where the new set was not what stood under the exchange's name: the set went there, and what
         // stood there into its place.
-        if (!isUndone && hasOldSet && !isInPlace && Holds(*parent, newName, *oldSet))
-            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED, shownFolder, Escaped(newSet), std::strerror(undoError));
+        // The run's own output, which went into the new set, cannot go back into the set out of its place: the new
+        // set that holds it is named where it is found, as one kept aside.
+        if (!isUndone && hasOldSet && !isInPlace && Holds(*parent, newName, *oldSet)) {
+            const std::string exchanged = Escaped(newSet);
+            if (movedOutputs > 0) {
+                KeepNewSetAside();
+                Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED_OUTPUT, shownFolder, std::strerror(undoError),
+                              MSG_PATTERN_SET_NOT_UNDONE_WHERE.Text(exchanged, KeptNewSet()));
+            }
+            Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED, shownFolder, exchanged, std::strerror(undoError));
+        }
         // Undone, the set is back in its place, and what stood under the exchange's name back there; the run's own
         // output, which went into the new set, goes back into the set where it can, and the new set is named where it
         // is found, as one kept aside.
