@@ -1983,6 +1983,18 @@ TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSe
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), "saved meanwhile");
 }
 
+// Moves the new set, under its name for the exchange, to `away`, and puts a folder of the user's under that name, as
+// another process of the user's may; answers the name.
+std::string PutFolderInNewSetsPlace(const Testing::CTemporaryFolder& place, const std::string& away) {
+    std::string swap;
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".swap"))
+            swap = place.File(name);
+    fs::rename(swap, away);
+    fs::create_directory(swap);
+    return swap;
+}
+
 // A new set moved away after the run's report went into it, with a folder put under its name, has the exchange take
 // that folder, which is undone: the report goes back into the set where it can, and the text says where each is.
 TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereTheReportIs) {
@@ -1993,11 +2005,7 @@ TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereT
         const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
             if (at != "checked")
                 return;
-            for (const std::string& name : NamesIn(place.Path()))
-                if (name.ends_with(".swap"))
-                    swap = place.File(name);
-            fs::rename(swap, away);
-            fs::create_directory(swap);
+            swap = PutFolderInNewSetsPlace(place, away);
             if (isSavedMeanwhile)
                 Cvx::WriteTextFile(folder + "/report.txt", "saved meanwhile");
         });
@@ -2019,19 +2027,14 @@ TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereT
 // set, which cannot go back into the set out of its place: the text names all three.
 TEST_F(ReplacedFolder, AnExchangeNotUndoneAfterTheReportWentIntoTheNewSetNamesTheNewSet) {
     const std::string away = place.File("away");
-    std::string swap;
     const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
         if (at == "names exchanged")
             Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
-        if (at != "checked")
-            return;
-        for (const std::string& name : NamesIn(place.Path()))
-            if (name.ends_with(".swap"))
-                swap = place.File(name);
-        fs::rename(swap, away);
-        fs::create_directory(swap);
+        if (at == "checked")
+            PutFolderInNewSetsPlace(place, away);
     });
     // The hook ran in the run's own process.
+    std::string swap;
     for (const std::string& name : NamesIn(place.Path()))
         if (name.ends_with(".swap"))
             swap = place.File(name);
