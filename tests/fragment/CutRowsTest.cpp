@@ -45,5 +45,16 @@ TEST(CutRows, KeepACutWhoseBlankIsLessThanAThirdOfTheRowsBelow) {
     EXPECT_EQ(std::vector(top.rows.begin(), top.rows.end()), (std::vector{0, 2}));
 }
 
+// The best cut has the widest blank within the scan: a blank that begins before the scan's end counts only its rows
+// up to there, though it is counted on to its end for the pruning. Here the scan ends at row 10: the blank under the
+// first mark has 3 rows, the one under the second 2 of its 6.
+TEST(CutRows, ChooseTheBestCutByTheBlankRowsWithinTheScan) {
+    const CRLEImage image = ImageFromRects(10, 30, {{0, 0, 10, 3}, {0, 6, 10, 8}, {0, 14, 10, 30}});
+    const CMetricImage piece{image, {0, 0, 10, 30}, 30, 30, 2};
+    const CCutRows top = CCutRowFinder(piece, 30, true).FindTopCuts({});
+    EXPECT_EQ(std::vector(top.rows.begin(), top.rows.end()), (std::vector{0, 3, 8}));
+    EXPECT_EQ(top.best, 1);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

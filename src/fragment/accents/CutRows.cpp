@@ -55,12 +55,13 @@ CCutRowFinder::CCutRowFinder(const CMetricImage& image, int lineBottom, bool kee
 
 CCutRowFinder::CScanEnd CCutRowFinder::ScanBlanks(CCutRows& cuts, int from, int stop, int step) const {
     int blank = 0, widestBlank = 0, row = from;
-    // A blank that begins before `stop` is followed to its end.
+    // A blank that begins before `stop` is counted to its end, for the pruning; the best cut is the one with the most
+    // blank rows before `stop`.
     for (; row >= 0 && row < hasInk.size() && ((stop - row) * step > 0 || (blank > 0 && !hasInk[row])); row += step) {
         blank = hasInk[row] ? 0 : blank + 1;
         if (blank == 1)
             cuts.rows.push_back(row);
-        if (blank > widestBlank) {
+        if ((stop - row) * step > 0 && blank > widestBlank) {
             widestBlank = blank;
             cuts.best = cuts.rows.size() - 1;
         }
