@@ -572,14 +572,13 @@ TEST_F(GeometryRowsTest, Angles) {
     }
     Row<Angle>(15).Gives(1);
 
-    // The slant is the sum of every slant applied, kept by a copy.
+    // The angle an image holds is 0 from its making and kept by a copy; a slant, the rules' own among them, leaves it.
     const ImageRef slanted = image->CreateCopy();
     Row<Angle>(19).With<Image>(slanted).Gives(0);
     slanted->Slant(10);
-    Row<Angle>(19).With<Image>(slanted).Gives(10);
-    slanted->Slant(15);
-    Row<Angle>(19).With<Image>(slanted).Gives(25);
-    Row<Angle>(19).With<Image>(slanted->CreateCopy()).Gives(25);
+    Row<Angle>(19).With<Image>(slanted).Gives(0);
+    EXPECT_EQ(slanted->SlantAngle(), 10);
+    Row<Angle>(19).With<Image>(slanted->CreateCopy()).Gives(0);
     Row<Angle>(19).With<Image>(nullptr).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);

@@ -29,14 +29,8 @@ constexpr CRow<Angle> Rows[] = {
     {13, Op<Direction, Direction>([](int32_t a, int32_t b) { return AngleDifference(a, b); })},
     {14, Op<Direction, Direction>([](int32_t a, int32_t b) { return AngleDifference(b, a); })},
     {15, Op<>([] { return int32_t{1}; })},
-    // The angle an image holds is its slant angle: 0 when the image is made, taken over by a copy (the two scalars
-    // a copy takes are this angle and the shear axis), and moved by every slant, the rules' own slant statement
-    // among them, which adds its angle to it. The interpreter's account of the host gives the held angle and the
-    // slant angle as two entries, but a copy takes only two scalars, and the image's own account keeps one angle;
-    // a second field would be the same angle under another name. So a rule that copies an image and slants the
-    // copy by 10 degrees reads 10 here, not 0: the account's remark that no rule operation moves this angle does
-    // not hold beside its slant statement.
-    {19, Op<Image>([](const Cvx::CPtr<CRecognizerImage>& i) { return i->SlantAngle(); })},
+    // The angle an image holds, which no edit moves: a slanted image holds the angle it held before.
+    {19, Op<Image>([](const Cvx::CPtr<CRecognizerImage>& i) { return i->Angle(); })},
     {20, Op<Arc>([](const CImageArc& a) { return a.turn; })},
     {21, Op<Arc>([](const CImageArc& a) { return a.side2.turn; })},
     {22, Op<Arc>([](const CImageArc& a) { return a.side1.turn; })},
