@@ -65,14 +65,17 @@ std::u16string ValueText(const CContourPixel& value) {
     return value.IsDefined() ? ValueText(value.Point()) : u"Undefined";
 }
 
-// A null plain pointer shows as "Null", like a null counted one, where reading its record would dereference null; so
-// for the variant, the feature pair, the context and the probable graphemes below.
+// A plain pointer's text is its record's: the host hands the rules only records that live, and a variable that was
+// never given one shows as unassigned before its value is read; so for the variant, the feature pair, the context and
+// the probable graphemes below.
 std::u16string ValueText(const CStructFirstLevelDecision* value) {
-    return value != nullptr ? Utf16(std::string(StructDecisionName(value->State()))) : u"Null";
+    CVX_ASSERT(value != nullptr);
+    return Utf16(std::string(StructDecisionName(value->State())));
 }
 
 std::u16string ValueText(CRecVariant* value) {
-    return value != nullptr ? Utf16(RecVariantToString(*value)) : u"Null";
+    CVX_ASSERT(value != nullptr);
+    return Utf16(RecVariantToString(*value));
 }
 
 std::u16string ValueText(const Cvx::CPtr<CImageContourPart>& value) {
@@ -92,12 +95,12 @@ std::u16string ValueText(const Cvx::CPtr<CMultipleContourParts>& value) {
 }
 
 std::u16string ValueText(const CDiffFeaturesVector* value) {
-    return value != nullptr ? Utf16(value->ToText()) : u"Null";
+    CVX_ASSERT(value != nullptr);
+    return Utf16(value->ToText());
 }
 
 std::u16string ValueText(CCalligraphAnalyzerContext* value) {
-    if (value == nullptr)
-        return u"Null";
+    CVX_ASSERT(value != nullptr);
     // The file name of a font type cannot hold the hyphen that its name has. The name comes from the engine's own
     // choice of pattern set, never from a page or a file, so a font type without a text here is a mistake of ours.
     static constexpr std::u16string_view Shown[] = {u"Normal",  u"Bold",       u"Italic",
@@ -126,9 +129,8 @@ std::u16string ValueText(const std::shared_ptr<CStickExtractionParams>& value) {
 }
 
 std::u16string ValueText(const CStructPatternsProbableGraphemes* value) {
+    CVX_ASSERT(value != nullptr);
     std::u16string text;
-    if (value == nullptr)
-        return u"Null";
     for (const auto& entry : value->Weighted())
         text += Utf16(GraphemeName(entry.grapheme)) + u" ";
     return text;

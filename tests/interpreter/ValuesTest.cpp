@@ -94,9 +94,11 @@ TEST_F(ValuesTest, WrappersReadTheRecordsTheyShareWhenAsked) {
     EXPECT_NE(log[2].value->ValueText(), pairBefore);
     EXPECT_EQ(graphemes->ValueText(), u"3 ");
 
-    EXPECT_EQ(WrapperText<CStructFirstLevelDecision*>(nullptr), u"Null");
-    EXPECT_EQ(WrapperText<CDiffFeaturesVector*>(nullptr), u"Null");
-    EXPECT_EQ(WrapperText<CStructPatternsProbableGraphemes*>(nullptr), u"Null");
+    // A record the host did not hand over has no text: no rule can give a variable one.
+    EXPECT_THROW(WrapperText<CStructFirstLevelDecision*>(nullptr), Cvx::CAssertionFailure);
+    EXPECT_THROW(WrapperText<CDiffFeaturesVector*>(nullptr), Cvx::CAssertionFailure);
+    EXPECT_THROW(WrapperText<CStructPatternsProbableGraphemes*>(nullptr), Cvx::CAssertionFailure);
+    EXPECT_EQ(WrapperText<CStructFirstLevelDecision*>(nullptr, false), u"???");
 }
 
 TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
