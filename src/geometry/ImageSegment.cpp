@@ -25,9 +25,9 @@ CFixedNumber CImageSegment::DistanceToPoint(CImagePoint point) const {
 CFixedNumber CImageSegment::SignedDistanceToPoint(CImagePoint point) const {
     Check(point.IsDefined() && IsDefined());
     const int distance = SegmentPointDistance(point, start, end);
-    if (distance == 0)
-        return 0_fx;
-    // A segment whose ends meet has no direction to tell a side by: its check ends the rule.
+    // A segment whose ends meet has no direction to tell a side by: the distance to that point goes without a sign.
+    if (distance == 0 || start == end)
+        return FixedFromInt(distance);
     const bool onDecreasingSide = SignedDistanceToLine(point, start, DirectionUnchecked()) < 0;
     return FixedFromInt(onDecreasingSide ? -distance : distance);
 }

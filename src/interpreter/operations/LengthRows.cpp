@@ -41,10 +41,6 @@ constexpr CRow<Length> Rows[] = {
     {22, Op<XCoordinate, XCoordinate>([](int32_t a, int32_t b) { return FixedFromInt(WrapSub(a, b)); })},
     {23, Op<Point, Point>([](CImagePoint a, CImagePoint b) { return PointDistanceFixed(a, b); })},
     {24, Op<Point, Line>([](CImagePoint p, CImageLine l) { return l.DistanceToPoint(p); })},
-    // A segment whose ends meet has no direction to tell the side by, so a point off it ends the rule on that check.
-    // The account of this row written with the compiled rules gives that end, where the interpreter's own account
-    // gives the unsigned distance: a rule must measure alike compiled or interpreted, and the row uses the primitive
-    // the compiled rules call, so (4, 4)-(4, 4) against (0, 0) ends the rule either way.
     {25, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.SignedDistanceToPoint(p); })},
     {26, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.DistanceToPoint(p); })},
     // The segment distance of the geometry, step by step: "the least distance from an end of one to the other" only
