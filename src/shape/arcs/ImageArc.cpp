@@ -103,6 +103,9 @@ CImageArc CImageArc::FromPart(const Cvx::CPtr<CRecognizerImage>& image, const CS
 
 CImageArc CImageArc::FromPartWithHint(const Cvx::CPtr<CRecognizerImage>& image, const CSingleContourPart& stretch,
                                       const CMultipleContourParts& otherSide) {
+    // Which of the image's pixels lie in the stroke is told from the stretch's own pixels: a stretch without a contour
+    // fails the rule check on the first of them, and only an image without ink gives the undefined arc first.
+    Check(stretch.HasContour() || image->IsEmpty());
     const CStrokeRegion stroke(stretch, otherSide);
     const Cvx::CPtr<CRecognizerImage> ink = image->CreateCopy();
     ink->KeepPixelsWhere(stroke);

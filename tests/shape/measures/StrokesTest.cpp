@@ -286,8 +286,10 @@ TEST(Arcs, NeedInkAndLength) {
     EXPECT_EQ(arc.maxThickness, 1);
     EXPECT_FALSE(CImageArc::FromPart(dash->CreateEmptyLike(), top));
     EXPECT_FALSE(CImageArc::FromPartWithHint(dash, top, {}));
-    // A stretch without a contour has no pixels, so it keeps none; only its other side needs its contour.
-    EXPECT_FALSE(CImageArc::FromPartWithHint(dash, {}, CMultipleContourParts::FromPart(top)));
+    // A stretch without a contour has no pixels to tell the stroke by: on an image with ink that ends the rule, on one
+    // without it the arc is undefined.
+    EXPECT_THROW(CImageArc::FromPartWithHint(dash, {}, CMultipleContourParts::FromPart(top)), Cvx::CException);
+    EXPECT_FALSE(CImageArc::FromPartWithHint(dash->CreateEmptyLike(), {}, CMultipleContourParts::FromPart(top)));
     EXPECT_THROW(CImageArc::FromPart(dash, {}), Cvx::CException);
 }
 
