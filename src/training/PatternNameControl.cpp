@@ -18,7 +18,13 @@ namespace {
 /// Whether characters that the face lacks are drawn from another face.
 constinit const Cvx::CCachedSetup<bool> RichEditAutoFont{"Fonts", "RichEditAutoFont", true};
 
-void ApplyFallback(QFont& face) {
+/// Neither bold nor italic, with no effects, whatever the window's font has, and characters that the face lacks drawn
+/// from another face where the settings say so.
+void PlainFace(QFont& face) {
+    face.setWeight(QFont::Normal);
+    face.setItalic(false);
+    face.setUnderline(false);
+    face.setStrikeOut(false);
     face.setStyleStrategy(RichEditAutoFont ? QFont::PreferDefault : QFont::NoFontMerging);
 }
 
@@ -32,7 +38,7 @@ CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
     face.setFamily(QString::fromStdString(ControlFontName.Get()));
     if (ControlFontSize != -1)
         face.setPointSize(ControlFontSize);
-    ApplyFallback(face);
+    PlainFace(face);
     setFont(face);
     connect(this, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
 }
@@ -114,7 +120,7 @@ void CPatternNameControl::SetFont(const QString& name, int pointSize) {
     CVX_ASSERT(!name.isEmpty() && pointSize > 0);
     QFont face(name);
     face.setPointSize(pointSize);
-    ApplyFallback(face);
+    PlainFace(face);
     setFont(face);
     LayoutBuddies();
 }

@@ -862,11 +862,16 @@ TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     App();
     Cvx::ResetSettings();
     QDialog dialog;
-    dialog.setFont(QFont("Serif", 13));
+    QFont dialogFont("Serif", 13, QFont::Bold, true);
+    dialogFont.setUnderline(true);
+    dialog.setFont(dialogFont);
     CPatternNameControl name(&dialog);
     EXPECT_EQ(name.font().family(), "Arial");
     EXPECT_EQ(name.font().pointSize(), 13);
     EXPECT_FALSE(name.font().styleStrategy() & QFont::NoFontMerging);
+    // Plain text, whatever the dialog's font is.
+    EXPECT_EQ(name.font().weight(), QFont::Normal);
+    EXPECT_FALSE(name.font().italic() || name.font().underline());
 
     // The faces are read once for the session: what a host writes after the first control was made changes neither
     // the next control nor a face set again.
@@ -878,6 +883,7 @@ TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     EXPECT_EQ(next.font().pointSize(), 13);
     name.SetFont("Serif", 11);
     EXPECT_FALSE(name.font().styleStrategy() & QFont::NoFontMerging);
+    EXPECT_FALSE(name.font().bold() || name.font().italic());
 
     // Without the automatic font, characters that the face lacks are not borrowed from another.
     Cvx::ResetSettings();
