@@ -2,13 +2,23 @@
 
 namespace Draveth {
 
+int AddReprStringToPool(ReprStringPool& pool, std::string_view representation) {
+    // Every stored string ends with a 0, so the first place that holds these bytes and a 0 is an equal string or the
+    // tail of a longer one.
+    std::string stored(representation);
+    stored += '\0';
+    if (const size_t found = pool.find(stored); found != std::string::npos)
+        return static_cast<int>(found);
+    const int position = static_cast<int>(pool.size());
+    pool += stored;
+    return position;
+}
+
 void CGridToReprTable::SetRepr(Grapheme grapheme, std::string_view representation) {
     CVX_ASSERT(grapheme >= 0 && !IsUserGrapheme(grapheme) && Position(grapheme) == NoRepr);
     if (grapheme > LastGrapheme())
         positions.resize(grapheme + 1, NoRepr);
-    positions[grapheme] = static_cast<int>(pool.size());
-    pool += representation;
-    pool += '\0';
+    positions[grapheme] = AddReprStringToPool(pool, representation);
 }
 
 int CGridToReprTable::Position(Grapheme grapheme) const {

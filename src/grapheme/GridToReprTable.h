@@ -11,17 +11,19 @@ namespace Draveth {
 /// Zero-terminated strings of trigram representation codes, back to back. A position is the offset of a string.
 using ReprStringPool = std::string;
 
-/// Gives standard graphemes their representation strings in a pool that the trigram compiler owns. Each grapheme has a
-/// copy of its own, even where another grapheme reads the same: the table's own account appends every string, equal
-/// ones not shared, where the account of the grapheme classes has an equal string looked up first. The reader takes a
-/// position either way, so a file written with shared strings reads as one written without.
+/// The position of a string equal to `representation` in the pool, the string stored at its end first when there is
+/// none. A stored string's tail counts: "b" is found in "ab".
+int AddReprStringToPool(ReprStringPool& pool, std::string_view representation);
+
+/// Gives standard graphemes their representation strings in a pool that the trigram compiler owns; graphemes that
+/// read alike share one string.
 class CGridToReprTable {
 public:
     static constexpr int NoRepr = -1;
 
     explicit CGridToReprTable(ReprStringPool& pool) : pool(pool) {}
 
-    /// Once for a grapheme: appends the string with its terminating 0 to the pool and keeps its position.
+    /// Once for a grapheme: keeps the position of its string in the pool.
     void SetRepr(Grapheme grapheme, std::string_view representation);
     /// The position of the grapheme's string in the pool, or `NoRepr`.
     int Position(Grapheme grapheme) const;

@@ -206,19 +206,22 @@ TEST(GridArray, KeepsOrderAndMovesOverlappingStretches) {
     EXPECT_THROW(MoveGraphemes(list, 3, list, 0, 2), Cvx::CAssertionFailure);
 }
 
-TEST(GridToReprTable, EachGraphemeHasItsOwnCopyOfItsString) {
-    // Graphemes that read alike, and one that reads as the other's tail, still get places of their own.
+TEST(GridToReprTable, GraphemesThatReadAlikeShareTheirString) {
+    // An equal string, or a stored one's tail, is found where it is; only a new one is added.
     ReprStringPool pool;
     CGridToReprTable table(pool);
     table.SetRepr(5, "ab");
+    EXPECT_EQ(pool.size(), 3U);
     table.SetRepr(6, "ab");
     table.SetRepr(9, "b");
-    EXPECT_EQ(pool, std::string("ab\0ab\0b\0", 8));
+    table.SetRepr(10, "abc");
+    EXPECT_EQ(pool, std::string("ab\0abc\0", 7));
     EXPECT_EQ(table.Position(5), 0);
-    EXPECT_EQ(table.Position(6), 3);
-    EXPECT_EQ(table.Position(9), 6);
+    EXPECT_EQ(table.Position(6), 0);
+    EXPECT_EQ(table.Position(9), 1);
+    EXPECT_EQ(table.Position(10), 3);
     EXPECT_EQ(table.Position(7), CGridToReprTable::NoRepr);
-    EXPECT_EQ(table.LastGrapheme(), 9);
+    EXPECT_EQ(table.LastGrapheme(), 10);
     EXPECT_THROW(table.SetRepr(5, "c"), Cvx::CAssertionFailure);
 }
 
