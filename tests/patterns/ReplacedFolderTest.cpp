@@ -2060,28 +2060,43 @@ TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereT
 }
 
 // The same exchange that cannot be undone leaves the set under the exchange's name, and the run's report in the new
-// set, which cannot go back into the set out of its place: the text names all three.
+// set, which cannot go back into the set out of its place: the text names all three, and one moved where the run
+// cannot see it is said to be so, never that the set was left as it is.
 TEST_F(ReplacedFolder, AnExchangeNotUndoneAfterTheReportWentIntoTheNewSetNamesTheNewSet) {
-    const std::string away = place.File("away");
-    const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
-        if (at == "names exchanged")
-            Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
-        if (at == "checked")
-            PutFolderInNewSetsPlace(place, away);
-    });
-    // The hook ran in the run's own process.
-    std::string swap;
-    for (const std::string& name : NamesIn(place.Path()))
-        if (name.ends_with(".swap"))
-            swap = place.File(name);
-    ASSERT_FALSE(swap.empty()) << message;
-    EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
-                                            "), so the set is now \"" + swap + "\""));
-    EXPECT_THAT(
-        message,
-        testing::HasSubstr("the run's own output went into the new set, which is kept beside it as \"" + away + "\""));
-    EXPECT_EQ(Cvx::ReadTextFile(away + "/report.txt"), "report line\n");
-    EXPECT_EQ(ContentsOf(swap), OldSet);
+    fs::create_directory(place.File("sub"));
+    for (const std::string& away : {place.File("away"), place.File("sub/away")}) {
+        SCOPED_TRACE(away);
+        const bool isSeen = !away.ends_with("sub/away");
+        const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
+            if (at == "names exchanged")
+                Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
+            if (at == "checked")
+                PutFolderInNewSetsPlace(place, away);
+        });
+        // The hook ran in the run's own process.
+        std::string swap;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".swap"))
+                swap = place.File(name);
+        ASSERT_FALSE(swap.empty()) << message;
+        EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
+                                                "), so the set is now \"" + swap + "\""));
+        EXPECT_THAT(message, testing::HasSubstr(isSeen ? "the run's own output went into the new set, which is kept "
+                                                         "beside it as \"" +
+                                                             away + "\""
+                                                       : "the run's own output went into the new set, which is no "
+                                                         "longer where this run can see it"));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("left as it is")));
+        EXPECT_EQ(Cvx::ReadTextFile(away + "/report.txt"), "report line\n");
+        EXPECT_EQ(ContentsOf(swap), OldSet);
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name != "sub")
+                fs::remove_all(place.File(name));
+        fs::remove_all(away);
+        fs::create_directory(folder);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
 }
 
 // The file that keeps a new set from the next run, and the folder that marks the exchange probe's, are the run's own:

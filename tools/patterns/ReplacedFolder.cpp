@@ -70,6 +70,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_PROBE_MARKER{"ERR_PATTERN_SET_HOLDS_PROBE_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_WHERE{"MSG_PATTERN_SET_NOT_UNDONE_WHERE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_UNSEEN{"MSG_PATTERN_SET_NOT_UNDONE_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED"};
@@ -676,8 +677,9 @@ void CReplacedFolder::PutOutputsBack(std::vector<std::pair<std::string, std::str
     errno = error;
 }
 
-// The new set, kept aside after a failure, where it can no longer be named.
-void CReplacedFolder::KeepNewSetAside() {
+// The new set, kept aside after a failure, where it can no longer be named. One that is not found is told as moved,
+// the set left as it is, unless `isUnseenTold` is false, where the caller tells it.
+void CReplacedFolder::KeepNewSetAside(bool isUnseenTold) {
     // A failure as the report goes back, as memory that runs out, leaves the rest of it in the new set, which is kept
     // all the same, never removed with it: the user is told where, and then of the failure.
     std::exception_ptr failure;
@@ -703,6 +705,8 @@ void CReplacedFolder::KeepNewSetAside() {
         if (!failure)
             failure = std::current_exception();
     }
+    if (newSetKept == EKept::NotFound && !isUnseenTold)
+        return;
     if (newSetKept == EKept::NotFound)
         Cvx::GenCheck(hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_NEW_MOVED, ERR_PATTERN_SET_NEW_MOVED_OUTPUT)
                                 : ERR_PATTERN_SET_NEW_MOVED_FIRST,
@@ -1022,10 +1026,13 @@ void CReplacedFolder::Commit() {
         // set that holds it is named where it is found, as one kept aside.
         if (!isUndone && hasOldSet && !isInPlace && Holds(*parent, newName, *oldSet)) {
             const std::string exchanged = Escaped(newSet);
+            // Where the new set is not found, this text says so: the set was not left as it is.
             if (movedOutputs > 0) {
-                KeepNewSetAside();
+                KeepNewSetAside(false);
                 Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED_OUTPUT, shownFolder, std::strerror(undoError),
-                              MSG_PATTERN_SET_NOT_UNDONE_WHERE.Text(exchanged, KeptNewSet()));
+                              newSetKept == EKept::NotFound
+                                  ? MSG_PATTERN_SET_NOT_UNDONE_UNSEEN.Text(exchanged)
+                                  : MSG_PATTERN_SET_NOT_UNDONE_WHERE.Text(exchanged, KeptNewSet()));
             }
             Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED, shownFolder, exchanged, std::strerror(undoError));
         }

@@ -142,7 +142,7 @@ private:
     std::string KeptNewSet() const;
     void PutOutputsBack(std::vector<std::pair<std::string, std::string>>& notBack);
     void TakeExchangeName();
-    void KeepNewSetAside();
+    void KeepNewSetAside(bool isUnseenTold = true);
     [[noreturn]] void KeepNewSetAsideUnsynced();
     void KeepOldSetAside(const std::string& why);
     [[noreturn]] void KeepOldSetAfterFailure(const std::exception_ptr& failure);
