@@ -108,6 +108,18 @@ std::string MessageOfRunReportingInSet(const std::string& folder, const CReplace
     });
 }
 
+// Moves the new set, under its name for the exchange, to `away`, and puts a folder of the user's under that name, as
+// another process of the user's may; answers the name.
+std::string PutFolderInNewSetsPlace(const Testing::CTemporaryFolder& place, const std::string& away) {
+    std::string swap;
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".swap"))
+            swap = place.File(name);
+    fs::rename(swap, away);
+    fs::create_directory(swap);
+    return swap;
+}
+
 struct ReplacedFolder : testing::Test {
     Testing::CTemporaryFolder place;
     std::string folder = place.File("patterns");
@@ -412,66 +424,89 @@ TEST_F(ReplacedFolder, ASetMovedByTheProbeIsNeverLeftWhereARunRemovesIt) {
     }
 }
 
-// An empty set that the probe moved and could not move back is not left under the exchange's name, where a later run
-// would take it for a probe's folder not yet marked and remove it: it is kept under a name of its own, and named.
-TEST_F(ReplacedFolder, AnEmptySetMovedByTheProbeIsKeptWhereNoRunRemovesIt) {
-    for (const auto& [name, text] : OldSet)
-        fs::remove(folder + "/" + name);
+// An empty set left under the exchange's name, by a probe that moved it and could not move it back or by an exchange
+// with what took the new set's place that could not be undone, is named there, and the next run names it and keeps it:
+// an empty folder there is no probe's, which holds its marker whenever it has that name.
+TEST_F(ReplacedFolder, AnEmptySetLeftUnderTheExchangesNameIsKeptAndNamedByTheNextRun) {
     const std::string away = place.File("away");
-    const std::string message = Testing::InChildProcess([&] {
-        return WarnedAndMessageOf([&] {
-            Train(folder, [&](std::string_view at) {
-                if (at == "probe made")
-                    for (const std::string& name : NamesIn(place.Path()))
-                        if (name.ends_with(".swap"))
-                            fs::rename(place.File(name), away);
-                // Its name taken meanwhile, so that it cannot go back.
-                if (at == "set moved by the probe")
-                    fs::create_directory(folder);
+    for (const bool isProbe : {true, false}) {
+        SCOPED_TRACE(isProbe ? "moved by the probe" : "exchange not undone");
+        for (const auto& [name, text] : OldSet)
+            fs::remove(folder + "/" + name);
+        const std::string message = Testing::InChildProcess([&] {
+            return WarnedAndMessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (isProbe && at == "probe made")
+                        for (const std::string& name : NamesIn(place.Path()))
+                            if (name.ends_with(".swap"))
+                                fs::rename(place.File(name), away);
+                    // Its name taken meanwhile, so that it cannot go back.
+                    if (isProbe && at == "set moved by the probe")
+                        fs::create_directory(folder);
+                    if (!isProbe && at == "set aside")
+                        PutFolderInNewSetsPlace(place, away);
+                    if (!isProbe && at == "names exchanged")
+                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
+                });
             });
         });
-    });
-    fs::remove_all(away);
-    fs::remove(folder);
-    std::string kept;
-    for (const std::string& name : NamesIn(place.Path()))
-        if (name.ends_with(".old"))
-            kept = place.File(name);
-    ASSERT_FALSE(kept.empty()) << message;
-    EXPECT_THAT(message, testing::HasSubstr("the name it left was taken meanwhile"));
-    EXPECT_THAT(message, testing::HasSubstr("\"" + kept + "\""));
-    MessageOf([&] { const CReplacedFolder second(folder); });
-    EXPECT_TRUE(fs::is_directory(kept));
+        fs::remove_all(away);
+        fs::remove(folder);
+        std::string swap;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".swap"))
+                swap = place.File(name);
+        ASSERT_FALSE(swap.empty()) << message;
+        EXPECT_THAT(message,
+                    testing::HasSubstr(isProbe ? "the name it left was taken meanwhile" : "could not be undone"));
+        EXPECT_THAT(message, testing::HasSubstr("\"" + swap + "\""));
+        EXPECT_THAT(MessageOf([&] { const CReplacedFolder second(folder); }),
+                    testing::HasSubstr("\"" + swap + "\" beside it was left by a run stopped"));
+        EXPECT_TRUE(fs::is_directory(swap));
+        for (const std::string& name : NamesIn(place.Path()))
+            fs::remove_all(place.File(name));
+        fs::create_directory(folder);
+    }
 }
 
-// The folder that the probe would move the set onto holds no set: a run started while the probe is made passes over
-// it, and one started after a run killed there removes it and trains.
+// The folder that the probe moves the set onto holds no set, and has the exchange's name only while it holds its
+// marker: a run started at any step of the probe passes over it, and one killed there leaves a marked folder under
+// that name or one under a name of its own, which the next run removes without a word before it trains.
 TEST_F(ReplacedFolder, TheProbesFolderNeitherStopsARunNorOutlivesOneKilledAtIt) {
-    std::string second = "not started";
-    Testing::InChildProcess([&] {
-        Train(folder, [&](std::string_view at) {
-            if (at != "probe made")
-                return;
-            second = MessageOf([&] { const CReplacedFolder another(folder); });
-            _exit(9);
+    for (const std::string step :
+         {"probe folder made", "probe marked", "probe made", "probe named its own again", "probe unmarked"}) {
+        SCOPED_TRACE(step);
+        // The second run's message, kept outside the folder that holds the set, as the first is killed.
+        const Testing::CTemporaryFolder notes;
+        const std::string told = notes.File("second.txt");
+        const std::string killed = Testing::InChildProcess([&] {
+            Train(folder, [&](std::string_view at) {
+                if (at != step)
+                    return;
+                Cvx::WriteTextFile(told, WarnedAndMessageOf([&] { const CReplacedFolder another(folder); }));
+                _exit(9);
+            });
+            return std::string("not killed");
         });
-        return std::string("not killed");
-    });
-    const std::vector<std::string> left = NamesIn(place.Path());
-    ASSERT_TRUE(std::ranges::any_of(left, [](const std::string& name) { return name.ends_with(".swap"); }));
-    EXPECT_EQ(MessageOf([&] { Train(folder, [](std::string_view) {}); }), "no error");
-    EXPECT_EQ(ContentsOf(folder), NewSet);
-    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
-    const std::string live = Testing::InChildProcess([&] {
-        std::string told;
-        Train(folder, [&](std::string_view at) {
-            if (at == "probe made")
-                told = MessageOf([&] { const CReplacedFolder another(folder); });
-        });
-        return told;
-    });
-    EXPECT_EQ(live, "no error");
-
+        EXPECT_EQ(killed, "");
+        EXPECT_EQ(Cvx::ReadTextFile(told), "no error");
+        // The new set, and the probe's folder: marked under the exchange's name, or under a name of its own.
+        const std::vector<std::string> left = NamesIn(place.Path());
+        for (const std::string& name : left) {
+            if (name.ends_with(".swap")) {
+                EXPECT_EQ(NamesIn(place.File(name)), std::vector<std::string>{".draveth-probe"}) << name;
+            } else if (name != "patterns") {
+                EXPECT_THAT(name, testing::MatchesRegex("\\.patterns\\.draveth-[a-z2-7]{12}\\.new"));
+            }
+        }
+        EXPECT_EQ(std::ranges::count_if(left, [](const std::string& name) { return name.ends_with(".swap"); }),
+                  step == "probe made" ? 1 : 0);
+        EXPECT_EQ(WarnedAndMessageOf([&] { Train(folder, [](std::string_view) {}); }), "no error");
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
     // Only an empty marker makes the folder the probe's: one with anything in it is named as ever, locked or not.
     const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
     fs::create_directories(swap + "/.draveth-probe");
@@ -516,30 +551,43 @@ TEST_F(ReplacedFolder, AProbeThatEndsWhileItsFolderIsLookedAtStopsNoRun) {
     }
 }
 
-// A stopped probe's folder, with its empty marker, goes without a word; an empty one without it may have been an empty
-// set stopped at the exchange, and is named as it goes; one that cannot be removed is named where it stays.
-TEST_F(ReplacedFolder, AStoppedProbesFolderIsNamedWhereItMayHaveBeenASetOrStays) {
+// A stopped probe's folder, with its empty marker, goes without a word, and one that cannot be removed is named where
+// it stays. An empty folder under the exchange's name is never the probe's, which has that name only while it is
+// marked: it may be an empty set stopped at the exchange, and is named and kept, as a live run's where it is locked.
+TEST_F(ReplacedFolder, AStoppedProbesFolderGoesAndAnEmptyFolderUnderTheExchangesNameIsKept) {
     const std::string swap = place.File("patterns.draveth-abcdefghijkl.swap");
-    const std::string removed = "The empty folder \"" + swap + "\" that a stopped run left beside \"" + folder + "\"";
     const std::string stays = "What a stopped run left beside \"" + folder + "\", \"" + swap +
                               "\", could not be wholly removed (" + std::strerror(EBUSY) + ")";
-    for (const bool isMarked : {false, true}) {
-        for (const bool isRefused : {false, true}) {
-            SCOPED_TRACE(std::string(isMarked ? "marked" : "empty") + (isRefused ? ", refused" : ""));
-            fs::create_directories(isMarked ? swap + "/.draveth-probe" : swap);
-            const std::string message = Testing::InChildProcess([&] {
-                if (isRefused)
-                    Testing::RefuseCallWith(SYS_unlinkat, 2, AT_REMOVEDIR, EBUSY);
-                return WarnedAndMessageOf([&] { const CReplacedFolder patterns(folder); });
-            });
-            EXPECT_EQ(message.find(removed) != std::string::npos, !isMarked && !isRefused) << message;
-            EXPECT_EQ(message.find(stays) != std::string::npos, isRefused) << message;
-            EXPECT_EQ(fs::exists(swap), isRefused);
-            EXPECT_EQ(ContentsOf(folder), OldSet);
-            for (const std::string& name : NamesIn(place.Path()))
-                if (name != "patterns")
-                    fs::remove_all(place.File(name));
-        }
+    const std::string stopped = "\"" + swap + "\" beside it was left by a run stopped";
+    const std::string live = "\"" + swap + "\" beside it is locked";
+    struct CCase {
+        bool isMarked, isRefused, isLocked;
+        std::string told;
+        bool isKept;
+    };
+    for (const auto& [isMarked, isRefused, isLocked, told, isKept] :
+         std::vector<CCase>{{true, false, false, "no error", false},
+                            {true, true, false, stays, true},
+                            {false, false, false, stopped, true},
+                            {false, true, false, stopped, true},
+                            {false, false, true, live, true}}) {
+        SCOPED_TRACE(std::string(isMarked ? "marked" : "empty") + (isRefused ? ", refused" : "") +
+                     (isLocked ? ", locked" : ""));
+        fs::create_directories(isMarked ? swap + "/.draveth-probe" : swap);
+        const std::string message = Testing::InChildProcess([&] {
+            if (isLocked)
+                flock(open(swap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), LOCK_SH);
+            if (isRefused)
+                Testing::RefuseCallWith(SYS_unlinkat, 2, AT_REMOVEDIR, EBUSY);
+            return WarnedAndMessageOf([&] { const CReplacedFolder patterns(folder); });
+        });
+        EXPECT_THAT(message, testing::HasSubstr(told));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("was removed")));
+        EXPECT_EQ(fs::exists(swap), isKept);
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name != "patterns")
+                fs::remove_all(place.File(name));
     }
 }
 
@@ -1312,8 +1360,8 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundexchange probedprobe mademadecopiedone writtenset asideoutputs movedcheckednames "
-              "exchangedexchangedcompared againold set removedend");
+              "foundexchange probedprobe folder madeprobe markedprobe madeprobe named its own againprobe unmarkedmade"
+              "copiedone writtenset asideoutputs movedcheckednames exchangedexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1983,18 +2031,6 @@ TEST_F(ReplacedFolder, AReportLeftInANewSetMovedAwayIsNotSaidToBeKeptBesideTheSe
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), "saved meanwhile");
 }
 
-// Moves the new set, under its name for the exchange, to `away`, and puts a folder of the user's under that name, as
-// another process of the user's may; answers the name.
-std::string PutFolderInNewSetsPlace(const Testing::CTemporaryFolder& place, const std::string& away) {
-    std::string swap;
-    for (const std::string& name : NamesIn(place.Path()))
-        if (name.ends_with(".swap"))
-            swap = place.File(name);
-    fs::rename(swap, away);
-    fs::create_directory(swap);
-    return swap;
-}
-
 // A new set moved away after the run's report went into it, with a folder put under its name, has the exchange take
 // that folder, which is undone: the report goes back into the set where it can, and the text says where each is.
 TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereTheReportIs) {
@@ -2024,28 +2060,43 @@ TEST_F(ReplacedFolder, AnExchangeUndoneAfterTheReportWentIntoTheNewSetSaysWhereT
 }
 
 // The same exchange that cannot be undone leaves the set under the exchange's name, and the run's report in the new
-// set, which cannot go back into the set out of its place: the text names all three.
+// set, which cannot go back into the set out of its place: the text names all three, and one moved where the run
+// cannot see it is said to be so, never that the set was left as it is.
 TEST_F(ReplacedFolder, AnExchangeNotUndoneAfterTheReportWentIntoTheNewSetNamesTheNewSet) {
-    const std::string away = place.File("away");
-    const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
-        if (at == "names exchanged")
-            Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
-        if (at == "checked")
-            PutFolderInNewSetsPlace(place, away);
-    });
-    // The hook ran in the run's own process.
-    std::string swap;
-    for (const std::string& name : NamesIn(place.Path()))
-        if (name.ends_with(".swap"))
-            swap = place.File(name);
-    ASSERT_FALSE(swap.empty()) << message;
-    EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
-                                            "), so the set is now \"" + swap + "\""));
-    EXPECT_THAT(
-        message,
-        testing::HasSubstr("the run's own output went into the new set, which is kept beside it as \"" + away + "\""));
-    EXPECT_EQ(Cvx::ReadTextFile(away + "/report.txt"), "report line\n");
-    EXPECT_EQ(ContentsOf(swap), OldSet);
+    fs::create_directory(place.File("sub"));
+    for (const std::string& away : {place.File("away"), place.File("sub/away")}) {
+        SCOPED_TRACE(away);
+        const bool isSeen = !away.ends_with("sub/away");
+        const std::string message = MessageOfRunReportingInSet(folder, [&](std::string_view at) {
+            if (at == "names exchanged")
+                Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_EXCHANGE, EBUSY);
+            if (at == "checked")
+                PutFolderInNewSetsPlace(place, away);
+        });
+        // The hook ran in the run's own process.
+        std::string swap;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".swap"))
+                swap = place.File(name);
+        ASSERT_FALSE(swap.empty()) << message;
+        EXPECT_THAT(message, testing::HasSubstr("could not be undone (" + std::string(std::strerror(EBUSY)) +
+                                                "), so the set is now \"" + swap + "\""));
+        EXPECT_THAT(message, testing::HasSubstr(isSeen ? "the run's own output went into the new set, which is kept "
+                                                         "beside it as \"" +
+                                                             away + "\""
+                                                       : "the run's own output went into the new set, which is no "
+                                                         "longer where this run can see it"));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("left as it is")));
+        EXPECT_EQ(Cvx::ReadTextFile(away + "/report.txt"), "report line\n");
+        EXPECT_EQ(ContentsOf(swap), OldSet);
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name != "sub")
+                fs::remove_all(place.File(name));
+        fs::remove_all(away);
+        fs::create_directory(folder);
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + name, text);
+    }
 }
 
 // The file that keeps a new set from the next run, and the folder that marks the exchange probe's, are the run's own:

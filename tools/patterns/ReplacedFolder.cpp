@@ -70,6 +70,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_PROBE_MARKER{"ERR_PATTERN_SET_HOLDS_PROBE_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_WHERE{"MSG_PATTERN_SET_NOT_UNDONE_WHERE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_UNSEEN{"MSG_PATTERN_SET_NOT_UNDONE_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_FOUND_MARKED"};
@@ -102,6 +103,9 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_LEFT_AS_FIRST{"MSG_PATTERN_SET_LEFT_AS_F
 const Cvx::CError& LeftAs(bool isOutputInNewSet, const Cvx::CError& wholly, const Cvx::CError& butOutput) {
     return isOutputInNewSet ? butOutput : wholly;
 }
+
+/// How many names are drawn for a folder of the run's own before the run gives up, as each was taken.
+constexpr int MaxDraws = 8;
 
 std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
@@ -313,7 +317,6 @@ void CReplacedFolder::OpenSet() {
 void CReplacedFolder::DrawNewSet() {
     RemoveStoppedRuns(*parent, parentPath, name, bounds, &afterStep);
     const std::string stem = "." + Stem(name);
-    constexpr int MaxDraws = 8;
     for (int draw = 0; draw < MaxDraws && !lock.IsOpen(); draw++) {
         newName = stem + Cvx::DrawTemporaryName(NewSetEnd);
         newSet = Beside(parentPath, newName);
@@ -331,28 +334,32 @@ void CReplacedFolder::DrawNewSet() {
     MakePrivate(*lock);
 }
 
-// A file system that cannot exchange two folders is found with two empty ones, before any training. One that will not
-// move the set itself, as an overlay will not a folder of its lower layer, is found by moving the set onto the new
-// one with a folder in it, which no file system does and which leaves both as they are.
-void CReplacedFolder::ProbeExchange() {
-    // Held, so that it is removed only while its name holds it, and locked as the new set is, so that another run's
-    // tidying passes over it as a live run's; one that such tidying took before the lock is drawn again.
-    std::string probe;
-    CDescriptor probed;
-    constexpr int MaxDraws = 8;
-    for (int draw = 0; draw < MaxDraws && !probed.IsOpen(); draw++) {
-        probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
-        if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0) {
+// Held, so that it is removed only while its name holds it, and locked as the new set is, so that another run's tidying
+// passes over it as a live run's; one that such tidying took before the lock is drawn again.
+CDescriptor CReplacedFolder::MakeOwnFolder(std::string& made) const {
+    CDescriptor folder;
+    for (int draw = 0; draw < MaxDraws && !folder.IsOpen(); draw++) {
+        made = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
+        if (mkdirat(*parent, made.c_str(), S_IRWXU) != 0) {
             if (errno == EEXIST)
                 continue;
             Cvx::GenCheckLastError(shownFolder, "create the folder");
         }
-        probed = CDescriptor(OpenFolder(*parent, probe));
-        if (probed.IsOpen() && (flock(*probed, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, probe, *probed)))
-            probed = CDescriptor();
+        folder = CDescriptor(OpenFolder(*parent, made));
+        if (folder.IsOpen() && (flock(*folder, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, made, *folder)))
+            folder = CDescriptor();
     }
-    if (!probed.IsOpen())
+    if (!folder.IsOpen())
         Cvx::GenCheckLastError(shownFolder, "create the folder");
+    return folder;
+}
+
+// A file system that cannot exchange two folders is found with two empty ones, before any training. One that will not
+// move the set itself, as an overlay will not a folder of its lower layer, is found by moving the set onto the new
+// one with a folder in it, which no file system does and which leaves both as they are.
+void CReplacedFolder::ProbeExchange() {
+    std::string probe;
+    const CDescriptor probed = MakeOwnFolder(probe);
     const bool isExchanged = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     if (isExchanged)
         Step("exchange probed");
@@ -385,31 +392,35 @@ void CReplacedFolder::ProbeExchange() {
     // before it goes back leaves it for every later run to name. It is locked as at the exchange, so that the tidying
     // of a run started meanwhile tells this live run's from a stopped one's; where the lock cannot be taken, that run
     // names the set as stopped at the exchange, and keeps it all the same.
-    std::string target;
-    CDescriptor filled;
-    for (int draw = 0; draw < MaxDraws && !filled.IsOpen(); draw++) {
-        target = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
-        if (mkdirat(*parent, target.c_str(), S_IRWXU) != 0) {
-            if (errno == EEXIST)
-                continue;
-            Cvx::GenCheckLastError(shownFolder, "create the folder");
-        }
-        filled = CDescriptor(OpenFolder(*parent, target));
-        if (filled.IsOpen() && (flock(*filled, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, target, *filled))) {
-            // Never left under that name, which every later run would name: it is empty, and goes if it is still there.
-            if (Holds(*parent, target, *filled))
-                unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
-            filled = CDescriptor();
-        }
-    }
-    if (!filled.IsOpen())
-        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    // The folder holds its marker whenever it has that name: it is made and marked under a name of the run's own, which
+    // the tidying of a stopped run's removes, and given that name back before the marker goes. So a run killed at any
+    // point leaves a marked folder under the exchange's name or one under a name of its own, both of which the next
+    // run removes, and an empty folder under the exchange's name is never the probe's but a set's, which it names.
+    std::string own;
+    CDescriptor filled = MakeOwnFolder(own);
+    Step("probe folder made");
     constexpr const char* Inner = ProbeMarker;
     if (mkdirat(*filled, Inner, S_IRWXU) != 0) {
         const int made = errno;
-        if (Holds(*parent, target, *filled))
-            unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
+        if (Holds(*parent, own, *filled))
+            unlinkat(*parent, own.c_str(), AT_REMOVEDIR);
         errno = made;
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    }
+    Step("probe marked");
+    std::string target;
+    bool isGiven = false;
+    for (int draw = 0, given = EEXIST; draw < MaxDraws && !isGiven && given == EEXIST; draw++) {
+        target = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
+        isGiven = renameat2(*parent, own.c_str(), *parent, target.c_str(), RENAME_NOREPLACE) == 0;
+        given = errno;
+    }
+    if (!isGiven) {
+        const int given = errno;
+        unlinkat(*filled, Inner, AT_REMOVEDIR);
+        if (Holds(*parent, own, *filled))
+            unlinkat(*parent, own.c_str(), AT_REMOVEDIR);
+        errno = given;
         Cvx::GenCheckLastError(shownFolder, "create the folder");
     }
     const bool isLocked = flock(*oldSet, LOCK_SH | LOCK_NB) == 0;
@@ -423,9 +434,27 @@ void CReplacedFolder::ProbeExchange() {
     // Until the exchange, which locks it again; a set that did not go back stays locked until it is kept and named.
     if (isLocked && (!isMoved || isBack))
         flock(*oldSet, LOCK_UN);
-    unlinkat(*filled, Inner, AT_REMOVEDIR);
-    if (Holds(*parent, target, *filled))
-        unlinkat(*parent, target.c_str(), AT_REMOVEDIR);
+    // Drawn so that no failure to draw ends the run before a set that did not go back is named. One that cannot be
+    // given a name of its own stays under the exchange's, marked, for the next run to remove; one that someone moved
+    // from there loses the marker wherever it is, and is left there.
+    bool isOwnAgain = false;
+    for (int draw = 0; draw < MaxDraws && !isOwnAgain && Holds(*parent, target, *filled); draw++) {
+        const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(NewSetEnd);
+        if (!drawn)
+            break;
+        own = "." + Stem(name) + *drawn;
+        isOwnAgain = renameat2(*parent, target.c_str(), *parent, own.c_str(), RENAME_NOREPLACE) == 0;
+        if (!isOwnAgain && errno != EEXIST)
+            break;
+    }
+    if (isOwnAgain)
+        Step("probe named its own again");
+    if (isOwnAgain || !Holds(*parent, target, *filled)) {
+        unlinkat(*filled, Inner, AT_REMOVEDIR);
+        Step("probe unmarked");
+    }
+    if (isOwnAgain && Holds(*parent, own, *filled))
+        unlinkat(*parent, own.c_str(), AT_REMOVEDIR);
     if (isMoved && !isBack)
         KeepSetMovedByProbe(target, backError);
     // A set that moved, onto a name freed meanwhile, and came back is no sign of what the file system can do: it is the
@@ -449,11 +478,7 @@ void CReplacedFolder::KeepSetMovedByProbe(const std::string& at, int error) {
                                 ? std::string("the name it left was taken meanwhile (") + std::strerror(error) + ")"
                                 : std::string("the system refused it (") + std::strerror(error) + ")";
     const std::string made = std::exchange(newName, at), madeSet = std::exchange(newSet, Beside(parentPath, at));
-    // An empty set there would look to a later run like a probe's folder not yet marked, which it removes: that one
-    // goes under a name of its own, as a set moved on from there does.
-    std::vector<std::string> inside;
-    const bool isEmpty = ListNames(*oldSet, inside) && inside.empty();
-    newSetKept = Holds(*parent, newName, *oldSet) && !isEmpty ? EKept::Kept : KeepAside(oldSet, KeptOldSetEnd);
+    newSetKept = Holds(*parent, newName, *oldSet) ? EKept::Kept : KeepAside(oldSet, KeptOldSetEnd);
     const std::string kept = Escaped(newSet), told = KeptNewSet();
     newName = made;
     newSet = madeSet;
@@ -652,8 +677,9 @@ void CReplacedFolder::PutOutputsBack(std::vector<std::pair<std::string, std::str
     errno = error;
 }
 
-// The new set, kept aside after a failure, where it can no longer be named.
-void CReplacedFolder::KeepNewSetAside() {
+// The new set, kept aside after a failure, where it can no longer be named. One that is not found is told as moved,
+// the set left as it is, unless `isUnseenTold` is false, where the caller tells it.
+void CReplacedFolder::KeepNewSetAside(bool isUnseenTold) {
     // A failure as the report goes back, as memory that runs out, leaves the rest of it in the new set, which is kept
     // all the same, never removed with it: the user is told where, and then of the failure.
     std::exception_ptr failure;
@@ -679,6 +705,8 @@ void CReplacedFolder::KeepNewSetAside() {
         if (!failure)
             failure = std::current_exception();
     }
+    if (newSetKept == EKept::NotFound && !isUnseenTold)
+        return;
     if (newSetKept == EKept::NotFound)
         Cvx::GenCheck(hasOldSet ? LeftAs(isOutputInNewSet, ERR_PATTERN_SET_NEW_MOVED, ERR_PATTERN_SET_NEW_MOVED_OUTPUT)
                                 : ERR_PATTERN_SET_NEW_MOVED_FIRST,
@@ -998,10 +1026,13 @@ void CReplacedFolder::Commit() {
         // set that holds it is named where it is found, as one kept aside.
         if (!isUndone && hasOldSet && !isInPlace && Holds(*parent, newName, *oldSet)) {
             const std::string exchanged = Escaped(newSet);
+            // Where the new set is not found, this text says so: the set was not left as it is.
             if (movedOutputs > 0) {
-                KeepNewSetAside();
+                KeepNewSetAside(false);
                 Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED_OUTPUT, shownFolder, std::strerror(undoError),
-                              MSG_PATTERN_SET_NOT_UNDONE_WHERE.Text(exchanged, KeptNewSet()));
+                              newSetKept == EKept::NotFound
+                                  ? MSG_PATTERN_SET_NOT_UNDONE_UNSEEN.Text(exchanged)
+                                  : MSG_PATTERN_SET_NOT_UNDONE_WHERE.Text(exchanged, KeptNewSet()));
             }
             Cvx::GenCheck(ERR_PATTERN_SET_NOT_UNDONE_MOVED, shownFolder, exchanged, std::strerror(undoError));
         }

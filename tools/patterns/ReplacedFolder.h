@@ -127,6 +127,7 @@ private:
     void OpenFolderAbove();
     void OpenSet();
     void DrawNewSet();
+    CDescriptor MakeOwnFolder(std::string& made) const;
     void ProbeExchange();
     [[noreturn]] void KeepSetMovedByProbe(const std::string& at, int error);
     void RemoveWhatWasMade();
@@ -141,7 +142,7 @@ private:
     std::string KeptNewSet() const;
     void PutOutputsBack(std::vector<std::pair<std::string, std::string>>& notBack);
     void TakeExchangeName();
-    void KeepNewSetAside();
+    void KeepNewSetAside(bool isUnseenTold = true);
     [[noreturn]] void KeepNewSetAsideUnsynced();
     void KeepOldSetAside(const std::string& why);
     [[noreturn]] void KeepOldSetAfterFailure(const std::exception_ptr& failure);

@@ -33,7 +33,6 @@ constexpr Cvx::CError ERR_PATTERN_SET_LIVE_EXCHANGE{"ERR_PATTERN_SET_LIVE_EXCHAN
 constexpr Cvx::CError ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE{"ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED{"MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_LEFTOVER_NOT_OPENED{"MSG_PATTERN_SET_LEFTOVER_NOT_OPENED"};
-constexpr Cvx::CMessage MSG_PATTERN_SET_EMPTY_LEFTOVER_REMOVED{"MSG_PATTERN_SET_EMPTY_LEFTOVER_REMOVED"};
 
 bool IsClosedCopy(const struct stat& found, const CClosedCopy& closed) {
     return S_ISDIR(found.st_mode) && found.st_dev == closed.device && found.st_ino == closed.inode &&
@@ -422,7 +421,6 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
     struct CProbe {
         std::string entry, shown;
         CDescriptor folder;
-        bool isMarked;
     };
     std::vector<CProbe> probes;
     for (const std::string& entry : entries) {
@@ -451,23 +449,16 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             if (struct stat opened{};
                 fstat(*held, &opened) != 0 || !S_ISDIR(opened.st_mode) || opened.st_uid != geteuid())
                 continue;
-            // The folder that a run probing the exchange would move the set onto holds nothing but the probe's empty
-            // marker, or nothing yet: no set, as a set that holds the marker's name is refused, unless an empty set
-            // was stopped there, which holds nothing either. A live run's is passed over, as that run removes it; a
-            // stopped run's goes once all are looked at. A marker that went between the listing and its opening is a
-            // live probe's that ended: the folder is listed again.
+            // The folder that a run probing the exchange moves the set onto has that name only while it holds the
+            // probe's marker, empty: no set, as a set that holds the marker's name is refused. An empty folder there,
+            // or one that cannot be listed, may be an empty set, and is named as any. A live run's is passed over, as
+            // that run removes it; a stopped run's goes once all are looked at. A marker that went between the listing
+            // and its opening was a live probe's that ended: the folder is listed again.
             bool isProbe = false;
-            bool isMarked = false;
-            for (int look = 0; look < 2 && !isProbe; look++) {
+            for (int look = 0; look < 2; look++) {
                 std::vector<std::string> inside;
-                if (!ListNames(*held, inside) ||
-                    !(inside.empty() || (inside.size() == 1 && inside.front() == ProbeMarker)))
+                if (!ListNames(*held, inside) || inside.size() != 1 || inside.front() != ProbeMarker)
                     break;
-                isMarked = !inside.empty();
-                if (!isMarked) {
-                    isProbe = true;
-                    break;
-                }
                 if (step != nullptr && *step)
                     (*step)("exchange folder listed");
                 const CDescriptor marker(OpenFolder(*held, ProbeMarker));
@@ -479,7 +470,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             }
             if (isProbe) {
                 if (flock(*held, LOCK_EX | LOCK_NB) == 0) {
-                    probes.push_back({entry, shown, CDescriptor(dup(*held)), isMarked});
+                    probes.push_back({entry, shown, CDescriptor(dup(*held))});
                     continue;
                 }
                 if (errno == EWOULDBLOCK)
@@ -525,11 +516,9 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         leftovers.push_back({entry, shown, std::move(folder), std::move(held)});
     }
     // A stopped run's probe folder holds no set: it goes, with its empty marker, while its name still holds it. One
-    // that cannot go, as something saved into it since, is named where it stays; an empty one without the marker is
-    // named as it goes, as it may have been an empty set that a run stopped at the exchange left.
+    // that cannot go, as something saved into it since, is named where it stays.
     for (const CProbe& probe : probes) {
-        int error =
-            probe.isMarked && unlinkat(*probe.folder, ProbeMarker, AT_REMOVEDIR) != 0 && errno != ENOENT ? errno : 0;
+        int error = unlinkat(*probe.folder, ProbeMarker, AT_REMOVEDIR) != 0 && errno != ENOENT ? errno : 0;
         // One that someone moved away meanwhile is no longer this run's to name.
         if (!Holds(parent, probe.entry, *probe.folder))
             continue;
@@ -537,8 +526,6 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             error = errno;
         if (error != 0 && error != ENOENT)
             Cvx::Warning(MSG_PATTERN_SET_LEFTOVER_NOT_REMOVED.Text(bounds.shown, probe.shown, std::strerror(error)));
-        else if (error == 0 && !probe.isMarked)
-            Cvx::Warning(MSG_PATTERN_SET_EMPTY_LEFTOVER_REMOVED.Text(bounds.shown, probe.shown));
     }
     for (CLeftover& leftover : leftovers) {
         std::string failure;

@@ -192,8 +192,13 @@ CSetEntry EntryOf(const struct statx& status, const std::string& name, int paren
 CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place,
                    const CSetBounds& bounds) {
     struct statx status {};
-    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &status) != 0)
-        Cvx::GenCheckLastError(ShownIn(bounds, place), "read");
+    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &status) != 0) {
+        // Taken before the name is put together, which allocates and may change it.
+        const int error = errno;
+        const std::string shown = ShownIn(bounds, place);
+        errno = error;
+        Cvx::GenCheckLastError(shown, "read");
+    }
     return EntryOf(status, name, parent, bounds);
 }
 
