@@ -525,6 +525,38 @@ TEST_F(ReplacedFolder, TheProbesFolderNeitherStopsARunNorOutlivesOneKilledAtIt) 
     }
 }
 
+// The probe's folder is given a private name back by name: a folder of the user's put under the exchange's name just
+// before goes back there, where every later run names it, and nothing of it is lost.
+TEST_F(ReplacedFolder, AFolderPutInThePlaceOfTheProbesFolderIsNotTakenForIt) {
+    const std::string away = place.File("away"), work = place.File("work");
+    fs::create_directory(work);
+    Cvx::WriteTextFile(work + "/thesis.txt", "months of work");
+    std::string swap;
+    const std::string message = Testing::InChildProcess([&] {
+        return WarnedAndMessageOf([&] {
+            Train(folder, [&](std::string_view at) {
+                if (at != "probe to be named its own" || fs::exists(work + "/thesis.txt") == false)
+                    return;
+                for (const std::string& name : NamesIn(place.Path()))
+                    if (name.ends_with(".swap"))
+                        swap = place.File(name);
+                fs::rename(swap, away);
+                fs::rename(work, swap);
+            });
+        });
+    });
+    std::string exchanged;
+    for (const std::string& name : NamesIn(place.Path()))
+        if (name.ends_with(".swap"))
+            exchanged = place.File(name);
+    ASSERT_FALSE(exchanged.empty()) << message;
+    EXPECT_EQ(Cvx::ReadTextFile(exchanged + "/thesis.txt"), "months of work");
+    EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                testing::HasSubstr("\"" + exchanged + "\" beside it was left by a run stopped"));
+    EXPECT_EQ(Cvx::ReadTextFile(exchanged + "/thesis.txt"), "months of work");
+    EXPECT_TRUE(fs::is_directory(away + "/.draveth-probe"));
+}
+
 // A live run that ends its probe between another run's listing of the probe's folder and its look into the marker
 // leaves nothing there: the other run trains on, whether the ended run still holds its lock or has let go of it.
 TEST_F(ReplacedFolder, AProbeThatEndsWhileItsFolderIsLookedAtStopsNoRun) {
@@ -1360,7 +1392,9 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundexchange probedprobe folder madeprobe markedprobe madeprobe named its own againprobe unmarkedmade"
+              "foundexchange probedprobe folder madeprobe markedprobe madeprobe to be named its ownprobe named its own "
+              "againprobe "
+              "unmarkedmade"
               "copiedone writtenset asideoutputs movedcheckednames exchangedexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }

@@ -70,6 +70,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_MARKER{"ERR_PATTERN_SET_HOLDS_MARKER
 constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_PROBE_MARKER{"ERR_PATTERN_SET_HOLDS_PROBE_MARKER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_WHERE{"MSG_PATTERN_SET_NOT_UNDONE_WHERE"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_PROBE_TOOK_FOLDER{"MSG_PATTERN_SET_PROBE_TOOK_FOLDER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_UNSEEN{"MSG_PATTERN_SET_NOT_UNDONE_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
@@ -436,25 +437,37 @@ void CReplacedFolder::ProbeExchange() {
         flock(*oldSet, LOCK_UN);
     // Drawn so that no failure to draw ends the run before a set that did not go back is named. One that cannot be
     // given a name of its own stays under the exchange's, marked, for the next run to remove; one that someone moved
-    // from there loses the marker wherever it is, and is left there.
+    // from there keeps its marker wherever it is, and is left there.
     bool isOwnAgain = false;
     for (int draw = 0; draw < MaxDraws && !isOwnAgain && Holds(*parent, target, *filled); draw++) {
         const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(NewSetEnd);
         if (!drawn)
             break;
         own = "." + Stem(name) + *drawn;
+        Step("probe to be named its own");
         isOwnAgain = renameat2(*parent, target.c_str(), *parent, own.c_str(), RENAME_NOREPLACE) == 0;
         if (!isOwnAgain && errno != EEXIST)
             break;
     }
-    if (isOwnAgain)
+    // The rename goes by name: what it moved is the probe's folder only if the private name holds that now. Another
+    // folder, put under the exchange's name since the look, goes back there, where every later run names it, never
+    // left under a name that the next run removes.
+    if (isOwnAgain && !Holds(*parent, own, *filled)) {
+        isOwnAgain = false;
+        if (renameat2(*parent, own.c_str(), *parent, target.c_str(), RENAME_NOREPLACE) != 0) {
+            const int refused = errno;
+            Cvx::Warning(MSG_PATTERN_SET_PROBE_TOOK_FOLDER.Text(
+                Escaped(Beside(parentPath, target)), Escaped(Beside(parentPath, own)), std::strerror(refused)));
+        }
+    }
+    // Unmarked only under its own name, so that it is never taken for a set wherever else it may be.
+    if (isOwnAgain) {
         Step("probe named its own again");
-    if (isOwnAgain || !Holds(*parent, target, *filled)) {
         unlinkat(*filled, Inner, AT_REMOVEDIR);
         Step("probe unmarked");
+        if (Holds(*parent, own, *filled))
+            unlinkat(*parent, own.c_str(), AT_REMOVEDIR);
     }
-    if (isOwnAgain && Holds(*parent, own, *filled))
-        unlinkat(*parent, own.c_str(), AT_REMOVEDIR);
     if (isMoved && !isBack)
         KeepSetMovedByProbe(target, backError);
     // A set that moved, onto a name freed meanwhile, and came back is no sign of what the file system can do: it is the
