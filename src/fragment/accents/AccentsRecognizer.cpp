@@ -33,6 +33,7 @@ bool CAccentsRecognizer::TryCutPairs(bool runFirstPhase) {
     if (!NeedsAccents())
         return mergeRejected;
     FindCutRows();
+    CVX_ASSERT(!top.rows.empty() && !bottom.rows.empty());
 
     // Trying a pair may append a cut that makes the other part the body.
     const int topCount = top.rows.size(), bottomCount = bottom.rows.size();
@@ -129,7 +130,8 @@ bool CAccentsRecognizer::IsPoorlyRead() const {
 }
 
 void CAccentsRecognizer::FindCutRows() {
-    // Lower than half the letter height, exactly: 5 rows of a letter 11 high are.
+    // Lower than half the letter height, as the account's own case puts it: 5 rows of a letter 11 high are, though
+    // 11 / 2 taken in whole rows would let them be cut.
     if (image.Rows() < 5 || 2 * image.Rows() < image.height) {
         top.rows = {0};
         bottom.rows = {image.Rows()};

@@ -19,7 +19,8 @@ struct CAccentPiece {
     CMetricImage image;
     CRecResult result{};
     /// The best reading by the user patterns as the part's own recognition left it, which shares it with the piece
-    /// and the parts before; empty for a part that was never recognised on its own.
+    /// and the parts before; empty for a part that was never recognised on its own. The raster recogniser keeps such
+    /// a second reading for every piece it adds, and an alternative is added as one of its pieces.
     CRecVariant second{};
     /// Probably more than one character.
     bool mergeRejected = false;
