@@ -551,6 +551,7 @@ TEST_F(ReplacedFolder, AFolderPutInThePlaceOfTheProbesFolderIsNotTakenForIt) {
             exchanged = place.File(name);
     ASSERT_FALSE(exchanged.empty()) << message;
     EXPECT_EQ(Cvx::ReadTextFile(exchanged + "/thesis.txt"), "months of work");
+    EXPECT_THAT(message, testing::HasSubstr("was renamed by this run and is now \"" + exchanged + "\""));
     EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
                 testing::HasSubstr("\"" + exchanged + "\" beside it was left by a run stopped"));
     EXPECT_EQ(Cvx::ReadTextFile(exchanged + "/thesis.txt"), "months of work");

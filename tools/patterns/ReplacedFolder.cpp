@@ -71,6 +71,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_HOLDS_PROBE_MARKER{"ERR_PATTERN_SET_HOLDS_
 constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_WHERE{"MSG_PATTERN_SET_NOT_UNDONE_WHERE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_PROBE_TOOK_FOLDER{"MSG_PATTERN_SET_PROBE_TOOK_FOLDER"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_PROBE_GAVE_BACK{"MSG_PATTERN_SET_PROBE_GAVE_BACK"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_UNSEEN{"MSG_PATTERN_SET_NOT_UNDONE_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
@@ -450,15 +451,25 @@ void CReplacedFolder::ProbeExchange() {
             break;
     }
     // The rename goes by name: what it moved is the probe's folder only if the private name holds that now. Another
-    // folder, put under the exchange's name since the look, goes back there, where every later run names it, never
-    // left under a name that the next run removes.
+    // folder, put under the exchange's name since the look, goes back under a name of that kind, its own or, taken
+    // meanwhile, a new one, where every run names it and leaves it alone, never under one that the next run removes.
     if (isOwnAgain && !Holds(*parent, own, *filled)) {
         isOwnAgain = false;
-        if (renameat2(*parent, own.c_str(), *parent, target.c_str(), RENAME_NOREPLACE) != 0) {
-            const int refused = errno;
-            Cvx::Warning(MSG_PATTERN_SET_PROBE_TOOK_FOLDER.Text(
-                Escaped(Beside(parentPath, target)), Escaped(Beside(parentPath, own)), std::strerror(refused)));
+        const std::string taken = Escaped(Beside(parentPath, target)), moved = Escaped(Beside(parentPath, own));
+        std::string back = target;
+        bool isBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
+        for (int draw = 0; draw < MaxDraws && !isBack && errno == EEXIST; draw++) {
+            const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
+            if (!drawn)
+                break;
+            back = Stem(name) + *drawn;
+            isBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
         }
+        const int refused = errno;
+        if (isBack)
+            Cvx::Warning(MSG_PATTERN_SET_PROBE_GAVE_BACK.Text(taken, Escaped(Beside(parentPath, back))));
+        else
+            Cvx::Warning(MSG_PATTERN_SET_PROBE_TOOK_FOLDER.Text(taken, moved, std::strerror(refused)));
     }
     // Unmarked only under its own name, so that it is never taken for a set wherever else it may be.
     if (isOwnAgain) {
