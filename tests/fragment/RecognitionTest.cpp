@@ -347,8 +347,9 @@ struct CTwoRoundLetters {
     std::unique_ptr<CLineFragment> fragment = session.Read(line, LettersOf(rendered, 0));
 };
 
-// A piece is marked as starting after its owner's cut only when its own cut lies wholly right of that one. A cut
-// that meets the owner's in the upper rows and bends round two columns of ink below does not.
+// A piece is marked as starting after its owner's cut when its own cut lies wholly right of that one, as cuts of one
+// image are compared: a cut that meets the owner's in the upper rows and bends round two columns of ink below does,
+// and the owner's own cut does not.
 TEST(RasterPieceFinish, MarksAPieceThatStartsAfterItsOwnerOnlyWhereItsCutLiesWhollyRight) {
     const CTwoRoundLetters oo;
     ASSERT_EQ(oo.fragment->BestPath().size(), 2u);
@@ -364,7 +365,8 @@ TEST(RasterPieceFinish, MarksAPieceThatStartsAfterItsOwnerOnlyWhereItsCutLiesWho
     CGraphicBounds bentStart = owner.Bound();
     bentStart.MaxWith(bent);
 
-    for (const auto& [start, isAfter] : {std::pair{bentStart, false}, {second.To().Bound(), true}}) {
+    for (const auto& [start, isAfter] :
+         {std::pair{bentStart, true}, {second.To().Bound(), true}, {owner.Bound(), false}}) {
         CImageRecognizer& piece = owner.AddArc(
             std::make_unique<CRasterImageRecognizer>(second.Piece(), second.Fragment(), start), second.To());
         piece.FinishResult();

@@ -28,9 +28,8 @@ void CRasterImageRecognizer::FinishResult() {
     if (HasImage())
         KeepFirstReadingOf(StickGraphemes);
     summary.flags.Set(LetterPieceFlag::Strong, IsStrongReading());
-    // Lying right of the owner's cut or on it in every row, as a cut does that bends round ink below a top that it
-    // shares with the owner's, is not starting after it.
-    summary.flags.Set(LetterPieceFlag::StartsAfterOwner, From().Cut().LiesWhollyLeftOf(leftCut.Cut()));
+    // Wholly right as cuts of one image are compared: right of the owner's or on it in every row.
+    summary.flags.Set(LetterPieceFlag::StartsAfterOwner, leftCut.Cut().Compare(From().Cut()) == CutOrder::Right);
     if (flags.Has(PieceFlag::MergeRejected)) {
         summary.flags.Set(LetterPieceFlag::MergeRejected);
         result.AddToWeights(std::min(-2, 53 - BestWeight()));
