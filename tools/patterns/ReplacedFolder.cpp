@@ -457,16 +457,16 @@ void CReplacedFolder::ProbeExchange() {
         isOwnAgain = false;
         const std::string taken = Escaped(Beside(parentPath, target)), moved = Escaped(Beside(parentPath, own));
         std::string back = target;
-        bool isBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
-        for (int draw = 0; draw < MaxDraws && !isBack && errno == EEXIST; draw++) {
+        bool isGivenBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
+        for (int draw = 0; draw < MaxDraws && !isGivenBack && errno == EEXIST; draw++) {
             const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
             if (!drawn)
                 break;
             back = Stem(name) + *drawn;
-            isBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
+            isGivenBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
         }
         const int refused = errno;
-        if (isBack)
+        if (isGivenBack)
             Cvx::Warning(MSG_PATTERN_SET_PROBE_GAVE_BACK.Text(taken, Escaped(Beside(parentPath, back))));
         else
             Cvx::Warning(MSG_PATTERN_SET_PROBE_TOOK_FOLDER.Text(taken, moved, std::strerror(refused)));
