@@ -91,10 +91,9 @@ const CAccentsRecognizer::CAccentRecord* CAccentsRecognizer::RecognizeAccent(Sid
     // The mark is taken whole: a speck apart from it stays part of its ink and its rectangle.
     const CMetricImage mark = CutOutRows(inked, inked.end - inked.first, false);
     const Cvx::CRect& under = body.image.rect;
-    // The mark's centre lies in the middle three fifths of the body, as the account's own case puts it: the centre and
-    // the fifths are exact, compared as tenths of columns, as whole columns would move the bounds by up to a column.
-    const int centre = 5 * (mark.rect.left + mark.rect.right);
-    if (centre < 2 * (under.right + 4 * under.left) || centre > 2 * (under.left + 4 * under.right))
+    // The mark's centre lies in the middle three fifths of the body, the fifths taken in whole columns.
+    const int centre = (mark.rect.left + mark.rect.right) / 2;
+    if (centre < (under.right + 4 * under.left) / 5 || centre > (under.left + 4 * under.right) / 5)
         return nullptr;
 
     CRecVariantList list;

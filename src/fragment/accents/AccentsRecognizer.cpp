@@ -130,9 +130,9 @@ bool CAccentsRecognizer::IsPoorlyRead() const {
 }
 
 void CAccentsRecognizer::FindCutRows() {
-    // Lower than half the letter height, as the account's own case puts it: 5 rows of a letter 11 high are, though
-    // 11 / 2 taken in whole rows would let them be cut.
-    if (image.Rows() < 5 || 2 * image.Rows() < image.height) {
+    // Half the letter height in whole rows, as the account's other shares are taken: 5 rows of a letter 11 high are
+    // cut.
+    if (image.Rows() < 5 || image.Rows() < image.height / 2) {
         top.rows = {0};
         bottom.rows = {image.Rows()};
         return;
@@ -207,6 +207,7 @@ void CAccentsRecognizer::PenaliseForLostRows(CAccentPiece& body) const {
 
 // A piece that touches the top of the line, with no accent to show for it, may have something of the line above.
 void CAccentsRecognizer::CheckTopAccent() {
+    CVX_ASSERT(!top.rows.empty());
     const auto isGoodTopMark = [](const CAccentRecord& mark) {
         return mark.rows.first == 0 && !mark.result.IsEmpty() && mark.result[0].weight > 30;
     };
