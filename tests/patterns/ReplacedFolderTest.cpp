@@ -496,7 +496,7 @@ TEST_F(ReplacedFolder, TheProbesFolderNeitherStopsARunNorOutlivesOneKilledAtIt) 
             if (name.ends_with(".swap")) {
                 EXPECT_EQ(NamesIn(place.File(name)), std::vector<std::string>{".draveth-probe"}) << name;
             } else if (name != "patterns") {
-                EXPECT_THAT(name, testing::MatchesRegex("\\.patterns\\.draveth-[a-z2-7]{12}\\.new"));
+                EXPECT_THAT(name, testing::MatchesRegex("\\.patterns\\.draveth-[a-z2-7]{12}\\.(new|probe)"));
             }
         }
         EXPECT_EQ(std::ranges::count_if(left, [](const std::string& name) { return name.ends_with(".swap"); }),
@@ -556,6 +556,54 @@ TEST_F(ReplacedFolder, AFolderPutInThePlaceOfTheProbesFolderIsNotTakenForIt) {
                 testing::HasSubstr("\"" + exchanged + "\" beside it was left by a run stopped"));
     EXPECT_EQ(Cvx::ReadTextFile(exchanged + "/thesis.txt"), "months of work");
     EXPECT_TRUE(fs::is_directory(away + "/.draveth-probe"));
+}
+
+// A folder of the user's that went with the rename back is kept under the probe's private name wherever it stays
+// there: a run killed before it looks, or one that can give it no other name, leaves it for every later run to name.
+TEST_F(ReplacedFolder, AFolderThatWentWithTheProbesRenameIsNeverRemoved) {
+    const std::string work = place.File("work");
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled);
+        fs::create_directory(work);
+        Cvx::WriteTextFile(work + "/thesis.txt", "months of work");
+        const std::string message = Testing::InChildProcess([&] {
+            return WarnedAndMessageOf([&] {
+                Train(folder, [&](std::string_view at) {
+                    if (at == "probe to be named its own" && fs::exists(work)) {
+                        for (const std::string& name : NamesIn(place.Path())) {
+                            if (name.ends_with(".swap")) {
+                                fs::rename(place.File(name), place.File("away"));
+                                fs::rename(work, place.File(name));
+                            }
+                        }
+                    }
+                    if (at != "probe renamed" || fs::exists(place.File("away")) == false)
+                        return;
+                    if (isKilled)
+                        _exit(9);
+                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE, EEXIST);
+                });
+            });
+        });
+        std::string kept;
+        for (const std::string& name : NamesIn(place.Path())) {
+            if (name.ends_with(".probe"))
+                kept = place.File(name);
+            else if (name != "patterns")
+                fs::remove_all(place.File(name));
+        }
+        ASSERT_FALSE(kept.empty()) << message;
+        if (!isKilled) {
+            EXPECT_THAT(message,
+                        testing::HasSubstr("renamed \"" + kept + "\" by this run, and could not be given back"));
+        }
+        for (int run = 0; run < 2; run++) {
+            EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                        testing::HasSubstr("\"" + kept + "\" beside it has the name that a run gives"));
+        }
+        EXPECT_EQ(Cvx::ReadTextFile(kept + "/thesis.txt"), "months of work");
+        fs::remove_all(kept);
+    }
 }
 
 // A live run that ends its probe between another run's listing of the probe's folder and its look into the marker
@@ -1393,7 +1441,8 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "foundexchange probedprobe folder madeprobe markedprobe madeprobe to be named its ownprobe named its own "
+              "foundexchange probedprobe folder madeprobe markedprobe madeprobe to be named its ownprobe renamedprobe "
+              "named its own "
               "againprobe "
               "unmarkedmade"
               "copiedone writtenset asideoutputs movedcheckednames exchangedexchangedcompared againold set removedend");

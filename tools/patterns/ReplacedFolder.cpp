@@ -338,10 +338,10 @@ void CReplacedFolder::DrawNewSet() {
 
 // Held, so that it is removed only while its name holds it, and locked as the new set is, so that another run's tidying
 // passes over it as a live run's; one that such tidying took before the lock is drawn again.
-CDescriptor CReplacedFolder::MakeOwnFolder(std::string& made) const {
+CDescriptor CReplacedFolder::MakeOwnFolder(std::string& made, std::string_view end) const {
     CDescriptor folder;
     for (int draw = 0; draw < MaxDraws && !folder.IsOpen(); draw++) {
-        made = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
+        made = "." + Stem(name) + Cvx::DrawTemporaryName(end);
         if (mkdirat(*parent, made.c_str(), S_IRWXU) != 0) {
             if (errno == EEXIST)
                 continue;
@@ -361,7 +361,7 @@ CDescriptor CReplacedFolder::MakeOwnFolder(std::string& made) const {
 // one with a folder in it, which no file system does and which leaves both as they are.
 void CReplacedFolder::ProbeExchange() {
     std::string probe;
-    const CDescriptor probed = MakeOwnFolder(probe);
+    const CDescriptor probed = MakeOwnFolder(probe, NewSetEnd);
     const bool isExchanged = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     if (isExchanged)
         Step("exchange probed");
@@ -394,12 +394,14 @@ void CReplacedFolder::ProbeExchange() {
     // before it goes back leaves it for every later run to name. It is locked as at the exchange, so that the tidying
     // of a run started meanwhile tells this live run's from a stopped one's; where the lock cannot be taken, that run
     // names the set as stopped at the exchange, and keeps it all the same.
-    // The folder holds its marker whenever it has that name: it is made and marked under a name of the run's own, which
-    // the tidying of a stopped run's removes, and given that name back before the marker goes. So a run killed at any
-    // point leaves a marked folder under the exchange's name or one under a name of its own, both of which the next
-    // run removes, and an empty folder under the exchange's name is never the probe's but a set's, which it names.
+    // The folder holds its marker whenever it has that name: it is made and marked under a name of the run's own, and
+    // given that name back before the marker goes. So a run killed at any point leaves a marked folder under the
+    // exchange's name or one under a name of its own, empty or marked, both of which the next run removes, and an
+    // empty folder under the exchange's name is never the probe's but a set's, which it names. A name of its own holds
+    // only the probe's folder as the next run removes it: anything else there, as a folder that took the probe's place
+    // under the exchange's name and went with the rename back, is kept and named.
     std::string own;
-    CDescriptor filled = MakeOwnFolder(own);
+    CDescriptor filled = MakeOwnFolder(own, ProbeEnd);
     Step("probe folder made");
     constexpr const char* Inner = ProbeMarker;
     if (mkdirat(*filled, Inner, S_IRWXU) != 0) {
@@ -438,21 +440,26 @@ void CReplacedFolder::ProbeExchange() {
         flock(*oldSet, LOCK_UN);
     // Drawn so that no failure to draw ends the run before a set that did not go back is named. One that cannot be
     // given a name of its own stays under the exchange's, marked, for the next run to remove; one that someone moved
-    // from there keeps its marker wherever it is, and is left there.
+    // from there keeps its marker wherever it is, and is left there. What the rename moves goes under a name that no
+    // run removes while it holds anything but the probe's folder, so that a run killed, or out of memory, before the
+    // look below loses nothing of a folder put in the probe's place.
     bool isOwnAgain = false;
     for (int draw = 0; draw < MaxDraws && !isOwnAgain && Holds(*parent, target, *filled); draw++) {
-        const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(NewSetEnd);
+        const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ProbeEnd);
         if (!drawn)
             break;
         own = "." + Stem(name) + *drawn;
         Step("probe to be named its own");
         isOwnAgain = renameat2(*parent, target.c_str(), *parent, own.c_str(), RENAME_NOREPLACE) == 0;
+        if (isOwnAgain)
+            Step("probe renamed");
         if (!isOwnAgain && errno != EEXIST)
             break;
     }
     // The rename goes by name: what it moved is the probe's folder only if the private name holds that now. Another
     // folder, put under the exchange's name since the look, goes back under a name of that kind, its own or, taken
-    // meanwhile, a new one, where every run names it and leaves it alone, never under one that the next run removes.
+    // meanwhile, a new one, where every run names it and leaves it alone; where none can be given, it stays under the
+    // private name, which every run names too while it holds it.
     if (isOwnAgain && !Holds(*parent, own, *filled)) {
         isOwnAgain = false;
         const std::string taken = Escaped(Beside(parentPath, target)), moved = Escaped(Beside(parentPath, own));

@@ -127,7 +127,7 @@ private:
     void OpenFolderAbove();
     void OpenSet();
     void DrawNewSet();
-    CDescriptor MakeOwnFolder(std::string& made) const;
+    CDescriptor MakeOwnFolder(std::string& made, std::string_view end) const;
     void ProbeExchange();
     [[noreturn]] void KeepSetMovedByProbe(const std::string& at, int error);
     void RemoveWhatWasMade();

@@ -26,6 +26,7 @@ namespace Draveth::Patterns {
 namespace {
 
 constexpr Cvx::CError ERR_PATTERN_SET_LEFTOVER_KEPT{"ERR_PATTERN_SET_LEFTOVER_KEPT"};
+constexpr Cvx::CError ERR_PATTERN_SET_PROBE_NAME_HELD{"ERR_PATTERN_SET_PROBE_NAME_HELD"};
 
 constexpr Cvx::CError ERR_PATTERN_SET_STOPPED_AT_EXCHANGE{"ERR_PATTERN_SET_STOPPED_AT_EXCHANGE"};
 constexpr Cvx::CError ERR_PATTERN_SET_KEPT_UNDER_NEW{"ERR_PATTERN_SET_KEPT_UNDER_NEW"};
@@ -78,6 +79,13 @@ bool IsExchangedSetName(std::string_view entry, std::string_view name) {
     const std::string prefix = Stem(std::string(name));
     return entry.starts_with(prefix) && entry.ends_with(ExchangedSetEnd) &&
            IsDrawn(entry.substr(prefix.size(), entry.size() - prefix.size() - ExchangedSetEnd.size()));
+}
+
+/// Whether `entry` is the name of the folder of a run's own that its exchange probe moves a set `name` onto.
+bool IsProbeName(std::string_view entry, std::string_view name) {
+    const std::string prefix = "." + Stem(std::string(name));
+    return entry.starts_with(prefix) && entry.ends_with(ProbeEnd) &&
+           IsDrawn(entry.substr(prefix.size(), entry.size() - prefix.size() - ProbeEnd.size()));
 }
 
 std::optional<CNewSetName> ParseNewSetName(std::string_view entry, std::string_view name) {
@@ -492,6 +500,28 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             if (!Holds(parent, entry, *held))
                 continue;
             Cvx::GenCheck(ERR_PATTERN_SET_STOPPED_AT_EXCHANGE, bounds.shown, shown);
+        }
+        // The probe's own folder, under its private name: a live run's is locked, and passed over, and so is one
+        // that cannot be told; a stopped run's, empty or holding the empty marker alone, goes once all are looked at.
+        // Anything else there is a folder that took the probe's place, which a run renamed by name, and is kept.
+        if (IsProbeName(entry, name)) {
+            const CDescriptor held(OpenFolder(parent, entry));
+            if (!held.IsOpen() || flock(*held, LOCK_EX | LOCK_NB) != 0)
+                continue;
+            const struct statx status = StatusOf(*held);
+            if (!S_ISDIR(status.stx_mode) || status.stx_uid != geteuid() || IsMounted(status, bounds) ||
+                !Holds(parent, entry, *held))
+                continue;
+            std::vector<std::string> inside, marked;
+            bool isProbe = ListNames(*held, inside) && inside.size() <= 1;
+            if (isProbe && !inside.empty()) {
+                const CDescriptor marker(inside.front() == ProbeMarker ? OpenFolder(*held, ProbeMarker) : -1);
+                isProbe = marker.IsOpen() && ListNames(*marker, marked) && marked.empty();
+            }
+            if (!isProbe)
+                Cvx::GenCheck(ERR_PATTERN_SET_PROBE_NAME_HELD, bounds.shown, shown);
+            probes.push_back({entry, shown, CDescriptor(dup(*held))});
+            continue;
         }
         const std::optional<CNewSetName> made = ParseNewSetName(entry, name);
         if (!made || (!made->isDrawn && made->maker != getpid() && (kill(made->maker, 0) == 0 || errno != ESRCH)))

@@ -210,6 +210,10 @@ inline constexpr std::string_view NewSetEnd = ".new";
 inline constexpr std::string_view KeptSetEnd = ".trained";
 inline constexpr std::string_view KeptOldSetEnd = ".old";
 inline constexpr std::string_view ExchangedSetEnd = ".swap";
+/// The end of the name of the folder that the exchange probe moves a set onto, while it is the run's own: one that
+/// holds nothing or the probe's empty marker alone is a stopped run's, which a run removes; one that holds anything
+/// else, as a folder that took the probe's place and was given its name, is kept and named.
+inline constexpr std::string_view ProbeEnd = ".probe";
 
 /// A file that a run puts into a new set kept aside under its own name, which it could not rename: a new set that holds
 /// it is a trained one, which no run removes and the next names. Its messages name it as it is.
