@@ -560,10 +560,12 @@ TEST_F(ReplacedFolder, AFolderPutInThePlaceOfTheProbesFolderIsNotTakenForIt) {
 
 // A folder of the user's that went with the rename back is kept under the probe's private name wherever it stays
 // there: a run killed before it looks, or one that can give it no other name, leaves it for every later run to name.
+// One that someone moved on from there is said to be gone.
 TEST_F(ReplacedFolder, AFolderThatWentWithTheProbesRenameIsNeverRemoved) {
-    const std::string work = place.File("work");
-    for (const bool isKilled : {true, false}) {
-        SCOPED_TRACE(isKilled);
+    const std::string work = place.File("work"), elsewhere = place.File("elsewhere");
+    enum class After { Killed, Refused, MovedOn };
+    for (const After after : {After::Killed, After::Refused, After::MovedOn}) {
+        SCOPED_TRACE(static_cast<int>(after));
         fs::create_directory(work);
         Cvx::WriteTextFile(work + "/thesis.txt", "months of work");
         const std::string message = Testing::InChildProcess([&] {
@@ -579,9 +581,15 @@ TEST_F(ReplacedFolder, AFolderThatWentWithTheProbesRenameIsNeverRemoved) {
                     }
                     if (at != "probe renamed" || fs::exists(place.File("away")) == false)
                         return;
-                    if (isKilled)
+                    if (after == After::Killed)
                         _exit(9);
-                    Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE, EEXIST);
+                    if (after == After::Refused)
+                        Testing::RefuseCallWith(SYS_renameat2, 4, RENAME_NOREPLACE, EEXIST);
+                    for (const std::string& name : NamesIn(place.Path())) {
+                        if (after == After::MovedOn && name.ends_with(".probe") &&
+                            fs::exists(place.File(name) + "/thesis.txt"))
+                            fs::rename(place.File(name), elsewhere);
+                    }
                 });
             });
         });
@@ -589,11 +597,18 @@ TEST_F(ReplacedFolder, AFolderThatWentWithTheProbesRenameIsNeverRemoved) {
         for (const std::string& name : NamesIn(place.Path())) {
             if (name.ends_with(".probe"))
                 kept = place.File(name);
-            else if (name != "patterns")
+            else if (name != "patterns" && name != "elsewhere")
                 fs::remove_all(place.File(name));
         }
+        if (after == After::MovedOn) {
+            EXPECT_EQ(kept, "");
+            EXPECT_THAT(message, testing::HasSubstr("by this run, and has gone from there since"));
+            EXPECT_EQ(Cvx::ReadTextFile(elsewhere + "/thesis.txt"), "months of work");
+            fs::remove_all(elsewhere);
+            continue;
+        }
         ASSERT_FALSE(kept.empty()) << message;
-        if (!isKilled) {
+        if (after == After::Refused) {
             EXPECT_THAT(message,
                         testing::HasSubstr("renamed \"" + kept + "\" by this run, and could not be given back"));
         }

@@ -72,6 +72,7 @@ constexpr Cvx::CMessage MSG_PATTERN_SET_EXCHANGE_NAME_HOLDS{"MSG_PATTERN_SET_EXC
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_WHERE{"MSG_PATTERN_SET_NOT_UNDONE_WHERE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_PROBE_TOOK_FOLDER{"MSG_PATTERN_SET_PROBE_TOOK_FOLDER"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_PROBE_GAVE_BACK{"MSG_PATTERN_SET_PROBE_GAVE_BACK"};
+constexpr Cvx::CMessage MSG_PATTERN_SET_PROBE_FOLDER_GONE{"MSG_PATTERN_SET_PROBE_FOLDER_GONE"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_UNDONE_UNSEEN{"MSG_PATTERN_SET_NOT_UNDONE_UNSEEN"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED{"MSG_PATTERN_SET_NOT_RENAMED"};
 constexpr Cvx::CMessage MSG_PATTERN_SET_NOT_RENAMED_MARKED{"MSG_PATTERN_SET_NOT_RENAMED_MARKED"};
@@ -443,12 +444,17 @@ void CReplacedFolder::ProbeExchange() {
     // from there keeps its marker wherever it is, and is left there. What the rename moves goes under a name that no
     // run removes while it holds anything but the probe's folder, so that a run killed, or out of memory, before the
     // look below loses nothing of a folder put in the probe's place.
+    // The texts that name a folder it moved are made before the rename, so that memory that runs out leaves none
+    // unsaid.
     bool isOwnAgain = false;
+    const std::string taken = Escaped(Beside(parentPath, target));
+    std::string moved;
     for (int draw = 0; draw < MaxDraws && !isOwnAgain && Holds(*parent, target, *filled); draw++) {
         const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ProbeEnd);
         if (!drawn)
             break;
         own = "." + Stem(name) + *drawn;
+        moved = Escaped(Beside(parentPath, own));
         Step("probe to be named its own");
         isOwnAgain = renameat2(*parent, target.c_str(), *parent, own.c_str(), RENAME_NOREPLACE) == 0;
         if (isOwnAgain)
@@ -459,10 +465,10 @@ void CReplacedFolder::ProbeExchange() {
     // The rename goes by name: what it moved is the probe's folder only if the private name holds that now. Another
     // folder, put under the exchange's name since the look, goes back under a name of that kind, its own or, taken
     // meanwhile, a new one, where every run names it and leaves it alone; where none can be given, it stays under the
-    // private name, which every run names too while it holds it.
+    // private name, which every run names too while it holds it. An empty one, which a run may remove from there,
+    // is said to be gone when it went.
     if (isOwnAgain && !Holds(*parent, own, *filled)) {
         isOwnAgain = false;
-        const std::string taken = Escaped(Beside(parentPath, target)), moved = Escaped(Beside(parentPath, own));
         std::string back = target;
         bool isGivenBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
         for (int draw = 0; draw < MaxDraws && !isGivenBack && errno == EEXIST; draw++) {
@@ -475,6 +481,8 @@ void CReplacedFolder::ProbeExchange() {
         const int refused = errno;
         if (isGivenBack)
             Cvx::Warning(MSG_PATTERN_SET_PROBE_GAVE_BACK.Text(taken, Escaped(Beside(parentPath, back))));
+        else if (refused == ENOENT)
+            Cvx::Warning(MSG_PATTERN_SET_PROBE_FOLDER_GONE.Text(taken, moved));
         else
             Cvx::Warning(MSG_PATTERN_SET_PROBE_TOOK_FOLDER.Text(taken, moved, std::strerror(refused)));
     }
