@@ -140,11 +140,13 @@ CMetricImage CMetricImage::MakeSheared(int numerator, int denominator, std::span
     CRLEImage sheared = image;
     const int left = rect.left + sheared.Shear(numerator, denominator, rowShifts.empty() ? nullptr : rowShifts.data(),
                                                std::max(rect.top, 0));
-    const Cvx::CRect shearedRect(left, rect.top, left + sheared.Width(), rect.bottom);
-    // A slanted copy is a piece of its own, made as any other with a scale of 1: its marks and empty rows are those
-    // of the slanted outline, and it has had nothing cropped away, so it keeps none of this one's marks, flags or cut
-    // ink (a mark of the upright outline would lie at the wrong row of the slanted one).
-    return {std::move(sheared), shearedRect, baseLine, height, 1, AnyTopCut, AnyBottomCut, false};
+    // A slanted copy keeps every measure of this one but its scale, which is 1: only the image and the columns it
+    // covers change.
+    CMetricImage slanted = *this;
+    slanted.rect = Cvx::CRect(left, rect.top, left + sheared.Width(), rect.bottom);
+    slanted.image = std::move(sheared);
+    slanted.scale = 1;
+    return slanted;
 }
 
 CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules, std::span<const CRowProfile> profiles) const {

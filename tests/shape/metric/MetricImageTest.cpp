@@ -120,13 +120,20 @@ TEST(MetricImage, CutsWhatHangsInOnlyFromPiecesUpToTwelveHundredRows) {
     }
 }
 
-TEST(MetricImage, ShearingKeepsItsPlaceOnTheLine) {
-    const CMetricImage stem = PieceAt(4, ImageFromArt({"#", "#", "#"}), 3);
+TEST(MetricImage, ShearingKeepsItsPlaceOnTheLineAndItsMeasures) {
+    CMetricImage stem = PieceAt(4, ImageFromArt({"#", "#", "#"}), 3);
+    stem.scale = 2;
+    stem.cutInk = 50;
+    stem.upperMark = 7;
+    stem.flags.Set(MetricImageFlag::Graphics);
     int shifts[3];
     const CMetricImage sheared = stem.MakeSheared(1, 1, shifts);
     EXPECT_EQ(ArtFromImage(sheared.image), CTextArt({"..#", ".#.", "#.."}));
     EXPECT_EQ(sheared.rect, Cvx::CRect(94, 4, 97, 7));
     EXPECT_EQ(shifts[0], 2);
+    EXPECT_EQ(
+        std::tuple(sheared.scale, sheared.cutInk, sheared.upperMark, sheared.flags.Has(MetricImageFlag::Graphics)),
+        std::tuple(1, 50, 7, true));
 }
 
 TEST(StructuralImage, IsTransposedWithStrokesOfAQuarter) {
