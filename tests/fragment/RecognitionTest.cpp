@@ -191,7 +191,8 @@ TEST(StructuralDecision, IsAFaultWithoutStructuralPatterns) {
     CRecognitionState state;
     const auto fragment =
         CreateFragment(state, {CreateLine(LineSourceOf(RenderLine("bead", {.size = Size, .tracking = 1}))), 0}, {});
-    fragment->Recognize();
+    // A piece read in full is given the structural patterns; one read before that asks for them for a decision.
+    EXPECT_THROW(fragment->Recognize(), Cvx::CAssertionFailure);
     CImageRecognizer& piece = *fragment->FirstSplitter()->Pieces().begin();
     ASSERT_TRUE(piece.HasReadings());
     EXPECT_THROW(piece.GetDecisionOf(0), Cvx::CAssertionFailure);

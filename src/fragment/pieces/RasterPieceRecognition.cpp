@@ -166,6 +166,7 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     } else {
         ComparisonImage();
     }
+    CVX_ASSERT(settings.patterns.structural != nullptr);
     // Only checks that were spared here leave something for a later reading to do.
     progress.structuralDone = !options.Has(StructOnlyIfDoubtful);
     // The contour mark is left as it is: only the alternatives below and the structural stage set it, so that stage
