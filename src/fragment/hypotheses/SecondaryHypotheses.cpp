@@ -199,9 +199,10 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The line lays the interval record out with no height: its columns, a leader's count, the widest stretch of
-        // ink between two gaps, its flags, its leader's grapheme and its two gap indices. The word that a short account
-        // of the record calls its height is the widest stretch of ink, so that is what is weighed. Rows of ink weighed
+        // The line, which fills the interval record, lays it out with no height: its columns, a leader's count, the
+        // widest stretch of ink between two gaps, its flags, its leader's grapheme and its two gap indices. The word
+        // that a short account of the record, made for its readers, calls its height stands where the line puts the
+        // widest stretch of ink, so that is what is weighed. Rows of ink weighed
         // in its place read worse: the typewriter lines went from 8067 to 8658 errors, and the ruled page j052 from
         // 0.98% to 5.46% of its characters wrong, its rule read as a row of dashes.
         widestInk = std::max(widestInk, interval.widestInk);

@@ -82,9 +82,9 @@ bool CRasterImageRecognizer::IsBaselinePiece() const {
         return false;
     const int threshold = BestWeight() < ExcellentWeight ? std::max(BestWeight() - 20, 15) : BestWeight() - 5;
     const bool isBaselineKnown = Line().PageColumn(From().LeftEdge()) - From().BaselineX() < 4 * Line().Height();
-    // Some typewriters have figures that hang below the base line like descenders. The recognition parameters that a
-    // piece holds are its fragment's copy of the line position, and their one flag word is the kinds of the line (the
-    // word whose italic bit picks the user patterns for slanted print): its bit 0x40 is the typewriter kind.
+    // Some typewriters have figures that hang below the base line like descenders. The fragment's parameter block is
+    // the recognition parameters that each of its pieces holds, whose flags the sure-stick test and the classifiers
+    // read too; the fragment keeps no other flag byte there. Their bit 0x40 marks a typewriter line.
     const bool mayHaveOldStyleFigures = ParamsFlags().Has(LineType::Typewriter);
     const CGridSet& onBaseline = *Fragment().Graphemes().onBaseline;
     for (const CRecVariant& reading : result) {

@@ -47,8 +47,9 @@ void CRasterImageRecognizer::FinishResult() {
             reading.firstConfidence = 2;
     }
     RescaleBestWeight();
-    // The best weight above was taken before these last changes to the weights; none of the record's fields is
-    // written after them but this one.
+    // The search's piece check weighs a chosen reading against the weight that the piece's record holds for it, which
+    // nothing else gives: it is the best weight as the piece is finished, after these last changes to the weights, so
+    // that the check sees the weights that the search chooses among.
     summary.referenceWeight = static_cast<int16_t>(BestWeight());
 }
 

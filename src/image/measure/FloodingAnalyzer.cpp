@@ -55,6 +55,9 @@ CRLEImage SmoothRows(const CRLEImage& image, int size) {
 
 FloodingVerdict CFloodingAnalyzer::Analyze() const {
     CVX_ASSERT(!flooded);
+    // The product is taken in 64 bits and reduced by the framework's rational, which keeps a fraction too long for
+    // 32 bits as the nearest one that fits: it cannot reduce, and raises its overflow error, only where even the whole
+    // part outgrows 32 bits. The measure is read as a double, so the nearest fraction gives the verdict of the exact.
     const Cvx::rational corners(int64_t{lineHeight} * image.MeasureEdges().concaveCorners * length.Numerator(),
                                 length.Denominator());
     // The 1 only spares a blank image of a line one pixel high a division by zero: it has no corners, so is solid.
