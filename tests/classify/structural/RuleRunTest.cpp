@@ -33,6 +33,27 @@ protected:
     }
 };
 
+// A copy of a feature pair is a record of its own: what later happens to the readings it was made over, or to its
+// source's features, does not show in it.
+TEST_F(RuleRun, ACopiedFeaturePairOwnsItsReadings) {
+    const CStructPatternsSelection& patterns = Load();
+    CCalligraphAnalyzerContext context(image, patterns.FontType(), patterns.Classifiers());
+    pair[0].tag = 7;
+    CDiffFeaturesVector features(pair[0], pair[1], context);
+    features.PushFeature(FixedFromInt(3));
+    features.SetVerdict(DiffVerdict::SecondWins);
+    const CDiffFeaturesVector copy(features);
+    pair[0].weight = 10;
+    pair[0].tag = 8;
+    features.ClearFeatures();
+    EXPECT_EQ(std::tuple(copy.First().weight, copy.ListWord(0), copy.Second().grapheme, copy.ListWord(1)),
+              std::tuple(50, intptr_t{7}, "5"_grapheme, intptr_t{0}));
+    EXPECT_EQ(&copy.Context(), &context);
+    EXPECT_EQ(std::vector(copy.Features().begin(), copy.Features().end()), std::vector<CFixedNumber>{FixedFromInt(3)});
+    EXPECT_EQ(copy.Verdict(), DiffVerdict::SecondWins);
+    EXPECT_NE(&copy.First(), &features.First());
+}
+
 TEST_F(RuleRun, AFirstLevelRuleDecidesOnceAndNamesGraphemes) {
     firstLevel.decide = [](auto& context, auto& decision) {
         EXPECT_TRUE(context.IsNormalFont());

@@ -11,6 +11,16 @@ intptr_t CDiffFeaturesVector::ListWord(int index) const {
     return word != nullptr ? *word : 0;
 }
 
+CDiffFeaturesVector::CDiffFeaturesVector(const CDiffFeaturesVector& other)
+    : ownReadings(std::make_unique<std::array<CRecVariantEntry, 2>>(std::array<CRecVariantEntry, 2>{
+          CRecVariantEntry(*other.first, other.ListWord(0)), CRecVariantEntry(*other.second, other.ListWord(1))})),
+      first(&(*ownReadings)[0]),
+      second(&(*ownReadings)[1]),
+      listWords{&(*ownReadings)[0].tag, &(*ownReadings)[1].tag},
+      context(other.context),
+      features(other.features),
+      verdict(other.verdict) {}
+
 CDiffFeaturesVector::~CDiffFeaturesVector() = default;
 
 int CDiffFeaturesVector::RasterPairDistance() const {

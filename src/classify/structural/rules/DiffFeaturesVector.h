@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -28,7 +29,9 @@ public:
     /// Two entries of a variant list, with their words.
     CDiffFeaturesVector(CRecVariantEntry& first, CRecVariantEntry& second, CCalligraphAnalyzerContext& context)
         : first(&first), second(&second), listWords{&first.tag, &second.tag}, context(&context) {}
-    CDiffFeaturesVector(const CDiffFeaturesVector&) = delete;
+    /// A record of its own: copies of the other's two readings with their list words, which it owns, the same
+    /// context, and the features and the verdict as they stand.
+    CDiffFeaturesVector(const CDiffFeaturesVector& other);
     CDiffFeaturesVector& operator=(const CDiffFeaturesVector&) = delete;
     ~CDiffFeaturesVector();
 
@@ -65,6 +68,8 @@ public:
     std::string ToText() const;
 
 private:
+    /// The readings of a copy; none for a record over the caller's.
+    std::unique_ptr<std::array<CRecVariantEntry, 2>> ownReadings;
     CRecVariant* first;
     CRecVariant* second;
     /// Where the list keeps the words of the two readings; null for readings in no list.
