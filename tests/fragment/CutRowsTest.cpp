@@ -56,5 +56,16 @@ TEST(CutRows, ChooseTheBestCutByTheBlankRowsWithinTheScan) {
     EXPECT_EQ(top.best, 1);
 }
 
+// Blank rows before the first ink, as a piece left uncropped has, cut nothing off: neither end makes a cut of them.
+TEST(CutRows, MakeNoCutOfBlankRowsBeforeTheFirstInk) {
+    const CRLEImage image = ImageFromRects(10, 32, {{0, 2, 10, 4}, {0, 7, 10, 29}});
+    const CMetricImage piece = CMetricImage::Uncropped(image, {0, 0, 10, 32}, 29, 28);
+    const CCutRowFinder finder(piece, 40, true);
+    const CCutRows top = finder.FindTopCuts({}), bottom = finder.FindBottomCuts({});
+    EXPECT_EQ(std::vector(top.rows.begin(), top.rows.end()), (std::vector{0, 4}));
+    EXPECT_EQ(top.best, 1);
+    EXPECT_EQ(std::vector(bottom.rows.begin(), bottom.rows.end()), (std::vector{32}));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -55,11 +55,18 @@ CCutRowFinder::CCutRowFinder(const CMetricImage& image, int lineBottom, bool kee
 
 CCutRowFinder::CScanEnd CCutRowFinder::ScanBlanks(CCutRows& cuts, int from, int stop, int step) const {
     int blank = 0, widestBlank = 0, row = from;
+    bool isInInk = false;
     // A blank that begins before `stop` is counted to its end, for the pruning; the best cut is the one with the most
-    // blank rows before `stop`.
+    // blank rows before `stop`. Blank rows before the first ink cut nothing off, and are no cut.
     for (; row >= 0 && row < hasInk.size() && ((stop - row) * step > 0 || (blank > 0 && !hasInk[row])); row += step) {
-        blank = hasInk[row] ? 0 : blank + 1;
-        if (blank == 1)
+        if (hasInk[row]) {
+            isInInk = true;
+            blank = 0;
+        } else if (isInInk || blank > 0) {
+            isInInk = false;
+            blank++;
+        }
+        if (blank == 1 && !hasInk[row])
             cuts.rows.push_back(row);
         if ((stop - row) * step > 0 && blank > widestBlank) {
             widestBlank = blank;
