@@ -25,7 +25,8 @@ public:
 };
 
 // A binarisation one step away that looks just like the normal one must give every part back as the line has it, in
-// its own columns. It is cleaned with the filter's option that the line keeps in its flags.
+// its own columns. It is cleaned with the filter's option that the line keeps in its flags. A flooded line's image
+// has grown past its set's, which the filter leaves as they are: its parts are read as they stand.
 TEST(BinarizationStep, AnEqualImageGivesThePartsBackAsTheLineHasThem) {
     CFilterWatch services{ValidGraphemes()};
     const CRenderedLine rendered = RenderLine("three hundred barrels");

@@ -90,8 +90,9 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
         whole.MirrorHorizontally();
 
     // The piece's columns are those of its interval, and all rows of the line. A set that stops short of the piece
-    // (a lighter image ending before the line's last word) cannot be cut there without reading past its rows: the
-    // part is then read as it stands.
+    // cannot be cut there without reading past its rows, which the cut refuses with an assertion: the part is then
+    // read as it stands. A dotted line of matrix print does so: the flooding that joined its dots grew its image by
+    // as many rows as it joined across, and left its set's images as they were, which the filter does not grow.
     const CWordInterval& interval = part.Interval();
     const Cvx::CRect rect(images.offset.x + interval.left, images.offset.y, images.offset.x + interval.right,
                           images.offset.y + part.image.Height());
