@@ -902,6 +902,10 @@ TEST_F(GeometryRowsTest, Rectangles) {
         R(1, 2, 3, 4));
     Row<Rectangle>(4).With<XCoordinate>(-32768).With<YCoordinate>(2).With<XCoordinate>(3).With<YCoordinate>(4).Fails();
     Row<Rectangle>(4).With<XCoordinate>(4).With<YCoordinate>(2).With<XCoordinate>(3).With<YCoordinate>(4).Fails();
+    // The order is that of the coordinates as they come, not of what 16 bits keep of them.
+    Row<Rectangle>(4).With<XCoordinate>(40000).With<YCoordinate>(2).With<XCoordinate>(0).With<YCoordinate>(4).Fails();
+    Row<Rectangle>(4).With<XCoordinate>(0).With<YCoordinate>(2).With<XCoordinate>(40000).With<YCoordinate>(4).Gives(
+        R(0, 2, -25536, 4));
     for (const int row : {5, 15})
         Row<Rectangle>(row).With<Segment>(S(5, 7, 2, 9)).Gives(R(2, 7, 5, 9));
     Row<Rectangle>(6).With<Vector>(V(1, 2)).With<Rectangle>(R(1, 2, 3, 4)).Gives(R(2, 4, 4, 6));

@@ -116,7 +116,11 @@ constexpr CRow<Rectangle> Rectangles[] = {
     {2, Op<Point, Length, Length>([](CImagePoint p, Fixed w, Fixed h) { return CImageRect::AroundPoint(p, w, h); })},
     {3, Op<Point, Length>([](CImagePoint p, Fixed d) { return CImageRect::AroundPoint(p, d, d); })},
     {4, Op<XCoordinate, YCoordinate, XCoordinate, YCoordinate>([](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-         return CImageRect::FromPoints(CImagePoint::Make(x1, y1), CImagePoint::Make(x2, y2));
+         // Only definedness is judged on the corners as the rectangle keeps them, in 16 bits; their order is the
+         // operands' own.
+         const CImagePoint topLeft = CImagePoint::Make(x1, y1), bottomRight = CImagePoint::Make(x2, y2);
+         Check(topLeft.IsDefined() && bottomRight.IsDefined() && x1 <= x2 && y1 <= y2);
+         return CImageRect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
      })},
     {5, Op<Segment>([](CImageSegment s) { return s.BoundingRect(); })},
     {6, Op<Vector, Rectangle>([](CImageVector v, CImageRect r) { return r + v; })},
