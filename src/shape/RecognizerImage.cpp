@@ -19,7 +19,6 @@ Cvx::CPtr<CRecognizerImage> CRecognizerImage::CreateCopy() const {
     auto copy = IsEmpty() ? Cvx::MakeObject<CRecognizerImage>(descriptor, baseRow, letterHeight)
                           : Cvx::MakeObject<CRecognizerImage>(descriptor);
     copy->slantAngle = slantAngle;
-    copy->angle = angle;
     copy->slantShiftsRows = slantShiftsRows;
     return copy;
 }

@@ -71,8 +71,6 @@ public:
     int LetterHeight() const { return letterHeight; }
     /// The sum of the angles by which the image has been slanted.
     int SlantAngle() const { return slantAngle; }
-    /// The angle the image holds for the rules: 0 when it is made, taken over by a copy, and moved by no edit.
-    int Angle() const { return angle; }
     CRecognizerGeometry Geometry() const { return {descriptor.rect, baseRow, letterHeight, slantAngle}; }
 
     /// Forbids every later edit of this image.
@@ -176,7 +174,6 @@ private:
     int baseRow;
     int letterHeight;
     int slantAngle = 0;
-    int angle = 0;
     bool slantShiftsRows = true;  ///< else it shifts columns
     bool isLocked = false;
     mutable CViews views;

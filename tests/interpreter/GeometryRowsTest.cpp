@@ -574,13 +574,13 @@ TEST_F(GeometryRowsTest, Angles) {
     }
     Row<Angle>(15).Gives(1);
 
-    // The angle an image holds is 0 from its making and kept by a copy; a slant, the rules' own among them, leaves it.
+    // The angle an image holds is its slant: 0 from its making, summed over its slants, and kept by a copy.
     const ImageRef slanted = image->CreateCopy();
     Row<Angle>(19).With<Image>(slanted).Gives(0);
     slanted->Slant(10);
-    Row<Angle>(19).With<Image>(slanted).Gives(0);
-    EXPECT_EQ(slanted->SlantAngle(), 10);
-    Row<Angle>(19).With<Image>(slanted->CreateCopy()).Gives(0);
+    slanted->Slant(5);
+    Row<Angle>(19).With<Image>(slanted).Gives(15);
+    Row<Angle>(19).With<Image>(slanted->CreateCopy()).Gives(15);
     Row<Angle>(19).With<Image>(nullptr).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);

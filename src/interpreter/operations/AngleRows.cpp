@@ -29,8 +29,10 @@ constexpr CRow<Angle> Rows[] = {
     {13, Op<Direction, Direction>([](int32_t a, int32_t b) { return AngleDifference(a, b); })},
     {14, Op<Direction, Direction>([](int32_t a, int32_t b) { return AngleDifference(b, a); })},
     {15, Op<>([] { return int32_t{1}; })},
-    // The angle an image holds, which no edit moves: a slanted image holds the angle it held before.
-    {19, Op<Image>([](const Cvx::CPtr<CRecognizerImage>& i) { return i->Angle(); })},
+    // The one angle that an image holds is its slant: 0 when it is made, the sum of the slants applied to it, and kept
+    // by a copy. The image's own account gives it no other; the angle that a short account of it, made for the rules,
+    // says it holds, 0 when made and carried over by a copy, is that one.
+    {19, Op<Image>([](const Cvx::CPtr<CRecognizerImage>& i) { return i->SlantAngle(); })},
     {20, Op<Arc>([](const CImageArc& a) { return a.turn; })},
     {21, Op<Arc>([](const CImageArc& a) { return a.side2.turn; })},
     {22, Op<Arc>([](const CImageArc& a) { return a.side1.turn; })},
