@@ -14,10 +14,12 @@ CSingleContourPart CConnectedContour::AsStretch() const {
 }
 
 CContourPixel CConnectedContour::ExtremePixel(int direction) const {
+    Check(HasContour());
     return AsStretch().ExtremePixel(direction);
 }
 
 CContourPixel CConnectedContour::ExtremePixelInRect(int direction, CImageRect rect) const {
+    Check(HasContour());
     return AsStretch().ExtremePixelInRect(direction, rect);
 }
 

@@ -9,7 +9,6 @@ namespace Draveth {
 
 namespace {
 
-constexpr CImageRect WholePlane = CImageRect::Make(INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX);
 constexpr int NotEligible = INT32_MAX;
 
 /// The first pixel of a stretch with the least `cost(point, index)`.
@@ -90,7 +89,7 @@ bool CSingleContourPart::Overlaps(const CSingleContourPart& other) const {
 }
 
 CContourPixel CSingleContourPart::ExtremePixel(int direction) const {
-    return ExtremePixelInRect(direction, WholePlane);
+    return ExtremePixelInRect(direction, BoundingRect());
 }
 
 CContourPixel CSingleContourPart::ExtremePixelInRect(int direction, CImageRect rect) const {
