@@ -18,7 +18,13 @@ void CGridToReprTable::SetRepr(Grapheme grapheme, std::string_view representatio
     CVX_ASSERT(grapheme >= 0 && !IsUserGrapheme(grapheme) && Position(grapheme) == NoRepr);
     if (grapheme > LastGrapheme())
         positions.resize(grapheme + 1, NoRepr);
-    positions[grapheme] = AddReprStringToPool(pool, representation);
+    // Appended, each grapheme its own copy. The table and the language data file that it fills are the trigram
+    // compiler's, and the compiler's own accounts of both give every entry its own copy; the grapheme library's
+    // remark that the compiler shares equal strings through the pool search above is its view of the compiler, which
+    // those accounts settle.
+    positions[grapheme] = static_cast<int>(pool.size());
+    pool.append(representation);
+    pool += '\0';
 }
 
 int CGridToReprTable::Position(Grapheme grapheme) const {

@@ -15,8 +15,8 @@ using ReprStringPool = std::string;
 /// none. A stored string's tail counts: "b" is found in "ab".
 int AddReprStringToPool(ReprStringPool& pool, std::string_view representation);
 
-/// Gives standard graphemes their representation strings in a pool that the trigram compiler owns; graphemes that
-/// read alike share one string.
+/// Gives standard graphemes their representation strings in a pool that the trigram compiler owns, each its own
+/// copy.
 class CGridToReprTable {
 public:
     static constexpr int NoRepr = -1;

@@ -206,22 +206,25 @@ TEST(GridArray, KeepsOrderAndMovesOverlappingStretches) {
     EXPECT_THROW(MoveGraphemes(list, 3, list, 0, 2), Cvx::CAssertionFailure);
 }
 
-TEST(GridToReprTable, GraphemesThatReadAlikeShareTheirString) {
-    // An equal string, or a stored one's tail, is found where it is; only a new one is added.
+TEST(GridToReprTable, GivesEveryGraphemeItsOwnCopyOfItsString) {
+    // The pool search finds an equal string, or a stored one's tail, where it is, and adds only a new one.
+    ReprStringPool shared;
+    EXPECT_EQ(AddReprStringToPool(shared, "ab"), 0);
+    EXPECT_EQ(AddReprStringToPool(shared, "ab"), 0);
+    EXPECT_EQ(AddReprStringToPool(shared, "b"), 1);
+    EXPECT_EQ(AddReprStringToPool(shared, "abc"), 3);
+    EXPECT_EQ(shared, std::string("ab\0abc\0", 7));
+
+    // The table appends each grapheme's string, as the language data file keeps them.
     ReprStringPool pool;
     CGridToReprTable table(pool);
     table.SetRepr(5, "ab");
-    EXPECT_EQ(pool.size(), 3U);
     table.SetRepr(6, "ab");
     table.SetRepr(9, "b");
-    table.SetRepr(10, "abc");
-    EXPECT_EQ(pool, std::string("ab\0abc\0", 7));
-    EXPECT_EQ(table.Position(5), 0);
-    EXPECT_EQ(table.Position(6), 0);
-    EXPECT_EQ(table.Position(9), 1);
-    EXPECT_EQ(table.Position(10), 3);
+    EXPECT_EQ(pool, std::string("ab\0ab\0b\0", 8));
+    EXPECT_EQ(std::tuple(table.Position(5), table.Position(6), table.Position(9)), std::tuple(0, 3, 6));
     EXPECT_EQ(table.Position(7), CGridToReprTable::NoRepr);
-    EXPECT_EQ(table.LastGrapheme(), 10);
+    EXPECT_EQ(table.LastGrapheme(), 9);
     EXPECT_THROW(table.SetRepr(5, "c"), Cvx::CAssertionFailure);
 }
 
