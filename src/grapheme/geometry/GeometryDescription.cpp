@@ -56,8 +56,9 @@ int CGeometryDescription::LetterCost(const TranslationGeometry& geometry, IndexM
     const int top = cost(geometry.top, measured.top, EdgeWeight) + bodyCost(geometry.secondTop, measured.secondTop);
     const int bottom =
         cost(geometry.bottom, measured.bottom, EdgeWeight) + bodyCost(geometry.secondBottom, measured.secondBottom);
-    // Half a soft bottom's cost is a value made by a division, so it is rounded half away from zero as such values are
-    // where no truncation is asked for: 45 softens to 23.
+    // Half a soft bottom's cost is a quotient that becomes a value, and every such quotient of the word models is
+    // rounded half away from zero unless it is said to be truncated, which this one is not: 45 softens to 23. Where
+    // these costs truncate, they say so.
     return top + (measured.isBottomFirm ? bottom : std::max(Cvx::RoundDiv(bottom, 2), std::min(bottom, letterHeight)));
 }
 
