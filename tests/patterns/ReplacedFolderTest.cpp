@@ -647,6 +647,29 @@ TEST_F(ReplacedFolder, AProbeThatEndsWhileItsFolderIsLookedAtStopsNoRun) {
     }
 }
 
+// A folder under the probe's private name that its owner cannot enter is none of a live run's, whose own always
+// opens: it is named and kept, not passed over.
+TEST_F(ReplacedFolder, AFolderUnderTheProbesNameThatCannotBeOpenedIsNamed) {
+    const std::string probe = place.File(".patterns.draveth-abcdefghijkl.probe");
+    fs::create_directory(probe);
+    Cvx::WriteTextFile(probe + "/thesis.txt", "months of work");
+    const std::string message = Testing::InChildProcess([&] {
+        // Root enters any folder: the run is made as a user whose folders these are.
+        if (geteuid() == 0) {
+            for (const auto& entry : fs::recursive_directory_iterator(place.Path()))
+                lchown(entry.path().c_str(), 65534, 65534);
+            if (chown(place.Path().c_str(), 65534, 65534) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                setresuid(65534, 65534, 65534) != 0)
+                return std::string("cannot become another user");
+        }
+        chmod(probe.c_str(), 0);
+        return MessageOf([&] { const CReplacedFolder another(folder); });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("\"" + probe + "\" beside it has the name that a run gives"));
+    chmod(probe.c_str(), S_IRWXU);
+    EXPECT_EQ(Cvx::ReadTextFile(probe + "/thesis.txt"), "months of work");
+}
+
 // A stopped probe's folder, with its empty marker, goes without a word, and one that cannot be removed is named where
 // it stays. An empty folder under the exchange's name is never the probe's, which has that name only while it is
 // marked: it may be an empty set stopped at the exchange, and is named and kept, as a live run's where it is locked.

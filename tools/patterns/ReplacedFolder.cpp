@@ -444,11 +444,18 @@ void CReplacedFolder::ProbeExchange() {
     // from there keeps its marker wherever it is, and is left there. What the rename moves goes under a name that no
     // run removes while it holds anything but the probe's folder, so that a run killed, or out of memory, before the
     // look below loses nothing of a folder put in the probe's place.
-    // The texts that name a folder it moved are made before the rename, so that memory that runs out leaves none
-    // unsaid.
+    // The texts that name a folder it moved, and the names of the exchange's kind that such a folder may be given
+    // back, are made before the rename, so that memory that runs out leaves none unsaid.
     bool isOwnAgain = false;
     const std::string taken = Escaped(Beside(parentPath, target));
     std::string moved;
+    std::vector<std::string> backs{target};
+    for (int draw = 0; draw < MaxDraws; draw++) {
+        const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
+        if (!drawn)
+            break;
+        backs.push_back(Stem(name) + *drawn);
+    }
     for (int draw = 0; draw < MaxDraws && !isOwnAgain && Holds(*parent, target, *filled); draw++) {
         const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ProbeEnd);
         if (!drawn)
@@ -469,18 +476,16 @@ void CReplacedFolder::ProbeExchange() {
     // is said to be gone when it went.
     if (isOwnAgain && !Holds(*parent, own, *filled)) {
         isOwnAgain = false;
-        std::string back = target;
-        bool isGivenBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
-        for (int draw = 0; draw < MaxDraws && !isGivenBack && errno == EEXIST; draw++) {
-            const std::optional<std::string> drawn = Cvx::TryDrawTemporaryName(ExchangedSetEnd);
-            if (!drawn)
+        bool isGivenBack = false;
+        size_t back = 0;
+        for (; back < backs.size(); back++) {
+            isGivenBack = renameat2(*parent, own.c_str(), *parent, backs[back].c_str(), RENAME_NOREPLACE) == 0;
+            if (isGivenBack || errno != EEXIST)
                 break;
-            back = Stem(name) + *drawn;
-            isGivenBack = renameat2(*parent, own.c_str(), *parent, back.c_str(), RENAME_NOREPLACE) == 0;
         }
         const int refused = errno;
         if (isGivenBack)
-            Cvx::Warning(MSG_PATTERN_SET_PROBE_GAVE_BACK.Text(taken, Escaped(Beside(parentPath, back))));
+            Cvx::Warning(MSG_PATTERN_SET_PROBE_GAVE_BACK.Text(taken, Escaped(Beside(parentPath, backs[back]))));
         else if (refused == ENOENT)
             Cvx::Warning(MSG_PATTERN_SET_PROBE_FOLDER_GONE.Text(taken, moved));
         else
