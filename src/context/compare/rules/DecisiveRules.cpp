@@ -206,13 +206,13 @@ int RightLangCompare1(const CBoundWord& word, const CComparedVariant& a, const C
                             std::ranges::find(state.recentLanguages, *languageA));
 }
 
-/// The letters that leave out an accent which their shape has.
+/// A variant's diacritics score: -1 for each letter that leaves out an accent which its shape has.
 int CountDiacriticMismatches(const CContextVariant& variant) {
     if (!variant.model->IsBaseLanguage())
         return 0;
     const CLetterAccentTable& accents = GetLetterAccentTable();
     const CGridMap& letterMap = variant.model->Analizer().GetLetterMap(variant.model->Pass());
-    return CountIndexes(0, variant.LetterCount(), [&](int i) {
+    return -CountIndexes(0, variant.LetterCount(), [&](int i) {
         const auto isUsual = [&](Letter letter) {
             return letterMap.HasLetter(variant[i].grapheme, letter, variant.IsSmallCapitals());
         };
@@ -227,7 +227,7 @@ int CountDiacriticMismatches(const CContextVariant& variant) {
 }
 
 int DiacriticsCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
-    return CountDiacriticMismatches(*b.variant) - CountDiacriticMismatches(*a.variant);
+    return CountDiacriticMismatches(*a.variant) - CountDiacriticMismatches(*b.variant);
 }
 
 int ConditionalGarbageCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
