@@ -17,8 +17,9 @@ bool IsShortWordSure(const CContextVariant& variant, int superscripts) {
         return false;
     if (!variant.flags.Has(VariantFlag::FirstChoice) && variant.errorCount != 0)
         return false;
-    // Sure while fewer letters are raised than one, or than half the letters. The half is a bound, and bounds are
-    // compared exactly, not as a quotient cut to a whole: one raised letter of three is below half.
+    // Sure while fewer letters are raised than one, or than half the letters. The half is a threshold, and every
+    // threshold of the word models is compared exactly, as a product, unless it is said to be cut to a whole, which
+    // this one is not: one raised letter of three is below half.
     return superscripts < 1 || 2 * superscripts < variant.LetterCount();
 }
 

@@ -69,6 +69,8 @@ void CLanguageProcessor::BeginFragment(CContextFragment& word) {
         model->BeginWord(word);
         usesDictionaryHere |= model->UsesDictionaryHere();
     }
+    // The processor's prediction runs over its own nine sets, as the processor is said to make its predictor: the
+    // predictor's own account, made for the group run, takes the analyser's, which that run hands it.
     bestPath = CQualityPredictor(word, graphemeSets).Predict();
     if (word.ReadingMode().Has(FragmentFlag::LanguageMachine) || CanSuggest())
         machine = GetMachine();

@@ -18,7 +18,8 @@ struct CPrediction {
     Cvx::CFastArray<CPathStep, 40> steps;
 };
 
-/// Finds the heaviest path through a word whose graphemes make a leading part, a body and a trailing part.
+/// Finds the heaviest path through a word whose graphemes make a leading part, a body and a trailing part. The nine
+/// sets come from the caller: the processor group run gives the current analyser's, a language processor its own.
 class CQualityPredictor {
 public:
     CQualityPredictor(const CContextFragment& word, const CWordSets<CGridSet>& graphemeSets)
