@@ -205,8 +205,8 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         // widest stretch of ink, and that is what is weighed: an underline joins the letters into one such stretch.
         // A height built for the record, as the rows from the part's first ink to its last, the one height that a
         // stretch of a line has, was tried in its place and reads plainly worse: the typewriter lines went from 8071
-        // to 8653 errors, and the books from 0.66% to 0.68% of their characters wrong, ruled pages among them, their
-        // rules read as rows of dashes.
+        // to 8653 errors, and the books from 0.66% to 0.68% of their characters wrong, the rule of the ruled page j052
+        // read as a row of dashes and unknown characters.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;
