@@ -506,10 +506,10 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         // Anything else there is a folder that took the probe's place, which a run renamed by name, and is kept.
         if (IsProbeName(entry, name)) {
             const CDescriptor held(OpenFolder(parent, entry));
-            // A live run's own is the user's alone to enter, and opens; one of the user's that cannot be opened is
-            // none of a run's, and is named. One gone since, or no folder, is nothing of a run's.
-            if (const int error = held.IsOpen() ? 0 : errno;
-                error != 0 && error != ENOENT && error != ELOOP && error != ENOTDIR) {
+            // A live run's own is the user's alone to enter, and opens; one of the user's that its rights keep closed
+            // is none of a run's, and is named. One that cannot be opened for another reason, as descriptors that ran
+            // out, is passed over, as one gone since or no folder is: nothing of it is removed.
+            if (const int error = held.IsOpen() ? 0 : errno; error == EACCES || error == EPERM) {
                 if (struct stat found{}; fstatat(parent, entry.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
                                          S_ISDIR(found.st_mode) && found.st_uid == geteuid())
                     Cvx::GenCheck(ERR_PATTERN_SET_PROBE_NAME_HELD, bounds.shown, shown);
