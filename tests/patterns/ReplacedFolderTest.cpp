@@ -670,6 +670,24 @@ TEST_F(ReplacedFolder, AFolderUnderTheProbesNameThatCannotBeOpenedIsNamed) {
     EXPECT_EQ(Cvx::ReadTextFile(probe + "/thesis.txt"), "months of work");
 }
 
+// A new set that its maker cannot enter, as a umask that takes the owner's rights leaves it, is refused at once on its
+// own failure, and leaves no folder for each name drawn.
+TEST_F(ReplacedFolder, ANewSetThatCannotBeOpenedIsRemovedAndRefused) {
+    const std::string message = Testing::InChildProcess([&] {
+        if (geteuid() == 0) {
+            for (const auto& entry : fs::recursive_directory_iterator(place.Path()))
+                lchown(entry.path().c_str(), 65534, 65534);
+            if (chown(place.Path().c_str(), 65534, 65534) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                setresuid(65534, 65534, 65534) != 0)
+                return std::string("cannot become another user");
+        }
+        umask(0477);
+        return MessageOf([&] { const CReplacedFolder another(folder); });
+    });
+    EXPECT_THAT(message, testing::HasSubstr(std::strerror(EACCES)));
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
 // A stopped probe's folder, with its empty marker, goes without a word, and one that cannot be removed is named where
 // it stays. An empty folder under the exchange's name is never the probe's, which has that name only while it is
 // marked: it may be an empty set stopped at the exchange, and is named and kept, as a live run's where it is locked.

@@ -329,12 +329,24 @@ void CReplacedFolder::DrawNewSet() {
             Cvx::GenCheckLastError(shownFolder, "create the folder");
         }
         lock = CDescriptor(OpenFolder(*parent, newName));
+        if (!lock.IsOpen() && errno != ENOENT)
+            FailToOpenMade(newName);
         if (lock.IsOpen() && (flock(*lock, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, newName, *lock)))
             lock = CDescriptor();
     }
     if (!lock.IsOpen())
         Cvx::GenCheckLastError(shownFolder, "create the folder");
     MakePrivate(*lock);
+}
+
+// A folder just made that cannot be opened, as a umask that leaves its maker no right to enter it, goes again, empty
+// as it is, and the run ends on the open's failure rather than leave one such folder for each name it draws. One that
+// another run's tidying took meanwhile is gone, and a new name is drawn.
+void CReplacedFolder::FailToOpenMade(const std::string& made) const {
+    const int error = errno;
+    unlinkat(*parent, made.c_str(), AT_REMOVEDIR);
+    errno = error;
+    Cvx::GenCheckLastError(shownFolder, "create the folder");
 }
 
 // Held, so that it is removed only while its name holds it, and locked as the new set is, so that another run's tidying
@@ -349,6 +361,8 @@ CDescriptor CReplacedFolder::MakeOwnFolder(std::string& made, std::string_view e
             Cvx::GenCheckLastError(shownFolder, "create the folder");
         }
         folder = CDescriptor(OpenFolder(*parent, made));
+        if (!folder.IsOpen() && errno != ENOENT)
+            FailToOpenMade(made);
         if (folder.IsOpen() && (flock(*folder, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, made, *folder)))
             folder = CDescriptor();
     }

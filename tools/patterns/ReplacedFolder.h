@@ -128,6 +128,7 @@ private:
     void OpenSet();
     void DrawNewSet();
     CDescriptor MakeOwnFolder(std::string& made, std::string_view end) const;
+    [[noreturn]] void FailToOpenMade(const std::string& made) const;
     void ProbeExchange();
     [[noreturn]] void KeepSetMovedByProbe(const std::string& at, int error);
     void RemoveWhatWasMade();
