@@ -41,11 +41,11 @@ constexpr CRow<Length> Rows[] = {
     {22, Op<XCoordinate, XCoordinate>([](int32_t a, int32_t b) { return FixedFromInt(WrapSub(a, b)); })},
     {23, Op<Point, Point>([](CImagePoint a, CImagePoint b) { return PointDistanceFixed(a, b); })},
     {24, Op<Point, Line>([](CImagePoint p, CImageLine l) { return l.DistanceToPoint(p); })},
-    // A segment whose ends meet gives the distance to its point, without a sign, as the interpreter's own account of
-    // its tables gives it, with this case among its edge cases. The account of the share of the tables that the
-    // structural host names takes the side from the segment's direction there, whose assertion a point segment
-    // raises: an internal error that a rule program, which a rule file brings, would reach by giving this row such a
-    // segment. Only this row measures so, no compiled rule.
+    // The two accounts of this table part here, on a segment whose ends meet. One takes the side from the segment's
+    // direction and ends the run at that direction's assertion: an internal error, which a rule program that a rule
+    // file brings would reach by handing this row such a segment. The other gives the distance to the point without
+    // a sign, with this case among its edge cases; that answer, which no input can turn into an internal error, is
+    // the one given. Only this row measures so, no compiled rule.
     {25, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.SignedDistanceToPoint(p); })},
     {26, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.DistanceToPoint(p); })},
     // The segment distance of the geometry, step by step: "the least distance from an end of one to the other" only
