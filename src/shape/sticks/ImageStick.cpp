@@ -158,6 +158,7 @@ StickRelation CImageStick::PairRelation(const CImageStick& b) const {
 std::u16string CImageStick::ToText() const {
     if (IsUndefined())
         return u"Undefined";
+    // The text of the rule variables, which owns this form, closes the braces it opens.
     return Cvx::ToUtf16(Cvx::Format("{ A:%d, L:%g, W:%g, MW:%g, X:%g, Y:%g }", band.angle, band.length, width, maxWidth,
                                     band.x, band.y));
 }
