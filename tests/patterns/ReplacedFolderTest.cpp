@@ -670,6 +670,23 @@ TEST_F(ReplacedFolder, AFolderUnderTheProbesNameThatCannotBeOpenedIsNamed) {
     EXPECT_EQ(Cvx::ReadTextFile(probe + "/thesis.txt"), "months of work");
 }
 
+// Descriptors that run out while stopped probes' folders are looked into tell nothing of them: none is named as
+// holding what no probe's folder holds.
+TEST_F(ReplacedFolder, DescriptorsThatRunOutNameNoProbesFolderAsHeld) {
+    for (int index = 0; index < 300; index++) {
+        std::string drawn(12, 'a');
+        drawn[10] = static_cast<char>('a' + index / 26);
+        drawn[11] = static_cast<char>('a' + index % 26);
+        fs::create_directory(place.File(".patterns.draveth-" + drawn + ".probe"));
+    }
+    const std::string message = Testing::InChildProcess([&] {
+        const rlimit few{200, 200};
+        setrlimit(RLIMIT_NOFILE, &few);
+        return MessageOf([&] { const CReplacedFolder another(folder); });
+    });
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("has the name that a run gives")));
+}
+
 // A new set that its maker cannot enter, as a umask that takes the owner's rights leaves it, is refused at once on its
 // own failure, and leaves no folder for each name drawn.
 TEST_F(ReplacedFolder, ANewSetThatCannotBeOpenedIsRemovedAndRefused) {

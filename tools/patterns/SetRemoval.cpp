@@ -81,6 +81,11 @@ bool IsExchangedSetName(std::string_view entry, std::string_view name) {
            IsDrawn(entry.substr(prefix.size(), entry.size() - prefix.size() - ExchangedSetEnd.size()));
 }
 
+/// Whether a failure came from descriptors or memory that ran out, which tell nothing of what was looked at.
+bool IsOutOfMeans(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM;
+}
+
 /// Whether `entry` is the name of the folder of a run's own that its exchange probe moves a set `name` onto.
 bool IsProbeName(std::string_view entry, std::string_view name) {
     const std::string prefix = "." + Stem(std::string(name));
@@ -464,16 +469,28 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             // and its opening was a live probe's that ended: the folder is listed again.
             bool isProbe = false;
             for (int look = 0; look < 2; look++) {
+                // Descriptors or memory that ran out tell nothing of what it holds: it may be a live run's.
+                const auto refuseUnlisted = [&](int error) {
+                    if (IsOutOfMeans(error))
+                        Cvx::GenCheck(ERR_PATTERN_SET_MAYBE_LIVE_EXCHANGE, bounds.shown, shown,
+                                      std::string("could not be listed (") + std::strerror(error) + ")");
+                };
                 std::vector<std::string> inside;
-                if (!ListNames(*held, inside) || inside.size() != 1 || inside.front() != ProbeMarker)
+                if (!ListNames(*held, inside))
+                    refuseUnlisted(errno);
+                if (inside.size() != 1 || inside.front() != ProbeMarker)
                     break;
                 if (step != nullptr && *step)
                     (*step)("exchange folder listed");
                 const CDescriptor marker(OpenFolder(*held, ProbeMarker));
                 if (!marker.IsOpen() && errno == ENOENT)
                     continue;
+                if (!marker.IsOpen())
+                    refuseUnlisted(errno);
                 std::vector<std::string> marked;
-                isProbe = ListNames(*marker, marked) && marked.empty();
+                isProbe = marker.IsOpen() && ListNames(*marker, marked) && marked.empty();
+                if (marker.IsOpen() && !isProbe && marked.empty())
+                    refuseUnlisted(errno);
                 break;
             }
             if (isProbe) {
@@ -521,11 +538,20 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
                 !Holds(parent, entry, *held))
                 continue;
             std::vector<std::string> inside, marked;
-            bool isProbe = ListNames(*held, inside) && inside.size() <= 1;
+            const bool isListed = ListNames(*held, inside);
+            bool isUntold = !isListed && IsOutOfMeans(errno);
+            bool isProbe = isListed && inside.size() <= 1;
             if (isProbe && !inside.empty()) {
-                const CDescriptor marker(inside.front() == ProbeMarker ? OpenFolder(*held, ProbeMarker) : -1);
-                isProbe = marker.IsOpen() && ListNames(*marker, marked) && marked.empty();
+                const bool isMarker = inside.front() == ProbeMarker;
+                const CDescriptor marker(isMarker ? OpenFolder(*held, ProbeMarker) : -1);
+                const bool isMarkerListed = marker.IsOpen() && ListNames(*marker, marked);
+                isUntold = isMarker && !isMarkerListed && IsOutOfMeans(errno);
+                isProbe = isMarkerListed && marked.empty();
             }
+            // One that descriptors or memory that ran out keep from being looked into is passed over, as one that
+            // cannot be opened for such a reason is: nothing of it is removed, and nothing untrue is said of it.
+            if (isUntold)
+                continue;
             if (!isProbe)
                 Cvx::GenCheck(ERR_PATTERN_SET_PROBE_NAME_HELD, bounds.shown, shown);
             probes.push_back({entry, shown, CDescriptor(dup(*held))});
