@@ -37,9 +37,7 @@ bool IsCaseTrustworthy(const CContextFragment& word) {
         return variant.EachLetterHasCandidateIn(0, variant.LetterCount(),
                                                 CaseMaskLetters[caseMask | CaseMask::Caseless]);
     };
-    // The word's main height always has a value once it is read (the line's estimate stands in), so whether the
-    // height is known is told by its own height, 0 until a height source or a reliable histogram gives one.
-    return (word.height != 0 || variant.IsSmallCapitals()) && !canBeAll(CaseMask::Small) &&
+    return (word.mainHeight != 0 || variant.IsSmallCapitals()) && !canBeAll(CaseMask::Small) &&
            !canBeAll(CaseMask::Capital);
 }
 
