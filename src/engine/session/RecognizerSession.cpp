@@ -69,10 +69,12 @@ private:
     static inline bool isOpen = false;
     std::unique_ptr<CSessionState> state;
 
-    /// Each step runs whether or not the one before it failed.
+    /// Each step runs whether or not the one before it failed. A session whose state was never made has nothing to
+    /// close: the closing steps, the term list among them, belong to a state.
     void Close() {
-        if (state)
-            RunOrWarn([&] { state->Reset(); });
+        if (!state)
+            return;
+        RunOrWarn([&] { state->Reset(); });
         SessionInitList().RunTermList();
         RunOrWarn([&] { state.reset(); });
     }
