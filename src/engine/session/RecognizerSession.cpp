@@ -59,10 +59,9 @@ public:
     void RecognizeCharacter(const CCharacterImageInfo& image, const void* pixels, int baseLine, int letterHeight,
                             int paramsId, Cvx::CFlags<CharacterFlag> flags,
                             std::vector<CCharacterReading>& readings) override {
+        // Unlike the other calls, this one converts no fault: whatever happens here reaches the client as it is.
         const Cvx::CScopeExit endRequest([&] { state->EndRequest(); });
-        // A fault in reading one character reaches the client as an error too, rather than ending its process.
-        GuardedCall(
-            [&] { readings = state->RecognizeCharacter(image, pixels, baseLine, letterHeight, paramsId, flags); });
+        readings = state->RecognizeCharacter(image, pixels, baseLine, letterHeight, paramsId, flags);
     }
 
 private:
