@@ -25,9 +25,14 @@ CFixedNumber CImageSegment::DistanceToPoint(CImagePoint point) const {
 CFixedNumber CImageSegment::SignedDistanceToPoint(CImagePoint point) const {
     Check(point.IsDefined() && IsDefined());
     const int distance = SegmentPointDistance(point, start, end);
-    // A segment whose ends meet has no direction to tell a side by: the distance to that point goes without a sign.
-    if (distance == 0 || start == end)
-        return FixedFromInt(distance);
+    if (distance == 0)
+        return FixedFromInt(0);
+    // The side is told by the segment's direction, and a segment whose ends meet has none: asked of it, the direction
+    // is an assertion of the geometry. A rule program, which a rule file brings, may hand such a segment here with a
+    // point elsewhere, so its run ends by the rule check that a direction asked of a point segment ends it by. (One
+    // account of the rule table gives that point's distance without a sign instead; the account that takes the side
+    // from the direction is the one followed.)
+    Check(start != end);
     const bool onDecreasingSide = SignedDistanceToLine(point, start, DirectionUnchecked()) < 0;
     return FixedFromInt(onDecreasingSide ? -distance : distance);
 }

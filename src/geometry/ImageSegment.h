@@ -75,7 +75,7 @@ struct CImageSegment {
     /// The distance to the nearest point of the segment, in whole pixels. Checks that both are defined.
     CFixedNumber DistanceToPoint(CImagePoint point) const;
     /// As DistanceToPoint, but negative on the side towards which directions decrease: above a segment that runs
-    /// to the right. A degenerate segment gives the distance to its point, without a sign.
+    /// to the right. A degenerate segment fails the rule check, unless the point is its own.
     CFixedNumber SignedDistanceToPoint(CImagePoint point) const;
     /// SegmentDistance, in whole pixels; side by side parallel segments give a signed value. Checks that both are
     /// defined.

@@ -393,8 +393,7 @@ TEST_F(GeometryRowsTest, Lengths) {
          {std::pair{P(5, 3), 3072}, {P(5, -3), -3072}, {P(-3, 4), 5120}, {P(13, -4), -5120}, {P(5, 0), 0}})
         Row<Length>(25).With<Point>(point).With<Segment>(bottom).Gives(F(distance));
     // A segment that is a point has no direction to tell the side by: the rule ends, unless the point is on it.
-    // A segment whose ends meet has no side: the distance to its point, unsigned, as the unsigned row gives it.
-    Row<Length>(25).With<Point>(P(0, 0)).With<Segment>(S(4, 4, 4, 4)).Gives(F(6144));
+    Row<Length>(25).With<Point>(P(0, 0)).With<Segment>(S(4, 4, 4, 4)).Fails();
     Row<Length>(26).With<Point>(P(0, 0)).With<Segment>(S(4, 4, 4, 4)).Gives(F(6144));
     Row<Length>(25).With<Point>(P(4, 4)).With<Segment>(S(4, 4, 4, 4)).Gives(0_fx);
     Row<Length>(25).With<Point>(P(0, 0)).With<Segment>({P(1, 1), NoPoint}).Fails();

@@ -41,11 +41,6 @@ constexpr CRow<Length> Rows[] = {
     {22, Op<XCoordinate, XCoordinate>([](int32_t a, int32_t b) { return FixedFromInt(WrapSub(a, b)); })},
     {23, Op<Point, Point>([](CImagePoint a, CImagePoint b) { return PointDistanceFixed(a, b); })},
     {24, Op<Point, Line>([](CImagePoint p, CImageLine l) { return l.DistanceToPoint(p); })},
-    // The two accounts of this table part here, on a segment whose ends meet. One takes the side from the segment's
-    // direction and ends the run at that direction's assertion: an internal error, which a rule program that a rule
-    // file brings would reach by handing this row such a segment. The other gives the distance to the point without
-    // a sign, with this case among its edge cases; that answer, which no input can turn into an internal error, is
-    // the one given. Only this row measures so, no compiled rule.
     {25, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.SignedDistanceToPoint(p); })},
     {26, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.DistanceToPoint(p); })},
     // The segment distance of the geometry, step by step: "the least distance from an end of one to the other" only
