@@ -199,14 +199,15 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The line, which fills the interval record, lays it out with no height: its columns, a leader's count, the
-        // widest stretch of ink between two gaps, its flags, its leader's grapheme and its two gap indices. The word
-        // that a short account of the record, made for its readers, calls its height stands where the line puts the
-        // widest stretch of ink, and that is what is weighed: an underline joins the letters into one such stretch.
-        // A height built for the record, as the rows from the part's first ink to its last, the one height that a
-        // stretch of a line has, was tried in its place and reads plainly worse: the typewriter lines went from 8071
-        // to 8653 errors, and the books from 0.66% to 0.68% of their characters wrong, the rule of the ruled page j052
-        // read as a row of dashes and unknown characters.
+        // The word weighed here is the part's widest stretch of ink between two gaps. The record is the line's, and
+        // the line's own account of it, which fills it, gives it no height: where the record's outline for the
+        // fragment's readers names "a height", the line keeps that widest stretch (the outline lists one word fewer
+        // than the line lays out). The test's own terms ask for a width: its limit is half the part's extent when
+        // the part is likely underlined, and an underline is what joins a part's letters into one stretch of ink as
+        // wide as that. A height of the record's own making, the rows from the part's first ink to its last, was
+        // tried in its place and reads plainly worse: the typewriter lines went from 8071 to 8653 errors, and the
+        // books from 0.66% to 0.68% of their characters wrong, the rule of the ruled page j052 read as a row of
+        // dashes and unknown characters.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;

@@ -167,9 +167,10 @@ bool CImageRecognizer::IsReliablePiece() const {
         return false;
     if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
         return false;
-    // The structural patterns define no quality test: neither their services, their sets nor their file hold one. The
-    // test of a grapheme with its omnifont and raster distances is the omnifont set's distance limits, which its file
-    // keeps for this reading.
+    // The test of a grapheme with its omnifont and raster distances is the omnifont set's distance limits: the
+    // account of that set and its file gives this reading of a piece as the caller of that test, with the best
+    // variant's two distances. The structural patterns, which this step names for it, hold no test of the kind in
+    // any account of their own (their services, their sets, their file), so there is none of theirs to call.
     return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
                                                                   best.raster.distance);
 }
