@@ -48,14 +48,6 @@ TEST_F(UserGraphemes, LiveWhileTheyAreUsedAndGiveTheirCodeBack) {
     EXPECT_EQ(AddUserGrapheme(CLetterString("x"), 0), first);
 }
 
-TEST_F(UserGraphemes, BadArgumentsCreateNothing) {
-    for (const CLetterString& letters : {CLetterString(), CLetterString(1, 8000)})
-        EXPECT_EQ(AddUserGrapheme(letters, 0), 0);
-    EXPECT_EQ(AddUserGrapheme(ligature, 2), 0);
-    EXPECT_EQ(AddUserGrapheme(ligature, -1), 0);
-    EXPECT_FALSE(IsValidGrapheme(FirstUserGrapheme));
-}
-
 // A file's strings are not held to the 16 letters that a user may type. The longest fill a map before the codes run
 // out, and what no longer fits gets no grapheme while shorter strings still do.
 TEST_F(UserGraphemes, StringsFromFilesTakeAsManyLettersAsTheMapsHold) {

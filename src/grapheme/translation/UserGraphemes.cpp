@@ -50,9 +50,6 @@ CUserGraphemesCallback::~CUserGraphemesCallback() {
 }
 
 Grapheme AddUserGrapheme(LetterView letters, int tableIndex) {
-    if (letters.empty() || !Tongara::ValidLetters.HasAll(letters) || tableIndex < 0 ||
-        tableIndex >= TranslationTableCount)
-        return 0;
     // A user-pattern file's record may hold up to 254 letters, and some 120 such records fill the 65535 cells that a
     // map can count, where a full map is an assertion of our own: letters that do not fit get no grapheme.
     if (!PrimaryGridMaps(tableIndex).HasRoomForNew(letters) || !SecondaryGridMaps(tableIndex).HasRoomForNew(letters))

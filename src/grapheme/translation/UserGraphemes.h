@@ -23,8 +23,8 @@ public:
     virtual void MarkUsedUserGraphemes(CGridSet& /*used*/) const {}
 };
 
-/// Creates a grapheme for the letters in the global maps of the table. 0 when no code is free, or when the arguments,
-/// which may come from a file, are not valid letters that the maps have room for and a table's index.
+/// Creates a grapheme for the letters in the global maps of the table. 0 when no code is free, or when the maps have
+/// no room for the letters, which may come from a file.
 Grapheme AddUserGrapheme(LetterView letters, int tableIndex);
 /// The same with a user at hand, who confirms a ligature and hears why there is no grapheme. It takes at most 16
 /// letters.
