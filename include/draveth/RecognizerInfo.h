@@ -31,8 +31,11 @@ struct CGraphemeReading {
 class IRecognizerInfo : public virtual Cvx::IObject {
 public:
     virtual CRecognizableLetters GetRecognizableLetters(const Cvx::CPtr<ITextLanguage>& language) const = 0;
-    /// Empty for a grapheme that does not exist or stands for no letter.
-    virtual std::vector<CGraphemeReading> GetGraphemeTranslations(bool rightToLeft, int16_t grapheme) const = 0;
+    /// The letters of a grapheme, in the reading direction given: left to right when `direction` is 0, else right to
+    /// left. Empty for a grapheme that does not exist or stands for no letter. `clientValue` is the client's own: the
+    /// engine does not read it.
+    virtual std::vector<CGraphemeReading> GetGraphemeTranslations(uintptr_t clientValue, int direction,
+                                                                  int16_t grapheme) const = 0;
 };
 
 }  // namespace Draveth

@@ -33,9 +33,10 @@ public:
                 LettersOfPart(*analyser, WordPart::Trailing)};
     }
 
-    std::vector<CGraphemeReading> GetGraphemeTranslations(bool rightToLeft, int16_t grapheme) const override {
+    std::vector<CGraphemeReading> GetGraphemeTranslations(uintptr_t /*clientValue*/, int direction,
+                                                          int16_t grapheme) const override {
         std::vector<CGraphemeReading> readings;
-        for (const CGridMap::CString string : PrimaryGridMaps(rightToLeft ? 1 : 0).Strings(grapheme))
+        for (const CGridMap::CString string : PrimaryGridMaps(direction == 0 ? 0 : 1).Strings(grapheme))
             readings.push_back({string.flags.Bits(), {string.letters.begin(), string.letters.end()}});
         return readings;
     }

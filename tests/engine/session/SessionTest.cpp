@@ -49,11 +49,11 @@ TEST_F(Session, InfoObjectNeedsNoSessionAndNeverOffersANewLine) {
     for (const Tongara::CLetterSet* set : {&letters.leading, &letters.body, &letters.trailing})
         EXPECT_FALSE(set->Has(LetterNewLine));
 
-    const std::vector<CGraphemeReading> readings = info->GetGraphemeTranslations(false, "a"_grapheme);
+    const std::vector<CGraphemeReading> readings = info->GetGraphemeTranslations(0, 0, "a"_grapheme);
     ASSERT_FALSE(readings.empty());
     EXPECT_EQ(readings[0].letters, (std::vector{"a"_letter}));
     for (const int16_t outside : {-1, 32767})
-        EXPECT_TRUE(info->GetGraphemeTranslations(true, outside).empty());
+        EXPECT_TRUE(info->GetGraphemeTranslations(0, 1, outside).empty());
 }
 
 TEST_F(Session, EqualParametersShareAnIdAndKeptOnesLastUntilTheNextPage) {
