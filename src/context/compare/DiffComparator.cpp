@@ -30,10 +30,10 @@ int CheckedBonus(int bonus) {
     return bonus;
 }
 
-/// Moves on whichever side lags until both pieces have this end at one cut; false when a side runs out.
-bool Align(const CContextVariant& a, int& i, const CContextVariant& b, int& j, int16_t CLetterPiece::*end) {
+/// Moves on whichever side lags until both pieces have this side at one column; false when a side runs out.
+bool Align(const CContextVariant& a, int& i, const CContextVariant& b, int& j, int16_t Cvx::CShortRect::*side) {
     while (i >= 0 && j >= 0) {
-        const int lead = a[i].piece->*end - b[j].piece->*end;
+        const int lead = a[i].piece->rect.*side - b[j].piece->rect.*side;
         if (lead == 0)
             return true;
         if (lead < 0)
@@ -204,9 +204,9 @@ int CDiffComparator::ScoreStretches(const CComparedVariant& a, const CComparedVa
     if (x.LetterCount() == 0 || y.LetterCount() == 0)
         return 0;
     int score = 0;
-    for (int i = 0, j = 0; Align(x, i, y, j, &CLetterPiece::startPosition);) {
+    for (int i = 0, j = 0; Align(x, i, y, j, &Cvx::CShortRect::left);) {
         int lastX = i, lastY = j;
-        if (!Align(x, lastX, y, lastY, &CLetterPiece::endPosition))
+        if (!Align(x, lastX, y, lastY, &Cvx::CShortRect::right))
             break;
         if (lastX != i || lastY != j || x[i].piece != y[j].piece)
             score += ScoreStretch({x, a.context, i, lastX}, {y, b.context, j, lastY});

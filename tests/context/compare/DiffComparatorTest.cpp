@@ -134,7 +134,11 @@ TEST_F(DiffComparatorTest, StretchRulesSeeOnlyWhereTheDivisionsDiffer) {
     pieces.push_back({1, 3, {{"m", 50}}});
     Print("arne", pieces);
     Read(words, "arne", {{0, 1}, {1, 2}, {2, 3}, {3, 4}}).recognitionWeight = 0;
-    Read(words, "ame", {{0, 1}, {1, 3}, {3, 4}}).recognitionWeight = -8;
+    CContextVariant& ame = Read(words, "ame", {{0, 1}, {1, 3}, {3, 4}});
+    ame.recognitionWeight = -8;
+    // The pieces are matched by where their ink starts and ends, not by the cuts they run between: a piece that
+    // starts at another cut in the same white gap starts with the same ink.
+    PieceOf(ame[1]).startPosition = 7;
     EXPECT_EQ(Sorted(), "amearne");
     EXPECT_EQ(seen, (std::vector<std::array<int, 4>>{{1, 2, 1, 1}}));
 }
