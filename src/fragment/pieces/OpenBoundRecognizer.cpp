@@ -31,10 +31,8 @@ void COpenBoundRecognizer::Run() {
 }
 
 CMetricImage COpenBoundRecognizer::CutOpenPiece() const {
-    const int reach = std::min(maxWidth, cache.MaxUnscaledWidth()) * 5 / 4;
-    // Nothing lies beyond the image, and a band that ends before this cut leaves nothing to cut.
-    const int farEnd = std::min(splitter.RightEdge() + reach, splitter.Line().Image().Width());
-    if (reach <= 0 || splitter.LeftEdge() > farEnd)
+    const int farEnd = splitter.RightEdge() + std::min(maxWidth, cache.MaxUnscaledWidth()) * 5 / 4;
+    if (splitter.LeftEdge() > farEnd)
         return {};
     CGraphicBounds far = splitter.Bound();
     far.AdvanceTo(farEnd);
