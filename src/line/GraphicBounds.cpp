@@ -100,9 +100,11 @@ void CGraphicBounds::SetColumn(int gapIndex) {
 
 void CGraphicBounds::AdvanceTo(int x) {
     OwnCut().AdvanceTo(x);
-    // The raster line's bound passes each next gap that ends before x, the fragment's bounds only those that do not
-    // lie right of the cut. At a gap that the line found the two agree: its white path reaches its end column in some
-    // row, and there a cut at x beyond that column lies right of the path, so the fragment's rule passes it too.
+    // Two accounts give this advance, each for the bound of its owner. The raster line's own account of the bound it
+    // walks its gaps with passes each next gap that ends before x as well; the bounds' own account, which the
+    // fragment's bounds follow, passes only the gaps that do not lie right of the cut. At a gap that the line found
+    // the two agree: its white path reaches its end column in some row, and there a cut at x beyond that column lies
+    // right of the path, so the fragment's rule passes it too.
     AdvanceColumn(lineWalk ? x : INT_MIN);
 }
 

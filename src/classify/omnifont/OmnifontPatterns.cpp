@@ -49,8 +49,9 @@ void COmnifontPatterns::LinkSubsets(const CPatternList* selection) {
 }
 
 void COmnifontPatterns::CheckGraphemePairs() const {
-    // The set of character parts links to no set of its own kind, so a feature of its file that asks for one to
-    // decide between two graphemes could not be measured when its record is scored: that file is damaged.
+    // The set of character parts links to no set of its own kind, and a feature that decides between two graphemes
+    // is measured with such a set, whose absence its measure asserts: a feature of this file that asks for one would
+    // stop the page at that assertion when its record is scored, so that file is damaged.
     Cvx::CheckOrThrow(fontType != PartFontType || !diffPatterns.ScoresGraphemePairs(core.Records()),
                       ERR_DV_PATTERNS_FILE_CORRUPTED, sourceFile);
 }
