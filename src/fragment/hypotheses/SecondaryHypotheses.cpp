@@ -199,10 +199,12 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
-        // The word weighed here is the part's widest stretch of ink between two gaps. The record is the line's, and
-        // the line's own account of it, which fills it, gives it no height: where the record's outline for the
-        // fragment's readers names "a height", the line keeps that widest stretch (the outline lists one word fewer
-        // than the line lays out). The test's own terms ask for a width: its limit is half the part's extent when
+        // Two accounts give the interval record, and they disagree. The outline that this test is written against
+        // lists "start column, end column, a height, a flags word, the grapheme" and two more words; the line's own
+        // account, which fills the record, lays it out as left, right, a leader's value, the widest ink piece
+        // between two gaps, the flags, the leader's grapheme and two gap indices, with no height. The record is
+        // built once, as its owner lays it out, and the word weighed is the one the outline's height stands for: the
+        // widest stretch of ink. The test's own terms ask for a width too: its limit is half the part's extent when
         // the part is likely underlined, and an underline is what joins a part's letters into one stretch of ink as
         // wide as that. A height of the record's own making, the rows from the part's first ink to its last, was
         // tried in its place and reads plainly worse: the typewriter lines went from 8071 to 8653 errors, and the

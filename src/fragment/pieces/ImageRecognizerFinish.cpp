@@ -167,10 +167,11 @@ bool CImageRecognizer::IsReliablePiece() const {
         return false;
     if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
         return false;
-    // The test of a grapheme with its omnifont and raster distances is the omnifont set's distance limits: the
-    // account of that set and its file gives this reading of a piece as the caller of that test, with the best
-    // variant's two distances. The structural patterns, which this step names for it, hold no test of the kind in
-    // any account of their own (their services, their sets, their file), so there is none of theirs to call.
+    // Two accounts give this test, and they disagree. This step's names the structural patterns' quality test, of a
+    // grapheme with its omnifont and raster distances, but no account of the structural patterns (their services,
+    // their sets, their file) has such a test. The omnifont set's own account has one, its distance limits, and
+    // names this reading of an image piece as its caller, "with the omnifont and raster distances of its best
+    // variant". The test is built once, where its owner's account puts it, and called here.
     return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
                                                                   best.raster.distance);
 }
