@@ -108,7 +108,12 @@ CImageSegment CContour::FindDiameter() const {
 CFixedNumber CContour::MeasureSegment(int from, int to) const {
     CVX_ASSERT(from >= 0 && from < PixelCount() && to >= 0 && to < PixelCount() && from != to);
 
-    // The path runs between the vertices where the last step along each of the two pixels starts.
+    // The path runs between the vertices where the last step along each of the two pixels starts, and so does the
+    // chord it is measured against: the steps summed end where the later pixel's last step starts. Summed through
+    // that step as well, the path would run one step past the chord's end, and a step along the edge would add its
+    // strip: on the 3 x 3 square, pixels 0 and 1, neighbours on its bottom edge with nothing between their path and
+    // chord, would measure 3 pixels, and pixels 6 and 1 would measure 4.5 where 1.5 lie between them. (Measured on
+    // the pages, the two forms read every page alike.)
     struct CPathEnd {
         CImagePoint vertex;
         int areaBefore = 0;  ///< swept from the contour's start vertex

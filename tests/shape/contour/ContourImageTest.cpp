@@ -219,6 +219,9 @@ TEST(Contour, MeasuresOfAFrameDoNotDependOnItsPlace) {
         EXPECT_EQ(frame.GetDiameter(), CImageSegment::FromPoints(at(0, 0), at(5, 3)));
         EXPECT_EQ(frame.MeasureSegment(0, 8), FixedFromInt(12));
         EXPECT_EQ(frame.MeasureSegment(8, 0), FixedFromInt(12));
+        // Neighbours along the bottom edge: their path is their chord.
+        EXPECT_EQ(frame.MeasureSegment(0, 1), 0_fx);
+        EXPECT_EQ(frame.MeasureSegment(1, 0), FixedFromInt(24));
         EXPECT_EQ(frame.CountChildrenLargerThan(FixedFromInt(3)), 1);
         EXPECT_FALSE(frame.HasChildLargerThan(FixedFromInt(4)));
         // Each contour enters, turns and leaves, but the hole leaves by its last step, which does not count.
