@@ -1,8 +1,6 @@
 #include "grapheme/geometry/GeometryCache.h"
 
-#include <algorithm>
 #include <bit>
-#include <iterator>
 
 namespace Draveth {
 namespace {
@@ -10,14 +8,6 @@ namespace {
 /// The low 32 bits of where an operand lies.
 uint32_t PlaceOf(const void* key) {
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(key));
-}
-
-bool SameValues(const CZoneModifier& a, const CZoneModifier& b) {
-    return std::equal(std::begin(a.rows), std::end(a.rows), std::begin(b.rows));
-}
-
-bool SameValues(const CGeometryZone& a, const CGeometryZone& b) {
-    return a == b;
 }
 
 }  // namespace
@@ -33,8 +23,7 @@ uint32_t CContextGeometryCache<Second>::BucketOf(const void* firstKey, const voi
 template <class Second>
 const CGeometryZone* CContextGeometryCache<Second>::Find(const CGeometryZone& first, const Second& second) const {
     for (const CEntry& entry : buckets[BucketOf(&first, &second)]) {
-        if (entry.firstKey == &first && entry.secondKey == &second && entry.record &&
-            SameValues(entry.record->first, first) && SameValues(entry.record->second, second))
+        if (entry.firstKey == &first && entry.secondKey == &second && entry.record)
             return &entry.record->value;
     }
     return nullptr;
@@ -43,7 +32,7 @@ const CGeometryZone* CContextGeometryCache<Second>::Find(const CGeometryZone& fi
 template <class Second>
 const CGeometryZone& CContextGeometryCache<Second>::Insert(const CGeometryZone& first, const Second& second,
                                                            const CGeometryZone& result) {
-    const CRecord& record = records.emplace_back(CRecord{result, first, second});
+    const CRecord& record = records.emplace_back(CRecord{result});
     const uint32_t index = BucketOf(&first, &second);
     Cvx::CFastArray<CEntry, 1>& bucket = buckets[index];
     if (bucket.empty())

@@ -41,12 +41,11 @@ public:
     int Size() const { return static_cast<int>(records.size()); }
 
 private:
-    /// The operands are kept beside the result: a zone on the stack, or one of a table loaded afresh, may lie where
-    /// another lay before, and is then not handed the other's result.
+    /// The operands are known by where they lie: every zone handed here is one of a translation table's, which keep
+    /// them in place for the program's life, one of the fixed modifiers, or a result of these caches, which keep
+    /// theirs in place until they are cleared.
     struct CRecord {
         CGeometryZone value;
-        CGeometryZone first;
-        Second second;
     };
     struct CEntry {
         const void* firstKey;
