@@ -100,7 +100,9 @@ void CModel::FinishVariants(CVariantList& finished) {
         return;
     SplitTranslationModes();
     // Each check has its own gate: the speller needs dictionaries, the trigram check (and its choice of an "e" for a
-    // "c") a checker, and the punctuation of the parts, like the digit alternatives, more than the user's patterns.
+    // "c") a checker, and the punctuation of the parts more than the user's patterns. The digit alternatives have
+    // that gate too: the account of this finishing, which orders the checks, gives it them, where the checks' own
+    // account of the alternatives leaves it out.
     if (HasDictionaries())
         SpellCheckVariants();
     variants.DeleteIf(IsCarryRejected);
