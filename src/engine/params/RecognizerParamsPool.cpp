@@ -169,6 +169,9 @@ int CRecognizerParamsPool::AcquireCache(const std::string& path, bool isSecondSe
 }
 
 void CRecognizerParamsPool::DestroyEntry(std::unique_ptr<CParamsEntry> entry) {
+    // An id of 0 names no entry: a parameter set of a text type that keeps no user patterns holds none, and one whose
+    // registration failed may hold fewer than three. Released as if it named one, each such set would stop at the
+    // release's assertion that its entry is live.
     if (entry->contextId != 0)
         contextEntries.Release(std::exchange(entry->contextId, 0)).reset();
     // A save that fails is no warning: the trainer, whose training went to a folder it may not write in, would exit
