@@ -41,7 +41,10 @@ void CLine::TakeOverFragmentRecords(const CLine& parent) {
     for (size_t i = 0; i < fragmentRecords.size(); i++)
         fragmentRecords[i].insert(fragmentRecords[i].end(), parent.fragmentRecords[i].begin(),
                                   parent.fragmentRecords[i].end());
-    // A letter read on this line is written underlined or struck out where one of these spans lies under it.
+    // A letter read on this line is written underlined or struck out where one of these spans lies under it. A line
+    // made from a part of another would start with none of them, and the letters of an underlined word read on it,
+    // an italic word on the line that sets it upright, say, or a word read again with its strokes thinned, would come
+    // out plain while their neighbours on the same underline, read on the line itself, come out underlined.
     const auto append = [](std::vector<CErasedSpan>& spans, const std::vector<CErasedSpan>& more) {
         spans.insert(spans.end(), more.begin(), more.end());
     };
