@@ -687,6 +687,141 @@ TEST_F(ReplacedFolder, DescriptorsThatRunOutNameNoProbesFolderAsHeld) {
     EXPECT_THAT(message, testing::Not(testing::HasSubstr("has the name that a run gives")));
 }
 
+// The fcntl commands of Linux's own, among them the duplicate that is closed in a program run, the only one of them
+// that a run uses.
+constexpr uint32_t LinuxOwnCommands = 1024;
+
+// A second descriptor of a folder that cannot be had, as none is left, ends the run or the removal on that: not on
+// the closed descriptor that it would otherwise go on with, nor by passing over a check of the folders on the way.
+// Nothing saved goes, and what stays is named.
+TEST_F(ReplacedFolder, ASecondDescriptorThatCannotBeHadIsNamedForWhyAndLosesNothing) {
+    const std::string outOfDescriptors = std::strerror(EMFILE);
+    // From the step, or from the start, no second descriptor is given; a run `isStopped` there ends before its commit.
+    // What it leaves: the set as `left`, or nothing beside it where that is empty, and one folder beside it under a
+    // name with `keptEnd`, which it names.
+    struct CCase {
+        std::string path, step;
+        bool isStopped;
+        std::string told;
+        Contents left;
+        std::string keptEnd;
+    };
+    const Contents oldSet = [] {
+        Contents set = OldSet;
+        set["fonts"] = "a folder";
+        return set;
+    }();
+    const Contents newSet = [&] {
+        Contents set = NewSet;
+        set["fonts"] = "a folder";
+        return set;
+    }();
+    const Contents none;
+    // A path from the working folder has its folders above looked at too; the others are named from the root, and
+    // are shown in what is told as "<here>".
+    for (const auto& [path, step, isStopped, told, left, keptEnd] : std::vector<CCase>{
+             {"./patterns", "", false, "passes through \".\", which cannot be looked at (" + outOfDescriptors, oldSet,
+              ""},
+             {"made/anew/patterns", "", false,
+              "passes through \"<here>/made\", which cannot be looked at (" + outOfDescriptors, none, ""},
+             {"patterns", "found", false, "Cannot read \"<here>/patterns\": " + outOfDescriptors, oldSet, ""},
+             {"patterns", "made", false,
+              "could not be wholly removed as the run ended (could not be read (" + outOfDescriptors + "))", oldSet,
+              ".new"},
+             {"patterns", "copied", true,
+              "/fonts\" of the new set of \"<here>/patterns\" could not be given back its owner's rights, to be "
+              "removed as the run ended (" +
+                  outOfDescriptors + ")",
+              oldSet, ".new"},
+             {"patterns", "compared again", false,
+              ".old\", could not be wholly removed: could not be read (" + outOfDescriptors + ")", newSet, ".old"},
+         }) {
+        SCOPED_TRACE(path + " " + step);
+        const Testing::CTemporaryFolder here;
+        fs::create_directory(here.File("patterns"));
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(here.File("patterns/" + name), text);
+        fs::create_directory(here.File("patterns/fonts"));
+        Cvx::WriteTextFile(here.File("patterns/fonts/Serif.pat"), "serif");
+        fs::permissions(here.File("patterns/fonts"), fs::perms(0555));
+        const std::string message = Testing::InChildProcess([&] {
+            const auto refuse = [] { return Testing::RefuseCallWith(SYS_fcntl, 1, LinuxOwnCommands, EMFILE); };
+            if (chdir(here.Path().c_str()) != 0 || (step.empty() && !refuse()))
+                return std::string("cannot refuse the call");
+            return WarnedAndMessageOf([&] {
+                Train(path.starts_with("./") ? path : here.File(path), [&](std::string_view at) {
+                    if (at == step && !refuse())
+                        throw std::runtime_error("cannot refuse the call");
+                    if (at == step && isStopped)
+                        throw std::bad_alloc();
+                });
+            });
+        });
+        std::string shown = told;
+        if (const size_t at = shown.find("<here>"); at != std::string::npos)
+            shown.replace(at, std::string_view("<here>").size(), here.Path());
+        EXPECT_THAT(message, testing::HasSubstr(shown));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr(std::strerror(EBADF))));
+        const auto reopen = [&] {
+            for (const auto& entry : fs::recursive_directory_iterator(here.Path()))
+                if (entry.is_directory())
+                    fs::permissions(entry.path(), fs::perms(0755));
+        };
+        if (left.empty()) {
+            EXPECT_EQ(NamesIn(here.Path()), std::vector<std::string>{"patterns"});
+            reopen();
+            continue;
+        }
+        EXPECT_EQ(ContentsOf(here.File("patterns")), left);
+        EXPECT_EQ(Cvx::ReadTextFile(here.File("patterns/fonts/Serif.pat")), "serif");
+        std::vector<std::string> names = NamesIn(here.Path());
+        std::erase(names, "patterns");
+        ASSERT_EQ(names.size(), keptEnd.empty() ? 0U : 1U);
+        if (!keptEnd.empty()) {
+            EXPECT_TRUE(names.front().ends_with(keptEnd)) << names.front();
+            EXPECT_THAT(message, testing::HasSubstr(names.front()));
+        }
+        if (keptEnd == ".old") {
+            EXPECT_EQ(ContentsOf(here.File(names.front())), oldSet);
+            EXPECT_EQ(Cvx::ReadTextFile(here.File(names.front() + "/fonts/Serif.pat")), "serif");
+        }
+        reopen();
+    }
+}
+
+// Descriptors that run out at any point of a run as another user, one that has a stopped run's new set to tidy away,
+// are named as such, and leave the set whole, the old or the new.
+TEST_F(ReplacedFolder, DescriptorsThatRunOutAnywhereAreNamedAndLeaveTheSetWhole) {
+    const std::string leftover = place.File(".patterns.draveth-abcdefghijkl.new");
+    for (const bool isRelative : {false, true}) {
+        for (rlim_t limit = 4; limit <= 16; limit++) {
+            SCOPED_TRACE(std::to_string(isRelative) + " " + std::to_string(limit));
+            fs::create_directories(leftover + "/fonts");
+            Cvx::WriteTextFile(leftover + "/fonts/Serif.pat", "serif");
+            const std::string message = Testing::InChildProcess([&] {
+                for (const auto& entry : fs::recursive_directory_iterator(place.Path()))
+                    lchown(entry.path().c_str(), 65534, 65534);
+                if (chown(place.Path().c_str(), 65534, 65534) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                    setresuid(65534, 65534, 65534) != 0 || (isRelative && chdir(place.Path().c_str()) != 0))
+                    return std::string("cannot become another user");
+                const rlimit few{limit, limit};
+                setrlimit(RLIMIT_NOFILE, &few);
+                return WarnedAndMessageOf([&] { Train(isRelative ? "patterns" : folder, [](std::string_view) {}); });
+            });
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr(std::strerror(EBADF))));
+            const Contents set = ContentsOf(folder);
+            if (message == "no error") {
+                EXPECT_EQ(set, NewSet);
+            } else {
+                EXPECT_THAT(message, testing::HasSubstr(std::strerror(EMFILE)));
+                EXPECT_TRUE(set == OldSet || set == NewSet);
+            }
+            for (const auto& [name, text] : OldSet)
+                Cvx::WriteTextFile(folder + "/" + name, text);
+        }
+    }
+}
+
 // A new set that its maker cannot enter, as a umask that takes the owner's rights leaves it, is refused at once on its
 // own failure, and leaves no folder for each name drawn.
 TEST_F(ReplacedFolder, ANewSetThatCannotBeOpenedIsRemovedAndRefused) {

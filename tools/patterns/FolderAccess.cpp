@@ -285,6 +285,8 @@ CDescriptor OpenPathAbove(const std::string& path, const std::string& folder, st
     check(*at, shown);
     if (!isAbsolute) {
         CDescriptor up = Again(at);
+        if (!up.IsOpen())
+            unseen(shown, errno);
         std::string upward = shown;
         for (CDescriptor above; up.IsOpen(); up = std::move(above)) {
             above = OpenToLookAt(*up, "..", 0);
@@ -326,8 +328,14 @@ CDescriptor OpenPathAbove(const std::string& path, const std::string& folder, st
                 FailWithLastError(shown, "create the folder");
             unseen(shown, error);
         }
-        if (isMade)
-            made->push_back({Again(at), part, Again(next)});
+        // Recorded with the folder it was made in, which the walk is done with, so that a run that ends from here on
+        // removes it; the walk goes on in a second descriptor of it.
+        if (isMade) {
+            made->push_back({std::move(at), part, std::move(next)});
+            next = Again(made->back().made);
+            if (!next.IsOpen())
+                unseen(shown, errno);
+        }
         // The last is the caller's to check, as what it is to the set.
         if (index + 1 < parts.size())
             check(*next, shown);
@@ -351,6 +359,11 @@ void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBound
     }
     CDescriptor folder(fcntl(parent, F_DUPFD_CLOEXEC, 0));
     std::string shown = parentPath;
+    if (!folder.IsOpen()) {
+        const int error = errno;
+        Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown),
+                      "which cannot be looked at (" + std::string(std::strerror(error)) + ")");
+    }
     for (CDescriptor above; folder.IsOpen(); folder = std::move(above), shown += "/..") {
         if (const std::string others = OthersWhoMayChange(*folder, true, shown); !others.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown), "which " + others);

@@ -209,7 +209,12 @@ std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, con
     std::vector<CSetEntry> entries;
     // Named as the copy ends, the first few each, so that a set restored with a group of others is not a page of them.
     std::vector<int> regrouped;
-    CDescriptor from = Again(set), to = Again(into);
+    CDescriptor from = Again(set);
+    if (!from.IsOpen())
+        Cvx::GenCheckLastError(bounds.shown, "copy");
+    CDescriptor to = Again(into);
+    if (!to.IsOpen())
+        Cvx::GenCheckLastError(bounds.shown, "copy");
     CWalkPlace at;
     std::vector<CWalkLevel> levels;
     levels.push_back({NamesIn(*from, bounds.shown), 0, -1, StatusOf(*from), StatusOf(*to), 0});

@@ -198,6 +198,11 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
     // and the trainer's alone, whatever the umask or the folder's access list; on vfat, whose mount gives every folder
     // its mode, it has that mode, as every other folder there.
     const CDescriptor top = Again(folder);
+    if (!top.IsOpen()) {
+        const int error = errno;
+        failure = std::string("could not be emptied (") + std::strerror(error) + ")";
+        return;
+    }
     std::string movedFolder;
     CDescriptor moved;
     if (known != nullptr) {
@@ -368,6 +373,8 @@ std::vector<std::string> NamesOnTheWay(const std::string& place) {
 
 std::string OpenClosedCopy(const CDescriptor& top, const CClosedCopy& closed) {
     CDescriptor in = Again(top);
+    if (!in.IsOpen())
+        return std::strerror(errno);
     for (size_t index = 0; in.IsOpen() && index + 1 < closed.names.size(); index++)
         in = CDescriptor(OpenFolder(*in, closed.names[index]));
     const char* const name = closed.names.back().c_str();
@@ -399,6 +406,11 @@ void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, co
         return;
     }
     CDescriptor folder = Again(held);
+    if (!folder.IsOpen()) {
+        const int error = errno;
+        failure = std::string("could not be read (") + std::strerror(error) + ")";
+        return;
+    }
     Empty(folder, bounds, failure, known, step);
     if (failure.empty() && ownEntry != nullptr && OwnEntryOf(*held) != *ownEntry)
         failure = "its own mode, owner, access list or attributes were changed after it was compared";
@@ -447,7 +459,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
                                  S_ISDIR(found.st_mode) && found.st_uid == geteuid()) {
             // Only a lock taken tells a stopped run's: a folder that cannot be opened, its mode changed while a run
             // trained, or a lock that cannot be tested may be a live run's new set, which the user must not remove.
-            const CDescriptor held(OpenFolder(parent, entry));
+            CDescriptor held(OpenFolder(parent, entry));
             if (!held.IsOpen()) {
                 const int error = errno;
                 // Gone since it was looked at, as a live run's old set that it removed or kept aside, or put there
@@ -495,7 +507,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
             }
             if (isProbe) {
                 if (flock(*held, LOCK_EX | LOCK_NB) == 0) {
-                    probes.push_back({entry, shown, CDescriptor(dup(*held))});
+                    probes.push_back({entry, shown, std::move(held)});
                     continue;
                 }
                 if (errno == EWOULDBLOCK)
@@ -522,7 +534,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         // that cannot be told; a stopped run's, empty or holding the empty marker alone, goes once all are looked at.
         // Anything else there is a folder that took the probe's place, which a run renamed by name, and is kept.
         if (IsProbeName(entry, name)) {
-            const CDescriptor held(OpenFolder(parent, entry));
+            CDescriptor held(OpenFolder(parent, entry));
             // A live run's own is the user's alone to enter, and opens; one of the user's that its rights keep closed
             // is none of a run's, and is named. One that cannot be opened for another reason, as descriptors that ran
             // out, is passed over, as one gone since or no folder is: nothing of it is removed.
@@ -554,7 +566,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
                 continue;
             if (!isProbe)
                 Cvx::GenCheck(ERR_PATTERN_SET_PROBE_NAME_HELD, bounds.shown, shown);
-            probes.push_back({entry, shown, CDescriptor(dup(*held))});
+            probes.push_back({entry, shown, std::move(held)});
             continue;
         }
         const std::optional<CNewSetName> made = ParseNewSetName(entry, name);

@@ -282,6 +282,8 @@ std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds, 
     const CGroupsAskedOnce groups;
     std::vector<CSetEntry> entries;
     CDescriptor from = Again(set);
+    if (!from.IsOpen())
+        Cvx::GenCheckLastError(bounds.shown, "read");
     CWalkPlace at;
     // The set itself too, whose group may have come to hold others since it was last looked at.
     if (refusal == nullptr) {

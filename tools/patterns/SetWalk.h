@@ -85,7 +85,8 @@ void Refuse(const CSetEntry& entry, const std::string& place, const CSetBounds& 
 
 void CheckOwn(int folder, const std::string& shown, bool isAbove, const CSetBounds& bounds);
 
-/// A second descriptor of an open folder, for a walk that closes and opens again what it is given.
+/// A second descriptor of an open folder, for a walk that closes and opens again what it is given; closed, with the
+/// error in errno, where the process has none left to give.
 CDescriptor Again(const CDescriptor& folder);
 
 std::string GoUp(CDescriptor& folder, const struct statx& was);
