@@ -687,6 +687,31 @@ TEST_F(ReplacedFolder, DescriptorsThatRunOutNameNoProbesFolderAsHeld) {
     EXPECT_THAT(message, testing::Not(testing::HasSubstr("has the name that a run gives")));
 }
 
+// Many stopped probes' exchange folders, each held locked until all are looked at, use up the descriptors: the one
+// that then cannot be listed may be a live run's, and is named for that, with nothing of any removed.
+TEST_F(ReplacedFolder, DescriptorsThatRunOutNameTheExchangeFolderThatCouldNotBeListed) {
+    std::vector<std::string> swaps;
+    for (int index = 0; index < 300; index++) {
+        std::string drawn(12, 'a');
+        drawn[10] = static_cast<char>('a' + index / 26);
+        drawn[11] = static_cast<char>('a' + index % 26);
+        swaps.push_back(place.File("patterns.draveth-" + drawn + ".swap"));
+        fs::create_directories(swaps.back() + "/.draveth-probe");
+    }
+    const std::string message = Testing::InChildProcess([&] {
+        const rlimit few{200, 200};
+        setrlimit(RLIMIT_NOFILE, &few);
+        return MessageOf([&] { const CReplacedFolder another(folder); });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("beside it has the name a run gives a set as it puts its new set in place, "
+                                            "and could not be listed (" +
+                                            std::string(std::strerror(EMFILE)) + ")"));
+    EXPECT_EQ(
+        std::ranges::count_if(swaps, [](const std::string& swap) { return fs::exists(swap + "/.draveth-probe"); }),
+        300);
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+}
+
 // The fcntl commands of Linux's own, among them the duplicate that is closed in a program run, the only one of them
 // that a run uses.
 constexpr uint32_t LinuxOwnCommands = 1024;
