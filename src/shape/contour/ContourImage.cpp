@@ -84,6 +84,7 @@ CWrittenContour WriteContour(const CContourizer& tracer, int firstEdge, CImageVe
 CContourImage::CContourImage(const CRLEImage& image, ContourPixels buildPixels, int left, int top) {
     CVX_ASSERT(left > INT16_MIN && left + image.Width() <= INT16_MAX && top > INT16_MIN &&
                top + image.Height() <= INT16_MAX);
+    // The image is moved to its place as it is built, before it has any map of its pixels to move with it.
     thread_local CContourizer tracer;
     tracer.Trace(image);
 

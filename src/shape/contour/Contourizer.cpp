@@ -52,6 +52,12 @@ CChain Concatenate(std::vector<Node>& nodes, CChain front, CChain back) {
 
 }  // namespace
 
+// The tracer carries each end of a piece in the slot of its row's run boundary and moves it down row by row; it keeps
+// no entry pending between two boundaries and no marks for boundaries that fall on one column, so the checks made on
+// those have nothing to test here. What the other checks ask is checked where it arises: every edge runs left to
+// right over one column or more, which is also the order of every join and the length of every run of steps added
+// to a piece; a piece closes only where both of its ends meet; and a join that takes two nested pieces off the
+// enclosing ones leaves neither of them on top.
 void CContourizer::Trace(const CRLEImage& image) {
     edges.clear();
     loops.clear();
@@ -179,6 +185,8 @@ void CContourizer::JoinPieces(int edge, CSlot* left, CSlot* right) {
         second.rightEnd = first.leftEnd;
         *second.rightEnd = secondIndex;
         enclosingPieces.resize(enclosingPieces.size() - 2);
+        CVX_ASSERT(enclosingPieces.empty() ||
+                   (enclosingPieces.back() != firstIndex && enclosingPieces.back() != secondIndex));
         release(first);
     } else {  // side by side
         CVX_ASSERT(first.rightEnd == left && second.leftEnd == right);

@@ -33,9 +33,10 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
 
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
-        // A draft-printer line is judged by the lower thresholds. Only a fragment that may be dotted is flooded: one
-        // judged solid print, or one whose flood fills nothing, gives no line. The ink widens by the flood's growth,
-        // the dot gap rounded up.
+        // A draft-printer line is judged by the lower thresholds. The flooding's own account has a fragment's
+        // reading flood only on a verdict above solid print, so one judged solid gives no line; so does one whose
+        // flood fills nothing, which leaves its ink as it was. The flood's three terms from the description are the
+        // line's height and the two of its scale. The ink widens by the flood's growth, the dot gap rounded up.
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
         if (flooding.Analyze() == FloodingVerdict::Solid)
             return nullptr;
