@@ -206,10 +206,11 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         // built once, as its owner lays it out, and the word weighed is the one the outline's height stands for: the
         // widest stretch of ink. The test's own terms ask for a width too: its limit is half the part's extent when
         // the part is likely underlined, and an underline is what joins a part's letters into one stretch of ink as
-        // wide as that. A height of the record's own making, the rows from the part's first ink to its last, was
-        // tried in its place and reads plainly worse: the typewriter lines went from 8071 to 8653 errors, and the
-        // books from 0.66% to 0.68% of their characters wrong, the rule of the ruled page j052 read as a row of
-        // dashes and unknown characters.
+        // wide as that. Each height that a stretch of a line could be given was tried in its place and reads
+        // plainly worse: the line's own height, which all its stretches share, takes the typewriter lines from 8070
+        // errors to 8651 and the books from 0.66% to 0.68% of their characters wrong; the rows from the part's first
+        // ink to its last take the typewriter lines to 8653 and the books to 0.68%, the rule of the ruled page j052
+        // read as a row of dashes and unknown characters.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;
