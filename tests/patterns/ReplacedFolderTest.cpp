@@ -814,6 +814,92 @@ TEST_F(ReplacedFolder, ASecondDescriptorThatCannotBeHadIsNamedForWhyAndLosesNoth
     }
 }
 
+// A folder that the run made and then could not open, for want of descriptors or memory, goes again. Each case is run
+// as another user with `mask` as its umask, and from `step`, or from the start, opening a folder with any of `flags`
+// fails with `error`; a run `isStopped` there ends before its commit. What it leaves: the set whole, the new one where
+// the old is kept, and beside it nothing, or one folder under a name with `keptEnd`, which it names, holding nothing of
+// the run's own.
+TEST_F(ReplacedFolder, AFolderMadeThatCannotBeOpenedGoesAgain) {
+    struct CCase {
+        std::string path, step;
+        int flags, error;
+        mode_t mask;
+        bool isStopped;
+        std::string told;
+        std::string keptEnd;
+    };
+    const Contents oldSet = [] {
+        Contents set = OldSet;
+        set["fonts"] = "a folder";
+        return set;
+    }();
+    const Contents newSet = [&] {
+        Contents set = NewSet;
+        set["fonts"] = "a folder";
+        return set;
+    }();
+    const std::string noDescriptors = std::strerror(EMFILE);
+    for (const auto& [path, step, flags, error, mask, isStopped, told, keptEnd] : std::vector<CCase>{
+             // The old set's folder for what is compared as it goes cannot be opened.
+             {"patterns", "compared again", O_NOFOLLOW, EMFILE, 022, false,
+              ".old\", could not be wholly removed: could not be emptied: no folder of the run's own could be made in "
+              "it (" +
+                  noDescriptors,
+              ".old"},
+         }) {
+        SCOPED_TRACE(path + " " + step);
+        const Testing::CTemporaryFolder here;
+        fs::create_directory(here.File("patterns"));
+        for (const auto& [name, text] : OldSet)
+            Cvx::WriteTextFile(here.File("patterns/" + name), text);
+        fs::create_directories(here.File("patterns/fonts/deep"));
+        Cvx::WriteTextFile(here.File("patterns/fonts/deep/Serif.pat"), "serif");
+        const std::string message = Testing::InChildProcess([&] {
+            for (const auto& entry : fs::recursive_directory_iterator(here.Path()))
+                lchown(entry.path().c_str(), 65534, 65534);
+            fs::permissions(here.File("patterns/fonts/deep"), fs::perms(0555));
+            if (chown(here.Path().c_str(), 65534, 65534) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                setresuid(65534, 65534, 65534) != 0)
+                return std::string("cannot become another user");
+            umask(mask);
+            const auto refuse = [&] { return Testing::RefuseCallWith(SYS_openat, 2, flags, error); };
+            if (step.empty() && !refuse())
+                return std::string("cannot refuse the call");
+            return WarnedAndMessageOf([&] {
+                Train(here.File(path), [&](std::string_view at) {
+                    if (at == step && !refuse())
+                        throw std::runtime_error("cannot refuse the call");
+                    if (at == step && isStopped)
+                        throw std::bad_alloc();
+                });
+            });
+        });
+        std::string shown = told;
+        if (const size_t at = shown.find("<here>"); at != std::string::npos)
+            shown.replace(at, std::string_view("<here>").size(), here.Path());
+        EXPECT_THAT(message, testing::HasSubstr(shown));
+        fs::permissions(here.File("patterns/fonts/deep"), fs::perms(0755));
+        EXPECT_EQ(ContentsOf(here.File("patterns")), keptEnd == ".old" ? newSet : oldSet);
+        EXPECT_EQ(Cvx::ReadTextFile(here.File("patterns/fonts/deep/Serif.pat")), "serif");
+        std::vector<std::string> names = NamesIn(here.Path());
+        std::erase(names, "patterns");
+        EXPECT_EQ(names.size(), keptEnd.empty() ? 0U : 1U) << message;
+        if (names.size() != 1)
+            continue;
+        EXPECT_TRUE(names.front().ends_with(keptEnd)) << names.front();
+        EXPECT_THAT(message, testing::HasSubstr(names.front()));
+        const std::string kept = here.File(names.front());
+        for (const auto& entry : fs::recursive_directory_iterator(kept))
+            if (entry.is_directory())
+                fs::permissions(entry.path(), fs::perms(0755));
+        // Nothing of the run's own is left in it: only what it was given to remove, as the old set was.
+        if (keptEnd == ".old")
+            EXPECT_EQ(ContentsOf(kept), oldSet);
+        else
+            EXPECT_THAT(ContentsOf(kept), testing::Each(testing::Key(testing::Not(testing::EndsWith(".removed")))));
+    }
+}
+
 // Descriptors that run out at any point of a run as another user, one that has a stopped run's new set to tidy away,
 // are named as such, and leave the set whole, the old or the new.
 TEST_F(ReplacedFolder, DescriptorsThatRunOutAnywhereAreNamedAndLeaveTheSetWhole) {

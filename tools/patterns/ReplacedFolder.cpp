@@ -343,12 +343,7 @@ void CReplacedFolder::DrawNewSet() {
 // as it is, and the run ends on the open's failure rather than leave one such folder for each name it draws. One that
 // another run's tidying took meanwhile is gone, and a new name is drawn.
 void CReplacedFolder::FailToOpenMade(const std::string& made) const {
-    const int error = errno;
-    // Only a folder of the run's user, which it made, and empty, as removal takes no other.
-    if (struct stat found{}; fstatat(*parent, made.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-                             S_ISDIR(found.st_mode) && found.st_uid == geteuid())
-        unlinkat(*parent, made.c_str(), AT_REMOVEDIR);
-    errno = error;
+    RemoveMadeFolder(*parent, made);
     Cvx::GenCheckLastError(shownFolder, "create the folder");
 }
 

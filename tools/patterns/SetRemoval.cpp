@@ -207,8 +207,12 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, 
     CDescriptor moved;
     if (known != nullptr) {
         movedFolder = Cvx::DrawTemporaryName(MovedEnd);
-        if (mkdirat(*top, movedFolder.c_str(), S_IRWXU) == 0)
+        if (mkdirat(*top, movedFolder.c_str(), S_IRWXU) == 0) {
             moved = CDescriptor(OpenFolder(*top, movedFolder));
+            // One that cannot be held would stay in what is kept, as nothing else removes it.
+            if (!moved.IsOpen())
+                RemoveMadeFolder(*top, movedFolder);
+        }
         if (!moved.IsOpen() || !Holds(*top, movedFolder, *moved)) {
             const int error = errno;
             failure = std::string("could not be emptied: no folder of the run's own could be made in it (") +

@@ -4,6 +4,7 @@
 #include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -89,6 +90,15 @@ std::string ShownIn(const CSetBounds& bounds, const std::string& place) {
 
 int OpenFolder(int at, const std::string& name) {
     return openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+void RemoveMadeFolder(int at, const std::string& name) {
+    const int error = errno;
+    // Only a folder of the run's user, which it made, and empty, as removal takes no other.
+    if (struct stat found{}; fstatat(at, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(found.st_mode) &&
+                             found.st_uid == geteuid())
+        unlinkat(at, name.c_str(), AT_REMOVEDIR);
+    errno = error;
 }
 
 struct statx StatusOf(int descriptor) {

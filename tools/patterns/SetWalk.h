@@ -54,6 +54,10 @@ std::string ShownIn(const CSetBounds& bounds, const std::string& place);
 
 int OpenFolder(int at, const std::string& name);
 
+/// Removes again the empty folder `name` in `at` that the run has just made and could not open, where the name is still
+/// a folder of this user's, leaving errno as the open left it.
+void RemoveMadeFolder(int at, const std::string& name);
+
 struct statx StatusOf(int descriptor);
 
 bool IsSame(const struct statx& one, const struct statx& other);
