@@ -840,6 +840,9 @@ TEST_F(ReplacedFolder, AFolderMadeThatCannotBeOpenedGoesAgain) {
     }();
     const std::string noDescriptors = std::strerror(EMFILE);
     for (const auto& [path, step, flags, error, mask, isStopped, told, keptEnd] : std::vector<CCase>{
+             // The folder made above a new set, which its maker may only pass through, cannot be held.
+             {"made/patterns", "", O_PATH, ENFILE, 0477, false,
+              "passes through \"<here>/made\", which cannot be looked at (" + std::string(std::strerror(ENFILE)), ""},
              // The old set's folder for what is compared as it goes cannot be opened.
              {"patterns", "compared again", O_NOFOLLOW, EMFILE, 022, false,
               ".old\", could not be wholly removed: could not be emptied: no folder of the run's own could be made in "

@@ -319,6 +319,9 @@ CDescriptor OpenPathAbove(const std::string& path, const std::string& folder, st
             next = OpenToLookAt(*at, part.c_str(), O_NOFOLLOW);
         }
         if (!next.IsOpen()) {
+            // Not yet recorded, so nothing else would remove it.
+            if (isMade)
+                RemoveMadeFolder(*at, part);
             const int error = errno;
             if (struct stat status{};
                 fstatat(*at, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
