@@ -814,12 +814,13 @@ TEST_F(ReplacedFolder, ASecondDescriptorThatCannotBeHadIsNamedForWhyAndLosesNoth
     }
 }
 
-// A folder that the run made and then could not open, for want of descriptors or memory, goes again. Each case is run
-// as another user with `mask` as its umask, and from `step`, or from the start, opening a folder with any of `flags`
-// fails with `error`; a run `isStopped` there ends before its commit. What it leaves: the set whole, the new one where
-// the old is kept, and beside it nothing, or one folder under a name with `keptEnd`, which it names, holding nothing of
-// the run's own.
-TEST_F(ReplacedFolder, AFolderMadeThatCannotBeOpenedGoesAgain) {
+// A folder that the run made and then could not open, for want of descriptors or memory, goes again, and a closed
+// copy deep in the new set that cannot be reached for that want is named with it. Each case is run as another user
+// with `mask` as its umask, and from `step`, or from the start, opening a folder with any of `flags` fails with
+// `error`; a run `isStopped` there ends before its commit. What it leaves: the set whole, the new one where the old
+// is kept, and beside it nothing, or one folder under a name with `keptEnd`, which it names, holding nothing of the
+// run's own.
+TEST_F(ReplacedFolder, AFolderMadeThatCannotBeOpenedGoesAndAClosedCopyNotReachedIsNamed) {
     struct CCase {
         std::string path, step;
         int flags, error;
@@ -849,6 +850,12 @@ TEST_F(ReplacedFolder, AFolderMadeThatCannotBeOpenedGoesAgain) {
               "it (" +
                   noDescriptors,
               ".old"},
+             // The way to a closed copy inside another folder of the new set cannot be opened.
+             {"patterns", "copied", O_NOFOLLOW, EMFILE, 022, true,
+              "/fonts/deep\" of the new set of \"<here>/patterns\" could not be given back its owner's rights, to be "
+              "removed as the run ended (" +
+                  noDescriptors,
+              ".new"},
          }) {
         SCOPED_TRACE(path + " " + step);
         const Testing::CTemporaryFolder here;

@@ -379,8 +379,16 @@ std::string OpenClosedCopy(const CDescriptor& top, const CClosedCopy& closed) {
     CDescriptor in = Again(top);
     if (!in.IsOpen())
         return std::strerror(errno);
-    for (size_t index = 0; in.IsOpen() && index + 1 < closed.names.size(); index++)
-        in = CDescriptor(OpenFolder(*in, closed.names[index]));
+    int error = 0;
+    for (size_t index = 0; in.IsOpen() && index + 1 < closed.names.size(); index++) {
+        const int next = OpenFolder(*in, closed.names[index]);
+        error = errno;
+        in = CDescriptor(next);
+    }
+    // A folder on the way that is gone, or no longer a folder, leaves nothing to open; one that could not be opened for
+    // want of descriptors or memory may still hold the copy, which then stays closed.
+    if (!in.IsOpen() && IsOutOfMeans(error))
+        return std::strerror(error);
     const char* const name = closed.names.back().c_str();
     if (struct stat found{};
         !in.IsOpen() || fstatat(*in, name, &found, AT_SYMLINK_NOFOLLOW) != 0 || !IsClosedCopy(found, closed))
