@@ -49,6 +49,12 @@ using Contents = std::map<std::string, std::string>;
 const Contents OldSet = {{"Normal.pat", "old pat"}, {"Normal.spt", "old spt"}, {"Bold.pat", "old bold"}};
 const Contents NewSet = {{"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}, {"Bold.pat", "old bold"}};
 
+/// A set that also holds a folder of fonts.
+Contents WithFontsFolder(Contents set) {
+    set["fonts"] = "a folder";
+    return set;
+}
+
 Contents ContentsOf(const std::string& folder) {
     Contents contents;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
@@ -94,6 +100,29 @@ std::string WarnedAndMessageOf(const std::function<void()>& run) {
     }
     Cvx::SetWarningSink(was);
     return warned + error;
+}
+
+/// Trains into `folder` with a call refused by `refuse` from the step `step` on, or from the start where that is
+/// empty, the run stopped there when `isStopped`: what the run warned and ended with.
+std::string TrainRefusing(const std::string& folder, const std::string& step, bool isStopped,
+                          const std::function<bool()>& refuse) {
+    if (step.empty() && !refuse())
+        return "cannot refuse the call";
+    return WarnedAndMessageOf([&] {
+        Train(folder, [&](std::string_view at) {
+            if (at == step && !refuse())
+                throw std::runtime_error("cannot refuse the call");
+            if (at == step && isStopped)
+                throw std::bad_alloc();
+        });
+    });
+}
+
+/// The text with "<here>" put as the folder `here`.
+std::string PlacedIn(std::string text, const std::string& here) {
+    if (const size_t at = text.find("<here>"); at != std::string::npos)
+        text.replace(at, std::string_view("<here>").size(), here);
+    return text;
 }
 
 // The warnings and message of a run in a child process whose standard output is the set's own "report.txt", which
@@ -731,16 +760,8 @@ TEST_F(ReplacedFolder, ASecondDescriptorThatCannotBeHadIsNamedForWhyAndLosesNoth
         Contents left;
         std::string keptEnd;
     };
-    const Contents oldSet = [] {
-        Contents set = OldSet;
-        set["fonts"] = "a folder";
-        return set;
-    }();
-    const Contents newSet = [&] {
-        Contents set = NewSet;
-        set["fonts"] = "a folder";
-        return set;
-    }();
+    const Contents oldSet = WithFontsFolder(OldSet);
+    const Contents newSet = WithFontsFolder(NewSet);
     const Contents none;
     // A path from the working folder has its folders above looked at too; the others are named from the root, and
     // are shown in what is told as "<here>".
@@ -771,21 +792,11 @@ TEST_F(ReplacedFolder, ASecondDescriptorThatCannotBeHadIsNamedForWhyAndLosesNoth
         fs::permissions(here.File("patterns/fonts"), fs::perms(0555));
         const std::string message = Testing::InChildProcess([&] {
             const auto refuse = [] { return Testing::RefuseCallWith(SYS_fcntl, 1, LinuxOwnCommands, EMFILE); };
-            if (chdir(here.Path().c_str()) != 0 || (step.empty() && !refuse()))
+            if (chdir(here.Path().c_str()) != 0)
                 return std::string("cannot refuse the call");
-            return WarnedAndMessageOf([&] {
-                Train(path.starts_with("./") ? path : here.File(path), [&](std::string_view at) {
-                    if (at == step && !refuse())
-                        throw std::runtime_error("cannot refuse the call");
-                    if (at == step && isStopped)
-                        throw std::bad_alloc();
-                });
-            });
+            return TrainRefusing(path.starts_with("./") ? path : here.File(path), step, isStopped, refuse);
         });
-        std::string shown = told;
-        if (const size_t at = shown.find("<here>"); at != std::string::npos)
-            shown.replace(at, std::string_view("<here>").size(), here.Path());
-        EXPECT_THAT(message, testing::HasSubstr(shown));
+        EXPECT_THAT(message, testing::HasSubstr(PlacedIn(told, here.Path())));
         EXPECT_THAT(message, testing::Not(testing::HasSubstr(std::strerror(EBADF))));
         const auto reopen = [&] {
             for (const auto& entry : fs::recursive_directory_iterator(here.Path()))
@@ -829,16 +840,8 @@ TEST_F(ReplacedFolder, AFolderMadeThatCannotBeOpenedGoesAndAClosedCopyNotReached
         std::string told;
         std::string keptEnd;
     };
-    const Contents oldSet = [] {
-        Contents set = OldSet;
-        set["fonts"] = "a folder";
-        return set;
-    }();
-    const Contents newSet = [&] {
-        Contents set = NewSet;
-        set["fonts"] = "a folder";
-        return set;
-    }();
+    const Contents oldSet = WithFontsFolder(OldSet);
+    const Contents newSet = WithFontsFolder(NewSet);
     const std::string noDescriptors = std::strerror(EMFILE);
     for (const auto& [path, step, flags, error, mask, isStopped, told, keptEnd] : std::vector<CCase>{
              // The folder made above a new set, which its maker may only pass through, cannot be held.
@@ -873,21 +876,9 @@ TEST_F(ReplacedFolder, AFolderMadeThatCannotBeOpenedGoesAndAClosedCopyNotReached
                 return std::string("cannot become another user");
             umask(mask);
             const auto refuse = [&] { return Testing::RefuseCallWith(SYS_openat, 2, flags, error); };
-            if (step.empty() && !refuse())
-                return std::string("cannot refuse the call");
-            return WarnedAndMessageOf([&] {
-                Train(here.File(path), [&](std::string_view at) {
-                    if (at == step && !refuse())
-                        throw std::runtime_error("cannot refuse the call");
-                    if (at == step && isStopped)
-                        throw std::bad_alloc();
-                });
-            });
+            return TrainRefusing(here.File(path), step, isStopped, refuse);
         });
-        std::string shown = told;
-        if (const size_t at = shown.find("<here>"); at != std::string::npos)
-            shown.replace(at, std::string_view("<here>").size(), here.Path());
-        EXPECT_THAT(message, testing::HasSubstr(shown));
+        EXPECT_THAT(message, testing::HasSubstr(PlacedIn(told, here.Path())));
         fs::permissions(here.File("patterns/fonts/deep"), fs::perms(0755));
         EXPECT_EQ(ContentsOf(here.File("patterns")), keptEnd == ".old" ? newSet : oldSet);
         EXPECT_EQ(Cvx::ReadTextFile(here.File("patterns/fonts/deep/Serif.pat")), "serif");
