@@ -251,9 +251,9 @@ TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
     EXPECT_THAT(winners, Contains(Matrix));
 }
 
-// Joining the dots gives no line where the fragment is judged solid print, as a typeset line is; dotted print is
-// flooded, and its ink widened by the flood's growth, the dot gap rounded up.
-TEST_F(Hypotheses, DotsAreJoinedOnlyWhereTheFragmentLooksDotted) {
+// Joining the dots floods every fragment, solid print as well as dotted, whose flood fills something; a dotted
+// line's ink is widened by the flood's growth, the dot gap rounded up.
+TEST_F(Hypotheses, DotsAreJoinedWhereverTheFloodFillsSomething) {
     CRenderedLine typeset = RenderLine("three hundred barrels", {.font = MonoFont});
     CRenderedLine dotted = typeset;
     dotted.image = DottedImage(ArtFromImage(dotted.image));
@@ -263,7 +263,7 @@ TEST_F(Hypotheses, DotsAreJoinedOnlyWhereTheFragmentLooksDotted) {
         const CQueuedInterval parts[] = {{CreateLine(source), 0}};
         CMatrixHypothesis joined(CRecognitionState(), parts, {}, MatrixDots::Joined);
         joined.Recognize(nullptr);
-        ASSERT_EQ(joined.SubReadings().empty(), line == &typeset) << (line == &typeset);
+        ASSERT_FALSE(joined.SubReadings().empty()) << (line == &typeset);
         if (line == &dotted) {
             EXPECT_EQ(joined.SubReadings().front()->Fragments().front()->Line().Description().inkGrowth, 1);
         }

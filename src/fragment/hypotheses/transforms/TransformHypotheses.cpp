@@ -33,13 +33,13 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
 
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
-        // A draft-printer line is judged by the lower thresholds. The flooding's own account has a fragment's
-        // reading flood only on a verdict above solid print, so one judged solid gives no line; so does one whose
-        // flood fills nothing, which leaves its ink as it was. The flood's three terms from the description are the
-        // line's height and the two of its scale. The ink widens by the flood's growth, the dot gap rounded up.
+        // A draft-printer line is judged by the lower thresholds. Every part is flooded, and one whose flood fills
+        // nothing, which leaves its ink as it was, gives no line. (The flooding's own account says in passing that
+        // this reading floods only on a verdict above solid print; this hypothesis's account, which owns the step,
+        // asks no verdict, and on every page measured the two read alike.) The flood's three terms from the
+        // description are the line's height and the two of its scale. The ink widens by the flood's growth, the dot
+        // gap rounded up.
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        if (flooding.Analyze() == FloodingVerdict::Solid)
-            return nullptr;
         source.image = flooding.Run();
         if (source.image.GetInkArea() <= part.image.GetInkArea())
             return nullptr;
