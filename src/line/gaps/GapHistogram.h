@@ -13,7 +13,8 @@ class CLine;
 /// Counts gap widths and finds the boundary between the cluster of letter gaps and that of word spaces.
 class CGapHistogram {
 public:
-    /// Over all interior gaps of a line.
+    /// Over all interior gaps of a line. Every line that counts its gaps gives the histogram its own height, its
+    /// type and its resolution words, so those are taken from the line.
     explicit CGapHistogram(const CLine& line);
     /// Over the gaps strictly between two others, each taken as `bias` narrower than it is.
     CGapHistogram(const CLine& line, int firstGap, int lastGap, int bias);
@@ -25,8 +26,10 @@ public:
     /// Sets the thresholds. Can fail only for a fragment of few pieces.
     bool FindSpaceGap();
 
-    /// A wider gap is surely a space; 0 when not found. The bias is put back; a fragment's stroke mark is not, so the
-    /// threshold is a white width as the histogram counted it.
+    /// A wider gap is surely a space; 0 when not found. The bias is put back: the histogram keeps its thresholds
+    /// relative to it, and every line that reads them (the typeset, italic and word-spacing lines) adds it back to
+    /// each before it uses it, so that is done here once. A fragment's stroke mark is not put back, so the threshold
+    /// is a white width as the histogram counted it.
     int WideThreshold() const { return bias + wideThreshold; }
     /// A wider gap may be a space. As the wide threshold, less a fragment's stroke mark.
     int NarrowThreshold() const { return bias + narrowThreshold; }
