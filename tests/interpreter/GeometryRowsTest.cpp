@@ -1105,10 +1105,9 @@ TEST_F(GeometryRowsTest, ContourParts) {
     between(pixel, pixel, CSingleContourPart());
     between(pixel, CContourPixel(bar, 3), CSingleContourPart());
     const CImageArc arc = CImageArc::FromPart(image, *stretch);
-    Row<SingleContourPart>(7).With<Arc>(arc).Satisfies(
-        [&](const Stretch& part) { ExpectSamePart(part, arc.side1.part); });
-    Row<SingleContourPart>(8).With<Arc>(arc).Satisfies(
-        [&](const Stretch& part) { ExpectSamePart(part, arc.side2.part); });
+    // The arc's own handles, not copies of their parts.
+    Row<SingleContourPart>(7).With<Arc>(arc).Satisfies([&](const Stretch& part) { EXPECT_EQ(part, arc.side1.part); });
+    Row<SingleContourPart>(8).With<Arc>(arc).Satisfies([&](const Stretch& part) { EXPECT_EQ(part, arc.side2.part); });
     for (const int row : {7, 8})  // the sides of the undefined arc are not even undefined parts
         Row<SingleContourPart>(row).With<Arc>(CImageArc()).Satisfies([](const Stretch& part) {
             EXPECT_EQ(part, nullptr);

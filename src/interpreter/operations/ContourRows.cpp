@@ -16,11 +16,6 @@ Cvx::CPtr<T> Share(T part) {
     return Cvx::MakeObject<T>(std::move(part));
 }
 
-/// The undefined arc has no sides at all, not even undefined ones: a rule that goes on to use one fails.
-Cvx::CPtr<CSingleContourPart> SideOf(const CImageArc& arc, const CArcSide& side) {
-    return arc.IsUndefined() ? nullptr : Share(side.part);
-}
-
 constexpr CRow<ContourPixel> Pixels[] = {
     {0, Op<>([] { return CContourPixel(); })},
     {1, Op<>([] { return CContourPixel(); })},
@@ -86,8 +81,9 @@ constexpr CRow<SingleContourPart> Stretches[] = {
     {5, Op<MultipleContourParts>([](const Set& m) { return Share(m->BottommostPart()); })},
     {6, Op<ContourPixel, ContourPixel>(
             [](const CContourPixel& a, const CContourPixel& b) { return Share(MakeSingleContourPart(a, b)); })},
-    {7, Op<Arc>([](const CImageArc& a) { return SideOf(a, a.side1); })},
-    {8, Op<Arc>([](const CImageArc& a) { return SideOf(a, a.side2); })},
+    // The handles that the arc keeps, shared: null for the undefined arc, whose sides a rule that uses one fails on.
+    {7, Op<Arc>([](const CImageArc& a) { return a.side1.part; })},
+    {8, Op<Arc>([](const CImageArc& a) { return a.side2.part; })},
 };
 
 constexpr CRow<ConnectedContour> Wholes[] = {

@@ -26,8 +26,8 @@ bool IsMeasurable(const CArcSide& side) {
 
 /// The outline from one pixel to another, as it runs.
 CArcSide MeasureSide(const CContourPixel& first, const CContourPixel& last) {
-    CArcSide side{.part = {first, last}};
-    const int length = side.part.Length();
+    CArcSide side{.part = Cvx::MakeObject<CSingleContourPart>(first, last)};
+    const int length = side.part->Length();
     side.length = length;
     if (!IsMeasurable(side))
         return side;

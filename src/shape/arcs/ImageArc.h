@@ -7,7 +7,8 @@ namespace Draveth {
 
 /// One side of an arc's outline. Both sides are described as running from the arc's start to its end.
 struct CArcSide {
-    CSingleContourPart part;
+    /// Shared by the arc's copies; null for the undefined arc.
+    Cvx::CPtr<CSingleContourPart> part;
     double length = -1;
     double radius = -1;  ///< -1 when the side does not turn, or is too short to tell
     int startDirection = 0;

@@ -114,9 +114,9 @@ CDecision TestUpperBowl(const CFirstLevelRun& run, const CImageArc& bowl) {
         return DontKnow();
     if (FromLeft(box, ink.Extreme(180)) / run.Width() > 655_fx)
         return DontKnow();
-    if (bowl.side1.part.ConcavityDepth(180, Bend::Right) / Thickness(bowl) > 512_fx)
+    if (bowl.side1.part->ConcavityDepth(180, Bend::Right) / Thickness(bowl) > 512_fx)
         return DontKnow();
-    if (bowl.side1.part.ConcavityDepth(0, Bend::Left) / Thickness(bowl) < 153_fx)
+    if (bowl.side1.part->ConcavityDepth(0, Bend::Left) / Thickness(bowl) < 153_fx)
         return DontKnow();
     const CFixedNumber bottomLevel = FromTop(box, ink.Extreme(90)) / run.Height();
     if (bottomLevel > 686_fx || bottomLevel < 307_fx)
@@ -130,9 +130,9 @@ CDecision TestLowerBowl(const CFirstLevelRun& run, const CImageArc& bowl) {
     const CImageView ink = InkOf(bowl);
     if (FromRight(run.Frame(), ink.Extreme(0)) / run.Width() > 143_fx)
         return DontKnow();
-    if (bowl.side1.part.ConcavityDepth(90, Bend::Left) / Thickness(bowl) > 665_fx)
+    if (bowl.side1.part->ConcavityDepth(90, Bend::Left) / Thickness(bowl) > 665_fx)
         return DontKnow();
-    if (bowl.side1.part.ConcavityDepth(180, Bend::Right) / Thickness(bowl) > 409_fx)
+    if (bowl.side1.part->ConcavityDepth(180, Bend::Right) / Thickness(bowl) > 409_fx)
         return DontKnow();
     const CFixedNumber topLevel = FromTop(run.ImageRect(), ink.Extreme(-90)) / run.Height();
     if (topLevel > 512_fx || topLevel < 204_fx)

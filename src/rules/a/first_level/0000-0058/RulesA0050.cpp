@@ -124,7 +124,7 @@ CDecision TestArcExtent(const CFirstLevelRun& run, const CImageView& ink) {
 
 /// No spur rises from the lower end, and the top has no deep dip.
 CDecision TestArcShape(const CFirstLevelRun& run, const CImageArc& arc) {
-    if (arc.side1.part.ConcavityDepth(-90, Bend::Right) / run.PenWidth() > 819_fx)
+    if (arc.side1.part->ConcavityDepth(-90, Bend::Right) / run.PenWidth() > 819_fx)
         return DontKnow();
 
     const CImageView ends = run.CroppedTo(run.Columns(716_fx, 921_fx));

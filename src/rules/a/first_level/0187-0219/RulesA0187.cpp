@@ -103,7 +103,7 @@ bool IsArc(const CFirstLevelRun& run, const CImageArc& arc) {
     if (!arc)
         return false;
     const CImageRect box = run.ImageRect();
-    if (arc.side1.part.ConcavityCount(0, 2_px, Bend::Left) > 1)
+    if (arc.side1.part->ConcavityCount(0, 2_px, Bend::Left) > 1)
         return false;
     if (arc.valid && FixedFromDouble(arc.side1.radius) / Width(box) < 256_fx)
         return false;

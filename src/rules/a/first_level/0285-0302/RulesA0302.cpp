@@ -257,7 +257,7 @@ bool IsTopArcBesideBottomArc(const CFirstLevelRun& run, const CImageArc& topArc,
     const CImageRect topBox = InkOf(topArc).Frame();
     if (Width(topBox) / Width(box) < 153_fx)
         return false;
-    const CSingleContourPart& shorterSide = bottomArc.side1.part;
+    const CSingleContourPart& shorterSide = *bottomArc.side1.part;
     const int outwards = NormalizeAngle(Segment(shorterSide.FirstPoint(), shorterSide.LastPoint()).Direction() + 90);
     const CContourPixel bulge = shorterSide.ExtremePixel(outwards);
     const CImageSegment gap = ContourOf(topArc.start).DistanceToWholeContour(ContourOf(bottomArc.start));

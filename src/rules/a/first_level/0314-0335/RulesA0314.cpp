@@ -384,13 +384,13 @@ bool IsRightArc(const CFirstLevelRun& run, const CImageArc& arc) {
 bool IsLeftArc(const CFirstLevelRun& run, const CImageArc& arc) {
     if (!arc)
         return false;
-    const CSingleContourPart& shorterSide = arc.side1.part;
+    const CSingleContourPart& shorterSide = *arc.side1.part;
     if (shorterSide.ConcavityCount(0, 2_px, Bend::Left) > 1)
         return false;
     const CFixedNumber width = Width(run.ImageRect());
     if (shorterSide.ConcavityDepth(0, Bend::Right) / width > 133_fx)
         return false;
-    const CSingleContourPart& longerSide = arc.side2.part;
+    const CSingleContourPart& longerSide = *arc.side2.part;
     return !(longerSide.ConcavityDepth(0, Bend::Right) / width > 163_fx);
 }
 

@@ -112,7 +112,7 @@ CImageArc FitBowl(const CFirstLevelRun& run, const CImageView& rest) {
 bool IsBowl(const CFirstLevelRun& run, const CImageArc& bowl) {
     if (!bowl)
         return false;
-    if (bowl.side1.part.ConcavityCount(0, 2_px, Bend::Left) > 1)
+    if (bowl.side1.part->ConcavityCount(0, 2_px, Bend::Left) > 1)
         return false;
     const CImageRect box = run.ImageRect();
     const CFixedNumber width = Width(box);

@@ -220,7 +220,7 @@ CImageArc FitBowl(const CFirstLevelRun& run, const CImageView& rest) {
 bool HasOneBayAtMost(const CImageArc& bowl) {
     if (!bowl)
         return false;
-    return !(bowl.side1.part.ConcavityCount(0, 2_px, Bend::Left) > 1);
+    return !(bowl.side1.part->ConcavityCount(0, 2_px, Bend::Left) > 1);
 }
 
 /// The foot lies at the bottom and ends near the right side.

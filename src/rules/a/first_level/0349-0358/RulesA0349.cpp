@@ -203,7 +203,7 @@ bool HasPaintedBar(const CFirstLevelRun& run, const CImageView& image, const CIm
     const CConnectedContour right = pieces.RightmostContour();
     const int gap = right.BoundingRect().left - left.BoundingRect().right;
     if (left.BoundingRect().Width() <= 1 && Pixels(gap) > pen &&
-        Pixels(arc.side1.part.BoundingRect().left - arc.side2.part.BoundingRect().left) > 215_fx * width)
+        Pixels(arc.side1.part->BoundingRect().left - arc.side2.part->BoundingRect().left) > 215_fx * width)
         return false;
     // Never true, `!left`, `!right`: the pieces are whole outer contours and there are some (tested first), so the
     // leftmost and the rightmost are found.

@@ -180,7 +180,7 @@ bool IsArch(const CFirstLevelRun& run, const CImageArc& arc) {
         return false;
     const CImageRect box = run.ImageRect();
     const CFixedNumber height = run.Height();
-    if (arc.side1.part.ConcavityCount(0, 2048_fx, Bend::Left) > 1)
+    if (arc.side1.part->ConcavityCount(0, 2048_fx, Bend::Left) > 1)
         return false;
     const CImageView ink = InkOf(arc);
     if (FromTop(box, ink.Extreme(90)) < 256_fx * height)

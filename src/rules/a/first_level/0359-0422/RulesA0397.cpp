@@ -290,7 +290,7 @@ bool IsArch(const CFirstLevelRun& run, const CImageArc& arc) {
         return false;
     const CImageRect box = run.ImageRect();
     const CFixedNumber height = run.Height();
-    const CSingleContourPart& outline = arc.side1.part;
+    const CSingleContourPart& outline = *arc.side1.part;
     if (outline.ConcavityCount(0, 2048_fx, Bend::Left) > 1)
         return false;
     if (FromTop(box, outline.ExtremePixel(-90)) / height > 286_fx)
