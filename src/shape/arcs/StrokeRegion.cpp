@@ -148,7 +148,7 @@ void CStrokeRegion::AddOtherSide(const CSingleContourPart& stretch, const CSingl
     // is that match's longer leg alone, so that a nearer pixel off to one side can then be missed.
     std::optional<CImagePoint> lastMatch;
     stretch.ForEachPoint([&](CImagePoint point, int) {
-        int reach = INT32_MAX;
+        int reach = INT16_MAX;
         if (lastMatch) {
             const CImageVector way = *lastMatch - point;
             const int legs = Max(Abs(way.dx), Abs(way.dy));
@@ -192,13 +192,11 @@ bool CStrokeRegion::Contains(CImagePoint pixel) const {
 }
 
 double CStrokeRegion::Thickness() const {
-    // The mean of the squares in whole numbers, as the rules are tuned to: squares of 1 and 2 give 1. Summed in 64
-    // bits, since one square across an image of 32766 pixels a side comes near 2^31.
+    // Summed in 64 bits, since one square across an image of 32766 pixels a side comes near 2^31.
     int64_t sum = 0;
     for (const CCrossing& crossing : crossings)
         sum += crossing.squaredLength;
-    const int64_t mean = sum / std::max<int64_t>(std::ssize(crossings), 1);
-    return std::sqrt(static_cast<double>(mean));
+    return std::sqrt(static_cast<double>(sum) / static_cast<double>(std::max<int64_t>(std::ssize(crossings), 1)));
 }
 
 double CStrokeRegion::MaxThickness() const {

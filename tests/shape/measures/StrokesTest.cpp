@@ -245,8 +245,8 @@ TEST(Arcs, SeekTheOtherSideNoFartherThanTheLastMatch) {
     const CImageArc arc = CImageArc::FromPartWithHint(image, edge, CMultipleContourParts::FromPartSecond(hook));
     ASSERT_TRUE(arc);
     EXPECT_DOUBLE_EQ(arc.maxThickness, std::sqrt(70.0 * 70 + 70 * 70));
-    // The mean of the two squares in whole numbers: 9730, not 9730.5.
-    EXPECT_DOUBLE_EQ(arc.thickness, std::sqrt(9730));
+    // The mean of the two squares, 9730.5, not its whole part.
+    EXPECT_DOUBLE_EQ(arc.thickness, std::sqrt(9730.5));
 }
 
 TEST(Arcs, TheColumnTableFindsTheSamePixelAsTheIndex) {
