@@ -342,7 +342,9 @@ QWidget* GetTopOwnerWindow(QWidget* start) {
 void AddComboItem(QComboBox& combo, int data, const QString& text) {
     CVX_ASSERT(!combo.isEditable());
     CVX_ASSERT(data != -1 && combo.findData(data) < 0);
-    // Adding to an empty list selects nothing, unlike the widget on its own.
+    // Adding to an empty list selects nothing, unlike the widget on its own. The item goes at the end: a sorted list
+    // would place it in order, but no list that items are added to is a sorted one (the symbol dialog's list of
+    // scripts is a plain drop-down list, filled in the scripts' own order).
     const int selected = combo.currentIndex();
     combo.addItem(text, data);
     combo.setCurrentIndex(selected);
