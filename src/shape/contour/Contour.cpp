@@ -9,8 +9,10 @@ namespace Draveth {
 int CContourSiblings::CountLargerThan(CFixedNumber size) const {
     int count = 0;
     for (const CContour& contour : *this) {
+        // The sides in 16 bits, as the box keeps its corners.
         const CImageRect box = contour.VertexRect();
-        count += FixedFromInt(Max(box.Width(), box.Height())) > size;
+        const int width = static_cast<int16_t>(box.Width()), height = static_cast<int16_t>(box.Height());
+        count += FixedFromInt(Max(width, height)) > size;
     }
     return count;
 }
@@ -117,6 +119,7 @@ CFixedNumber CContour::MeasureSegment(int from, int to) const {
     struct CPathEnd {
         CImagePoint vertex;
         int areaBefore = 0;  ///< swept from the contour's start vertex
+        bool isMet = false;
     } first, last;
     int swept = 0;
     bool hasLeftFirstPixel = false;
@@ -124,9 +127,10 @@ CFixedNumber CContour::MeasureSegment(int from, int to) const {
         const bool isBackAtFirstPixel = hasLeftFirstPixel && pixelIndex == 0;
         hasLeftFirstPixel |= pixelIndex != 0;
         if (!isBackAtFirstPixel && (pixelIndex == from || pixelIndex == to))
-            (pixelIndex == from ? first : last) = {vertex, swept};
+            (pixelIndex == from ? first : last) = {vertex, swept, true};
         swept -= StepVector(step).dx * (vertex.y - start.y);
     });
+    CVX_ASSERT(first.isMet && last.isMet);
 
     // When `from` comes later, the path runs round the end through the start vertex, which every contour's last step
     // enters going down: that step adds no area, and the sweep goes on from the start vertex's own row. Its move down

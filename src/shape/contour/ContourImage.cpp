@@ -82,6 +82,9 @@ CWrittenContour WriteContour(const CContourizer& tracer, int firstEdge, CImageVe
 }  // namespace
 
 CContourImage::CContourImage(const CRLEImage& image, ContourPixels buildPixels, int left, int top) {
+    // The contours keep their coordinates in 16 bits. Placed where they would not fit, their vertices and boxes
+    // would wrap round to the far side of the page, and every measure across the wrap would be wrong: the callers
+    // place a character's or a piece's image at its place in its line, which fits.
     CVX_ASSERT(left > INT16_MIN && left + image.Width() <= INT16_MAX && top > INT16_MIN &&
                top + image.Height() <= INT16_MAX);
     // The image is moved to its place as it is built, before it has any map of its pixels to move with it.
